@@ -1,0 +1,27 @@
+#include "platform/TavroselApplication.h"
+
+#include "platform/UnhandledErrors.h"
+
+#include <QFontDatabase>
+
+TavroselApplication::TavroselApplication(int& argc, char** argv) : QApplication(argc, argv) { configure(); }
+
+bool TavroselApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportUnhandledError(std::current_exception(), UnhandledErrorSource::eventHandler);
+        return false;
+    }
+}
+
+void TavroselApplication::configure() {
+    QCoreApplication::setApplicationName(QStringLiteral("Tavrosel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVROSEL_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tavrosel"));
+    for (const char* font : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+                             ":/fonts/LiberationSans-Italic.ttf", ":/fonts/LiberationSans-BoldItalic.ttf",
+                             ":/fonts/MaterialIcons-Regular.ttf"}) {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/ProgramInstance.h"
+
+#include <QString>
+
+#include <memory>
+
+// Every address, identifier and link that the program talks to or shows. Defaults are compiled in;
+// a JSON file named by the environment variable TAVROSEL_CONFIG may replace any of them (tests point
+// the services at fakes on 127.0.0.1 this way). Secrets never live here.
+struct AppConfig {
+    QString supportEmailAddress = QStringLiteral("support@tavrosel.app");
+    QString privacyPolicyLink = QStringLiteral("https://tavrosel.app/privacy");
+    QString tutorialVideosLink = QStringLiteral("https://tavrosel.app/tutorials");
+    QString supportGroupLink = QStringLiteral("https://tavrosel.app/community");
+    QString productWebsiteLink = QStringLiteral("https://tavrosel.app");
+    QString productServiceBaseUrl = QStringLiteral("https://api.tavrosel.app");
+    QString googleClientId = QStringLiteral("tavrosel-desktop.apps.googleusercontent.com");
+    QString googleAuthorizationUrl = QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth");
+    QString googleTokenUrl = QStringLiteral("https://oauth2.googleapis.com/token");
+    QString googleRevokeUrl = QStringLiteral("https://oauth2.googleapis.com/revoke");
+    QString googleUserInfoUrl = QStringLiteral("https://openidconnect.googleapis.com/v1/userinfo");
+    QString driveApiBaseUrl = QStringLiteral("https://www.googleapis.com/drive/v3");
+    QString driveUploadBaseUrl = QStringLiteral("https://www.googleapis.com/upload/drive/v3");
+    QString mapTileUrlTemplate = QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png");
+    QString geocoderBaseUrl = QStringLiteral("https://nominatim.openstreetmap.org");
+
+    // Defaults, then the override file when TAVROSEL_CONFIG names one. An unreadable override file
+    // throws AppError: running against the wrong services silently would be worse.
+    static std::unique_ptr<AppConfig> createDefault();
+    // Replaces the fields named in a JSON object text; unknown keys are an error.
+    void applyOverrides(const QByteArray& json);
+};
+
+inline const AppConfig& appConfig() { return ProgramInstance<AppConfig>::get(); }

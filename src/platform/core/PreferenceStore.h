@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/ProgramInstance.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// The user's preferences: one JSON file read whole when the store opens. Reads come from memory;
+// every write updates memory and then replaces the file atomically, so a crash mid-write never
+// leaves half a file. A file that cannot be read is kept aside as "<name>.corrupt", never lost.
+class PreferenceStore {
+public:
+    explicit PreferenceStore(QString filePath);
+    static std::unique_ptr<PreferenceStore> createDefault();
+
+    const QString& filePath() const { return filePath_; }
+
+    std::optional<QString> getString(const QString& key) const;
+    std::optional<bool> getBool(const QString& key) const;
+    std::optional<qint64> getInt(const QString& key) const;
+    std::optional<double> getDouble(const QString& key) const;
+    bool contains(const QString& key) const { return values_.contains(key); }
+    QStringList keys() const { return values_.keys(); }
+
+    // Each write throws AppError when the file cannot be replaced; memory keeps the new value.
+    void setString(const QString& key, const QString& value);
+    void setBool(const QString& key, bool value);
+    void setInt(const QString& key, qint64 value);
+    void setDouble(const QString& key, double value);
+    void remove(const QString& key);
+    void clear();
+
+private:
+    void load();
+    void save() const;
+
+    QString filePath_;
+    QJsonObject values_;
+};
+
+inline PreferenceStore& preferenceStore() { return ProgramInstance<PreferenceStore>::get(); }

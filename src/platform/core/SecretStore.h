@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/ProgramInstance.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+// Where tokens and other secrets live; never the preference file.
+class SecretStore {
+public:
+    virtual ~SecretStore() = default;
+    virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
+    virtual QCoro::Task<> write(QString key, QString value) = 0;
+    virtual QCoro::Task<> remove(QString key) = 0;
+
+    // The system keychain; defined with the widget-side platform code that links QtKeychain.
+    static std::unique_ptr<SecretStore> createDefault();
+};
+
+// Keeps secrets in memory only: for tests, and nothing else.
+class MemorySecretStore : public SecretStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<> write(QString key, QString value) override;
+    QCoro::Task<> remove(QString key) override;
+
+private:
+    std::map<QString, QString> values_;
+};
+
+inline SecretStore& secretStore() { return ProgramInstance<SecretStore>::get(); }
