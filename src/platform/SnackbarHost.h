@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QQueue>
+#include <QTimer>
+#include <QWidget>
+
+// Short messages at the bottom of the main window, shown one after another for 4 seconds each.
+// Lives on the window, not on a page, so a message survives a change of route.
+class SnackbarHost : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int defaultDurationMs = 4000;
+
+    explicit SnackbarHost(QWidget* window);
+
+    // The host of the window that holds the widget; nullptr when that window has none.
+    static SnackbarHost* of(const QWidget* widget);
+
+    void show(const QString& text, int durationMs = defaultDurationMs);
+    void hideCurrent();
+    // The text on screen now, empty when none.
+    QString currentText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Message {
+        QString text;
+        int durationMs;
+    };
+    void showNext();
+    void place();
+
+    QLabel* label_;
+    QTimer timer_;
+    QQueue<Message> queue_;
+};
+
+// Shows a message on the window of the widget; does nothing when that window has no host.
+void showSnackbar(const QWidget* context, const QString& text);
