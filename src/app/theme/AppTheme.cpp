@@ -1,0 +1,62 @@
+#include "app/theme/AppTheme.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace {
+
+ThemeColors& currentColors() {
+    static ThemeColors colors = ThemeColors::light();
+    return colors;
+}
+
+QPalette paletteFor(const ThemeColors& c) {
+    QPalette p;
+    p.setColor(QPalette::Window, c.background);
+    p.setColor(QPalette::WindowText, c.onSurface);
+    p.setColor(QPalette::Base, c.surface);
+    p.setColor(QPalette::AlternateBase, c.surfaceVariant);
+    p.setColor(QPalette::Text, c.onSurface);
+    p.setColor(QPalette::PlaceholderText, c.onSurfaceVariant);
+    p.setColor(QPalette::Button, c.surface);
+    p.setColor(QPalette::ButtonText, c.onSurface);
+    p.setColor(QPalette::Highlight, c.primary);
+    p.setColor(QPalette::HighlightedText, c.onPrimary);
+    p.setColor(QPalette::Link, c.primary);
+    p.setColor(QPalette::ToolTipBase, c.surfaceVariant);
+    p.setColor(QPalette::ToolTipText, c.onSurface);
+    p.setColor(QPalette::Mid, c.outline);
+    p.setColor(QPalette::Disabled, QPalette::Text, c.outline);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, c.outline);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, c.outline);
+    return p;
+}
+
+QString styleSheetFor(const ThemeColors& c) {
+    return QStringLiteral(
+               "QFrame#card { background: %1; border: 1px solid %2; border-radius: 12px; }"
+               "QPushButton { padding: 6px 14px; border-radius: 18px; border: 1px solid %2; background: %1; }"
+               "QPushButton:hover { background: %3; }"
+               "QPushButton[primary=\"true\"] { background: %4; color: %5; border: none; }"
+               "QPushButton:disabled { color: %6; }"
+               "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QDateEdit, QSpinBox, QDoubleSpinBox {"
+               " padding: 6px; border: 1px solid %2; border-radius: 8px; background: %1; }"
+               "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid %4; }"
+               "QLabel[role=\"error\"] { color: %7; }")
+        .arg(c.surface.name(), c.surfaceVariant.name(), c.primaryContainer.name(), c.primary.name(),
+             c.onPrimary.name(), c.outline.name(), c.error.name());
+}
+
+}  // namespace
+
+void AppTheme::apply(QApplication& app, const ThemeColors& colors) {
+    currentColors() = colors;
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(fusion);
+    }
+    QApplication::setPalette(paletteFor(colors));
+    app.setStyleSheet(styleSheetFor(colors));
+}
+
+const ThemeColors& AppTheme::current() { return currentColors(); }

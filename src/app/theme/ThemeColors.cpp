@@ -1,0 +1,41 @@
+#include "app/theme/ThemeColors.h"
+
+ThemeColors ThemeColors::light() {
+    ThemeColors c;
+    c.dark = false;
+    c.primary = QColor(0x7C, 0x58, 0x00);
+    c.onPrimary = QColor(0xFF, 0xFF, 0xFF);
+    c.primaryContainer = QColor(0xFF, 0xDE, 0xA6);
+    c.onPrimaryContainer = QColor(0x27, 0x19, 0x00);
+    c.background = QColor(0xFB, 0xF6, 0xEA);
+    c.surface = QColor(0xFF, 0xFB, 0xF3);
+    c.surfaceVariant = QColor(0xEE, 0xE1, 0xCF);
+    c.onSurface = QColor(0x1F, 0x1B, 0x16);
+    c.onSurfaceVariant = QColor(0x4E, 0x46, 0x39);
+    c.outline = QColor(0x80, 0x76, 0x67);
+    c.error = QColor(0xBA, 0x1A, 0x1A);
+    c.drawerBackground = QColor(0xFB, 0xF6, 0xEA);
+    c.drawerHeader = QColor(0xDE, 0xD3, 0xBB);
+    c.drawerVersionText = QColor(0x4E, 0x46, 0x39);
+    return c;
+}
+
+ThemeColors ThemeColors::darkScheme() {
+    ThemeColors c;
+    c.dark = true;
+    c.primary = QColor(0xF9, 0xBC, 0x3F);
+    c.onPrimary = QColor(0x41, 0x2D, 0x00);
+    c.primaryContainer = QColor(0x5E, 0x42, 0x00);
+    c.onPrimaryContainer = QColor(0xFF, 0xDE, 0xA6);
+    c.background = QColor(0x17, 0x12, 0x0D);
+    c.surface = QColor(0x22, 0x1C, 0x15);
+    c.surfaceVariant = QColor(0x4E, 0x46, 0x39);
+    c.onSurface = QColor(0xEB, 0xE1, 0xD4);
+    c.onSurfaceVariant = QColor(0xD1, 0xC5, 0xB4);
+    c.outline = QColor(0x9A, 0x8F, 0x80);
+    c.error = QColor(0xFF, 0xB4, 0xAB);
+    c.drawerBackground = c.surface;
+    c.drawerHeader = c.surfaceVariant;
+    c.drawerVersionText = c.onSurfaceVariant;
+    return c;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+
+// The colours of one theme: a warm scheme grown from the brand's amber, in light and dark form.
+struct ThemeColors {
+    bool dark = false;
+    QColor primary;
+    QColor onPrimary;
+    QColor primaryContainer;
+    QColor onPrimaryContainer;
+    QColor background;
+    QColor surface;
+    QColor surfaceVariant;
+    QColor onSurface;
+    QColor onSurfaceVariant;
+    QColor outline;
+    QColor error;
+    // Drawer header and version line (light theme values from the brand, dark from the scheme).
+    QColor drawerBackground;
+    QColor drawerHeader;
+    QColor drawerVersionText;
+
+    static ThemeColors light();
+    static ThemeColors darkScheme();
+};
