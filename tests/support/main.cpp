@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", homePath + "/.local/share");
     qputenv("XDG_CACHE_HOME", homePath + "/.cache");
     qputenv("XDG_DOCUMENTS_DIR", homePath + "/Documents");
+    qputenv("XDG_RUNTIME_DIR", homePath);
     qunsetenv("TAVROSEL_CONFIG");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("TZ")) {
