@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Location.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// What a page builder gets: the matched location with its path parameters, its decoded query
+// parameters and the extra value handed to push.
+class RouteMatch {
+public:
+    // Matches a pattern such as "/customers/:customerId/profiles" segment by segment; absent when the
+    // location's path does not fit it.
+    static std::optional<RouteMatch> match(const QString& pattern, const QString& location,
+                                           const QVariant& extra);
+
+    const QString& location() const { return location_; }
+    QString pathParam(const QString& name) const { return pathParams_.value(name); }
+    // The parameter read as a decimal whole number; anything else (such as "abc") reads as 0.
+    qint64 intParam(const QString& name) const;
+    std::optional<QString> queryParam(const QString& name) const { return parsed_.queryValue(name); }
+    const QVariant& extra() const { return extra_; }
+
+private:
+    QString location_;
+    Location parsed_;
+    QHash<QString, QString> pathParams_;
+    QVariant extra_;
+};
