@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPointer>
 #include <QQueue>
 #include <QTimer>
 #include <QWidget>
@@ -15,16 +14,20 @@ public:
 
     explicit SnackbarHost(QWidget* window);
 
-    // The host of the window that holds the widget; nullptr when that window has none.
+    // The host of the window that holds the widget, or of the window that owns that one (a dialog's
+    // parent window); nullptr when there is none.
     static SnackbarHost* of(const QWidget* widget);
 
+    // Shows the message now, or after the ones already waiting.
     void show(const QString& text, int durationMs = defaultDurationMs);
+    // Hides the message on screen and shows the next waiting one, if any.
     void hideCurrent();
     // The text on screen now, empty when none.
     QString currentText() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Message {
