@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QTest>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+
+namespace waitForTaskDetail {
+
+template <class T>
+struct Outcome {
+    bool done = false;
+    std::exception_ptr error;
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
+};
+
+// The outcome is shared, so a task still running after a timeout writes into live memory.
+template <class T>
+QCoro::Task<> record(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> outcome) {
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+        } else {
+            outcome->value = co_await std::move(task);
+        }
+    } catch (...) {
+        outcome->error = std::current_exception();
+    }
+    outcome->done = true;
+}
+
+}  // namespace waitForTaskDetail
+
+// Runs the event loop until the task ends, then returns its result or rethrows what it threw.
+// Throws when it has not ended within the time limit. (QCoro::waitFor of this QCoro version never
+// returns when the task throws.)
+template <class T>
+T waitForTask(QCoro::Task<T> task, int timeoutMs = 5000) {
+    auto outcome = std::make_shared<waitForTaskDetail::Outcome<T>>();
+    waitForTaskDetail::record(std::move(task), outcome);
+    if (!QTest::qWaitFor([&] { return outcome->done; }, timeoutMs)) {
+        throw std::runtime_error("the task did not finish in time");
+    }
+    if (outcome->error) {
+        std::rethrow_exception(outcome->error);
+    }
+    if constexpr (!std::is_void_v<T>) {
+        return std::move(*outcome->value);
+    }
+}
