@@ -50,14 +50,16 @@ private:
 
 TEST_F(UnhandledErrorsTest, AnExceptionFromAQueuedSlotReachesTheHandlerAndTheLoopCarriesOn) {
     QObject receiver;
-    QMetaObject::invokeMethod(&receiver, [] { throw AppError("Could not save the order."); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [] { throw AppError("Could not save the order."); }, Qt::QueuedConnection);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !caught.empty(); }, 2000));
     ASSERT_EQ(caught.size(), 1u);
     EXPECT_EQ(caught[0].text, "Could not save the order.");
     EXPECT_EQ(caught[0].source, UnhandledErrorSource::eventHandler);
 
     bool ranAfterwards = false;
-    QMetaObject::invokeMethod(&receiver, [&] { ranAfterwards = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [&] { ranAfterwards = true; }, Qt::QueuedConnection);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ranAfterwards; }, 2000));
     EXPECT_EQ(caught.size(), 1u);
 }
