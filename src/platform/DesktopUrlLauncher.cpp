@@ -11,14 +11,17 @@
 
 #include <algorithm>
 
-std::unique_ptr<UrlLauncher> UrlLauncher::createDefault() { return std::make_unique<DesktopUrlLauncher>(); }
+std::unique_ptr<UrlLauncher> UrlLauncher::createDefault() {
+    return std::make_unique<DesktopUrlLauncher>();
+}
 
 bool DesktopUrlLauncher::canLaunch(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || !isValidScheme(scheme)) {
         return false;
     }
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        scheme == QLatin1String("mailto")) {
         return true;
     }
     return hasRegisteredHandler(scheme);
@@ -54,8 +57,8 @@ bool DesktopUrlLauncher::hasRegisteredHandler(const QString& scheme) {
 bool DesktopUrlLauncher::hasRegisteredHandler(const QString& scheme) {
     constexpr int timeoutMs = 3000;
     QProcess process;
-    process.start(QStringLiteral("xdg-mime"),
-                  {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
+    process.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                               QStringLiteral("x-scheme-handler/") + scheme});
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();

@@ -14,7 +14,8 @@ constexpr double disabledOpacity = 0.38;
 
 }  // namespace
 
-MaterialIconEngine::MaterialIconEngine(QString glyph, QColor color) : glyph_(std::move(glyph)), color_(color) {}
+MaterialIconEngine::MaterialIconEngine(QString glyph, QColor color)
+    : glyph_(std::move(glyph)), color_(color) {}
 
 void MaterialIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) {
     QColor color = color_;
@@ -37,4 +38,6 @@ QPixmap MaterialIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::S
     return pixmap;
 }
 
-QIconEngine* MaterialIconEngine::clone() const { return new MaterialIconEngine(glyph_, color_); }
+QIconEngine* MaterialIconEngine::clone() const {
+    return new MaterialIconEngine(glyph_, color_);
+}

@@ -21,8 +21,8 @@ bool isSingleIconGlyph(const QString& text) {
     layout.createLine();
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    return runs.size() == 1 && runs.first().glyphIndexes().size() == 1 && runs.first().glyphIndexes().first() != 0 &&
-           runs.first().rawFont().familyName() == family;
+    return runs.size() == 1 && runs.first().glyphIndexes().size() == 1 &&
+           runs.first().glyphIndexes().first() != 0 && runs.first().rawFont().familyName() == family;
 }
 
 QIcon iconForGlyph(const QString& text, const QColor& color, const QString& asked) {
@@ -40,7 +40,8 @@ QIcon MaterialIcons::icon(const QString& name, const QColor& color) {
 }
 
 QIcon MaterialIcons::icon(char32_t codePoint, const QColor& color) {
-    return iconForGlyph(QString::fromUcs4(&codePoint, 1), color, QStringLiteral("U+%1").arg(codePoint, 4, 16, QLatin1Char('0')));
+    return iconForGlyph(QString::fromUcs4(&codePoint, 1), color,
+                        QStringLiteral("U+%1").arg(codePoint, 4, 16, QLatin1Char('0')));
 }
 
 QFont MaterialIcons::font(int pixelSize) {

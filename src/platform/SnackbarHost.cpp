@@ -57,7 +57,9 @@ void SnackbarHost::hideCurrent() {
     showNext();
 }
 
-QString SnackbarHost::currentText() const { return isHidden() ? QString() : label_->text(); }
+QString SnackbarHost::currentText() const {
+    return isHidden() ? QString() : label_->text();
+}
 
 bool SnackbarHost::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden()) {
@@ -94,7 +96,8 @@ void SnackbarHost::place() {
     const QMargins margins = layout()->contentsMargins();
     const int textWidth = label_->fontMetrics().horizontalAdvance(label_->text());
     const int wanted = textWidth + margins.left() + margins.right();
-    const int width = std::clamp(wanted, std::min(narrowestWidth, available), std::min(widestWidth, available));
+    const int width =
+        std::clamp(wanted, std::min(narrowestWidth, available), std::min(widestWidth, available));
     const int height = layout()->totalHeightForWidth(width);
     setGeometry((window->width() - width) / 2, window->height() - windowMargin - height, width, height);
 }

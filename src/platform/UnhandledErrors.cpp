@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 namespace {
 
 UnhandledErrorHandler& handler() {
@@ -21,7 +23,9 @@ void printToStderr(std::exception_ptr error) {
 
 }  // namespace
 
-void setUnhandledErrorHandler(UnhandledErrorHandler h) { handler() = std::move(h); }
+UnhandledErrorHandler setUnhandledErrorHandler(UnhandledErrorHandler h) {
+    return std::exchange(handler(), std::move(h));
+}
 
 void reportUnhandledError(std::exception_ptr error, UnhandledErrorSource source) {
     if (handler()) {

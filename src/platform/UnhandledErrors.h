@@ -12,5 +12,6 @@ enum class UnhandledErrorSource {
 using UnhandledErrorHandler = std::function<void(std::exception_ptr, UnhandledErrorSource)>;
 
 // The error capture installs its handler once at start-up; until then errors are written to stderr.
-void setUnhandledErrorHandler(UnhandledErrorHandler handler);
+// Returns the handler it replaces, so a test can put that one back.
+UnhandledErrorHandler setUnhandledErrorHandler(UnhandledErrorHandler handler);
 void reportUnhandledError(std::exception_ptr error, UnhandledErrorSource source);

@@ -14,10 +14,9 @@ TEST(DesktopUrlLauncherScheme, AcceptsOnlyTheCharactersTheUrlStandardAllows) {
         const char* scheme;
         bool valid;
     } cases[] = {
-        {"https", true},  {"whatsapp", true}, {"web+tavrosel", true}, {"ms-settings", true},
-        {"x.y2", true},   {"", false},        {"2fa", false},         {"-x", false},
-        {"wh at", false}, {"a/b", false},     {"a;b", false},         {"a\\b", false},
-        {"sms$", false},  {"é", false},
+        {"https", true}, {"whatsapp", true}, {"web+tavrosel", true}, {"ms-settings", true}, {"x.y2", true},
+        {"", false},     {"2fa", false},     {"-x", false},          {"wh at", false},      {"a/b", false},
+        {"a;b", false},  {"a\\b", false},    {"sms$", false},        {"é", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DesktopUrlLauncher::isValidScheme(QString::fromUtf8(c.scheme)), c.valid) << c.scheme;
@@ -34,10 +33,11 @@ protected:
         ASSERT_TRUE(bin.isValid());
         QFile script(bin.filePath("xdg-mime"));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\n"
-                     "for argument in \"$@\"; do printf '%s\\n' \"$argument\" >> \"$(dirname \"$0\")/calls\"; done\n"
-                     "echo -- >> \"$(dirname \"$0\")/calls\"\n"
-                     "if [ \"$3\" = x-scheme-handler/whatsapp ]; then echo whatsapp-desktop.desktop; fi\n");
+        script.write(
+            "#!/bin/sh\n"
+            "for argument in \"$@\"; do printf '%s\\n' \"$argument\" >> \"$(dirname \"$0\")/calls\"; done\n"
+            "echo -- >> \"$(dirname \"$0\")/calls\"\n"
+            "if [ \"$3\" = x-scheme-handler/whatsapp ]; then echo whatsapp-desktop.desktop; fi\n");
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
         savedPath = qgetenv("PATH");
