@@ -1,0 +1,149 @@
+#include "app/navigation/AppDrawer.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/navigation/DrawerProfileHeader.h"
+#include "app/preferences/ThemeModeNotifier.h"
+#include "app/shell/AppPackageInfo.h"
+#include "app/theme/AppTheme.h"
+#include "platform/MaterialIcons.h"
+#include "platform/Router.h"
+#include "platform/TaskRunner.h"
+#include "platform/core/ProviderScope.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+struct DrawerEntry {
+    const char* objectName;
+    const char* icon;
+    const char* english;
+    const char* malay;
+    const char* location;
+    bool dividerBefore;
+};
+
+// Screens join the drawer as they are built.
+const DrawerEntry entries[] = {
+    {"drawerHome", "dashboard", "Tavrosel", "Tavrosel", "/", false},
+};
+
+constexpr int drawerWidth = 304;
+
+QPushButton* entryButton(const DrawerEntry& entry, const AppLocalizations& l10n, QWidget* parent) {
+    auto* button = new QPushButton(
+        MaterialIcons::icon(QString::fromLatin1(entry.icon), AppTheme::current().onSurfaceVariant),
+        l10n.pick(QString::fromUtf8(entry.english), QString::fromUtf8(entry.malay)), parent);
+    button->setObjectName(QString::fromLatin1(entry.objectName));
+    button->setIconSize(QSize(24, 24));
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; border-radius: 24px;"
+                                         " padding: 12px 16px; }"
+                                         "QPushButton:hover { background: %1; }")
+                              .arg(AppTheme::current().primaryContainer.name()));
+    return button;
+}
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    return line;
+}
+
+}  // namespace
+
+AppDrawer::AppDrawer(ProviderScope& scope, QWidget* parent) : QDialog(parent), host_(parent) {
+    setObjectName(QStringLiteral("appDrawer"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, AppTheme::current().drawerBackground);
+    setPalette(palette);
+
+    const AppLocalizations* l10n = appLocalizationsOf(parent);
+    if (!l10n) {
+        throw std::logic_error("AppDrawer needs an AppLocalizations in scope");
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The linked account's name and e-mail join the header with the Google account link.
+    layout->addWidget(new DrawerProfileHeader(QString(), QString(), this));
+    layout->addWidget(divider(this));
+
+    auto* list = new QWidget(this);
+    auto* listLayout = new QVBoxLayout(list);
+    listLayout->setContentsMargins(12, 8, 12, 8);
+    listLayout->setSpacing(2);
+    for (const DrawerEntry& entry : entries) {
+        if (entry.dividerBefore) {
+            listLayout->addWidget(divider(list));
+        }
+        QPushButton* button = entryButton(entry, *l10n, list);
+        connect(button, &QPushButton::clicked, this,
+                [this, location = QString::fromLatin1(entry.location)] { goTo(location); });
+        listLayout->addWidget(button);
+    }
+    listLayout->addWidget(divider(list));
+
+    auto* darkMode = new QCheckBox(l10n->pick("Dark mode", "Mod gelap"), list);
+    darkMode->setObjectName(QStringLiteral("drawerDarkMode"));
+    darkMode->setIcon(MaterialIcons::icon(QStringLiteral("dark_mode"), AppTheme::current().onSurfaceVariant));
+    darkMode->setIconSize(QSize(24, 24));
+    darkMode->setLayoutDirection(Qt::RightToLeft);
+    darkMode->setChecked(scope.read(themeModeProvider).state() == ThemeMode::dark);
+    // The drawer stays open; the theme change rebuilds the application, which closes it.
+    connect(darkMode, &QCheckBox::toggled, this, [&scope] { scope.read(themeModeProvider).toggleThemeMode(); });
+    listLayout->addWidget(darkMode);
+    listLayout->addStretch();
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(list);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(scroll, 1);
+
+    auto* version = new QLabel(l10n->pick("Version ", "Versi ") + AppPackageInfo::versionText(), this);
+    version->setObjectName(QStringLiteral("drawerVersion"));
+    version->setContentsMargins(16, 16, 16, 16);
+    QPalette versionPalette = version->palette();
+    versionPalette.setColor(QPalette::WindowText, AppTheme::current().drawerVersionText);
+    version->setPalette(versionPalette);
+    layout->addWidget(version);
+}
+
+void AppDrawer::open(ProviderScope& scope, QWidget* host) {
+    Router* router = Router::of(host);
+    if (!router) {
+        return;
+    }
+    auto* drawer = new AppDrawer(scope, host);
+    drawer->setAttribute(Qt::WA_DeleteOnClose);
+    startTask([](Router* r, AppDrawer* d) -> QCoro::Task<> { co_await r->openOverlay(d); }(router, drawer));
+}
+
+void AppDrawer::showEvent(QShowEvent* event) {
+    // Slides in along the left edge of the program's window, full height.
+    const QWidget* window = host_ ? host_->window() : nullptr;
+    if (window) {
+        const QRect area = window->geometry();
+        setGeometry(area.x(), area.y(), drawerWidth, area.height());
+    }
+    QDialog::showEvent(event);
+}
+
+void AppDrawer::goTo(const QString& location) {
+    Router* router = Router::of(host_);
+    close();
+    if (router) {
+        router->go(location);
+    }
+}

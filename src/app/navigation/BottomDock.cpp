@@ -1,0 +1,121 @@
+#include "app/navigation/BottomDock.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/navigation/BottomDockButton.h"
+#include "app/navigation/DockMetrics.h"
+#include "app/theme/AppTheme.h"
+#include "platform/MaterialIcons.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+QString toString(BottomDockTab tab) {
+    switch (tab) {
+        case BottomDockTab::customers:
+            return QStringLiteral("BottomDockTab.customers");
+        case BottomDockTab::dashboard:
+            return QStringLiteral("BottomDockTab.dashboard");
+        case BottomDockTab::orders:
+            break;
+    }
+    return QStringLiteral("BottomDockTab.orders");
+}
+
+BottomDock::BottomDock(BottomDockTab tab, Callbacks callbacks, QWidget* parent)
+    : QWidget(parent), tab_(tab), bar_(new QWidget(this)), addButton_(new QToolButton(this)) {
+    setObjectName(QStringLiteral("bottomDock"));
+    // The dock cannot choose its texts without a language in scope.
+    const AppLocalizations* l10n = appLocalizationsOf(parent);
+    if (!l10n) {
+        throw std::logic_error("BottomDock needs an AppLocalizations in scope");
+    }
+
+    struct TabSpec {
+        BottomDockTab tab;
+        const char* objectName;
+        const char* icon;
+        QString label;
+        std::function<void()> action;
+    };
+    const TabSpec specs[] = {
+        {BottomDockTab::customers, "dockCustomers", "people", l10n->pick("Customers", "Pelanggan"), callbacks.onCustomers},
+        {BottomDockTab::dashboard, "dockDashboard", "dashboard", QStringLiteral("Dashboard"), callbacks.onDashboard},
+        {BottomDockTab::orders, "dockOrders", "receipt_long", l10n->pick("Orders", "Tempahan"), callbacks.onOrders},
+    };
+    auto* layout = new QHBoxLayout(bar_);
+    for (const TabSpec& spec : specs) {
+        auto* button = new BottomDockButton(QString::fromLatin1(spec.icon), spec.label, spec.tab == tab, bar_);
+        button->setObjectName(QString::fromLatin1(spec.objectName));
+        button->setEnabled(bool(spec.action));
+        if (spec.action) {
+            connect(button, &QAbstractButton::clicked, this, spec.action);
+        }
+        layout->addWidget(button, 1);
+    }
+
+    const ThemeColors& colors = AppTheme::current();
+    addButton_->setObjectName(QStringLiteral("dockAdd"));
+    addButton_->setIcon(MaterialIcons::icon(QStringLiteral("add"), colors.onPrimaryContainer));
+    addButton_->setCursor(Qt::PointingHandCursor);
+    addButton_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 16px; }"
+                                             "QToolButton:hover { background: %2; }")
+                                  .arg(colors.primaryContainer.name(), colors.primaryContainer.darker(108).name()));
+    addButton_->setVisible(bool(callbacks.onAdd));
+    if (callbacks.onAdd) {
+        connect(addButton_, &QToolButton::clicked, this, callbacks.onAdd);
+    }
+}
+
+QRect BottomDock::barRect() const {
+    const bool landscape = isLandscape(this);
+    const int side = landscape ? 12 : 16;
+    const int below = landscape ? 6 : 8;
+    const int barHeight = landscape ? 58 : 70;
+    return {side, height() - below - barHeight, width() - 2 * side, barHeight};
+}
+
+void BottomDock::resizeEvent(QResizeEvent*) {
+    const bool landscape = isLandscape(this);
+    const int inner = landscape ? 6 : 8;
+    const QRect bar = barRect();
+    bar_->setGeometry(bar);
+    bar_->layout()->setContentsMargins(8, inner, 8, inner);
+
+    const int fabSize = landscape ? 40 : 56;
+    addButton_->setIconSize(QSize(24, 24));
+    addButton_->setFixedSize(fabSize, fabSize);
+    const int lift = landscape ? 48 : 56;
+    addButton_->move(width() - (landscape ? 12 : 16) - fabSize, height() - lift - fabSize);
+    addButton_->raise();
+    // Only the bar and the button take clicks; the list below stays usable around them.
+    QRegion shape(bar.adjusted(-8, -8, 8, 8));
+    if (!addButton_->isHidden()) {
+        shape += addButton_->geometry();
+    }
+    setMask(shape);
+}
+
+void BottomDock::paintEvent(QPaintEvent*) {
+    const ThemeColors& colors = AppTheme::current();
+    const bool landscape = isLandscape(this);
+    const qreal radius = landscape ? 18 : 22;
+    const QRectF bar = barRect();
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A soft shadow below the bar, drawn as a few widening translucent outlines.
+    for (int i = 1; i <= 7; ++i) {
+        QPainterPath shadow;
+        shadow.addRoundedRect(bar.translated(0, 6).adjusted(-i, -i, i, i), radius + i, radius + i);
+        painter.fillPath(shadow, QColor(0, 0, 0, 5));
+    }
+    QPainterPath path;
+    path.addRoundedRect(bar, radius, radius);
+    painter.fillPath(path, colors.surface);
+    QColor border = colors.outline;
+    border.setAlphaF(0.4);
+    painter.setPen(QPen(border, 1));
+    painter.drawPath(path);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/navigation/BottomDockTab.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class BottomDock;
+class ProviderScope;
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+
+// The frame of a screen: an app bar (menu or back button, title, actions), the body, and for the main
+// list screens the floating bottom dock over the body's lower edge.
+class ScreenScaffold : public QWidget {
+    Q_OBJECT
+public:
+    enum class Leading { none, drawer, back };
+
+    ScreenScaffold(ProviderScope& scope, Leading leading, QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    void setBody(QWidget* body);
+    void addAction(QWidget* action);
+    void setDock(BottomDockTab tab);
+
+    QWidget* body() const { return body_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeDock();
+
+    ProviderScope& scope_;
+    QLabel* title_;
+    QHBoxLayout* actions_;
+    QVBoxLayout* layout_;
+    QWidget* body_ = nullptr;
+    BottomDock* dock_ = nullptr;
+};

@@ -1,0 +1,16 @@
+#include "app/shell/AppRoutes.h"
+
+#include "app/dashboard/HomeDashboardScreen.h"
+#include "app/shell/StartupRedirect.h"
+#include "app/shell/StartupScreen.h"
+
+RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope& scope, QWidget* host) {
+    RouteTable table;
+    table.initialLocation = QStringLiteral("/startup");
+    table.redirect = [startup](const QString& location) { return startupRedirect(startup, location); };
+    table.routes = {
+        {QStringLiteral("/startup"), [&scope, host](const RouteMatch&) { return new StartupScreen(scope, host); }},
+        {QStringLiteral("/"), [&scope, host](const RouteMatch&) { return new HomeDashboardScreen(scope, host); }},
+    };
+    return table;
+}

@@ -1,0 +1,51 @@
+#include "app/shell/RootApp.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/preferences/LocaleNotifier.h"
+#include "app/preferences/ThemeModeNotifier.h"
+#include "app/shell/AppRoutes.h"
+#include "app/shell/AppStartupState.h"
+#include "app/theme/AppTheme.h"
+#include "app/theme/ThemeModeColors.h"
+#include "platform/Router.h"
+#include "platform/core/ProviderScope.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+RootApp::RootApp(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope_(scope) {
+    setObjectName(QStringLiteral("rootApp"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto onChange = [this](auto&) {
+        if (listening_) {
+            rebuild();
+        }
+    };
+    scope_.listen(appStartupProvider, this, std::function<void(AppStartupNotifier&)>(onChange));
+    scope_.listen(themeModeProvider, this, std::function<void(ThemeModeNotifier&)>(onChange));
+    scope_.listen(localeProvider, this, std::function<void(LocaleNotifier&)>(onChange));
+    listening_ = true;
+    rebuild();
+}
+
+RootApp::~RootApp() = default;
+
+void RootApp::rebuild() {
+    AppTheme::apply(*qApp, colorsForThemeMode(scope_.read(themeModeProvider).state()));
+
+    const QString localeCode = scope_.read(localeProvider).state();
+    localizations_ = localizationsForLocale(localeCode);
+    // Qt's own texts (standard buttons, date pickers) follow the same language.
+    QLocale::setDefault(QLocale(localeCode == QLatin1String("ms") ? QLocale::Malay : QLocale::English,
+                                QLocale::Malaysia));
+
+    RouteTable table = buildRouter(scope_.read(appStartupProvider).state(), scope_, this);
+    if (!router_) {
+        router_ = new Router(std::move(table), this);
+        layout()->addWidget(router_);
+    } else {
+        router_->setRouteTable(std::move(table));
+    }
+}
