@@ -76,7 +76,12 @@ public:
     // A live query owned by owner, re-run on every change report naming one of tables.
     template <class Row>
     LiveQuery<Row>* watch(QObject* owner, QStringList tables, QString sql, SqlValues values = {}) {
-        auto runner = [this, sql = std::move(sql), values = std::move(values)] { return select<Row>(sql, values); };
+        return watch<Row>(owner, std::move(tables),
+                          [this, sql = std::move(sql), values = std::move(values)] { return select<Row>(sql, values); });
+    }
+
+    template <class Row>
+    LiveQuery<Row>* watch(QObject* owner, QStringList tables, typename LiveQuery<Row>::Runner runner) {
         return new LiveQuery<Row>(&reports_, std::move(tables), std::move(runner), owner);
     }
 
