@@ -24,6 +24,7 @@ void ChangeReports::release() {
 void ChangeReports::endAll() { emit ended(); }
 
 void ChangeReports::post(const QSet<QString>& tables) {
+    const quint64 number = ++posted_;
     QMetaObject::invokeMethod(
-        this, [this, tables] { emit tablesChanged(tables); }, Qt::QueuedConnection);
+        this, [this, tables, number] { emit tablesChanged(tables, number); }, Qt::QueuedConnection);
 }

@@ -19,14 +19,17 @@ public:
     void release();
     // The database is closing: every live query ends.
     void endAll();
+    // How many reports were posted so far; each report carries its number.
+    quint64 postedCount() const { return posted_; }
 
 signals:
-    void tablesChanged(const QSet<QString>& tables);
+    void tablesChanged(const QSet<QString>& tables, quint64 number);
     void ended();
 
 private:
     void post(const QSet<QString>& tables);
 
+    quint64 posted_ = 0;
     bool holding_ = false;
     QSet<QString> held_;
 };

@@ -7,6 +7,7 @@
 LiveQueryBase::LiveQueryBase(ChangeReports* reports, QStringList tables, QObject* owner)
     : QObject(owner), tables_(std::move(tables)) {
     if (reports) {
+        firstReportToHear_ = reports->postedCount() + 1;
         connect(reports, &ChangeReports::tablesChanged, this, &LiveQueryBase::onTablesChanged);
         connect(reports, &ChangeReports::ended, this, &LiveQueryBase::cancel);
     }
@@ -25,8 +26,8 @@ void LiveQueryBase::cancel() {
     cancelled_ = true;
 }
 
-void LiveQueryBase::onTablesChanged(const QSet<QString>& tables) {
-    if (cancelled_) {
+void LiveQueryBase::onTablesChanged(const QSet<QString>& tables, quint64 number) {
+    if (cancelled_ || number < firstReportToHear_) {
         return;
     }
     for (const QString& table : tables_) {

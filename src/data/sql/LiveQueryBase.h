@@ -24,8 +24,10 @@ protected:
     virtual void run() = 0;
 
 private:
-    void onTablesChanged(const QSet<QString>& tables);
+    void onTablesChanged(const QSet<QString>& tables, quint64 number);
 
     QStringList tables_;
+    // Reports posted before this query existed describe writes its first run already sees.
+    quint64 firstReportToHear_ = 0;
     bool cancelled_ = false;
 };
