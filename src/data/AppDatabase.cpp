@@ -1,0 +1,127 @@
+#include "data/AppDatabase.h"
+
+#include "data/SchemaMigrator.h"
+#include "data/tables/CustomersTable.h"
+#include "data/tables/ImageMetadataTable.h"
+#include "data/tables/InvoiceFilesTable.h"
+#include "data/tables/MeasurementProfilesTable.h"
+#include "data/tables/OrderItemsTable.h"
+#include "data/tables/OrdersTable.h"
+#include "data/tables/QuotationFilesTable.h"
+#include "platform/core/AppPaths.h"
+
+#include <QDir>
+
+AppDatabase::AppDatabase(FileLocator locateFile, QObject* parent)
+    : QObject(parent), locateFile_(std::move(locateFile)) {}
+
+AppDatabase::~AppDatabase() { close(); }
+
+QString AppDatabase::defaultFilePath() {
+    return QDir(appPaths().documentsFolder()).filePath(QStringLiteral("seamdesk.sqlite"));
+}
+
+const std::vector<const TableSchema*>& AppDatabase::allTables() {
+    static const std::vector<const TableSchema*> tables{
+        &CustomersTable::schema(),     &MeasurementProfilesTable::schema(), &OrdersTable::schema(),
+        &OrderItemsTable::schema(),    &ImageMetadataTable::schema(),       &InvoiceFilesTable::schema(),
+        &QuotationFilesTable::schema()};
+    return tables;
+}
+
+Connection& AppDatabase::connection() {
+    if (closed_) {
+        throw DatabaseError(QStringLiteral("The database is closed."));
+    }
+    if (failure_) {
+        std::rethrow_exception(failure_);
+    }
+    if (!connection_) {
+        open();
+    }
+    return *connection_;
+}
+
+void AppDatabase::open() {
+    QString path;
+    try {
+        path = locateFile_();
+    } catch (...) {
+        failure_ = std::current_exception();
+        throw;
+    }
+    // A file that cannot be opened may open at the next statement; a failed schema step may not.
+    auto connection = std::make_unique<Connection>(path);
+    try {
+        SchemaMigrator(*connection).migrate();
+    } catch (...) {
+        failure_ = std::current_exception();
+        throw;
+    }
+    connection_ = std::move(connection);
+}
+
+void AppDatabase::close() {
+    if (closed_) {
+        return;
+    }
+    reports_.endAll();
+    connection_.reset();
+    closed_ = true;
+}
+
+std::int64_t AppDatabase::execute(const QString& sql, const SqlValues& values, const QString& changedTable) {
+    Connection& db = connection();
+    db.run(sql, values);
+    const std::int64_t changed = db.changes();
+    if (changed > 0) {
+        reports_.noteChanged(changedTable);
+    }
+    return changed;
+}
+
+std::int64_t AppDatabase::insertColumns(const QString& table, const std::vector<ColumnValue>& values) {
+    QStringList names;
+    QStringList placeholders;
+    SqlValues bound;
+    for (const ColumnValue& value : values) {
+        names << QLatin1Char('"') + value.column->name + QLatin1Char('"');
+        placeholders << QStringLiteral("?");
+        bound.push_back(value.value);
+    }
+    const QString sql = values.empty() ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES;").arg(table)
+                                       : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3);")
+                                             .arg(table, names.join(", "), placeholders.join(", "));
+    Connection& db = connection();
+    db.run(sql, bound);
+    reports_.noteChanged(table);
+    return db.lastInsertId();
+}
+
+std::int64_t AppDatabase::updateColumns(const QString& table, std::int64_t id,
+                                        const std::vector<ColumnValue>& values) {
+    if (values.empty()) {
+        return 0;
+    }
+    QStringList assignments;
+    SqlValues bound;
+    for (const ColumnValue& value : values) {
+        assignments << QStringLiteral("\"%1\" = ?").arg(value.column->name);
+        bound.push_back(value.value);
+    }
+    bound.push_back(id);
+    return execute(QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"id\" = ?;").arg(table, assignments.join(", ")),
+                   bound, table);
+}
+
+void AppDatabase::wipeAllTables() {
+    Transaction transaction = beginTransaction();
+    QSet<QString> wiped;
+    for (const TableSchema* table : allTables()) {
+        connection().execute(QStringLiteral("DELETE FROM \"%1\";").arg(table->name()));
+        wiped.insert(table->name());
+    }
+    // Told even when a table was empty already, so no screen keeps showing deleted rows.
+    reports_.noteChanged(wiped);
+    transaction.commit();
+}

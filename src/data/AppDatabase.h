@@ -1,0 +1,104 @@
+#pragma once
+
+#include "data/schema/RowMapping.h"
+#include "data/schema/TableSchema.h"
+#include "data/sql/ChangeReports.h"
+#include "data/sql/Connection.h"
+#include "data/sql/LiveQuery.h"
+#include "data/sql/Transaction.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The program's one database "seamdesk.sqlite" in the Documents folder. The file is opened, created or
+// upgraded at the first statement; every statement runs synchronously on the calling (UI) thread.
+// Writes report the tables they changed, and live queries on those tables run again.
+class AppDatabase : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int schemaVersion = 14;
+    using FileLocator = std::function<QString()>;
+
+    explicit AppDatabase(FileLocator locateFile = defaultFilePath, QObject* parent = nullptr);
+    ~AppDatabase() override;
+
+    static QString defaultFilePath();
+    // The seven tables in their fixed order: creation and the wipe go through them in this order.
+    static const std::vector<const TableSchema*>& allTables();
+
+    // Opens the file on first use. A failed creation or upgrade is remembered: every later statement
+    // fails with the same error. After close every statement fails.
+    Connection& connection();
+    ChangeReports& changeReports() { return reports_; }
+
+    template <class Row>
+    std::vector<Row> select(const QString& sql, const SqlValues& values = {}) {
+        StatementUse statement = connection().use(sql, values);
+        return readAllRows<Row>(*statement);
+    }
+
+    template <class Row>
+    std::optional<Row> selectOne(const QString& sql, const SqlValues& values = {}) {
+        StatementUse statement = connection().use(sql, values);
+        if (!statement->step()) {
+            return std::nullopt;
+        }
+        return RowReader<Row>(*statement).read(*statement);
+    }
+
+    // Runs one writing statement; reports the table when at least one row changed. Returns the count.
+    std::int64_t execute(const QString& sql, const SqlValues& values, const QString& changedTable);
+
+    // Checks the partial row, inserts its present fields and returns the new id.
+    template <class Companion>
+    std::int64_t insert(const Companion& companion) {
+        validateCompanion(companion, WriteKind::insert);
+        return insertColumns(Companion::Table::schema().name(), companionToColumns(companion));
+    }
+
+    // Checks the partial row and sets its present fields on the row with that id. Returns the number of
+    // rows changed; a partial row without present fields runs nothing and returns 0.
+    template <class Companion>
+    std::int64_t update(std::int64_t id, const Companion& companion) {
+        validateCompanion(companion, WriteKind::update);
+        return updateColumns(Companion::Table::schema().name(), id, companionToColumns(companion));
+    }
+
+    Transaction beginTransaction() { return Transaction(connection(), reports_); }
+
+    // A live query owned by owner, re-run on every change report naming one of tables.
+    template <class Row>
+    LiveQuery<Row>* watch(QObject* owner, QStringList tables, QString sql, SqlValues values = {}) {
+        return watch<Row>(owner, std::move(tables),
+                          [this, sql = std::move(sql), values = std::move(values)] { return select<Row>(sql, values); });
+    }
+
+    template <class Row>
+    LiveQuery<Row>* watch(QObject* owner, QStringList tables, typename LiveQuery<Row>::Runner runner) {
+        return new LiveQuery<Row>(&reports_, std::move(tables), std::move(runner), owner);
+    }
+
+    // Empties the seven tables in one transaction; the id sequences keep their values.
+    void wipeAllTables();
+
+    // Ends every live query and closes the connection; the database is never opened again.
+    void close();
+
+private:
+    void open();
+    std::int64_t insertColumns(const QString& table, const std::vector<ColumnValue>& values);
+    std::int64_t updateColumns(const QString& table, std::int64_t id, const std::vector<ColumnValue>& values);
+
+    FileLocator locateFile_;
+    ChangeReports reports_;
+    std::unique_ptr<Connection> connection_;
+    std::exception_ptr failure_;
+    bool closed_ = false;
+};

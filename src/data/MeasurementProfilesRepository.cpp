@@ -1,0 +1,35 @@
+#include "data/MeasurementProfilesRepository.h"
+
+namespace {
+
+const QString profilesOfCustomer = QStringLiteral("SELECT * FROM measurement_profiles WHERE customer_id = ?;");
+
+}  // namespace
+
+LiveQuery<MeasurementProfile>* MeasurementProfilesRepository::watchAllProfiles(QObject* owner) {
+    return db_.watch<MeasurementProfile>(owner, {"measurement_profiles"},
+                                         QStringLiteral("SELECT * FROM measurement_profiles;"));
+}
+
+LiveQuery<MeasurementProfile>* MeasurementProfilesRepository::watchProfilesOfCustomer(QObject* owner,
+                                                                                     std::int64_t customerId) {
+    return db_.watch<MeasurementProfile>(owner, {"measurement_profiles"}, profilesOfCustomer, {customerId});
+}
+
+std::vector<MeasurementProfile> MeasurementProfilesRepository::getProfilesOfCustomer(std::int64_t customerId) {
+    return db_.select<MeasurementProfile>(profilesOfCustomer, {customerId});
+}
+
+std::int64_t MeasurementProfilesRepository::insertProfile(const MeasurementProfilesCompanion& profile) {
+    return db_.insert(profile);
+}
+
+std::int64_t MeasurementProfilesRepository::updateProfile(std::int64_t id,
+                                                          const MeasurementProfilesCompanion& profile) {
+    return db_.update(id, profile);
+}
+
+std::int64_t MeasurementProfilesRepository::deleteProfile(std::int64_t id) {
+    return db_.execute(QStringLiteral("DELETE FROM measurement_profiles WHERE id = ?;"), {id},
+                       "measurement_profiles");
+}

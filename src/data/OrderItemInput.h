@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// One line item as the order editor hands it in. key identifies the editor row and is never stored;
+// lineTotal is the caller's value (never recomputed from quantity and unit price).
+struct OrderItemInput {
+    QString key;
+    QString itemType;
+    QString description;
+    double quantity = 1;
+    double unitPrice = 0;
+    double lineTotal = 0;
+    std::optional<std::int64_t> profileId;
+    std::optional<QString> notes;
+};

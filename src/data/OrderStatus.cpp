@@ -1,0 +1,107 @@
+#include "data/OrderStatus.h"
+
+#include <array>
+
+namespace {
+
+struct StatusLabels {
+    const char* canonical;
+    const char* english;
+    const char* malay;
+};
+
+constexpr std::array<StatusLabels, 7> statuses{{
+    {"Not started", "Not started", "Belum mula"},
+    {"Pattern", "Pattern making", "Pola"},
+    {"Cutting", "Cutting fabric", "Potong kain"},
+    {"In progress", "In progress", "Sedang diproses"},
+    {"Ready", "Ready", "Siap"},
+    {"Picked up", "Picked up", "Diambil"},
+    {"Cancelled", "Cancelled", "Dibatalkan"},
+}};
+
+struct Wording {
+    const char* key;
+    const char* status;
+};
+
+// Whole-key wordings of older versions and of Malay users.
+constexpr std::array<Wording, 11> wordings{{
+    {"belum mula", "Not started"},
+    {"not started", "Not started"},
+    {"pola", "Pattern"},
+    {"pattern", "Pattern"},
+    {"pattern making", "Pattern"},
+    {"potong kain", "Cutting"},
+    {"cutting", "Cutting"},
+    {"cut fabric", "Cutting"},
+    {"new", "In progress"},
+    {"sewing", "In progress"},
+    {"fitting", "Ready"},
+}};
+
+}  // namespace
+
+const QStringList& canonicalOrderStatuses() {
+    static const QStringList list = [] {
+        QStringList texts;
+        for (const StatusLabels& status : statuses) {
+            texts << QString::fromLatin1(status.canonical);
+        }
+        return texts;
+    }();
+    return list;
+}
+
+QString normalizeOrderStatus(const QString& status) {
+    if (status.isEmpty()) {
+        return QStringLiteral("Not started");
+    }
+    const QString key = status.toLower().trimmed();
+    for (const QString& canonical : canonicalOrderStatuses()) {
+        if (key == canonical.toLower()) {
+            return canonical;
+        }
+    }
+    for (const Wording& wording : wordings) {
+        if (key == QLatin1String(wording.key)) {
+            return QString::fromLatin1(wording.status);
+        }
+    }
+    if (key.contains(QLatin1String("ready"))) {
+        return QStringLiteral("Ready");
+    }
+    if (key.contains(QLatin1String("collect")) || key.contains(QLatin1String("complete")) ||
+        key.contains(QLatin1String("picked"))) {
+        return QStringLiteral("Picked up");
+    }
+    if (key.contains(QLatin1String("cancel"))) {
+        return QStringLiteral("Cancelled");
+    }
+    return QStringLiteral("Not started");
+}
+
+QString orderStatusLabel(const QString& status, bool malay) {
+    const QString canonical = normalizeOrderStatus(status);
+    for (const StatusLabels& labels : statuses) {
+        if (canonical == QLatin1String(labels.canonical)) {
+            return QString::fromUtf8(malay ? labels.malay : labels.english);
+        }
+    }
+    return canonical;
+}
+
+bool isActiveOrder(const Order& order) {
+    const QString status = normalizeOrderStatus(order.status);
+    return status != QLatin1String("Picked up") && status != QLatin1String("Cancelled");
+}
+
+bool isCompletedOrder(const Order& order) { return normalizeOrderStatus(order.status) == QLatin1String("Picked up"); }
+
+bool isOverdueOrder(const Order& order, const QDateTime& today) {
+    if (!isActiveOrder(order)) {
+        return false;
+    }
+    const QDateTime dueDay = order.dueDate.toLocalTime().date().startOfDay();
+    return dueDay < today;
+}

@@ -1,0 +1,92 @@
+#include "data/OrdersRepository.h"
+
+#include "data/OrderTotals.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString ordersOfCustomer = QStringLiteral("SELECT * FROM orders WHERE customer_id = ?;");
+const QString ordersOfProfile = QStringLiteral("SELECT * FROM orders WHERE profile_id = ?;");
+
+// Stays below SQLite's limit on bound values in one statement.
+constexpr std::size_t idsPerStatement = 30000;
+
+}  // namespace
+
+LiveQuery<Order>* OrdersRepository::watchAllOrders(QObject* owner) {
+    return db_.watch<Order>(owner, {"orders"}, QStringLiteral("SELECT * FROM orders;"));
+}
+
+LiveQuery<Order>* OrdersRepository::watchOrdersOfCustomer(QObject* owner, std::int64_t customerId) {
+    return db_.watch<Order>(owner, {"orders"}, ordersOfCustomer, {customerId});
+}
+
+LiveQuery<Order>* OrdersRepository::watchOrdersOfProfile(QObject* owner, std::int64_t profileId) {
+    return db_.watch<Order>(owner, {"orders"}, ordersOfProfile, {profileId});
+}
+
+std::vector<Order> OrdersRepository::getOrdersOfProfile(std::int64_t profileId) {
+    return db_.select<Order>(ordersOfProfile, {profileId});
+}
+
+LiveQuery<OrderItem>* OrdersRepository::watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds) {
+    if (orderIds.empty()) {
+        return db_.watch<OrderItem>(owner, {}, [] { return std::vector<OrderItem>(); });
+    }
+    return db_.watch<OrderItem>(owner, {"order_items"}, [this, orderIds] { return itemsOfOrders(orderIds); });
+}
+
+std::vector<OrderItem> OrdersRepository::itemsOfOrders(const std::vector<std::int64_t>& orderIds) {
+    std::vector<OrderItem> items;
+    for (std::size_t start = 0; start < orderIds.size(); start += idsPerStatement) {
+        const std::size_t count = std::min(idsPerStatement, orderIds.size() - start);
+        SqlValues ids(orderIds.begin() + start, orderIds.begin() + start + count);
+        QStringList placeholders(qsizetype(count), QStringLiteral("?"));
+        auto chunk = db_.select<OrderItem>(
+            QStringLiteral("SELECT * FROM order_items WHERE order_id IN (%1);").arg(placeholders.join(", ")), ids);
+        items.insert(items.end(), std::make_move_iterator(chunk.begin()), std::make_move_iterator(chunk.end()));
+    }
+    return items;
+}
+
+std::vector<OrderItem> OrdersRepository::getItemsOfOrder(std::int64_t orderId) {
+    return db_.select<OrderItem>(QStringLiteral("SELECT * FROM order_items WHERE order_id = ?;"), {orderId});
+}
+
+std::int64_t OrdersRepository::createOrderWithItems(const OrdersCompanion& order,
+                                                    const std::vector<OrderItemInput>& items) {
+    const auto normalized = normalizeOrderItems(items);
+    const OrderTotals totals = computeOrderTotals(normalized, companionDoubleOrZero(order.postageFee),
+                                                  companionDoubleOrZero(order.deposit));
+    Transaction transaction = db_.beginTransaction();
+    const std::int64_t orderId = db_.insert(applyOrderTotals(order, totals));
+    insertItems(orderId, normalized);
+    transaction.commit();
+    return orderId;
+}
+
+void OrdersRepository::updateOrderWithItems(std::int64_t orderId, const OrdersCompanion& order,
+                                            const std::vector<OrderItemInput>& items) {
+    const auto normalized = normalizeOrderItems(items);
+    const OrderTotals totals = computeOrderTotals(normalized, companionDoubleOrZero(order.postageFee),
+                                                  companionDoubleOrZero(order.deposit));
+    Transaction transaction = db_.beginTransaction();
+    db_.update(orderId, applyOrderTotals(order, totals));
+    db_.execute(QStringLiteral("DELETE FROM order_items WHERE order_id = ?;"), {orderId}, "order_items");
+    insertItems(orderId, normalized);
+    transaction.commit();
+}
+
+void OrdersRepository::insertItems(std::int64_t orderId, const std::vector<OrderItemInput>& items) {
+    for (const OrderItemInput& item : items) {
+        db_.insert(orderItemCompanion(orderId, item));
+    }
+}
+
+void OrdersRepository::deleteOrder(std::int64_t orderId) {
+    Transaction transaction = db_.beginTransaction();
+    db_.execute(QStringLiteral("DELETE FROM order_items WHERE order_id = ?;"), {orderId}, "order_items");
+    db_.execute(QStringLiteral("DELETE FROM orders WHERE id = ?;"), {orderId}, "orders");
+    transaction.commit();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/AppDatabase.h"
+#include "data/OrderItemInput.h"
+#include "data/tables/OrderItemsTable.h"
+#include "data/tables/OrdersTable.h"
+
+#include <cstdint>
+#include <vector>
+
+// Reads, watches and writes orders and their line items. An order is always saved together with its
+// items in one transaction, with its total and balance computed here.
+class OrdersRepository {
+public:
+    explicit OrdersRepository(AppDatabase& db) : db_(db) {}
+
+    LiveQuery<Order>* watchAllOrders(QObject* owner);
+    LiveQuery<Order>* watchOrdersOfCustomer(QObject* owner, std::int64_t customerId);
+    LiveQuery<Order>* watchOrdersOfProfile(QObject* owner, std::int64_t profileId);
+    std::vector<Order> getOrdersOfProfile(std::int64_t profileId);
+    // With no ids: delivers one empty list and never runs a statement.
+    LiveQuery<OrderItem>* watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds);
+    std::vector<OrderItem> getItemsOfOrder(std::int64_t orderId);
+
+    // Returns the new order's id.
+    std::int64_t createOrderWithItems(const OrdersCompanion& order, const std::vector<OrderItemInput>& items);
+    // Replaces every item of the order with new rows.
+    void updateOrderWithItems(std::int64_t orderId, const OrdersCompanion& order,
+                              const std::vector<OrderItemInput>& items);
+    // Deletes the order and its items; its images and invoice files stay.
+    void deleteOrder(std::int64_t orderId);
+
+private:
+    std::vector<OrderItem> itemsOfOrders(const std::vector<std::int64_t>& orderIds);
+    void insertItems(std::int64_t orderId, const std::vector<OrderItemInput>& items);
+
+    AppDatabase& db_;
+};

@@ -1,0 +1,82 @@
+#include "data/schema/FieldCodec.h"
+
+#include "data/sql/DatabaseError.h"
+
+#include <QHashFunctions>
+
+#include <cmath>
+
+namespace fieldcodec {
+
+void read(const Statement& statement, int column, std::int64_t& out) {
+    if (statement.storedTypeAt(column) != Statement::StoredType::text) {
+        out = statement.integerAt(column);  // a stored real is truncated toward zero
+        return;
+    }
+    bool ok = false;
+    out = statement.textAt(column).trimmed().toLongLong(&ok);
+    if (!ok) {
+        throw DatabaseError(QStringLiteral("Cannot read \"%1\" as an integer").arg(statement.textAt(column)));
+    }
+}
+
+void read(const Statement& statement, int column, double& out) {
+    const auto stored = statement.storedTypeAt(column);
+    if (stored != Statement::StoredType::integer && stored != Statement::StoredType::real) {
+        throw DatabaseError(QStringLiteral("Cannot read \"%1\" as a number").arg(statement.textAt(column)));
+    }
+    out = statement.doubleAt(column);
+}
+
+void read(const Statement& statement, int column, QString& out) { out = statement.textAt(column); }
+
+void read(const Statement& statement, int column, bool& out) {
+    std::int64_t value = 0;
+    read(statement, column, value);
+    out = value != 0;
+}
+
+void read(const Statement& statement, int column, QDateTime& out) {
+    std::int64_t seconds = 0;
+    read(statement, column, seconds);
+    out = QDateTime::fromSecsSinceEpoch(seconds);
+}
+
+SqlValue toSql(std::int64_t value) { return value; }
+SqlValue toSql(double value) { return value; }
+SqlValue toSql(const QString& value) { return value; }
+SqlValue toSql(bool value) { return std::int64_t(value ? 1 : 0); }
+SqlValue toSql(const QDateTime& value) { return std::int64_t(value.toSecsSinceEpoch()); }
+
+QString toText(std::int64_t value) { return QString::number(value); }
+
+QString toText(double value) {
+    if (std::isnan(value)) {
+        return QStringLiteral("NaN");
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    }
+    const bool plain = value == 0 || (std::fabs(value) >= 1e-6 && std::fabs(value) < 1e21);
+    QString text = QString::number(value, plain ? 'f' : 'g', QLocale::FloatingPointShortest);
+    if (plain && !text.contains(QLatin1Char('.'))) {
+        text += QStringLiteral(".0");
+    }
+    return text;
+}
+
+QString toText(const QString& value) { return value; }
+
+QString toText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+QString toText(const QDateTime& value) {
+    return value.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+std::size_t hash(std::int64_t value, std::size_t seed) { return qHash(qint64(value), seed); }
+std::size_t hash(double value, std::size_t seed) { return qHash(value, seed); }
+std::size_t hash(const QString& value, std::size_t seed) { return qHash(value, seed); }
+std::size_t hash(bool value, std::size_t seed) { return qHash(value, seed); }
+std::size_t hash(const QDateTime& value, std::size_t seed) { return qHash(value, seed); }
+
+}  // namespace fieldcodec

@@ -1,0 +1,198 @@
+#pragma once
+
+#include "data/schema/Column.h"
+#include "data/schema/FieldCodec.h"
+#include "data/schema/RowValidationError.h"
+#include "data/schema/Value.h"
+#include "data/sql/DatabaseError.h"
+#include "data/sql/Statement.h"
+
+#include <cmath>
+#include <concepts>
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
+// Mapping between the generated row and partial-row types and SQL: reading result rows by column
+// name, turning partial rows into column values, the column rules, the text forms and the hash.
+
+template <class R>
+concept TableRecord = requires { typename R::Table; R::typeName; };
+
+namespace rowmapping {
+
+template <class T>
+void readColumn(const Statement& statement, int index, const Column& column, T& field) {
+    if (index < 0 || statement.isNull(index)) {
+        throw DatabaseError(QStringLiteral("The result has no value for the column %1").arg(column.name));
+    }
+    fieldcodec::read(statement, index, field);
+}
+
+template <class T>
+void readColumn(const Statement& statement, int index, const Column&, std::optional<T>& field) {
+    if (index < 0 || statement.isNull(index)) {
+        field.reset();
+        return;
+    }
+    T value;
+    fieldcodec::read(statement, index, value);
+    field = std::move(value);
+}
+
+template <class T>
+bool isFinite(const T&) {
+    return true;
+}
+inline bool isFinite(double value) { return std::isfinite(value); }
+template <class T>
+bool isFinite(const std::optional<T>& value) {
+    return !value || isFinite(*value);
+}
+
+template <class T>
+std::optional<int> textLength(const T&) {
+    return std::nullopt;
+}
+inline std::optional<int> textLength(const QString& text) { return int(text.size()); }
+inline std::optional<int> textLength(const std::optional<QString>& text) {
+    return text ? std::optional<int>(int(text->size())) : std::nullopt;
+}
+
+// Empty when the present value passes the column's rules.
+template <class T>
+QString presentValueFailure(const Column& column, const T& value) {
+    if (!isFinite(value)) {
+        return QStringLiteral("Must be a finite number.");
+    }
+    const std::optional<int> length = textLength(value);
+    if (column.hasLengthRule() && length) {
+        if (*length < column.minLength) {
+            return QStringLiteral("Must at least be %1 characters long.").arg(column.minLength);
+        }
+        if (*length > column.maxLength) {
+            return QStringLiteral("Must at most be %1 characters long.").arg(column.maxLength);
+        }
+    }
+    return {};
+}
+
+template <class T>
+QString fieldText(const T& value) {
+    return fieldcodec::toText(value);
+}
+template <class T>
+QString fieldText(const Value<T>& value) {
+    return value.isPresent() ? QStringLiteral("Value(") + fieldcodec::toText(value.value()) + QLatin1Char(')')
+                             : QStringLiteral("Value.absent()");
+}
+
+}  // namespace rowmapping
+
+// Reads rows of one table from a statement's results, finding each column by name once per result
+// (under prefix + "." + name when a prefix is given).
+template <class Row>
+class RowReader {
+public:
+    explicit RowReader(const Statement& statement, const QString& prefix = {}) {
+        for (const Column& column : columns()) {
+            indexes_.push_back(
+                statement.columnIndex(prefix.isEmpty() ? column.name : prefix + QLatin1Char('.') + column.name));
+        }
+    }
+
+    Row read(const Statement& statement) const {
+        Row row;
+        std::size_t i = 0;
+        Row::forEachField(row, [&](auto& field) {
+            rowmapping::readColumn(statement, indexes_[i], columns()[i], field);
+            ++i;
+        });
+        return row;
+    }
+
+private:
+    static const std::vector<Column>& columns() { return Row::Table::schema().columns(); }
+    std::vector<int> indexes_;
+};
+
+template <class Row>
+std::vector<Row> readAllRows(Statement& statement) {
+    std::vector<Row> rows;
+    if (!statement.step()) {
+        return rows;
+    }
+    const RowReader<Row> reader(statement);
+    do {
+        rows.push_back(reader.read(statement));
+    } while (statement.step());
+    return rows;
+}
+
+struct ColumnValue {
+    const Column* column;
+    SqlValue value;
+};
+
+// The present fields of a partial row as column values, in column order; a present null is NULL.
+template <class Companion>
+std::vector<ColumnValue> companionToColumns(const Companion& companion) {
+    std::vector<ColumnValue> values;
+    const auto& columns = Companion::Table::schema().columns();
+    std::size_t i = 0;
+    Companion::forEachField(companion, [&](const auto& field) {
+        if (field.isPresent()) {
+            values.push_back({&columns[i], fieldcodec::toSql(field.value())});
+        }
+        ++i;
+    });
+    return values;
+}
+
+// "Companion(field: Value(…), field: Value.absent(), …)" or "Row(field: …, …)".
+template <TableRecord R>
+QString recordText(const R& record) {
+    QString text = QString::fromLatin1(R::typeName) + QLatin1Char('(');
+    const auto& columns = R::Table::schema().columns();
+    std::size_t i = 0;
+    R::forEachField(record, [&](const auto& field) {
+        if (i > 0) {
+            text += QStringLiteral(", ");
+        }
+        text += columns[i].field + QStringLiteral(": ") + rowmapping::fieldText(field);
+        ++i;
+    });
+    return text + QLatin1Char(')');
+}
+
+enum class WriteKind { insert, update };
+
+// The column rules, checked before any statement is built. Throws RowValidationError on failure.
+template <class Companion>
+void validateCompanion(const Companion& companion, WriteKind kind) {
+    std::vector<FieldFailure> failures;
+    const auto& columns = Companion::Table::schema().columns();
+    std::size_t i = 0;
+    Companion::forEachField(companion, [&](const auto& field) {
+        const Column& column = columns[i++];
+        QString reason;
+        if (field.isPresent()) {
+            reason = rowmapping::presentValueFailure(column, field.value());
+        } else if (kind == WriteKind::insert && column.isRequiredOnInsert()) {
+            reason = QStringLiteral("This value was required, but isn't present");
+        }
+        if (!reason.isEmpty()) {
+            failures.push_back({column.field, reason});
+        }
+    });
+    if (!failures.empty()) {
+        throw RowValidationError(recordText(companion), std::move(failures));
+    }
+}
+
+template <TableRecord R>
+    requires std::same_as<typename R::Table::Row, R>
+std::size_t qHash(const R& row, std::size_t seed = 0) {
+    R::forEachField(row, [&](const auto& field) { seed = fieldcodec::hash(field, seed); });
+    return seed;
+}

@@ -1,0 +1,83 @@
+#include "data/sql/Connection.h"
+
+#include "data/sql/DatabaseError.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+void configure(sqlite3* db, int option, int value) {
+    if (sqlite3_db_config(db, option, value, nullptr) != SQLITE_OK) {
+        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+}
+
+}  // namespace
+
+Connection::Connection(const QString& path) : path_(path) {
+    const int result = sqlite3_open_v2(path.toUtf8().constData(), &db_,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result != SQLITE_OK) {
+        const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(result));
+        sqlite3_close(db_);
+        throw DatabaseError(QStringLiteral("Cannot open the database file %1: %2").arg(path, message));
+    }
+    try {
+        configure(db_, SQLITE_DBCONFIG_DEFENSIVE, 1);
+        configure(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0);
+        configure(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0);
+        configure(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0);
+        execute(QStringLiteral("PRAGMA trusted_schema = OFF;"));
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+Connection::~Connection() {
+    cache_.clear();
+    sqlite3_close(db_);
+}
+
+void Connection::execute(const QString& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
+        sqlite3_free(error);
+        throw DatabaseError(message);
+    }
+}
+
+StatementUse Connection::use(const QString& sql, const SqlValues& values) {
+    auto it = cache_.find(sql);
+    if (it == cache_.end()) {
+        it = cache_.emplace(sql, Cached{std::make_unique<Statement>(db_, sql)}).first;
+    }
+    Cached& cached = it->second;
+    if (cached.busy) {
+        StatementUse own(std::make_unique<Statement>(db_, sql));
+        own->bindAll(values);
+        return own;
+    }
+    StatementUse shared(*cached.statement, cached.busy);
+    shared->bindAll(values);
+    return shared;
+}
+
+void Connection::run(const QString& sql, const SqlValues& values) {
+    StatementUse statement = use(sql, values);
+    while (statement->step()) {
+    }
+}
+
+std::optional<std::int64_t> Connection::integerQuery(const QString& sql, const SqlValues& values) {
+    StatementUse query = use(sql, values);
+    if (!query->step() || query->isNull(0)) {
+        return std::nullopt;
+    }
+    return query->integerAt(0);
+}
+
+std::int64_t Connection::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+std::int64_t Connection::changes() const { return sqlite3_changes64(db_); }

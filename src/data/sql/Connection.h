@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/sql/SqlValue.h"
+#include "data/sql/StatementUse.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+struct sqlite3;
+
+// One open SQLite database file. Prepared statements are kept and reused by their SQL text.
+class Connection {
+public:
+    // Opens (and creates) the file for reading and writing. SQL stored inside the file (triggers,
+    // views, functions in the schema) is never run, since the file may come from elsewhere.
+    explicit Connection(const QString& path);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Runs one or more statements that return no rows.
+    void execute(const QString& sql);
+    StatementUse use(const QString& sql, const SqlValues& values = {});
+    // Runs one statement with bound values to its end.
+    void run(const QString& sql, const SqlValues& values = {});
+    // The first column of the first row, or none.
+    std::optional<std::int64_t> integerQuery(const QString& sql, const SqlValues& values = {});
+
+    std::int64_t lastInsertId() const;
+    std::int64_t changes() const;
+    const QString& path() const { return path_; }
+
+private:
+    struct Cached {
+        std::unique_ptr<Statement> statement;
+        bool busy = false;
+    };
+
+    QString path_;
+    sqlite3* db_ = nullptr;
+    std::unordered_map<QString, Cached> cache_;
+};

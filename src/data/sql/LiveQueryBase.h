@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class ChangeReports;
+
+// The part of a live query that is not about its rows: it runs once, queued after creation, then again
+// on every change report that names one of its tables, until it is cancelled, destroyed or the
+// database closes.
+class LiveQueryBase : public QObject {
+    Q_OBJECT
+public:
+    LiveQueryBase(ChangeReports* reports, QStringList tables, QObject* owner);
+
+    // Stops every delivery, also one already queued.
+    void cancel();
+    bool isCancelled() const { return cancelled_; }
+
+protected:
+    // Runs the query and delivers its result or its error.
+    virtual void run() = 0;
+
+private:
+    void onTablesChanged(const QSet<QString>& tables, quint64 number);
+
+    QStringList tables_;
+    // Reports posted before this query existed describe writes its first run already sees.
+    quint64 firstReportToHear_ = 0;
+    bool cancelled_ = false;
+};

@@ -1,0 +1,96 @@
+#include "data/sql/Statement.h"
+
+#include "data/sql/DatabaseError.h"
+
+#include <sqlite3.h>
+
+Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &handle_,
+                           nullptr) != SQLITE_OK) {
+        fail();
+    }
+}
+
+Statement::~Statement() { sqlite3_finalize(handle_); }
+
+void Statement::fail() const {
+    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+void Statement::bindAll(const SqlValues& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        bind(int(i) + 1, values[i]);
+    }
+}
+
+void Statement::bind(int position, const SqlValue& value) {
+    int result = SQLITE_OK;
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        result = sqlite3_bind_int64(handle_, position, *integer);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        result = sqlite3_bind_double(handle_, position, *real);
+    } else if (const auto* text = std::get_if<QString>(&value)) {
+        const QByteArray utf8 = text->toUtf8();
+        result = sqlite3_bind_text64(handle_, position, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+    } else {
+        result = sqlite3_bind_null(handle_, position);
+    }
+    if (result != SQLITE_OK) {
+        fail();
+    }
+}
+
+bool Statement::step() {
+    const int result = sqlite3_step(handle_);
+    if (result == SQLITE_ROW) {
+        return true;
+    }
+    if (result == SQLITE_DONE) {
+        return false;
+    }
+    // The engine's text describes the failure; resetting returns the statement to a usable state.
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_reset(handle_);
+    throw DatabaseError(message);
+}
+
+void Statement::reset() {
+    sqlite3_reset(handle_);
+    sqlite3_clear_bindings(handle_);
+}
+
+int Statement::columnIndex(QStringView name) const {
+    if (columnIndexes_.isEmpty()) {
+        const int count = sqlite3_column_count(handle_);
+        for (int i = 0; i < count; ++i) {
+            columnIndexes_.insert(QString::fromUtf8(sqlite3_column_name(handle_, i)), i);
+        }
+    }
+    return columnIndexes_.value(name.toString(), -1);
+}
+
+Statement::StoredType Statement::storedTypeAt(int column) const {
+    switch (sqlite3_column_type(handle_, column)) {
+        case SQLITE_INTEGER:
+            return StoredType::integer;
+        case SQLITE_FLOAT:
+            return StoredType::real;
+        case SQLITE_TEXT:
+            return StoredType::text;
+        case SQLITE_BLOB:
+            return StoredType::blob;
+        default:
+            return StoredType::null;
+    }
+}
+
+std::int64_t Statement::integerAt(int column) const { return sqlite3_column_int64(handle_, column); }
+
+double Statement::doubleAt(int column) const { return sqlite3_column_double(handle_, column); }
+
+QString Statement::textAt(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle_, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(handle_, column));
+}

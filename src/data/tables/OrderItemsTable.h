@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/schema/TableDefinition.h"
+
+// The line items of an order.
+#define TAVROSEL_ORDER_ITEMS_COLUMNS(COLUMN)                                                 \
+    COLUMN(id, Integer, NotNull, .constraint = "PRIMARY KEY AUTOINCREMENT")                  \
+    COLUMN(orderId, Integer, NotNull, .constraint = "REFERENCES orders (id)")                \
+    COLUMN(itemType, Text, NotNull, .defaultSql = "'garment'")                               \
+    COLUMN(description, Text, NotNull)                                                       \
+    COLUMN(quantity, Real, NotNull, .defaultSql = "1.0")                                     \
+    COLUMN(unitPrice, Real, NotNull, .defaultSql = "0.0")                                    \
+    COLUMN(lineTotal, Real, NotNull, .defaultSql = "0.0")                                    \
+    COLUMN(profileId, Integer, Null, .constraint = "REFERENCES measurement_profiles (id)")   \
+    COLUMN(notes, Text, Null)
+
+TAVROSEL_DEFINE_TABLE(OrderItemsTable, "order_items", OrderItem, OrderItemsCompanion, TAVROSEL_ORDER_ITEMS_COLUMNS)

@@ -1,0 +1,91 @@
+#include "DatabaseTest.h"
+
+#include "data/sql/DatabaseError.h"
+#include "data/tables/CustomersTable.h"
+#include "data/tables/OrdersTable.h"
+
+#include <QFile>
+
+namespace {
+
+using SchemaCreationTest = DatabaseTest;
+
+const QString customersDdl = QStringLiteral(
+    R"(CREATE TABLE "customers" ("id" INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "full_name" TEXT NOT NULL, )"
+    R"("phone" TEXT NOT NULL, "email" TEXT NULL, "address" TEXT NULL, "notes" TEXT NULL, )"
+    R"("created_at" INTEGER NOT NULL DEFAULT (CAST(strftime('%s', CURRENT_TIMESTAMP) AS INTEGER))))");
+
+TEST_F(SchemaCreationTest, OpensNothingUntilTheFirstStatement) {
+    EXPECT_FALSE(QFile::exists(databasePath()));
+    db->select<Customer>(QStringLiteral("SELECT * FROM customers"));
+    EXPECT_TRUE(QFile::exists(databasePath()));
+}
+
+TEST_F(SchemaCreationTest, CreatesTheSevenTablesAtVersion14AndNothingElse) {
+    db->connection();
+    RawDatabase file = raw();
+    EXPECT_EQ(file.value("PRAGMA user_version"), "14");
+    EXPECT_EQ(file.rows("SELECT type || ' ' || name FROM sqlite_master ORDER BY rowid"),
+              QStringList({"table customers", "table sqlite_sequence", "table measurement_profiles",
+                           "table orders", "table order_items", "table image_metadata", "table invoice_files",
+                           "table quotation_files"}));
+    EXPECT_EQ(file.value("SELECT sql FROM sqlite_master WHERE name = 'customers'"), customersDdl);
+}
+
+TEST_F(SchemaCreationTest, WritesColumnDefinitionsWithDefaultsReferencesAndChecks) {
+    const QString ddl = OrdersTable::schema().createStatement();
+    EXPECT_TRUE(ddl.startsWith(R"(CREATE TABLE IF NOT EXISTS "orders" ("id" INTEGER NOT NULL PRIMARY KEY )"
+                               R"(AUTOINCREMENT, "customer_id" INTEGER NOT NULL REFERENCES customers (id), )"
+                               R"("profile_id" INTEGER NOT NULL REFERENCES measurement_profiles (id), )"
+                               R"("garment_type" TEXT NOT NULL, "date_placed" INTEGER NULL, )"));
+    EXPECT_TRUE(ddl.contains(R"("deposit" REAL NOT NULL DEFAULT 0.0, "balance" REAL NOT NULL DEFAULT 0.0, )"
+                             R"("quantity" REAL NOT NULL DEFAULT 1.0, )"));
+    EXPECT_TRUE(ddl.contains(R"("has_lining" INTEGER NOT NULL DEFAULT 0 CHECK ("has_lining" IN (0, 1)), )"));
+    EXPECT_TRUE(ddl.endsWith(R"("status" TEXT NOT NULL DEFAULT 'new', "notes" TEXT NULL);)"));
+
+    const std::vector<int> columnCounts{7, 41, 48, 9, 9, 5, 8};
+    for (std::size_t i = 0; i < columnCounts.size(); ++i) {
+        EXPECT_EQ(int(AppDatabase::allTables()[i]->columns().size()), columnCounts[i])
+            << AppDatabase::allTables()[i]->name().toStdString();
+    }
+}
+
+TEST_F(SchemaCreationTest, RefusesAFileOfANewerVersionWithoutChangingIt) {
+    {
+        RawDatabase file = raw();
+        file.exec("CREATE TABLE customers (id INTEGER PRIMARY KEY); PRAGMA user_version = 15;");
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            db->connection();
+            FAIL() << "a newer file must not open";
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(error.text().contains("schema version 15")) << error.text().toStdString();
+            EXPECT_TRUE(error.text().contains("seamdesk.sqlite"));
+        }
+    }
+    RawDatabase file = raw();
+    EXPECT_EQ(file.value("PRAGMA user_version"), "15");
+    EXPECT_EQ(file.rows("SELECT name FROM sqlite_master"), QStringList({"customers"}));
+}
+
+TEST_F(SchemaCreationTest, StatementsFailAfterClose) {
+    db->connection();
+    db->close();
+    EXPECT_THROW(db->select<Customer>(QStringLiteral("SELECT * FROM customers")), DatabaseError);
+}
+
+TEST_F(SchemaCreationTest, NeverRunsTriggersStoredInTheFile) {
+    db->connection();
+    db.reset();
+    {
+        RawDatabase file = raw();
+        file.exec("CREATE TABLE log (x TEXT);"
+                  "CREATE TRIGGER spy AFTER INSERT ON customers BEGIN INSERT INTO log VALUES ('ran'); END;");
+    }
+    AppDatabase reopened;
+    reopened.insert(CustomersCompanion{.fullName = "Aminah", .phone = "60123456789"});
+    EXPECT_EQ(raw().value("SELECT count(*) FROM log"), "0");
+}
+
+}  // namespace
