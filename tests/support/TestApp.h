@@ -7,6 +7,7 @@
 #include "platform/core/ProviderScope.h"
 #include "support/TempAppPaths.h"
 #include "support/TempPreferences.h"
+#include "support/WaitForTask.h"
 
 #include <QApplication>
 #include <QTest>
@@ -38,9 +39,8 @@ public:
     ProviderScope& scope() { return window_->restartScope()->scope(); }
     Router& router() { return *window_->restartScope()->rootApp()->router(); }
 
-    // Runs the event loop until the condition holds (5 s at most); false when it never did.
     static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-        return QTest::qWaitFor(condition, timeoutMs);
+        return ::waitUntil(condition, timeoutMs);
     }
     bool waitForLocation(const QString& location) {
         return waitUntil([&] {

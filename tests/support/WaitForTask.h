@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -51,4 +52,19 @@ T waitForTask(QCoro::Task<T> task, int timeoutMs = 5000) {
     if constexpr (!std::is_void_v<T>) {
         return std::move(*outcome->value);
     }
+}
+
+// Runs the event loop until the task ends; what it threw, nullptr when nothing.
+inline std::exception_ptr completeTask(QCoro::Task<> task, int timeoutMs = 5000) {
+    try {
+        waitForTask(std::move(task), timeoutMs);
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+// Runs the event loop until the condition holds (5 s at most); the condition's final answer.
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+    return QTest::qWaitFor(condition, timeoutMs);
 }

@@ -1,0 +1,162 @@
+#include "documents/ShareFileDialog.h"
+
+#include "platform/TaskRunner.h"
+#include "platform/UrlLauncher.h"
+
+#include <QClipboard>
+#include <QCoroSignal>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+QString pick(const char* english, const char* malay) {
+    return QString::fromUtf8(QLocale().language() == QLocale::Malay ? malay : english);
+}
+
+QPushButton* addButton(QBoxLayout* row, const char* objectName, const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    row->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+ShareFileDialog::ShareFileDialog(const QString& filePath, const std::optional<QString>& text, QWidget* parent)
+    : QDialog(parent), filePath_(filePath), status_(new QLabel) {
+    setObjectName(QStringLiteral("shareFileDialog"));
+    setWindowTitle(pick("Share file", "Kongsi fail"));
+    setWindowModality(Qt::WindowModal);
+    setMinimumWidth(460);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* fileName = new QLabel(QFileInfo(filePath).fileName());
+    fileName->setObjectName(QStringLiteral("fileName"));
+    fileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = fileName->font();
+    bold.setBold(true);
+    fileName->setFont(bold);
+    layout->addWidget(fileName);
+
+    if (text) {
+        auto* textView = new QPlainTextEdit(*text);
+        textView->setObjectName(QStringLiteral("shareText"));
+        textView->setReadOnly(true);
+        layout->addWidget(textView);
+        auto* textRow = new QHBoxLayout;
+        textRow->addStretch();
+        connect(addButton(textRow, "copyText", pick("Copy text", "Salin teks")), &QPushButton::clicked, this,
+                [this, shared = *text] { copyText(shared); });
+        layout->addLayout(textRow);
+    }
+
+    auto* actions = new QHBoxLayout;
+    connect(addButton(actions, "openFile", pick("Open", "Buka")), &QPushButton::clicked, this,
+            &ShareFileDialog::openFile);
+    connect(addButton(actions, "showInFolder", pick("Show in folder", "Tunjuk dalam folder")),
+            &QPushButton::clicked, this, &ShareFileDialog::showInFolder);
+    connect(addButton(actions, "copyFile", pick("Copy file", "Salin fail")), &QPushButton::clicked, this,
+            &ShareFileDialog::copyFile);
+    connect(addButton(actions, "saveCopy", pick("Save a copy…", "Simpan salinan…")), &QPushButton::clicked,
+            this, [this] { startTask(saveCopy()); });
+    layout->addLayout(actions);
+
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setWordWrap(true);
+    layout->addWidget(status_);
+
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    connect(addButton(closeRow, "close", pick("Close", "Tutup")), &QPushButton::clicked, this,
+            &QDialog::accept);
+    layout->addLayout(closeRow);
+}
+
+void ShareFileDialog::openFile() {
+    launchOrReport(QUrl::fromLocalFile(filePath_));
+}
+
+void ShareFileDialog::showInFolder() {
+    launchOrReport(QUrl::fromLocalFile(QFileInfo(filePath_).absolutePath()));
+}
+
+void ShareFileDialog::launchOrReport(const QUrl& url) {
+    if (!urlLauncher().launch(url)) {
+        setStatus(pick("No program could open it.", "Tiada aplikasi dapat membukanya."));
+    }
+}
+
+void ShareFileDialog::copyFile() {
+    // The file itself for file managers and chat programs, its path for plain-text fields.
+    auto* mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(filePath_)});
+    mime->setText(filePath_);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    setStatus(pick("File copied. Paste it into a chat or a folder.",
+                   "Fail disalin. Tampal ke dalam sembang atau folder."));
+}
+
+void ShareFileDialog::copyText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    setStatus(pick("Text copied.", "Teks disalin."));
+}
+
+QCoro::Task<> ShareFileDialog::saveCopy() {
+    QPointer<QFileDialog> picker = new QFileDialog(this, pick("Save a copy", "Simpan salinan"));
+    picker->setObjectName(QStringLiteral("saveCopyPicker"));
+    picker->setAcceptMode(QFileDialog::AcceptSave);
+    picker->setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    picker->setDefaultSuffix(QStringLiteral("pdf"));
+    picker->setWindowModality(Qt::WindowModal);
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    picker->selectFile(documents.filePath(QFileInfo(filePath_).fileName()));
+    picker->open();
+
+    const auto result = co_await qCoro(picker.data(), &QDialog::finished);
+    // The picker is our child: when it is gone, so are we.
+    if (!picker) {
+        co_return;
+    }
+    picker->deleteLater();
+    const QString target = picker->selectedFiles().value(0);
+    if (result != QDialog::Accepted || target.isEmpty()) {
+        co_return;
+    }
+    setStatus(writeCopy(target) ? pick("Copy saved.", "Salinan disimpan.")
+                                : pick("Could not save the copy.", "Salinan tidak dapat disimpan."));
+}
+
+bool ShareFileDialog::writeCopy(const QString& targetPath) const {
+    // The picker has asked before a file is replaced; QSaveFile swaps it in whole or not at all.
+    QFile source(filePath_);
+    if (!source.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QSaveFile target(targetPath);
+    if (!target.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QByteArray content = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        return false;
+    }
+    return target.write(content) == content.size() && target.commit();
+}
+
+void ShareFileDialog::setStatus(const QString& text) {
+    status_->setText(text);
+}

@@ -1,0 +1,64 @@
+#include "documents/ShareService.h"
+
+#include "documents/ShareFileDialog.h"
+#include "platform/SnackbarHost.h"
+#include "platform/UrlLauncher.h"
+#include "platform/core/AppError.h"
+
+#include <QCoroSignal>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+// Every byte of the UTF-8 text as %XX except A-Z a-z 0-9 and - _ . ! ~ * ' ( ), the set that
+// encodeURIComponent of ECMAScript leaves as it is; `alsoKeep` adds characters to that set.
+QByteArray encodeUriComponent(const QString& text, const QByteArray& alsoKeep = {}) {
+    return text.toUtf8().toPercentEncoding("!*'()" + alsoKeep);
+}
+
+QUrl whatsAppSendLink(const QString& phone, const QString& message) {
+    // "+" stays readable in a phone number; anything else that is not a digit is encoded so that a
+    // stored "&" or "#" cannot add parameters or cut the link short.
+    const QByteArray link =
+        "whatsapp://send?phone=" + encodeUriComponent(phone, "+") + "&text=" + encodeUriComponent(message);
+    return QUrl::fromEncoded(link, QUrl::StrictMode);
+}
+
+}  // namespace
+
+QCoro::Task<> ShareService::sharePdfFile(QWidget* context, QString filePath, std::optional<QString> text) {
+    const QFileInfo file(filePath);
+    if (!file.isFile()) {
+        throw AppError(QLocale().language() == QLocale::Malay
+                           ? QStringLiteral("Fail tidak dijumpai: %1").arg(file.fileName())
+                           : QStringLiteral("File not found: %1").arg(file.fileName()));
+    }
+    QPointer<ShareFileDialog> dialog = new ShareFileDialog(file.absoluteFilePath(), text, context);
+    dialog->open();
+    co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog) {
+        dialog->deleteLater();
+    }
+}
+
+QCoro::Task<> ShareService::openWhatsAppWithMessage(QWidget* context, QString failureText, QString message,
+                                                    QString phone) {
+    bool opened = false;
+    try {
+        opened = urlLauncher().launch(whatsAppSendLink(phone, message));
+    } catch (...) {
+        // Whatever went wrong, the user learns it the same way: WhatsApp did not open.
+        opened = false;
+    }
+    if (!opened) {
+        showShareMessage(context, failureText);
+    }
+    co_return;
+}
+
+void ShareService::showShareMessage(QWidget* context, const QString& text) {
+    showSnackbar(context, text);
+}
