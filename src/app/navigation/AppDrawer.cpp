@@ -31,6 +31,7 @@ struct DrawerEntry {
 // Screens join the drawer as they are built.
 const DrawerEntry entries[] = {
     {"drawerHome", "dashboard", "Tavrosel", "Tavrosel", "/", false},
+    {"drawerCustomers", "people", "Customers", "Pelanggan", "/customers", false},
 };
 
 constexpr int drawerWidth = 304;
