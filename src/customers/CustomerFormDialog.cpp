@@ -10,26 +10,18 @@
 #include <QVBoxLayout>
 
 CustomerFormDialog::CustomerFormDialog(ProviderScope& scope, const QString& title, QWidget* parent)
-    : QDialog(parent), scope_(scope), fields_(new CustomerFormFields(this)), error_(new QLabel(this)) {
+    : QDialog(parent), scope_(scope), fields_(new CustomerFormFields(this)), layout_(new QVBoxLayout(this)) {
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumWidth(440);
 
-    auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(title, this);
     heading->setObjectName(QStringLiteral("customerDialogTitle"));
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
     heading->setFont(headingFont);
-    layout->addWidget(heading);
-
-    error_->setObjectName(QStringLiteral("customerDialogError"));
-    error_->setProperty("role", QStringLiteral("error"));
-    error_->setWordWrap(true);
-    error_->setContentsMargins(0, 0, 0, 8);
-    error_->hide();
-    layout->addWidget(error_);
-    layout->addWidget(fields_);
+    layout_->addWidget(heading);
+    layout_->addWidget(fields_);
 
     auto* buttons = new QDialogButtonBox(this);
     auto* cancel = buttons->addButton(pickText(parent, QStringLiteral("Cancel"), QStringLiteral("Batal")),
@@ -41,15 +33,7 @@ CustomerFormDialog::CustomerFormDialog(ProviderScope& scope, const QString& titl
     save->setProperty("primary", true);
     connect(cancel, &QPushButton::clicked, this, [this] { closeDialog(this); });
     connect(save, &QPushButton::clicked, this, [this] { this->save(); });
-    layout->addWidget(buttons);
+    layout_->addWidget(buttons);
 }
 
-void CustomerFormDialog::showError(const QString& text) {
-    error_->setText(text);
-    error_->show();
-}
-
-void CustomerFormDialog::clearError() {
-    error_->clear();
-    error_->hide();
-}
+void CustomerFormDialog::addAboveFields(QWidget* widget) { layout_->insertWidget(layout_->indexOf(fields_), widget); }

@@ -4,10 +4,10 @@
 
 class CustomerFormFields;
 class ProviderScope;
-class QLabel;
+class QVBoxLayout;
 
-// The frame both customer dialogs share: a title, a red error line (hidden while empty), the five
-// fields and "Cancel" / "Save". Cancel closes without storing anything.
+// The frame both customer dialogs share: a title, the five fields and "Cancel" / "Save". Cancel closes
+// without storing anything.
 class CustomerFormDialog : public QDialog {
     Q_OBJECT
 public:
@@ -18,11 +18,11 @@ protected:
 
     ProviderScope& scope() const { return scope_; }
     CustomerFormFields* fields() const { return fields_; }
-    void showError(const QString& text);
-    void clearError();
+    // Places a widget between the title and the fields.
+    void addAboveFields(QWidget* widget);
 
 private:
     ProviderScope& scope_;
     CustomerFormFields* fields_;
-    QLabel* error_;
+    QVBoxLayout* layout_;
 };

@@ -7,6 +7,8 @@
 #include "platform/core/AppError.h"
 #include "platform/core/ProviderScope.h"
 
+#include <QLabel>
+
 namespace {
 
 QString failureText(const std::exception& error) {
@@ -20,12 +22,21 @@ QString failureText(const std::exception& error) {
 
 QuickAddCustomerDialog::QuickAddCustomerDialog(ProviderScope& scope, QWidget* parent)
     : CustomerFormDialog(scope, pickText(parent, QStringLiteral("Add customer"), QStringLiteral("Tambah pelanggan")),
-                         parent) {
+                         parent),
+      error_(new QLabel(this)) {
     setObjectName(QStringLiteral("quickAddCustomerDialog"));
+    // Red, above the fields, with a small gap below; hidden while there is no error.
+    error_->setObjectName(QStringLiteral("customerDialogError"));
+    error_->setProperty("role", QStringLiteral("error"));
+    error_->setWordWrap(true);
+    error_->setContentsMargins(0, 0, 0, 8);
+    error_->hide();
+    addAboveFields(error_);
 }
 
 void QuickAddCustomerDialog::save() {
-    clearError();
+    error_->clear();
+    error_->hide();
     if (fields()->trimmedName().isEmpty() || fields()->normalizedPhone().isEmpty()) {
         showError(pickText(this, QStringLiteral("Please fill in the required fields."),
                            QStringLiteral("Sila isi ruangan wajib.")));
@@ -39,6 +50,11 @@ void QuickAddCustomerDialog::save() {
         return;
     }
     accept();
+}
+
+void QuickAddCustomerDialog::showError(const QString& text) {
+    error_->setText(text);
+    error_->show();
 }
 
 QCoro::Task<> openQuickAddCustomerDialog(ProviderScope& scope, QWidget* host) {

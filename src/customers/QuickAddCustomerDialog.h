@@ -4,6 +4,8 @@
 
 #include <QCoroTask>
 
+class QLabel;
+
 // Adds a customer. Missing fields and a refused insert are shown in the red line above the fields and
 // the dialog stays open with what was typed; a successful insert closes it.
 class QuickAddCustomerDialog : public CustomerFormDialog {
@@ -13,6 +15,11 @@ public:
 
 protected:
     void save() override;
+
+private:
+    void showError(const QString& text);
+
+    QLabel* error_;
 };
 
 // Opens the dialog over the host's page and completes when it closes.
