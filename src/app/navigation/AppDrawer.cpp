@@ -31,6 +31,7 @@ struct DrawerEntry {
 // Screens join the drawer as they are built.
 const DrawerEntry entries[] = {
     {"drawerHome", "dashboard", "Tavrosel", "Tavrosel", "/", false},
+    {"drawerSettings", "settings", "Settings", "Tetapan", "/settings", true},
 };
 
 constexpr int drawerWidth = 304;

@@ -1,6 +1,8 @@
 #include "app/shell/AppRoutes.h"
 
 #include "app/dashboard/HomeDashboardScreen.h"
+#include "app/settings/SettingsScreen.h"
+#include "app/shell/GuardedPage.h"
 #include "app/shell/StartupRedirect.h"
 #include "app/shell/StartupScreen.h"
 
@@ -11,6 +13,8 @@ RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope
     table.routes = {
         {QStringLiteral("/startup"), [&scope, host](const RouteMatch&) { return new StartupScreen(scope, host); }},
         {QStringLiteral("/"), [&scope, host](const RouteMatch&) { return new HomeDashboardScreen(scope, host); }},
+        {QStringLiteral("/settings"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new SettingsScreen(scope, host)); }},
     };
     return table;
 }
