@@ -28,6 +28,9 @@ LanguageUnitCard::LanguageUnitCard(ProviderScope& scope, QWidget* parent) : QFra
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
+    QPalette dividerPalette = divider->palette();
+    dividerPalette.setColor(QPalette::WindowText, AppTheme::current().surfaceVariant);
+    divider->setPalette(dividerPalette);
     layout->addWidget(divider);
 
     layout->addWidget(

@@ -42,7 +42,7 @@ QCoro::Task<> deleteAllLocalData(QWidget* context, ProviderScope& scope) {
                  QStringLiteral(
                      "Ini akan memadam semua pelanggan, profil ukuran, tempahan, metadata imej dan rekod "
                      "invois yang disimpan pada peranti ini. Tindakan ini tidak boleh diundur.")),
-        context);
+        router);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     const int answer = co_await router->openOverlay(dialog);
     // The scope lives as long as the screen; without the screen there is nothing left to wipe for.
