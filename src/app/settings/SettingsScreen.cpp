@@ -30,9 +30,9 @@ SettingsScreen::SettingsScreen(ProviderScope& scope, QWidget* parent) : QWidget(
     auto* pageLayout = new QHBoxLayout(page);
     auto* column = new QWidget(page);
     column->setMaximumWidth(widestColumn);
-    cards_ = new QVBoxLayout(column);
-    cards_->setContentsMargins(16, 16, 16, 16);
-    cards_->setSpacing(16);
+    auto* cards = new QVBoxLayout(column);
+    cards->setContentsMargins(16, 16, 16, 16);
+    cards->setSpacing(16);
     // A readable column, centred on wide windows.
     pageLayout->addStretch(1);
     pageLayout->addWidget(column, 100);
@@ -40,12 +40,8 @@ SettingsScreen::SettingsScreen(ProviderScope& scope, QWidget* parent) : QWidget(
     scroll->setWidget(page);
     scaffold->setBody(scroll);
 
-    addCard(new LanguageUnitCard(scope, column));
+    cards->addWidget(new LanguageUnitCard(scope, column));
     // The Drive backup, invoice settings and measurement form cards join here, in that order.
-    addCard(new DangerZoneCard(scope, column));
-    cards_->addStretch();
-}
-
-void SettingsScreen::addCard(QWidget* card) {
-    cards_->addWidget(card);
+    cards->addWidget(new DangerZoneCard(scope, column));
+    cards->addStretch();
 }

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class ProviderScope;
-class QVBoxLayout;
 
 // "/settings": every setting of the program on one scrolling page of cards. It keeps no state of
 // its own; the cards follow the providers.
@@ -11,9 +10,4 @@ class SettingsScreen : public QWidget {
     Q_OBJECT
 public:
     SettingsScreen(ProviderScope& scope, QWidget* parent);
-
-private:
-    void addCard(QWidget* card);
-
-    QVBoxLayout* cards_;
 };
