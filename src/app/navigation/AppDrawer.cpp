@@ -32,6 +32,7 @@ struct DrawerEntry {
 const DrawerEntry entries[] = {
     {"drawerHome", "dashboard", "Tavrosel", "Tavrosel", "/", false},
     {"drawerCustomers", "people", "Customers", "Pelanggan", "/customers", false},
+    {"drawerSettings", "settings", "Settings", "Tetapan", "/settings", true},
 };
 
 constexpr int drawerWidth = 304;

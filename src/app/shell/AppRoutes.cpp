@@ -1,6 +1,7 @@
 #include "app/shell/AppRoutes.h"
 
 #include "app/dashboard/HomeDashboardScreen.h"
+#include "app/settings/SettingsScreen.h"
 #include "app/shell/GuardedPage.h"
 #include "app/shell/StartupRedirect.h"
 #include "app/shell/StartupScreen.h"
@@ -21,6 +22,8 @@ RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope
              return guardedPage(new CustomerDetailScreen(scope, match.intParam(QStringLiteral("customerId")),
                                                          match.queryParam(QStringLiteral("name")), host));
          }},
+        {QStringLiteral("/settings"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new SettingsScreen(scope, host)); }},
     };
     return table;
 }
