@@ -21,6 +21,8 @@ protected:
             return nullptr;
         }
         add->click();
+        auto* entry = waitFor<QAbstractButton>("quickAddCustomer");
+        EXPECT_EQ(entry ? entry->text() : QString(), "Add customer");
         return chooseSheetEntry("quickAddCustomer") ? waitFor<QDialog>("quickAddCustomerDialog") : nullptr;
     }
     static void fill(QDialog* dialog, const char* field, const QString& text) {
@@ -53,6 +55,7 @@ protected:
 };
 
 TEST_F(CustomerDialogsTest, QuickAddFromTheDockNormalisesAndStores) {
+    ASSERT_TRUE(go("/customers"));
     QDialog* dialog = openQuickAdd();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLabel*>("customerDialogTitle")->text(), "Add customer");
@@ -70,6 +73,8 @@ TEST_F(CustomerDialogsTest, QuickAddFromTheDockNormalisesAndStores) {
     EXPECT_EQ(stored[0].email, std::nullopt);
     EXPECT_EQ(stored[0].address, std::optional<QString>("Jalan 1\nTaman 2"));
     EXPECT_EQ(stored[0].notes, std::nullopt);
+    ASSERT_NE(tileOf("Ali"), nullptr);
+    EXPECT_EQ(tileOf("Ali")->findChild<QLabel*>("customerTileSubtitle")->text(), "0 profiles • 0 active orders");
 }
 
 TEST_F(CustomerDialogsTest, QuickAddRefusalsShowInRedAndKeepTheDialog) {
@@ -156,7 +161,8 @@ TEST_F(CustomerDialogsTest, RefusedEditGoesToTheErrorCaptureAndKeepsTheDialog) {
     ASSERT_TRUE(go("/customers"));
     CustomerListTile* tile = tileOf("Ali");
     ASSERT_NE(tile, nullptr);
-    tile->findChild<QToolButton*>("customerEdit")->click();
+    longPress(tile);
+    ASSERT_TRUE(chooseSheetEntry("customerActionEdit"));
     auto* dialog = waitFor<QDialog>("customerDialog");
     ASSERT_NE(dialog, nullptr);
     fill(dialog, "customerPhone", "");
