@@ -11,7 +11,9 @@ namespace {
 
 // Every byte but the unreserved ones is encoded, so "&", "#", "+", "%" or a blank in a stored phone
 // stays inside its one value.
-QString encodedComponent(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+QString encodedComponent(const QString& text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
 
 bool opens(const QUrl& link) {
     try {
@@ -51,7 +53,8 @@ void contactCustomer(const QWidget* context, const Customer& customer) {
         return;
     }
     if (shown && shown->isVisible()) {
-        showSnackbar(shown, pickText(shown, QStringLiteral("Could not open WhatsApp or SMS for this number."),
-                                     QStringLiteral("Tidak dapat membuka WhatsApp atau SMS untuk nombor ini.")));
+        showSnackbar(shown,
+                     pickText(shown, QStringLiteral("Could not open WhatsApp or SMS for this number."),
+                              QStringLiteral("Tidak dapat membuka WhatsApp atau SMS untuk nombor ini.")));
     }
 }

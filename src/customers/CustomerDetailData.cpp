@@ -24,5 +24,6 @@ double customerOutstandingBalance(const CustomerDetailData& data) {
 }
 
 int activeOrderCount(const std::vector<Order>& orders) {
-    return int(std::count_if(orders.begin(), orders.end(), [](const Order& order) { return isActiveOrder(order); }));
+    return int(
+        std::count_if(orders.begin(), orders.end(), [](const Order& order) { return isActiveOrder(order); }));
 }

@@ -11,8 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t customerId, std::optional<QString> name,
-                                           QWidget* parent)
+CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t customerId,
+                                           std::optional<QString> name, QWidget* parent)
     : QWidget(parent), customerId_(customerId), name_(std::move(name)) {
     setObjectName(QStringLiteral("customerDetailScreen"));
     auto* layout = new QVBoxLayout(this);
@@ -49,8 +49,9 @@ void CustomerDetailScreen::followOrders(ProviderScope& scope) {
         [this, &scope](const std::vector<Order>& rows) {
             std::optional<CustomerDetailData> data;
             try {
-                data = CustomerDetailData{rows,
-                                          scope.read(measurementProfilesRepositoryProvider).getProfilesOfCustomer(customerId_)};
+                data = CustomerDetailData{
+                    rows,
+                    scope.read(measurementProfilesRepositoryProvider).getProfilesOfCustomer(customerId_)};
             } catch (...) {
                 // A failed read shows as no data, like a failed query.
             }

@@ -15,7 +15,8 @@ class ProviderScope;
 class CustomerDetailScreen : public QWidget {
     Q_OBJECT
 public:
-    CustomerDetailScreen(ProviderScope& scope, std::int64_t customerId, std::optional<QString> name, QWidget* parent);
+    CustomerDetailScreen(ProviderScope& scope, std::int64_t customerId, std::optional<QString> name,
+                         QWidget* parent);
 
     std::int64_t customerId() const { return customerId_; }
     const std::optional<QString>& name() const { return name_; }

@@ -8,8 +8,9 @@
 #include "platform/core/ProviderScope.h"
 
 CustomerDialog::CustomerDialog(ProviderScope& scope, const Customer& customer, QWidget* parent)
-    : CustomerFormDialog(scope, pickText(parent, QStringLiteral("Edit customer"), QStringLiteral("Sunting pelanggan")),
-                         parent),
+    : CustomerFormDialog(
+          scope, pickText(parent, QStringLiteral("Edit customer"), QStringLiteral("Sunting pelanggan")),
+          parent),
       customerId_(customer.id) {
     setObjectName(QStringLiteral("customerDialog"));
     fields()->setCustomer(customer);

@@ -36,4 +36,6 @@ CustomerFormDialog::CustomerFormDialog(ProviderScope& scope, const QString& titl
     layout_->addWidget(buttons);
 }
 
-void CustomerFormDialog::addAboveFields(QWidget* widget) { layout_->insertWidget(layout_->indexOf(fields_), widget); }
+void CustomerFormDialog::addAboveFields(QWidget* widget) {
+    layout_->insertWidget(layout_->indexOf(fields_), widget);
+}

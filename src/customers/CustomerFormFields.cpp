@@ -59,9 +59,13 @@ void CustomerFormFields::setCustomer(const Customer& customer) {
     notes_->setPlainText(customer.notes.value_or(QString()));
 }
 
-QString CustomerFormFields::trimmedName() const { return fullName_->text().trimmed(); }
+QString CustomerFormFields::trimmedName() const {
+    return fullName_->text().trimmed();
+}
 
-QString CustomerFormFields::normalizedPhone() const { return normalizeMalaysianPhone(phone_->text().trimmed()); }
+QString CustomerFormFields::normalizedPhone() const {
+    return normalizeMalaysianPhone(phone_->text().trimmed());
+}
 
 CustomersCompanion CustomerFormFields::companion() const {
     CustomersCompanion row;

@@ -31,10 +31,12 @@ QToolButton* iconButton(const char* objectName, const char* icon, const QString&
 }  // namespace
 
 QString customerTileSubtitle(int profileCount, int activeOrderCount) {
-    return counted(profileCount, "profile") + QStringLiteral(" • ") + counted(activeOrderCount, "active order");
+    return counted(profileCount, "profile") + QStringLiteral(" • ") +
+           counted(activeOrderCount, "active order");
 }
 
-CustomerListTile::CustomerListTile(const Customer& customer, int profileCount, int activeOrderCount, QWidget* parent)
+CustomerListTile::CustomerListTile(const Customer& customer, int profileCount, int activeOrderCount,
+                                   QWidget* parent)
     : QFrame(parent), customer_(customer) {
     setObjectName(QStringLiteral("customerTile"));
     setCursor(Qt::PointingHandCursor);
@@ -66,9 +68,9 @@ CustomerListTile::CustomerListTile(const Customer& customer, int profileCount, i
         connect(contact, &QToolButton::clicked, this, &CustomerListTile::contactRequested);
         layout->addWidget(contact);
     }
-    auto* edit = iconButton("customerEdit", "edit",
-                            pickText(parent, QStringLiteral("Edit customer"), QStringLiteral("Sunting pelanggan")),
-                            this);
+    auto* edit = iconButton(
+        "customerEdit", "edit",
+        pickText(parent, QStringLiteral("Edit customer"), QStringLiteral("Sunting pelanggan")), this);
     connect(edit, &QToolButton::clicked, this, &CustomerListTile::editRequested);
     layout->addWidget(edit);
 }

@@ -13,7 +13,8 @@ QCoro::Task<> showCustomerOrderActions(ProviderScope& scope, Order order, QWidge
     const QPointer<QWidget> shown(host);
     const bool malay = isMalay(host);
     const QString title = malay ? QStringLiteral("Padam tempahan") : QStringLiteral("Delete order");
-    std::vector<ActionSheet::Entry> entries{{QString::fromLatin1("orderActionDelete"), QString::fromLatin1("delete"), title}};
+    std::vector<ActionSheet::Entry> entries{
+        {QString::fromLatin1("orderActionDelete"), QString::fromLatin1("delete"), title}};
     if (!co_await ActionSheet::choose(host, std::move(entries)) || !shown) {
         co_return;
     }

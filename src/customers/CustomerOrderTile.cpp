@@ -46,7 +46,8 @@ CustomerOrderTile::CustomerOrderTile(const Order& order, const std::vector<Order
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(2);
-    const QString title = order.garmentType + QStringLiteral(" - ") + profileDisplayLabel(labels, order.profileId, malay);
+    const QString title =
+        order.garmentType + QStringLiteral(" - ") + profileDisplayLabel(labels, order.profileId, malay);
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setObjectName(QStringLiteral("orderTileTitle"));
     QFont semiBold = titleLabel->font();

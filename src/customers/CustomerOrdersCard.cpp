@@ -24,8 +24,9 @@ constexpr std::size_t shownOrderCount = 10;
 CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, QWidget* parent)
     : QFrame(parent),
       scope_(scope),
-      emptyText_(new QLabel(pickText(parent, QStringLiteral("No active orders."), QStringLiteral("Tiada tempahan aktif.")),
-                            this)),
+      emptyText_(new QLabel(
+          pickText(parent, QStringLiteral("No active orders."), QStringLiteral("Tiada tempahan aktif.")),
+          this)),
       tiles_(new QVBoxLayout) {
     setObjectName(QStringLiteral("card"));
     auto* layout = new QVBoxLayout(this);

@@ -32,8 +32,8 @@ CustomerProfilesCard::CustomerProfilesCard(ProviderScope& scope, std::int64_t cu
     card_->setObjectName(QStringLiteral("card"));
     auto* cardLayout = new QVBoxLayout(card_);
     cardLayout->setContentsMargins(16, 16, 16, 8);
-    auto* heading = new QLabel(pickText(parent, QStringLiteral("Measurement profiles"), QStringLiteral("Profil ukuran")),
-                               card_);
+    auto* heading = new QLabel(
+        pickText(parent, QStringLiteral("Measurement profiles"), QStringLiteral("Profil ukuran")), card_);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);

@@ -32,7 +32,8 @@ QString orDash(const std::optional<QString>& text) {
 }
 
 // A label in bold over a number, one third of the row.
-QLabel* countTile(QGridLayout* row, int column, const QString& caption, const char* objectName, QWidget* parent) {
+QLabel* countTile(QGridLayout* row, int column, const QString& caption, const char* objectName,
+                  QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setFont(bold(label->font()));
     label->setWordWrap(true);
@@ -74,8 +75,9 @@ CustomerSummaryCard::CustomerSummaryCard(ProviderScope& scope, std::int64_t cust
 
     auto* counts = new QGridLayout;
     counts->setContentsMargins(0, 12, 0, 12);
-    profileCount_ = countTile(counts, 0, pickText(parent, QStringLiteral("Profiles"), QStringLiteral("Profil")),
-                              "summaryProfileCount", this);
+    profileCount_ =
+        countTile(counts, 0, pickText(parent, QStringLiteral("Profiles"), QStringLiteral("Profil")),
+                  "summaryProfileCount", this);
     orderCount_ = countTile(counts, 1, pickText(parent, QStringLiteral("Orders"), QStringLiteral("Tempahan")),
                             "summaryOrderCount", this);
     activeCount_ = countTile(counts, 2, pickText(parent, QStringLiteral("Active"), QStringLiteral("Aktif")),

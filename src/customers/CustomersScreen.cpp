@@ -81,11 +81,11 @@ CustomersScreen::CustomersScreen(ProviderScope& scope, QWidget* parent) : QWidge
     search_->setText(query.state());
     connect(search_, &QLineEdit::textChanged, this,
             [this](const QString& text) { scope_.read(customerSearchQueryProvider).setState(text); });
-    scope_.listen(customerSearchQueryProvider, this, std::function<void(StateNotifier<QString>&)>(
-                                                         [this](StateNotifier<QString>& current) {
-                                                             trimmedQuery_ = current.state().trimmed();
-                                                             showCustomers();
-                                                         }));
+    scope_.listen(customerSearchQueryProvider, this,
+                  std::function<void(StateNotifier<QString>&)>([this](StateNotifier<QString>& current) {
+                      trimmedQuery_ = current.state().trimmed();
+                      showCustomers();
+                  }));
     watchTables();
 }
 
@@ -157,7 +157,8 @@ QWidget* CustomersScreen::buildContent() {
 
 void CustomersScreen::showCustomers() {
     const bool nothingAtAll = customers_.empty() && trimmedQuery_.isEmpty();
-    const std::vector<Customer> shown = nothingAtAll ? std::vector<Customer>{} : filterCustomers(customers_, trimmedQuery_);
+    const std::vector<Customer> shown =
+        nothingAtAll ? std::vector<Customer>{} : filterCustomers(customers_, trimmedQuery_);
     const bool noMatch = !nothingAtAll && shown.empty();
 
     emptyText_->setVisible(nothingAtAll);
@@ -176,18 +177,20 @@ void CustomersScreen::fillList(const std::vector<Customer>& shown) {
         delete item;
     }
     for (const Customer& customer : shown) {
-        const auto profileCount = std::count_if(profiles_.begin(), profiles_.end(), [&](const MeasurementProfile& p) {
-            return p.customerId == customer.id;
-        });
+        const auto profileCount =
+            std::count_if(profiles_.begin(), profiles_.end(),
+                          [&](const MeasurementProfile& p) { return p.customerId == customer.id; });
         const auto activeOrders = std::count_if(orders_.begin(), orders_.end(), [&](const Order& order) {
             return order.customerId == customer.id && isActiveOrder(order);
         });
         auto* tile = new CustomerListTile(customer, int(profileCount), int(activeOrders), list_);
         connect(tile, &CustomerListTile::openRequested, this, [this, customer] { openCustomer(customer); });
-        connect(tile, &CustomerListTile::contactRequested, this, [this, customer] { contactCustomer(this, customer); });
+        connect(tile, &CustomerListTile::contactRequested, this,
+                [this, customer] { contactCustomer(this, customer); });
         connect(tile, &CustomerListTile::editRequested, this,
                 [this, customer] { startTask(openCustomerDialog(scope_, customer, this)); });
-        connect(tile, &CustomerListTile::actionsRequested, this, [this, customer] { showCustomerActions(customer); });
+        connect(tile, &CustomerListTile::actionsRequested, this,
+                [this, customer] { showCustomerActions(customer); });
         listLayout_->insertWidget(listLayout_->count() - 1, tile);
     }
 }

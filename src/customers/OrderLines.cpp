@@ -20,8 +20,8 @@ QString quantitySuffix(double quantity) {
     return QStringLiteral(" x") + formatQuantity(quantity);
 }
 
-QStringList orderItemLines(const Order& order, const std::vector<OrderItem>& items, const ProfileLabels& labels,
-                           bool malay) {
+QStringList orderItemLines(const Order& order, const std::vector<OrderItem>& items,
+                           const ProfileLabels& labels, bool malay) {
     const QString separator = QStringLiteral(" - ");
     if (items.empty()) {
         return {order.garmentType + separator + profileDisplayLabel(labels, order.profileId, malay) +
@@ -50,4 +50,6 @@ QStringList dropLineRepeatingTitle(const QString& title, const QStringList& line
     return kept;
 }
 
-bool compareOrdersByDueDateDesc(const Order& a, const Order& b) { return a.dueDate > b.dueDate; }
+bool compareOrdersByDueDateDesc(const Order& a, const Order& b) {
+    return a.dueDate > b.dueDate;
+}

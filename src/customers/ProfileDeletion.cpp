@@ -7,7 +7,8 @@
 #include "platform/core/ProviderScope.h"
 
 QCoro::Task<> confirmDeleteProfile(ProviderScope& scope, MeasurementProfile profile, QWidget* host) {
-    const auto linkedOrders = qint64(scope.read(ordersRepositoryProvider).getOrdersOfProfile(profile.id).size());
+    const auto linkedOrders =
+        qint64(scope.read(ordersRepositoryProvider).getOrdersOfProfile(profile.id).size());
     const bool malay = isMalay(host);
     auto* dialog = new ConfirmationDialog(
         malay ? QStringLiteral("Padam profil ukuran") : QStringLiteral("Delete measurement profile"),
@@ -16,14 +17,17 @@ QCoro::Task<> confirmDeleteProfile(ProviderScope& scope, MeasurementProfile prof
         malay ? QStringLiteral("Padam") : QStringLiteral("Delete"), host);
     if (linkedOrders > 0) {
         dialog->addWarning(
-            malay ? QStringLiteral("Amaran: Profil ini dipautkan kepada %1 tempahan. Jika dipadam, tempahan tersebut "
-                                   "akan kehilangan rujukan profil sehingga anda tetapkan profil lain.")
+            malay ? QStringLiteral(
+                        "Amaran: Profil ini dipautkan kepada %1 tempahan. Jika dipadam, tempahan tersebut "
+                        "akan kehilangan rujukan profil sehingga anda tetapkan profil lain.")
                         .arg(linkedOrders)
-                  : QStringLiteral("Warning: This profile is linked to %1 order(s). If deleted, those orders will "
-                                   "lose profile linkage until you assign another profile.")
+                  : QStringLiteral(
+                        "Warning: This profile is linked to %1 order(s). If deleted, those orders will "
+                        "lose profile linkage until you assign another profile.")
                         .arg(linkedOrders));
     }
-    dialog->setConfirmAction(
-        [&scope, profileId = profile.id] { scope.read(measurementProfilesRepositoryProvider).deleteProfile(profileId); });
+    dialog->setConfirmAction([&scope, profileId = profile.id] {
+        scope.read(measurementProfilesRepositoryProvider).deleteProfile(profileId);
+    });
     co_await openModal(dialog);
 }

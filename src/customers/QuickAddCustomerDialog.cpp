@@ -21,7 +21,8 @@ QString failureText(const std::exception& error) {
 }  // namespace
 
 QuickAddCustomerDialog::QuickAddCustomerDialog(ProviderScope& scope, QWidget* parent)
-    : CustomerFormDialog(scope, pickText(parent, QStringLiteral("Add customer"), QStringLiteral("Tambah pelanggan")),
+    : CustomerFormDialog(scope,
+                         pickText(parent, QStringLiteral("Add customer"), QStringLiteral("Tambah pelanggan")),
                          parent),
       error_(new QLabel(this)) {
     setObjectName(QStringLiteral("quickAddCustomerDialog"));

@@ -16,8 +16,8 @@ protected:
     static QDateTime march(int day) { return QDateTime(QDate(2024, 3, day), QTime(9, 0)); }
 
     bool openDetail(std::int64_t customerId, const QString& name = QStringLiteral("Ali")) {
-        const QString location =
-            Location::build(QStringLiteral("/customers/%1/profiles").arg(customerId), {{QStringLiteral("name"), name}});
+        const QString location = Location::build(QStringLiteral("/customers/%1/profiles").arg(customerId),
+                                                 {{QStringLiteral("name"), name}});
         app.router().push(location);
         return app.waitForLocation(location);
     }
@@ -97,8 +97,11 @@ TEST_F(CustomerDetailScreenTest, OrdersCardShowsTheTenLatestDueAndMarksOverdue) 
     const std::int64_t baju = addProfile(ali, "Baju");
     // Due 5 to 16 March; the 14th (yesterday) is ready, the 13th picked up, the rest new.
     for (int day = 5; day <= 16; ++day) {
-        const QString status = day == 14 ? QStringLiteral("ready") : day == 13 ? QStringLiteral("picked up") : "new";
-        addOrder(ali, baju, QStringLiteral("Order %1").arg(day), march(day).addSecs(day == 15 ? 8 * 3600 : 0), status);
+        const QString status = day == 14   ? QStringLiteral("ready")
+                               : day == 13 ? QStringLiteral("picked up")
+                                           : "new";
+        addOrder(ali, baju, QStringLiteral("Order %1").arg(day), march(day).addSecs(day == 15 ? 8 * 3600 : 0),
+                 status);
     }
 
     ASSERT_TRUE(openDetail(ali));
@@ -211,9 +214,10 @@ TEST_F(CustomerDetailScreenTest, ProfilesShowGenderAndDeleteWithTheLinkedOrdersW
     ASSERT_NE(dialog, nullptr);
     auto* warning = dialog->findChild<QLabel*>("confirmWarning");
     ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(warning->text(),
-              "Warning: This profile is linked to 3 order(s). If deleted, those orders will lose profile linkage "
-              "until you assign another profile.");
+    EXPECT_EQ(
+        warning->text(),
+        "Warning: This profile is linked to 3 order(s). If deleted, those orders will lose profile linkage "
+        "until you assign another profile.");
     dialog->findChild<QAbstractButton*>("confirmAccept")->click();
     ASSERT_TRUE(TestApp::waitUntil([&] { return shownTexts("profileTileTitle") == QStringList{"Kebaya"}; }));
     // The orders stay and keep the deleted profile's id.

@@ -47,10 +47,13 @@ protected:
         });
         return found;
     }
-    std::vector<Customer> customers() { return app.scope().read(customersRepositoryProvider).getAllCustomers(); }
+    std::vector<Customer> customers() {
+        return app.scope().read(customersRepositoryProvider).getAllCustomers();
+    }
     std::int64_t rowsOf(const char* table, std::int64_t customerId) {
-        return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE customer_id = ?;").arg(QLatin1String(table)),
-                     customerId);
+        return count(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE customer_id = ?;").arg(QLatin1String(table)),
+            customerId);
     }
 };
 
@@ -74,7 +77,8 @@ TEST_F(CustomerDialogsTest, QuickAddFromTheDockNormalisesAndStores) {
     EXPECT_EQ(stored[0].address, std::optional<QString>("Jalan 1\nTaman 2"));
     EXPECT_EQ(stored[0].notes, std::nullopt);
     ASSERT_NE(tileOf("Ali"), nullptr);
-    EXPECT_EQ(tileOf("Ali")->findChild<QLabel*>("customerTileSubtitle")->text(), "0 profiles • 0 active orders");
+    EXPECT_EQ(tileOf("Ali")->findChild<QLabel*>("customerTileSubtitle")->text(),
+              "0 profiles • 0 active orders");
 }
 
 TEST_F(CustomerDialogsTest, QuickAddRefusalsShowInRedAndKeepTheDialog) {
@@ -133,7 +137,8 @@ TEST_F(CustomerDialogsTest, DismissingTheQuickAddSheetOpensNothing) {
 }
 
 TEST_F(CustomerDialogsTest, EditingWritesEmptiedOptionalFieldsAsNull) {
-    const std::int64_t id = addCustomer("Ali", "60123456789", "ali@example.com", "Jalan Ampang", "likes blue");
+    const std::int64_t id =
+        addCustomer("Ali", "60123456789", "ali@example.com", "Jalan Ampang", "likes blue");
     ASSERT_TRUE(go("/customers"));
     CustomerListTile* tile = tileOf("Ali");
     ASSERT_NE(tile, nullptr);
@@ -178,11 +183,14 @@ TEST_F(CustomerDialogsTest, DeletingWithoutDependantsAsksShortAndTakesQuotations
     const std::int64_t lone = addCustomer("Lone");
     const std::int64_t other = addCustomer("Other");
     for (std::int64_t id : {lone, other}) {
-        db().execute("INSERT INTO quotation_files (customer_id, quotation_number, file_path, created_at) "
-                     "VALUES (?, 'Q-1', '/tmp/q.pdf', 0);",
-                     {id}, "quotation_files");
-        db().execute("INSERT INTO image_metadata (customer_id, profile_id, type, file_name) VALUES (?, 99, 'profile', 'a.jpg');",
-                     {id}, "image_metadata");
+        db().execute(
+            "INSERT INTO quotation_files (customer_id, quotation_number, file_path, created_at) "
+            "VALUES (?, 'Q-1', '/tmp/q.pdf', 0);",
+            {id}, "quotation_files");
+        db().execute(
+            "INSERT INTO image_metadata (customer_id, profile_id, type, file_name) VALUES (?, 99, 'profile', "
+            "'a.jpg');",
+            {id}, "image_metadata");
     }
     ASSERT_TRUE(go("/customers"));
     CustomerListTile* tile = tileOf("Lone");
@@ -209,7 +217,8 @@ TEST_F(CustomerDialogsTest, DeletingWithoutDependantsAsksShortAndTakesQuotations
     EXPECT_EQ(rowsOf("image_metadata", lone), 0);
     EXPECT_EQ(rowsOf("quotation_files", other), 1);
     EXPECT_EQ(rowsOf("image_metadata", other), 1);
-    EXPECT_TRUE(TestApp::waitUntil([&] { return app.window().findChildren<CustomerListTile*>().size() == 1; }));
+    EXPECT_TRUE(
+        TestApp::waitUntil([&] { return app.window().findChildren<CustomerListTile*>().size() == 1; }));
 }
 
 TEST_F(CustomerDialogsTest, DeletingWithDependantsNamesTheCountsAndCascades) {
@@ -221,11 +230,12 @@ TEST_F(CustomerDialogsTest, DeletingWithDependantsNamesTheCountsAndCascades) {
     const QDateTime due(QDate(2024, 5, 1), QTime(12, 0));
     const std::int64_t order = addOrder(ali, baju, "Kurta", due);
     addItem(order, "Kurta");
-    db().execute("INSERT INTO invoice_files (order_id, file_path, created_at) VALUES (?, '/tmp/i.pdf', 0);", {order},
-                 "invoice_files");
-    db().execute("INSERT INTO quotation_files (customer_id, quotation_number, file_path, created_at) "
-                 "VALUES (?, 'Q-1', '/tmp/q.pdf', 0);",
-                 {ali}, "quotation_files");
+    db().execute("INSERT INTO invoice_files (order_id, file_path, created_at) VALUES (?, '/tmp/i.pdf', 0);",
+                 {order}, "invoice_files");
+    db().execute(
+        "INSERT INTO quotation_files (customer_id, quotation_number, file_path, created_at) "
+        "VALUES (?, 'Q-1', '/tmp/q.pdf', 0);",
+        {ali}, "quotation_files");
     const std::int64_t keptOrder = addOrder(other, keptProfile, "Baju", due);
     addItem(keptOrder, "Baju");
 

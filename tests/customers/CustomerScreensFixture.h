@@ -30,7 +30,8 @@ protected:
     AppDatabase& db() { return app.scope().read(databaseProvider); }
 
     std::int64_t addCustomer(const QString& name, const QString& phone = QStringLiteral("60123456789"),
-                             std::optional<QString> email = std::nullopt, std::optional<QString> address = std::nullopt,
+                             std::optional<QString> email = std::nullopt,
+                             std::optional<QString> address = std::nullopt,
                              std::optional<QString> notes = std::nullopt) {
         CustomersCompanion row;
         row.fullName = name;
@@ -41,7 +42,8 @@ protected:
         return app.scope().read(customersRepositoryProvider).insertCustomer(row);
     }
 
-    std::int64_t addProfile(std::int64_t customerId, const QString& label, const QString& gender = QStringLiteral("male")) {
+    std::int64_t addProfile(std::int64_t customerId, const QString& label,
+                            const QString& gender = QStringLiteral("male")) {
         MeasurementProfilesCompanion row;
         row.customerId = customerId;
         row.label = label;
@@ -49,8 +51,9 @@ protected:
         return app.scope().read(measurementProfilesRepositoryProvider).insertProfile(row);
     }
 
-    std::int64_t addOrder(std::int64_t customerId, std::int64_t profileId, const QString& garment, const QDateTime& due,
-                          const QString& status = QStringLiteral("new"), double balance = 0) {
+    std::int64_t addOrder(std::int64_t customerId, std::int64_t profileId, const QString& garment,
+                          const QDateTime& due, const QString& status = QStringLiteral("new"),
+                          double balance = 0) {
         OrdersCompanion row;
         row.customerId = customerId;
         row.profileId = profileId;
@@ -69,7 +72,9 @@ protected:
         return db().insert(row);
     }
 
-    std::int64_t count(const QString& sql, std::int64_t id) { return db().connection().integerQuery(sql, {id}).value_or(-1); }
+    std::int64_t count(const QString& sql, std::int64_t id) {
+        return db().connection().integerQuery(sql, {id}).value_or(-1);
+    }
 
     bool go(const QString& location) {
         app.router().go(location);

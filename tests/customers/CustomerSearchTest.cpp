@@ -28,11 +28,22 @@ std::vector<std::int64_t> idsOf(const std::vector<Customer>& customers) {
 
 TEST(MalaysianPhoneTest, NormalisesToSixtyAndTheNationalNumber) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0 1", "601"},      {"+601", "601"},  {"01", "601"},          {"1", "601"},
-        {"6", "606"},        {"60", "60"},     {"0", "60"},            {"+", "60"},
-        {"++1", "60+1"},     {"1+2", "601+2"}, {"abc", ""},            {"", ""},
-        {"012-345 6789", "60123456789"},       {"+60 12-345 6789", "60123456789"},
-        {"12345", "6012345"},                  {"(03) 1234#5678", "60312345678"},
+        {"0 1", "601"},
+        {"+601", "601"},
+        {"01", "601"},
+        {"1", "601"},
+        {"6", "606"},
+        {"60", "60"},
+        {"0", "60"},
+        {"+", "60"},
+        {"++1", "60+1"},
+        {"1+2", "601+2"},
+        {"abc", ""},
+        {"", ""},
+        {"012-345 6789", "60123456789"},
+        {"+60 12-345 6789", "60123456789"},
+        {"12345", "6012345"},
+        {"(03) 1234#5678", "60312345678"},
     };
     for (const auto& [input, expected] : cases) {
         EXPECT_EQ(normalizeMalaysianPhone(QString::fromUtf8(input)), QString::fromUtf8(expected)) << input;
@@ -51,14 +62,13 @@ protected:
 
 TEST_F(CustomerSearchTest, MatchesNameEmailAddressAndPhoneDigitsButNeverNotes) {
     const std::pair<const char*, std::vector<std::int64_t>> cases[] = {
-        {"ALI", {1, 2}},             // name containment, any case (Ali, Salina)
-        {"shop.my", {3}},            // e-mail, any case
-        {"melati", {2}},             // address
-        {"012-345", {1, 2}},         // digits 012345 as stored, or with separators removed
-        {"345", {1, 2, 4}},          // digits match phones, and the name "Dev 345" too
-        {"VIP", {}},                 // notes are never searched
-        {"owes", {}},
-        {"abc", {}},                 // no digits: never a phone match
+        {"ALI", {1, 2}},                    // name containment, any case (Ali, Salina)
+        {"shop.my", {3}},                   // e-mail, any case
+        {"melati", {2}},                    // address
+        {"012-345", {1, 2}},                // digits 012345 as stored, or with separators removed
+        {"345", {1, 2, 4}},                 // digits match phones, and the name "Dev 345" too
+        {"VIP", {}},                        // notes are never searched
+        {"owes", {}},         {"abc", {}},  // no digits: never a phone match
         {"60", {1, 2, 3, 4}},
     };
     for (const auto& [query, expected] : cases) {

@@ -32,23 +32,25 @@ TEST(CustomerTextsTest, DeleteMessageNamesTheCountsOnlyWithDependants) {
               "Padam Ali? Tindakan ini juga akan memadam 0 profil ukuran dan 1 tempahan pelanggan ini. "
               "Tindakan ini tidak boleh diundur.");
     // A name that looks like a placeholder stays as it is.
-    EXPECT_EQ(deleteCustomerMessage("%2 %3", 4, 5, false),
-              "Delete %2 %3? This will also delete 4 measurement profile(s) and 5 order(s) for this customer. "
-              "This cannot be undone.");
+    EXPECT_EQ(
+        deleteCustomerMessage("%2 %3", 4, 5, false),
+        "Delete %2 %3? This will also delete 4 measurement profile(s) and 5 order(s) for this customer. "
+        "This cannot be undone.");
 }
 
 TEST(CustomerTextsTest, ContactLinksKeepAnyPhoneInsideItsOneValue) {
     EXPECT_EQ(whatsAppChatLink("60123456789").toString(), "whatsapp://send?phone=60123456789");
     EXPECT_EQ(smsLink("60123456789").toString(), "sms:60123456789");
-    for (const QString& phone : {QStringLiteral("60 12&text=hi#x"), QStringLiteral("60+1%20?a"),
-                                QStringLiteral("6012 345")}) {
+    for (const QString& phone :
+         {QStringLiteral("60 12&text=hi#x"), QStringLiteral("60+1%20?a"), QStringLiteral("6012 345")}) {
         const QUrl whatsApp = whatsAppChatLink(phone);
         EXPECT_EQ(whatsApp.scheme(), "whatsapp");
         EXPECT_EQ(whatsApp.host(), "send");
         EXPECT_FALSE(whatsApp.hasFragment()) << phone.toStdString();
         const QUrlQuery query(whatsApp);
         EXPECT_EQ(query.queryItems(QUrl::FullyDecoded).size(), 1) << phone.toStdString();
-        EXPECT_EQ(QUrl::fromPercentEncoding(query.queryItemValue("phone", QUrl::FullyEncoded).toLatin1()), phone);
+        EXPECT_EQ(QUrl::fromPercentEncoding(query.queryItemValue("phone", QUrl::FullyEncoded).toLatin1()),
+                  phone);
 
         const QUrl sms = QUrl::fromEncoded(smsLink(phone).toEncoded());
         EXPECT_EQ(sms.scheme(), "sms");

@@ -75,7 +75,8 @@ TEST_F(CustomersScreenTest, ContentFollowsTheCustomersAndTheSearch) {
     // The last customer goes while a search remains: the field stays with the no-match text; clearing
     // it leaves only the empty text.
     app.scope().read(customersRepositoryProvider).deleteCustomer(ali);
-    ASSERT_TRUE(TestApp::waitUntil([&] { return app.scope().read(customersRepositoryProvider).getAllCustomers().empty(); }));
+    ASSERT_TRUE(TestApp::waitUntil(
+        [&] { return app.scope().read(customersRepositoryProvider).getAllCustomers().empty(); }));
     QTest::qWait(50);
     EXPECT_TRUE(visible("customerSearch"));
     EXPECT_TRUE(visible("customersNoMatch"));
@@ -101,19 +102,16 @@ TEST_F(CustomersScreenTest, TilesCountProfilesAndActiveOrdersAndTheSearchFilters
     addOrder(salina, baju, "Kebaya", due, "in progress");
 
     ASSERT_TRUE(go("/customers"));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return shownNames().size() == 3 && subtitleOf("Salina").startsWith("3"); }));
+    ASSERT_TRUE(
+        TestApp::waitUntil([&] { return shownNames().size() == 3 && subtitleOf("Salina").startsWith("3"); }));
     EXPECT_EQ(shownNames(), (QStringList{"Ali", "Salina", "Mei Ling"}));
     EXPECT_EQ(subtitleOf("Ali"), "1 profile • 1 active order");
     EXPECT_EQ(subtitleOf("Salina"), "3 profiles • 2 active orders");
     EXPECT_EQ(subtitleOf("Mei Ling"), "0 profiles • 0 active orders");
 
     const std::pair<const char*, QStringList> searches[] = {
-        {"ALI", {"Ali", "Salina"}},
-        {"019-888", {"Salina"}},
-        {"ampang", {"Salina"}},
-        {"EXAMPLE", {"Ali"}},
-        {"secret", {}},
-        {"", {"Ali", "Salina", "Mei Ling"}},
+        {"ALI", {"Ali", "Salina"}}, {"019-888", {"Salina"}}, {"ampang", {"Salina"}},
+        {"EXAMPLE", {"Ali"}},       {"secret", {}},          {"", {"Ali", "Salina", "Mei Ling"}},
     };
     for (const auto& [query, expected] : searches) {
         search()->setText(QString::fromUtf8(query));
@@ -130,7 +128,8 @@ TEST_F(CustomersScreenTest, ContactButtonOnlyWhenAPhoneIsStored) {
     ASSERT_TRUE(TestApp::waitUntil([&] { return tiles().size() == 3; }));
     for (CustomerListTile* tile : tiles()) {
         const bool hasContact = tile->findChild<QToolButton*>(QStringLiteral("customerContact")) != nullptr;
-        EXPECT_EQ(hasContact, tile->customer().fullName != "No phone") << tile->customer().fullName.toStdString();
+        EXPECT_EQ(hasContact, tile->customer().fullName != "No phone")
+            << tile->customer().fullName.toStdString();
         EXPECT_NE(tile->findChild<QToolButton*>(QStringLiteral("customerEdit")), nullptr);
     }
 }
@@ -159,8 +158,10 @@ TEST_F(CustomersScreenTest, TappingACustomerPushesItsDetailWithTheNameEncoded) {
     ASSERT_TRUE(TestApp::waitUntil([&] { return tiles().size() == 1; }));
     QTest::mouseClick(tiles().front(), Qt::LeftButton);
 
-    const QString location = Location::build(QStringLiteral("/customers/%1/profiles").arg(id), {{"name", name}});
-    EXPECT_EQ(location, QStringLiteral("/customers/%1/profiles?name=Tan%20%26%20Sons%20%231%20100%25").arg(id));
+    const QString location =
+        Location::build(QStringLiteral("/customers/%1/profiles").arg(id), {{"name", name}});
+    EXPECT_EQ(location,
+              QStringLiteral("/customers/%1/profiles?name=Tan%20%26%20Sons%20%231%20100%25").arg(id));
     ASSERT_TRUE(app.waitForLocation(location));
     EXPECT_EQ(app.router().pageCount(), 2);
     auto* detail = app.find<CustomerDetailScreen>(QStringLiteral("customerDetailScreen"));

@@ -16,7 +16,8 @@ Order order(std::int64_t id, const QString& garment, std::int64_t profileId, dou
     return o;
 }
 
-OrderItem item(const QString& description, double quantity, std::optional<std::int64_t> profileId = std::nullopt) {
+OrderItem item(const QString& description, double quantity,
+               std::optional<std::int64_t> profileId = std::nullopt) {
     OrderItem i;
     i.description = description;
     i.quantity = quantity;
@@ -28,7 +29,8 @@ const ProfileLabels labels = {{7, QStringLiteral("Baju Raya")}, {8, QStringLiter
 
 TEST(OrderLinesTest, QuantitySuffixOnlyWhenTheQuantityIsNotOne) {
     const std::pair<double, const char*> cases[] = {
-        {1, ""}, {1 + 1e-10, ""}, {0, ""}, {-3, ""}, {2, " x2"}, {1.5, " x1.5"}, {2.25, " x2.25"}, {0.001, " x0.001"},
+        {1, ""},    {1 + 1e-10, ""}, {0, ""},          {-3, ""},
+        {2, " x2"}, {1.5, " x1.5"},  {2.25, " x2.25"}, {0.001, " x0.001"},
     };
     for (const auto& [quantity, expected] : cases) {
         EXPECT_EQ(quantitySuffix(quantity), QString::fromUtf8(expected)) << quantity;
@@ -56,14 +58,15 @@ TEST(OrderLinesTest, OnlyTheFirstLineRepeatingTheTitleIsDropped) {
     const Order kurta = order(1, QStringLiteral("Kurta"), 7, 2);
     // Without items the single line repeats the title, with or without a quantity suffix.
     EXPECT_TRUE(dropLineRepeatingTitle(title, orderItemLines(kurta, {}, labels, false)).isEmpty());
-    EXPECT_EQ(dropLineRepeatingTitle(title, orderItemLines(kurta,
-                                                           {item(QStringLiteral("kurta"), 2),
-                                                            item(QStringLiteral("Kurta"), 1),
-                                                            item(QStringLiteral("Seluar"), 1)},
-                                                           labels, false)),
+    EXPECT_EQ(dropLineRepeatingTitle(
+                  title, orderItemLines(kurta,
+                                        {item(QStringLiteral("kurta"), 2), item(QStringLiteral("Kurta"), 1),
+                                         item(QStringLiteral("Seluar"), 1)},
+                                        labels, false)),
               (QStringList{"Kurta - Baju Raya", "Seluar - Baju Raya"}));
     // A line that merely starts with the title's text is kept.
-    EXPECT_EQ(dropLineRepeatingTitle(title, {"Kurta - Baju Raya Lama"}), QStringList{"Kurta - Baju Raya Lama"});
+    EXPECT_EQ(dropLineRepeatingTitle(title, {"Kurta - Baju Raya Lama"}),
+              QStringList{"Kurta - Baju Raya Lama"});
 }
 
 TEST(OrderLinesTest, OutstandingBalanceAddsOnlyPositiveBalances) {

@@ -17,16 +17,18 @@ ActionSheet::ActionSheet(const std::vector<Entry>& entries, QWidget* parent) : Q
     const ThemeColors& colors = AppTheme::current();
     for (int index = 0; index < int(entries.size()); ++index) {
         const Entry& entry = entries[std::size_t(index)];
-        auto* button = new QPushButton(MaterialIcons::icon(entry.icon, colors.onSurfaceVariant), entry.text, this);
+        auto* button =
+            new QPushButton(MaterialIcons::icon(entry.icon, colors.onSurfaceVariant), entry.text, this);
         button->setObjectName(entry.objectName);
         button->setIconSize(QSize(24, 24));
         button->setFlat(true);
         button->setAutoDefault(false);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; border-radius: 12px;"
-                                             " padding: 14px 16px; }"
-                                             "QPushButton:hover { background: %1; }")
-                                  .arg(colors.primaryContainer.name()));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { text-align: left; border: none; border-radius: 12px;"
+                           " padding: 14px 16px; }"
+                           "QPushButton:hover { background: %1; }")
+                .arg(colors.primaryContainer.name()));
         // Result codes 0 and 1 mean rejected and accepted; entries start after them.
         connect(button, &QPushButton::clicked, this, [this, index] { done(index + 2); });
         layout->addWidget(button);

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& message, const QString& confirmText,
-                                       QWidget* parent)
+ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& message,
+                                       const QString& confirmText, QWidget* parent)
     : QDialog(parent), texts_(new QVBoxLayout) {
     setObjectName(QStringLiteral("confirmationDialog"));
     setWindowTitle(title);
@@ -54,7 +54,9 @@ void ConfirmationDialog::addWarning(const QString& text) {
     texts_->addWidget(warning);
 }
 
-void ConfirmationDialog::setConfirmAction(std::function<void()> action) { confirmAction_ = std::move(action); }
+void ConfirmationDialog::setConfirmAction(std::function<void()> action) {
+    confirmAction_ = std::move(action);
+}
 
 void ConfirmationDialog::confirm() {
     if (confirmAction_) {

@@ -11,7 +11,8 @@ class QVBoxLayout;
 class ConfirmationDialog : public QDialog {
     Q_OBJECT
 public:
-    ConfirmationDialog(const QString& title, const QString& message, const QString& confirmText, QWidget* parent);
+    ConfirmationDialog(const QString& title, const QString& message, const QString& confirmText,
+                       QWidget* parent);
 
     // A red semi-bold line below the message.
     void addWarning(const QString& text);
