@@ -33,7 +33,7 @@ AboutScreen::AboutScreen(ProviderScope& scope, QWidget* parent) : QWidget(parent
     scaffold->setTitle(pickText(this, QStringLiteral("About"), QStringLiteral("Tentang")));
     layout->addWidget(scaffold);
 
-    auto* list = new CardList;
+    auto* list = new CardList(scaffold);
     list->add(productCard(list->content()));
     list->add(debugInfoCard(list->content()));
     list->add(privacyCard(list->content()));

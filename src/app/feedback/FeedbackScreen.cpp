@@ -31,7 +31,7 @@ FeedbackScreen::FeedbackScreen(ProviderScope& scope, std::optional<ErrorReport> 
                                 QStringLiteral("Maklum balas & laporan pepijat")));
     layout->addWidget(scaffold);
 
-    auto* list = new CardList;
+    auto* list = new CardList(scaffold);
     QWidget* content = list->content();
     auto* intro = new Card(content);
     intro->addText(pickText(this, QStringLiteral("Fill in the form and we will open your email app to send the report to "),

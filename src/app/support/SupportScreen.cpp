@@ -23,7 +23,7 @@ SupportScreen::SupportScreen(ProviderScope& scope, QWidget* parent) : QWidget(pa
     scaffold->setTitle(pickText(this, QStringLiteral("Support"), QStringLiteral("Bantuan")));
     layout->addWidget(scaffold);
 
-    auto* list = new CardList;
+    auto* list = new CardList(scaffold);
     const bool malay = isMalay(this);
     const auto pick = [malay](const char* english, const char* malayText) {
         return QString::fromUtf8(malay ? malayText : english);
