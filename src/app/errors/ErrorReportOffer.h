@@ -27,8 +27,6 @@ public:
     // is checked once more.
     void followStartup(const AsyncValue<AppStartupState>& startup);
 
-    bool promptBusy() const { return promptBusy_; }
-
 private:
     void scheduleStoredReportCheck();
     void offerStoredErrorReport();
