@@ -33,6 +33,8 @@ const DrawerEntry entries[] = {
     {"drawerHome", "dashboard", "Tavrosel", "Tavrosel", "/", false},
     {"drawerCustomers", "people", "Customers", "Pelanggan", "/customers", false},
     {"drawerSettings", "settings", "Settings", "Tetapan", "/settings", true},
+    {"drawerAbout", "info_outline", "About", "Tentang", "/about", false},
+    {"drawerSupport", "help_outline", "Support", "Bantuan", "/support", false},
 };
 
 constexpr int drawerWidth = 304;
