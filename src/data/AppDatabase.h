@@ -40,8 +40,16 @@ public:
 
     template <class Row>
     std::vector<Row> select(const QString& sql, const SqlValues& values = {}) {
+        std::vector<Row> rows;
+        selectInto(rows, sql, values);
+        return rows;
+    }
+
+    // Appends the result to rows.
+    template <class Row>
+    void selectInto(std::vector<Row>& rows, const QString& sql, const SqlValues& values = {}) {
         StatementUse statement = connection().use(sql, values);
-        return readAllRows<Row>(*statement);
+        readAllRows<Row>(*statement, rows);
     }
 
     template <class Row>
@@ -77,7 +85,9 @@ public:
     template <class Row>
     LiveQuery<Row>* watch(QObject* owner, QStringList tables, QString sql, SqlValues values = {}) {
         return watch<Row>(owner, std::move(tables),
-                          [this, sql = std::move(sql), values = std::move(values)] { return select<Row>(sql, values); });
+                          [this, sql = std::move(sql), values = std::move(values)](std::vector<Row>& rows) {
+                              selectInto(rows, sql, values);
+                          });
     }
 
     template <class Row>

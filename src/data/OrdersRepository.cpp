@@ -32,22 +32,21 @@ std::vector<Order> OrdersRepository::getOrdersOfProfile(std::int64_t profileId) 
 
 LiveQuery<OrderItem>* OrdersRepository::watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds) {
     if (orderIds.empty()) {
-        return db_.watch<OrderItem>(owner, {}, [] { return std::vector<OrderItem>(); });
+        return db_.watch<OrderItem>(owner, {}, [](std::vector<OrderItem>&) {});
     }
-    return db_.watch<OrderItem>(owner, {"order_items"}, [this, orderIds] { return itemsOfOrders(orderIds); });
+    return db_.watch<OrderItem>(owner, {"order_items"},
+                                [this, orderIds](std::vector<OrderItem>& items) { itemsOfOrders(orderIds, items); });
 }
 
-std::vector<OrderItem> OrdersRepository::itemsOfOrders(const std::vector<std::int64_t>& orderIds) {
-    std::vector<OrderItem> items;
+void OrdersRepository::itemsOfOrders(const std::vector<std::int64_t>& orderIds, std::vector<OrderItem>& items) {
     for (std::size_t start = 0; start < orderIds.size(); start += idsPerStatement) {
         const std::size_t count = std::min(idsPerStatement, orderIds.size() - start);
         SqlValues ids(orderIds.begin() + start, orderIds.begin() + start + count);
         QStringList placeholders(qsizetype(count), QStringLiteral("?"));
-        auto chunk = db_.select<OrderItem>(
-            QStringLiteral("SELECT * FROM order_items WHERE order_id IN (%1);").arg(placeholders.join(", ")), ids);
-        items.insert(items.end(), std::make_move_iterator(chunk.begin()), std::make_move_iterator(chunk.end()));
+        db_.selectInto(items,
+                       QStringLiteral("SELECT * FROM order_items WHERE order_id IN (%1);").arg(placeholders.join(", ")),
+                       ids);
     }
-    return items;
 }
 
 std::vector<OrderItem> OrdersRepository::getItemsOfOrder(std::int64_t orderId) {

@@ -31,7 +31,7 @@ public:
     void deleteOrder(std::int64_t orderId);
 
 private:
-    std::vector<OrderItem> itemsOfOrders(const std::vector<std::int64_t>& orderIds);
+    void itemsOfOrders(const std::vector<std::int64_t>& orderIds, std::vector<OrderItem>& items);
     void insertItems(std::int64_t orderId, const std::vector<OrderItemInput>& items);
 
     AppDatabase& db_;

@@ -116,17 +116,16 @@ private:
     std::vector<int> indexes_;
 };
 
+// Appends every result row to rows.
 template <class Row>
-std::vector<Row> readAllRows(Statement& statement) {
-    std::vector<Row> rows;
+void readAllRows(Statement& statement, std::vector<Row>& rows) {
     if (!statement.step()) {
-        return rows;
+        return;
     }
     const RowReader<Row> reader(statement);
     do {
         rows.push_back(reader.read(statement));
     } while (statement.step());
-    return rows;
 }
 
 struct ColumnValue {

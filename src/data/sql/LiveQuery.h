@@ -13,7 +13,8 @@ template <class Row>
 class LiveQuery final : public LiveQueryBase {
 public:
     using Rows = std::vector<Row>;
-    using Runner = std::function<Rows()>;
+    // Fills the given (empty) list with the current result.
+    using Runner = std::function<void(Rows&)>;
     using DataCallback = std::function<void(const Rows&)>;
     using ErrorCallback = std::function<void(std::exception_ptr)>;
 
@@ -27,11 +28,12 @@ public:
 
 private:
     void run() override {
-        Rows rows;
+        // The previous result's memory is reused, so a re-run of a large list allocates little.
+        rows_.clear();
         // Copies, because a listener may destroy this query while it is being told.
         ErrorCallback onError = onError_;
         try {
-            rows = runner_();
+            runner_(rows_);
         } catch (...) {
             if (onError) {
                 onError(std::current_exception());
@@ -40,11 +42,12 @@ private:
         }
         DataCallback onData = onData_;
         if (onData) {
-            onData(rows);
+            onData(rows_);
         }
     }
 
     Runner runner_;
+    Rows rows_;
     DataCallback onData_;
     ErrorCallback onError_;
 };
