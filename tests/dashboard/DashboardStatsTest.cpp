@@ -136,6 +136,17 @@ TEST(DashboardStatsTest, MoneyAndCountsFollowTheReferenceDayOfTheSelectedPeriod)
     EXPECT_EQ(stats.weeks[4].dayRange, "29-31");
 }
 
+TEST(DashboardStatsTest, ItemsAreFoundForTheirOrderWhereverTheyStandInTheList) {
+    // Order 1's items are split by order 2's; the ids come in no particular order.
+    const std::vector<OrderItem> items = {makeItem(5, "cap", 10), makeItem(1, "shirt", 100), makeItem(2, "kain", 50),
+                                          makeItem(1, "trousers", 300), makeItem(1, "shirt", 100)};
+    const DashboardStats stats = statsOf({makeOrder({.id = 2, .placed = QDate(2025, 3, 1), .total = 50}),
+                                          makeOrder({.id = 1, .placed = QDate(2025, 3, 2), .total = 500})},
+                                         items);
+    const std::vector<GarmentSummary> products = {{"trousers", 300, 1}, {"shirt", 200, 2}, {"kain", 50, 1}};
+    EXPECT_EQ(stats.products, products);
+}
+
 TEST(DashboardStatsTest, EqualTotalsKeepTheOrderTheyWereFirstBookedIn) {
     const DashboardStats stats = statsOf({
         makeOrder({.id = 1, .placed = QDate(2025, 3, 1), .total = 20, .garment = "Zip"}),

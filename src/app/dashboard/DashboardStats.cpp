@@ -29,9 +29,9 @@ int weekOfDay(int day) { return (day - 1) / 7; }
 // What the status text of an order says about it. Orders share few distinct status texts, so each text
 // is read once per computation instead of once per order.
 struct StatusFacts {
-    QString normalized;
     bool active = false;
     bool completed = false;
+    int workingIndex = -1;  // in workingStatuses(), -1 for the others
 };
 
 class StatusReader {
@@ -39,8 +39,8 @@ public:
     const StatusFacts& factsOf(const Order& order) {
         auto found = cache_.constFind(order.status);
         if (found == cache_.cend()) {
-            found = cache_.insert(order.status,
-                                  {normalizeOrderStatus(order.status), isActiveOrder(order), isCompletedOrder(order)});
+            const int index = int(workingStatuses().indexOf(normalizeOrderStatus(order.status)));
+            found = cache_.insert(order.status, {isActiveOrder(order), isCompletedOrder(order), index});
         }
         return *found;
     }
@@ -49,30 +49,59 @@ private:
     QHash<QString, StatusFacts> cache_;
 };
 
-using ItemsByOrder = QHash<std::int64_t, std::vector<const OrderItem*>>;
-
-ItemsByOrder groupByOrder(const std::vector<OrderItem>& items) {
-    ItemsByOrder grouped;
-    grouped.reserve(qsizetype(items.size()));
-    for (const OrderItem& item : items) {
-        grouped[item.orderId].push_back(&item);
+// The items of each order, found by order id. The list is kept as runs of consecutive items of one
+// order, sorted by order id (a stable sort, so an order's runs keep their list order); the items of one
+// order usually come together, so there are about as many runs as orders and no table per item.
+class ItemsByOrder {
+public:
+    explicit ItemsByOrder(const std::vector<OrderItem>& items) : items_(items) {
+        for (std::size_t start = 0; start < items.size();) {
+            std::size_t end = start + 1;
+            while (end < items.size() && items[end].orderId == items[start].orderId) {
+                ++end;
+            }
+            runs_.push_back({items[start].orderId, start, end});
+            start = end;
+        }
+        if (!std::is_sorted(runs_.begin(), runs_.end(), byOrderId)) {
+            std::stable_sort(runs_.begin(), runs_.end(), byOrderId);
+        }
     }
-    return grouped;
-}
 
-const std::vector<const OrderItem*>& itemsOf(const ItemsByOrder& grouped, std::int64_t orderId) {
-    static const std::vector<const OrderItem*> none;
-    const auto found = grouped.constFind(orderId);
-    return found == grouped.cend() ? none : *found;
+    // The order's items in list order.
+    void collect(std::int64_t orderId, std::vector<const OrderItem*>& out) const {
+        out.clear();
+        const Run key{orderId, 0, 0};
+        const auto [first, last] = std::equal_range(runs_.begin(), runs_.end(), key, byOrderId);
+        for (auto run = first; run != last; ++run) {
+            for (std::size_t i = run->start; i < run->end; ++i) {
+                out.push_back(&items_[i]);
+            }
+        }
+    }
+
+private:
+    struct Run {
+        std::int64_t orderId;
+        std::size_t start;
+        std::size_t end;
+    };
+    static bool byOrderId(const Run& a, const Run& b) { return a.orderId < b.orderId; }
+
+    const std::vector<OrderItem>& items_;
+    std::vector<Run> runs_;
+};
+
+// A described item with a positive line total takes a share of its order's money.
+bool takesShare(const OrderItem& item) {
+    return item.lineTotal > 0 &&
+           std::any_of(item.description.begin(), item.description.end(), [](QChar c) { return !c.isSpace(); });
 }
 
 void countActive(DashboardStats& stats, const StatusFacts& facts) {
     ++stats.activeCount;
-    for (auto& [status, count] : stats.activeByStatus) {
-        if (status == facts.normalized) {
-            ++count;
-            return;
-        }
+    if (facts.workingIndex >= 0) {
+        ++stats.activeByStatus[std::size_t(facts.workingIndex)].second;
     }
 }
 
@@ -96,22 +125,21 @@ void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double a
     if (!(amount > 0)) {
         return;
     }
-    std::vector<std::pair<QString, double>> shares;
     double sum = 0;
     for (const OrderItem* item : items) {
-        QString name = item->description.trimmed();
-        if (!name.isEmpty() && item->lineTotal > 0) {
+        if (takesShare(*item)) {
             sum += item->lineTotal;
-            shares.emplace_back(std::move(name), item->lineTotal);
         }
     }
-    if (shares.empty()) {
+    if (!(sum > 0)) {
         const QString garment = order.garmentType.trimmed();
         totals.book(garment.isEmpty() ? QStringLiteral("Unknown") : garment, amount);
         return;
     }
-    for (const auto& [name, lineTotal] : shares) {
-        totals.book(name, amount * (lineTotal / sum));
+    for (const OrderItem* item : items) {
+        if (takesShare(*item)) {
+            totals.book(item->description.trimmed(), amount * (item->lineTotal / sum));
+        }
     }
 }
 
@@ -124,7 +152,8 @@ DashboardStats computeDashboardStats(const std::vector<OrderItem>& items, const 
     }
     std::array<GarmentTotals, DashboardStats::weekCount> weekProducts;
     GarmentTotals yearProducts;
-    const ItemsByOrder itemsByOrder = groupByOrder(items);
+    const ItemsByOrder itemsByOrder(items);
+    std::vector<const OrderItem*> orderItems;
     StatusReader statuses;
 
     for (const Order& order : orders) {
@@ -143,13 +172,16 @@ DashboardStats computeDashboardStats(const std::vector<OrderItem>& items, const 
             stats.outstandingBalance += order.balance;
         }
 
-        const QDate day = orderReferenceDay(order);
-        if (day.year() != year) {
+        int y = 0;
+        int month = 0;
+        int d = 0;
+        orderReferenceDay(order).getDate(&y, &month, &d);
+        if (y != year) {
             continue;
         }
-        const int m = day.month() - 1;
-        const bool inMonth = day.month() == selectedMonth;
-        const int week = weekOfDay(day.day());
+        const int m = month - 1;
+        const bool inMonth = month == selectedMonth;
+        const int week = weekOfDay(d);
         ++stats.ordersByMonth[m];
         ++stats.ordersInYear;
         if (inMonth) {
@@ -163,7 +195,7 @@ DashboardStats computeDashboardStats(const std::vector<OrderItem>& items, const 
         if (!(collected > 0)) {
             continue;
         }
-        const auto& orderItems = itemsOf(itemsByOrder, order.id);
+        itemsByOrder.collect(order.id, orderItems);
         // A week's products count whatever the total is; the month, week and year sums need a
         // positive total as well.
         if (inMonth) {
