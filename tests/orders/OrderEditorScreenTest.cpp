@@ -2,6 +2,7 @@
 
 #include "orders/OrderEditorScreen.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -234,6 +235,102 @@ TEST_F(OrderEditorScreenTest, NonFiniteNumbersAreUnreadable) {
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT unit_price FROM order_items WHERE order_id = ?"), order), 0.0);
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT deposit FROM orders WHERE id = ?"), order), 0.0);
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT postage_fee FROM orders WHERE id = ?"), order), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+class OrderEditorProfilesTest : public OrderEditorScreenTest {};
+
+TEST_F(OrderEditorProfilesTest, AnOpenerProfileFilesTheOrderAndItsGarments) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    addProfile(ali, QStringLiteral("Main"));
+    const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
+    QPointer<OrderEditorScreen> editor = openEditor(
+        {.customerId = ali, .profileId = baju, .customerName = QStringLiteral("Ali"), .profileLabel = QStringLiteral("Baju")});
+    editor->findChild<QPushButton*>(QStringLiteral("addOrderItem"))->click();
+    std::vector<OrderItemRow*> shown = rows(editor);
+    ASSERT_EQ(shown.size(), 2u);
+    fillRow(shown[0], QStringLiteral("Baju"), QStringLiteral("1"), QStringLiteral("80"));
+    fillRow(shown[1], QStringLiteral("Butang"), QStringLiteral("4"), QStringLiteral("1"));
+    choose(shown[1], "itemType", QStringLiteral("product"));
+    EXPECT_FALSE(shown[1]->findChild<QComboBox*>(QStringLiteral("itemProfile"))->isEnabled());
+    save(editor);
+    ASSERT_TRUE(waitClosed(editor));
+    const std::int64_t order = *db().connection().integerQuery(QStringLiteral("SELECT MAX(id) FROM orders"));
+    EXPECT_EQ(count(QStringLiteral("SELECT profile_id FROM orders WHERE id = ?"), order), baju);
+    EXPECT_EQ(text(QStringLiteral("SELECT profile_id FROM order_items WHERE description = 'Baju' AND order_id = ?"), order),
+              QString::number(baju));
+    EXPECT_EQ(text(QStringLiteral("SELECT profile_id FROM order_items WHERE description = 'Butang' AND order_id = ?"),
+                   order),
+              std::nullopt);
+    EXPECT_EQ(profileCount(ali), 2);
+}
+
+TEST_F(OrderEditorProfilesTest, PickingAnotherCustomerClearsTheFormerCustomersProfiles) {
+    const std::int64_t siti = addCustomer(QStringLiteral("Siti"), QStringLiteral("0111111111"));
+    const std::int64_t sitiProfile = addProfile(siti, QStringLiteral("Kebaya"));
+    const std::int64_t abu = addCustomer(QStringLiteral("Abu"), QStringLiteral("0122222222"));
+    addProfile(abu, QStringLiteral("Kemeja"));
+    QPointer<OrderEditorScreen> editor = openEditor();
+    pickCustomer(editor, QStringLiteral("siti"));
+    OrderItemRow* row = rows(editor).front();
+    auto* profiles = row->findChild<QComboBox*>(QStringLiteral("itemProfile"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return profiles->count() == 2; }));
+    choose(row, "itemProfile", QString());
+    const int index = profiles->findData(QVariant::fromValue(qint64(sitiProfile)));
+    profiles->setCurrentIndex(index);
+    emit profiles->activated(index);
+    ASSERT_EQ(row->profileId(), sitiProfile);
+
+    pickCustomer(editor, QStringLiteral("abu"));
+    EXPECT_TRUE(TestApp::waitUntil([&] { return !row->profileId().has_value(); }));
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("No measurement profile selected"));
+    EXPECT_EQ(profiles->itemText(1), QStringLiteral("Kemeja"));
+    EXPECT_TRUE(editor->hasUnsavedChanges());
+}
+
+TEST_F(OrderEditorProfilesTest, AFailedWriteLeavesThePageOpenAndReachesTheErrorCapture) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    // Writing the items fails, so the whole order is rolled back.
+    db().connection().execute(QStringLiteral("ALTER TABLE order_items RENAME TO order_items_gone;"));
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali});
+    field(rows(editor).front(), "itemDescription")->setText(QStringLiteral("Baju"));
+    save(editor);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 0);
+    EXPECT_EQ(unhandledErrors.size(), 1u);
+    EXPECT_EQ(app.router().currentPage(), editor.data());
+    EXPECT_FALSE(editor->isSaving());
+    EXPECT_TRUE(editor->findChild<QPushButton*>(QStringLiteral("saveOrder"))->isEnabled());
+    EXPECT_EQ(field(editor, "itemDescription")->text(), QStringLiteral("Baju"));
+    EXPECT_TRUE(editor->hasUnsavedChanges());
+}
+
+TEST_F(OrderEditorProfilesTest, DatePickerOffersTheCenturyAndClampsAStoredDateOutsideIt) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    const std::int64_t profile = addProfile(ali, QStringLiteral("Baju"));
+    OrdersCompanion row;
+    row.customerId = ali;
+    row.profileId = profile;
+    row.garmentType = QStringLiteral("Kurta");
+    row.dueDate = QDateTime(QDate(1990, 5, 1), QTime(0, 0));
+    const std::int64_t id = db().insert(row);
+    const Order stored = *db().selectOne<Order>(QStringLiteral("SELECT * FROM orders WHERE id = ?"), {id});
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali, .order = stored});
+    QLineEdit* due = field(editor, "orderDueDate");
+    EXPECT_EQ(due->text(), QStringLiteral("1990-05-01"));
+    QTest::mouseClick(due, Qt::LeftButton);
+    auto* picker = waitFor<QDialog>(QStringLiteral("orderDatePicker"));
+    ASSERT_NE(picker, nullptr);
+    auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("orderDateCalendar"));
+    EXPECT_EQ(calendar->minimumDate(), QDate(2000, 1, 1));
+    EXPECT_EQ(calendar->maximumDate(), QDate(2100, 1, 1));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2000, 1, 1));
+    calendar->setSelectedDate(QDate(2024, 7, 15));
+    picker->findChild<QPushButton*>(QStringLiteral("orderDateOk"))->click();
+    EXPECT_TRUE(TestApp::waitUntil([&] { return due->text() == QStringLiteral("2024-07-15"); }));
+    EXPECT_TRUE(editor->hasUnsavedChanges());
 }
 
 }  // namespace
