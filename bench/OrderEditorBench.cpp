@@ -33,21 +33,24 @@ void fillShop(AppDatabase& db) {
         connection.run("INSERT INTO customers (full_name, phone, created_at) VALUES (?, ?, ?);",
                        {QString("Customer %1").arg(c), QString("6012%1").arg(c, 7, 10, QChar('0')),
                         std::int64_t(1700000000 + c)});
-        connection.run("INSERT INTO measurement_profiles (customer_id, label, gender) VALUES (?, 'Main', 'female');",
-                       {std::int64_t(c)});
+        connection.run(
+            "INSERT INTO measurement_profiles (customer_id, label, gender) VALUES (?, 'Main', 'female');",
+            {std::int64_t(c)});
     }
     for (int o = 1; o <= orderCount; ++o) {
         const std::int64_t customer = (o - 1) / 5 + 1;
         const int items = o == orderCount ? bigOrderItems : 2;
-        connection.run("INSERT INTO orders (customer_id, profile_id, garment_type, date_placed, due_date, deposit, "
-                       "balance, quantity, total_price, postage_fee, status) "
-                       "VALUES (?, ?, 'Baju Kurung', ?, ?, 50.0, 250.0, ?, ?, 10.0, 'in progress');",
-                       {customer, customer, std::int64_t(1700000000 + o * 60), std::int64_t(1710000000 + o * 60),
-                        double(items), 10.0 + 145.0 * items});
+        connection.run(
+            "INSERT INTO orders (customer_id, profile_id, garment_type, date_placed, due_date, deposit, "
+            "balance, quantity, total_price, postage_fee, status) "
+            "VALUES (?, ?, 'Baju Kurung', ?, ?, 50.0, 250.0, ?, ?, 10.0, 'in progress');",
+            {customer, customer, std::int64_t(1700000000 + o * 60), std::int64_t(1710000000 + o * 60),
+             double(items), 10.0 + 145.0 * items});
         for (int i = 0; i < items; ++i) {
-            connection.run("INSERT INTO order_items (order_id, item_type, description, quantity, unit_price, "
-                           "line_total, profile_id) VALUES (?, 'garment', ?, 1.0, 145.0, 145.0, ?);",
-                           {std::int64_t(o), QString("Item %1").arg(i + 1), customer});
+            connection.run(
+                "INSERT INTO order_items (order_id, item_type, description, quantity, unit_price, "
+                "line_total, profile_id) VALUES (?, 'garment', ?, 1.0, 145.0, 145.0, ?);",
+                {std::int64_t(o), QString("Item %1").arg(i + 1), customer});
         }
     }
     connection.execute("COMMIT;");

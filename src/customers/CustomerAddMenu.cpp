@@ -36,8 +36,9 @@ QCoro::Task<> showCustomerAddMenu(ProviderScope& scope, std::int64_t customerId,
                                   std::optional<QString> customerName, QWidget* host) {
     std::vector<ActionSheet::Entry> sheetEntries;
     for (const CustomerAddEntry& entry : entries) {
-        sheetEntries.push_back({QString::fromLatin1(entry.objectName), QString::fromLatin1(entry.icon),
-                                pickText(host, QString::fromUtf8(entry.english), QString::fromUtf8(entry.malay))});
+        sheetEntries.push_back(
+            {QString::fromLatin1(entry.objectName), QString::fromLatin1(entry.icon),
+             pickText(host, QString::fromUtf8(entry.english), QString::fromUtf8(entry.malay))});
     }
     const QPointer<QWidget> shown(host);
     const std::optional<int> chosen = co_await ActionSheet::choose(host, std::move(sheetEntries));

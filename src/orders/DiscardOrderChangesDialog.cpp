@@ -19,14 +19,16 @@ DiscardOrderChangesDialog::DiscardOrderChangesDialog(QWidget* parent) : QDialog(
     title->setFont(font);
     layout->addWidget(title);
     auto* message = new QLabel(
-        pickText(parent, QStringLiteral("You have unsaved changes. If you leave now, they will be lost."),
-                 QStringLiteral("Ada perubahan belum disimpan. Jika keluar sekarang, perubahan akan hilang.")),
+        pickText(
+            parent, QStringLiteral("You have unsaved changes. If you leave now, they will be lost."),
+            QStringLiteral("Ada perubahan belum disimpan. Jika keluar sekarang, perubahan akan hilang.")),
         this);
     message->setWordWrap(true);
     layout->addWidget(message);
     auto* buttons = new QDialogButtonBox(this);
-    auto* keep = buttons->addButton(pickText(parent, QStringLiteral("Keep editing"), QStringLiteral("Teruskan edit")),
-                                    QDialogButtonBox::RejectRole);
+    auto* keep =
+        buttons->addButton(pickText(parent, QStringLiteral("Keep editing"), QStringLiteral("Teruskan edit")),
+                           QDialogButtonBox::RejectRole);
     keep->setObjectName(QStringLiteral("keepEditing"));
     auto* discard = buttons->addButton(pickText(parent, QStringLiteral("Discard"), QStringLiteral("Buang")),
                                        QDialogButtonBox::AcceptRole);

@@ -26,8 +26,8 @@ OrderCustomerPicker::OrderCustomerPicker(ProviderScope& scope, bool malay, QWidg
     layout->setContentsMargins(16, 16, 16, 16);
     auto* search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("customerPickerSearch"));
-    search->setPlaceholderText(pick("Search by name, phone, email or address",
-                                    "Cari ikut nama, telefon, emel atau alamat"));
+    search->setPlaceholderText(
+        pick("Search by name, phone, email or address", "Cari ikut nama, telefon, emel atau alamat"));
     search->addAction(MaterialIcons::icon(QStringLiteral("search"), AppTheme::current().onSurfaceVariant),
                       QLineEdit::LeadingPosition);
     layout->addWidget(search);

@@ -20,13 +20,16 @@ OrderDatePicker::OrderDatePicker(QDate initial, QWidget* parent)
     layout->addWidget(calendar_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("orderDateOk"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(pickText(parent, QStringLiteral("Cancel"), QStringLiteral("Batal")));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(pickText(parent, QStringLiteral("Cancel"), QStringLiteral("Batal")));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
 
-QDate OrderDatePicker::selectedDate() const { return calendar_->selectedDate(); }
+QDate OrderDatePicker::selectedDate() const {
+    return calendar_->selectedDate();
+}
 
 QCoro::Task<std::optional<QDate>> OrderDatePicker::pick(QWidget* host, QDate initial) {
     QPointer<OrderDatePicker> picker(new OrderDatePicker(initial, host));

@@ -50,9 +50,10 @@ OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::close, this);
-    scaffold->setTitle(order ? pickText(parent, QStringLiteral("Edit order"), QStringLiteral("Sunting tempahan"))
-                             : pickText(parent, QStringLiteral("New order - "), QStringLiteral("Tempahan baharu - ")) +
-                                   customerName_);
+    scaffold->setTitle(
+        order ? pickText(parent, QStringLiteral("Edit order"), QStringLiteral("Sunting tempahan"))
+              : pickText(parent, QStringLiteral("New order - "), QStringLiteral("Tempahan baharu - ")) +
+                    customerName_);
     // The "Order images" action of a stored order joins with the order image screens.
     auto* body = new QWidget(scaffold);
     auto* bodyLayout = new QVBoxLayout(body);
@@ -133,8 +134,9 @@ QWidget* OrderEditorScreen::buildForm() {
     column->addWidget(payment_);
     column->addWidget(logistics);
     // The images card joins here, between the logistics and the general notes.
-    column->addWidget(labelled(pickText(parentWidget(), QStringLiteral("General notes"), QStringLiteral("Nota umum")),
-                               notes_, form_));
+    column->addWidget(
+        labelled(pickText(parentWidget(), QStringLiteral("General notes"), QStringLiteral("Nota umum")),
+                 notes_, form_));
     column->addSpacing(80);
     column->addStretch();
     return form_;
@@ -197,7 +199,9 @@ void OrderEditorScreen::loadOrderItemsIntoEditor(std::int64_t orderId) {
     save_->setEnabled(!isSaving_);
 }
 
-void OrderEditorScreen::markOrderDirty() { hasUnsavedChanges_ = true; }
+void OrderEditorScreen::markOrderDirty() {
+    hasUnsavedChanges_ = true;
+}
 
 void OrderEditorScreen::recomputeOrderTotals() {
     const double subtotal = items_->subtotal();

@@ -70,8 +70,12 @@ std::optional<QDateTime> parseOrderDate(const QString& text) {
     return moment.isValid() ? std::optional<QDateTime>(moment.toLocalTime()) : std::nullopt;
 }
 
-QDate firstPickableOrderDate() { return QDate(2000, 1, 1); }
-QDate lastPickableOrderDate() { return QDate(2100, 1, 1); }
+QDate firstPickableOrderDate() {
+    return QDate(2000, 1, 1);
+}
+QDate lastPickableOrderDate() {
+    return QDate(2100, 1, 1);
+}
 
 QDate clampToPickableRange(QDate date) {
     return std::clamp(date, firstPickableOrderDate(), lastPickableOrderDate());

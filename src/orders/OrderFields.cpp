@@ -4,10 +4,10 @@
 #include "orders/OrderEditorText.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 QWidget* labelled(const QString& label, QWidget* field, QWidget* parent) {
@@ -56,8 +56,9 @@ void flagUnreadableNumber(QLineEdit* field) {
     QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
         const bool invalid = !text.trimmed().isEmpty() && !readOrderNumber(text);
         field->setProperty("invalid", invalid);
-        field->setStyleSheet(invalid ? QStringLiteral("border: 2px solid %1;").arg(AppTheme::current().error.name())
-                                     : QString());
+        field->setStyleSheet(
+            invalid ? QStringLiteral("border: 2px solid %1;").arg(AppTheme::current().error.name())
+                    : QString());
         field->setToolTip(invalid ? QStringLiteral("Not a number") : QString());
     });
 }

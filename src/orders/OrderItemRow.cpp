@@ -152,7 +152,8 @@ void OrderItemRow::setDescriptionError(const QString& message) {
 }
 
 void OrderItemRow::setInputEnabled(bool enabled) {
-    for (QWidget* input : std::initializer_list<QWidget*>{type_, remove_, description_, quantity_, unitPrice_}) {
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{type_, remove_, description_, quantity_, unitPrice_}) {
         input->setEnabled(enabled);
     }
     profile_->setEnabled(enabled && itemType_ != productType);

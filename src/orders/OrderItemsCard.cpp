@@ -43,7 +43,9 @@ OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent) : QFrame(p
     layout->addWidget(labelled(QStringLiteral("Item subtotal (RM)"), subtotal_, this));
 }
 
-void OrderItemsCard::addBlankRow() { appendRow(new OrderItemRow(this)); }
+void OrderItemsCard::addBlankRow() {
+    appendRow(new OrderItemRow(this));
+}
 
 void OrderItemsCard::addPlaceholderRow(const QString& description, double quantity, double unitPrice,
                                        std::optional<std::int64_t> profileId) {
@@ -94,7 +96,8 @@ void OrderItemsCard::followCustomer(std::optional<std::int64_t> customerId) {
     if (!customerId) {
         return;
     }
-    profileQuery_ = scope_.read(measurementProfilesRepositoryProvider).watchProfilesOfCustomer(this, *customerId);
+    profileQuery_ =
+        scope_.read(measurementProfilesRepositoryProvider).watchProfilesOfCustomer(this, *customerId);
     profileQuery_->listen(
         [this](const std::vector<MeasurementProfile>& profiles) {
             profiles_ = profiles;
@@ -111,11 +114,13 @@ void OrderItemsCard::followCustomer(std::optional<std::int64_t> customerId) {
 }
 
 bool OrderItemsCard::isForeign(const OrderItemRow* row, const QSet<std::int64_t>& ids) const {
-    return row->itemType() != QLatin1String("product") && row->profileId() && !ids.contains(*row->profileId());
+    return row->itemType() != QLatin1String("product") && row->profileId() &&
+           !ids.contains(*row->profileId());
 }
 
 bool OrderItemsCard::hasForeignProfiles(const QSet<std::int64_t>& ids) const {
-    return std::any_of(rows_.begin(), rows_.end(), [&](const OrderItemRow* row) { return isForeign(row, ids); });
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [&](const OrderItemRow* row) { return isForeign(row, ids); });
 }
 
 bool OrderItemsCard::clearForeignProfiles(const QSet<std::int64_t>& ids) {
@@ -145,7 +150,9 @@ double OrderItemsCard::subtotal() const {
     return sum;
 }
 
-void OrderItemsCard::showSubtotal(double subtotal) { subtotal_->setText(formatAmount(subtotal)); }
+void OrderItemsCard::showSubtotal(double subtotal) {
+    subtotal_->setText(formatAmount(subtotal));
+}
 
 void OrderItemsCard::setDescriptionErrors(const QString& message) {
     for (OrderItemRow* row : rows_) {

@@ -11,21 +11,22 @@ OrderLogisticsCard::OrderLogisticsCard(const QString& deliveryMethod, const QStr
     : QFrame(parent), deliveryAddress_(new QLineEdit(this)) {
     QVBoxLayout* layout = nullptr;
     QFrame* card = makeOrderCard(QStringLiteral("logistics"),
-                                 pickText(parent, QStringLiteral("Logistics"), QStringLiteral("Logistik")), this,
-                                 &layout);
+                                 pickText(parent, QStringLiteral("Logistics"), QStringLiteral("Logistik")),
+                                 this, &layout);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(card);
 
-    auto* method = makeChoiceBox(
-        QStringLiteral("orderDeliveryMethod"),
-        {{QStringLiteral("Pickup"), pickText(parent, QStringLiteral("Pickup"), QStringLiteral("Ambil sendiri"))},
-         {QStringLiteral("Delivery"), pickText(parent, QStringLiteral("Delivery"), QStringLiteral("Hantar"))}},
-        deliveryMethod, card);
+    auto* method = makeChoiceBox(QStringLiteral("orderDeliveryMethod"),
+                                 {{QStringLiteral("Pickup"), pickText(parent, QStringLiteral("Pickup"),
+                                                                      QStringLiteral("Ambil sendiri"))},
+                                  {QStringLiteral("Delivery"),
+                                   pickText(parent, QStringLiteral("Delivery"), QStringLiteral("Hantar"))}},
+                                 deliveryMethod, card);
     connect(method, &QComboBox::activated, this,
             [this, method](int index) { emit deliveryMethodChosen(method->itemData(index).toString()); });
-    layout->addWidget(labelled(pickText(parent, QStringLiteral("Delivery method"), QStringLiteral("Kaedah serahan")),
-                               method, card));
+    layout->addWidget(labelled(
+        pickText(parent, QStringLiteral("Delivery method"), QStringLiteral("Kaedah serahan")), method, card));
 
     deliveryAddress_->setObjectName(QStringLiteral("orderDeliveryAddress"));
     layout->addWidget(labelled(pickText(parent, QStringLiteral("Delivery address (if applicable)"),
@@ -39,6 +40,6 @@ OrderLogisticsCard::OrderLogisticsCard(const QString& deliveryMethod, const QStr
         urgency, card);
     connect(urgencyBox, &QComboBox::activated, this,
             [this, urgencyBox](int index) { emit urgencyChosen(urgencyBox->itemData(index).toString()); });
-    layout->addWidget(labelled(pickText(parent, QStringLiteral("Urgency"), QStringLiteral("Keutamaan / urgent")),
-                               urgencyBox, card));
+    layout->addWidget(labelled(
+        pickText(parent, QStringLiteral("Urgency"), QStringLiteral("Keutamaan / urgent")), urgencyBox, card));
 }

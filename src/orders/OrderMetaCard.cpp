@@ -19,7 +19,8 @@ namespace {
 // Read-only date fields open their picker on a click.
 class DateClickFilter : public QObject {
 public:
-    DateClickFilter(QLineEdit* field, std::function<void()> onClick) : QObject(field), onClick_(std::move(onClick)) {
+    DateClickFilter(QLineEdit* field, std::function<void()> onClick)
+        : QObject(field), onClick_(std::move(onClick)) {
         field->installEventFilter(this);
     }
 
@@ -42,9 +43,9 @@ OrderMetaCard::OrderMetaCard(bool pickable, const QString& status, QWidget* pare
     const ThemeColors& colors = AppTheme::current();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
-    auto* heading = new QLabel(
-        pickText(parent, QStringLiteral("Customer & order meta"), QStringLiteral("Maklumat pelanggan & tempahan")),
-        this);
+    auto* heading = new QLabel(pickText(parent, QStringLiteral("Customer & order meta"),
+                                        QStringLiteral("Maklumat pelanggan & tempahan")),
+                               this);
     QFont headingFont = heading->font();
     headingFont.setWeight(QFont::DemiBold);
     heading->setFont(headingFont);
@@ -56,14 +57,16 @@ OrderMetaCard::OrderMetaCard(bool pickable, const QString& status, QWidget* pare
     tile->setEnabled(pickable);
     auto* tileLayout = new QHBoxLayout(tile);
     auto* texts = new QVBoxLayout;
-    texts->addWidget(new QLabel(pickText(parent, QStringLiteral("Customer"), QStringLiteral("Pelanggan")), tile));
+    texts->addWidget(
+        new QLabel(pickText(parent, QStringLiteral("Customer"), QStringLiteral("Pelanggan")), tile));
     customerName_ = new QLabel(tile);
     customerName_->setObjectName(QStringLiteral("orderCustomerName"));
     texts->addWidget(customerName_);
     tileLayout->addLayout(texts, 1);
     if (pickable) {
         auto* icon = new QLabel(tile);
-        icon->setPixmap(MaterialIcons::icon(QStringLiteral("search"), colors.onSurfaceVariant).pixmap(24, 24));
+        icon->setPixmap(
+            MaterialIcons::icon(QStringLiteral("search"), colors.onSurfaceVariant).pixmap(24, 24));
         tileLayout->addWidget(icon);
         connect(tile, &QPushButton::clicked, this, &OrderMetaCard::customerPickRequested);
     }
@@ -74,14 +77,16 @@ OrderMetaCard::OrderMetaCard(bool pickable, const QString& status, QWidget* pare
     dueDate_ = dateField(QStringLiteral("orderDueDate"));
     fittingDate_ = dateField(QStringLiteral("orderFittingDate"));
     auto* dates = new QHBoxLayout;
-    dates->addWidget(labelled(pickText(parent, QStringLiteral("Date placed"), QStringLiteral("Tarikh terima tempahan")),
-                              datePlaced_, this),
-                     1);
+    dates->addWidget(
+        labelled(pickText(parent, QStringLiteral("Date placed"), QStringLiteral("Tarikh terima tempahan")),
+                 datePlaced_, this),
+        1);
     auto* due = new QWidget(this);
     auto* dueLayout = new QVBoxLayout(due);
     dueLayout->setContentsMargins(0, 0, 0, 0);
-    dueLayout->addWidget(labelled(pickText(parent, QStringLiteral("Due / fitting date"), QStringLiteral("Tarikh siap / fitting")),
-                                  dueDate_, due));
+    dueLayout->addWidget(labelled(
+        pickText(parent, QStringLiteral("Due / fitting date"), QStringLiteral("Tarikh siap / fitting")),
+        dueDate_, due));
     dueDateError_ = new QLabel(due);
     dueDateError_->setObjectName(QStringLiteral("orderDueDateError"));
     dueDateError_->setStyleSheet(QStringLiteral("color: %1;").arg(colors.error.name()));
@@ -100,8 +105,9 @@ OrderMetaCard::OrderMetaCard(bool pickable, const QString& status, QWidget* pare
     auto* statusBox = makeChoiceBox(QStringLiteral("orderStatus"), statuses, status, this);
     connect(statusBox, &QComboBox::activated, this,
             [this, statusBox](int index) { emit statusChosen(statusBox->itemData(index).toString()); });
-    layout->addWidget(labelled(pickText(parent, QStringLiteral("Order status"), QStringLiteral("Status tempahan")),
-                               statusBox, this));
+    layout->addWidget(
+        labelled(pickText(parent, QStringLiteral("Order status"), QStringLiteral("Status tempahan")),
+                 statusBox, this));
 }
 
 void OrderMetaCard::setCustomerName(const QString& name) {
@@ -119,8 +125,9 @@ QLineEdit* OrderMetaCard::dateField(const QString& objectName) {
     auto* field = new QLineEdit(this);
     field->setObjectName(objectName);
     field->setReadOnly(true);
-    field->addAction(MaterialIcons::icon(QStringLiteral("calendar_today"), AppTheme::current().onSurfaceVariant),
-                     QLineEdit::TrailingPosition);
+    field->addAction(
+        MaterialIcons::icon(QStringLiteral("calendar_today"), AppTheme::current().onSurfaceVariant),
+        QLineEdit::TrailingPosition);
     new DateClickFilter(field, [this, field] { emit datePickRequested(field); });
     return field;
 }

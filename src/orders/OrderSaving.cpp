@@ -14,7 +14,9 @@ std::optional<QString> textOrNull(const QString& text) {
     return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
 }
 
-std::optional<QString> textOrNull(const std::optional<QString>& text) { return textOrNull(text.value_or(QString())); }
+std::optional<QString> textOrNull(const std::optional<QString>& text) {
+    return textOrNull(text.value_or(QString()));
+}
 
 // Writes the garment-detail columns of the stored order back, cleaned like the form's other texts;
 // a new order has none.
@@ -102,10 +104,14 @@ std::optional<std::int64_t> chooseOrderProfileId(std::optional<std::int64_t> sel
 }
 
 std::int64_t findOrCreateQuickOrderProfile(ProviderScope& scope, std::int64_t customerId, bool* created) {
-    const std::optional<std::int64_t> found = scope.read(databaseProvider).connection().integerQuery(
-        QStringLiteral("SELECT id FROM measurement_profiles WHERE customer_id = ? AND (label = ? OR label = ?) "
-                       "LIMIT 1"),
-        {customerId, QStringLiteral("Quick order"), QStringLiteral("Quick Order")});
+    const std::optional<std::int64_t> found =
+        scope.read(databaseProvider)
+            .connection()
+            .integerQuery(
+                QStringLiteral(
+                    "SELECT id FROM measurement_profiles WHERE customer_id = ? AND (label = ? OR label = ?) "
+                    "LIMIT 1"),
+                {customerId, QStringLiteral("Quick order"), QStringLiteral("Quick Order")});
     *created = !found;
     if (found) {
         return *found;

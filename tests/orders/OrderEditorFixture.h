@@ -54,7 +54,9 @@ protected:
         emit box->activated(index);
     }
 
-    static void save(QWidget* editor) { editor->findChild<QPushButton*>(QStringLiteral("saveOrder"))->click(); }
+    static void save(QWidget* editor) {
+        editor->findChild<QPushButton*>(QStringLiteral("saveOrder"))->click();
+    }
 
     bool waitClosed(const QPointer<OrderEditorScreen>& editor) {
         return TestApp::waitUntil([&] { return !editor || app.router().currentPage() != editor.data(); });

@@ -35,7 +35,8 @@ protected:
     }
 
     std::int64_t profileCount(std::int64_t customerId) {
-        return count(QStringLiteral("SELECT COUNT(*) FROM measurement_profiles WHERE customer_id = ?"), customerId);
+        return count(QStringLiteral("SELECT COUNT(*) FROM measurement_profiles WHERE customer_id = ?"),
+                     customerId);
     }
 };
 
@@ -47,14 +48,17 @@ TEST_F(OrderEditorScreenTest, QuickAddSheetOpensANewQuickOrder) {
         editor = qobject_cast<OrderEditorScreen*>(app.router().currentPage());
         return editor != nullptr;
     }));
-    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("appBarTitle"))->text(), QStringLiteral("New order - "));
-    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("orderCustomerName"))->text(), QStringLiteral("Select customer"));
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("appBarTitle"))->text(),
+              QStringLiteral("New order - "));
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("orderCustomerName"))->text(),
+              QStringLiteral("Select customer"));
     EXPECT_EQ(rows(editor).size(), 1u);
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     EXPECT_EQ(field(editor, "orderDatePlaced")->text(), today);
     EXPECT_EQ(field(editor, "orderDueDate")->text(), today);
     EXPECT_EQ(field(editor, "orderFittingDate")->text(), QString());
-    EXPECT_EQ(editor->findChild<QComboBox*>(QStringLiteral("orderStatus"))->currentText(), QStringLiteral("Not started"));
+    EXPECT_EQ(editor->findChild<QComboBox*>(QStringLiteral("orderStatus"))->currentText(),
+              QStringLiteral("Not started"));
     EXPECT_EQ(field(editor, "orderPostageFee")->text(), QStringLiteral("0"));
     EXPECT_EQ(field(editor, "orderDeposit")->text(), QString());
     EXPECT_FALSE(editor->hasUnsavedChanges());
@@ -86,7 +90,8 @@ TEST_F(OrderEditorScreenTest, QuickOrdersShareOneExactlyLabelledQuickOrderProfil
 
 TEST_F(OrderEditorScreenTest, RowsShowLiveTotalsAndSaveOnlyDescribedItems) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
-    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali, .customerName = QStringLiteral("Ali")});
+    QPointer<OrderEditorScreen> editor =
+        openEditor({.customerId = ali, .customerName = QStringLiteral("Ali")});
     ASSERT_TRUE(editor);
     auto* add = editor->findChild<QPushButton*>(QStringLiteral("addOrderItem"));
     add->click();
@@ -114,12 +119,14 @@ TEST_F(OrderEditorScreenTest, RowsShowLiveTotalsAndSaveOnlyDescribedItems) {
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT balance FROM orders WHERE id = ?"), order), 20.0);
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT postage_fee FROM orders WHERE id = ?"), order), 0.0);
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT quantity FROM orders WHERE id = ?"), order), 3.0);
-    EXPECT_EQ(text(QStringLiteral("SELECT garment_type FROM orders WHERE id = ?"), order), QStringLiteral("Baju"));
+    EXPECT_EQ(text(QStringLiteral("SELECT garment_type FROM orders WHERE id = ?"), order),
+              QStringLiteral("Baju"));
 }
 
 TEST_F(OrderEditorScreenTest, SaveIsRefusedWithoutDescriptionsOrCustomer) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
-    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali, .customerName = QStringLiteral("Ali")});
+    QPointer<OrderEditorScreen> editor =
+        openEditor({.customerId = ali, .customerName = QStringLiteral("Ali")});
     editor->findChild<QPushButton*>(QStringLiteral("addOrderItem"))->click();
     save(editor);
     for (OrderItemRow* row : rows(editor)) {
@@ -132,7 +139,8 @@ TEST_F(OrderEditorScreenTest, SaveIsRefusedWithoutDescriptionsOrCustomer) {
     QPointer<OrderEditorScreen> quick = openEditor();
     field(rows(quick).front(), "itemDescription")->setText(QStringLiteral("Baju"));
     save(quick);
-    EXPECT_TRUE(TestApp::waitUntil([&] { return snackbarText() == QStringLiteral("Please select a customer first."); }));
+    EXPECT_TRUE(TestApp::waitUntil(
+        [&] { return snackbarText() == QStringLiteral("Please select a customer first."); }));
     EXPECT_EQ(app.router().currentPage(), quick.data());
     EXPECT_FALSE(quick->isSaving());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 0);
@@ -140,7 +148,8 @@ TEST_F(OrderEditorScreenTest, SaveIsRefusedWithoutDescriptionsOrCustomer) {
 
 TEST_F(OrderEditorScreenTest, ChoicesStoreTheirCanonicalWords) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
-    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali, .customerName = QStringLiteral("Ali")});
+    QPointer<OrderEditorScreen> editor =
+        openEditor({.customerId = ali, .customerName = QStringLiteral("Ali")});
     field(rows(editor).front(), "itemDescription")->setText(QStringLiteral("Baju"));
     choose(editor, "orderStatus", QStringLiteral("Picked up"));
     choose(editor, "orderDeliveryMethod", QStringLiteral("Delivery"));
@@ -153,9 +162,12 @@ TEST_F(OrderEditorScreenTest, ChoicesStoreTheirCanonicalWords) {
     save(editor);
     ASSERT_TRUE(waitClosed(editor));
     const std::int64_t order = *db().connection().integerQuery(QStringLiteral("SELECT MAX(id) FROM orders"));
-    EXPECT_EQ(text(QStringLiteral("SELECT status FROM orders WHERE id = ?"), order), QStringLiteral("picked up"));
-    EXPECT_EQ(text(QStringLiteral("SELECT delivery_method FROM orders WHERE id = ?"), order), QStringLiteral("Delivery"));
-    EXPECT_EQ(text(QStringLiteral("SELECT payment_status FROM orders WHERE id = ?"), order), QStringLiteral("Unpaid"));
+    EXPECT_EQ(text(QStringLiteral("SELECT status FROM orders WHERE id = ?"), order),
+              QStringLiteral("picked up"));
+    EXPECT_EQ(text(QStringLiteral("SELECT delivery_method FROM orders WHERE id = ?"), order),
+              QStringLiteral("Delivery"));
+    EXPECT_EQ(text(QStringLiteral("SELECT payment_status FROM orders WHERE id = ?"), order),
+              QStringLiteral("Unpaid"));
     EXPECT_EQ(text(QStringLiteral("SELECT urgency FROM orders WHERE id = ?"), order), std::nullopt);
 }
 
@@ -201,9 +213,10 @@ TEST_F(OrderEditorScreenTest, EditingAnOrderWithoutStoredItemsKeepsItsTotal) {
     const std::int64_t id = db().insert(row);
     const Order stored = *db().selectOne<Order>(QStringLiteral("SELECT * FROM orders WHERE id = ?"), {id});
 
-    QPointer<OrderEditorScreen> editor =
-        openEditor({.customerId = ali, .profileId = profile, .customerName = QStringLiteral("Ali"), .order = stored});
-    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("appBarTitle"))->text(), QStringLiteral("Edit order"));
+    QPointer<OrderEditorScreen> editor = openEditor(
+        {.customerId = ali, .profileId = profile, .customerName = QStringLiteral("Ali"), .order = stored});
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("appBarTitle"))->text(),
+              QStringLiteral("Edit order"));
     auto* saveButton = editor->findChild<QPushButton*>(QStringLiteral("saveOrder"));
     ASSERT_TRUE(TestApp::waitUntil([&] { return saveButton->isEnabled(); }));
     EXPECT_EQ(field(editor, "orderGrandTotal")->text(), QStringLiteral("100.00"));
@@ -215,7 +228,8 @@ TEST_F(OrderEditorScreenTest, EditingAnOrderWithoutStoredItemsKeepsItsTotal) {
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT total_price FROM orders WHERE id = ?"), id), 100.0);
     EXPECT_EQ(text(QStringLiteral("SELECT status FROM orders WHERE id = ?"), id), QStringLiteral("ready"));
     EXPECT_EQ(text(QStringLiteral("SELECT delivery_address FROM orders WHERE id = ?"), id), std::nullopt);
-    EXPECT_EQ(text(QStringLiteral("SELECT fabric_code FROM orders WHERE id = ?"), id), QStringLiteral("F-12"));
+    EXPECT_EQ(text(QStringLiteral("SELECT fabric_code FROM orders WHERE id = ?"), id),
+              QStringLiteral("F-12"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM order_items WHERE order_id = ?"), id), 1);
 }
 
@@ -232,7 +246,8 @@ TEST_F(OrderEditorScreenTest, NonFiniteNumbersAreUnreadable) {
     ASSERT_TRUE(waitClosed(editor));
     const std::int64_t order = *db().connection().integerQuery(QStringLiteral("SELECT MAX(id) FROM orders"));
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT quantity FROM order_items WHERE order_id = ?"), order), 1.0);
-    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT unit_price FROM order_items WHERE order_id = ?"), order), 0.0);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT unit_price FROM order_items WHERE order_id = ?"), order),
+                     0.0);
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT deposit FROM orders WHERE id = ?"), order), 0.0);
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT postage_fee FROM orders WHERE id = ?"), order), 0.0);
 }
@@ -247,8 +262,10 @@ TEST_F(OrderEditorProfilesTest, AnOpenerProfileFilesTheOrderAndItsGarments) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
     addProfile(ali, QStringLiteral("Main"));
     const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
-    QPointer<OrderEditorScreen> editor = openEditor(
-        {.customerId = ali, .profileId = baju, .customerName = QStringLiteral("Ali"), .profileLabel = QStringLiteral("Baju")});
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali,
+                                                     .profileId = baju,
+                                                     .customerName = QStringLiteral("Ali"),
+                                                     .profileLabel = QStringLiteral("Baju")});
     editor->findChild<QPushButton*>(QStringLiteral("addOrderItem"))->click();
     std::vector<OrderItemRow*> shown = rows(editor);
     ASSERT_EQ(shown.size(), 2u);
@@ -260,9 +277,12 @@ TEST_F(OrderEditorProfilesTest, AnOpenerProfileFilesTheOrderAndItsGarments) {
     ASSERT_TRUE(waitClosed(editor));
     const std::int64_t order = *db().connection().integerQuery(QStringLiteral("SELECT MAX(id) FROM orders"));
     EXPECT_EQ(count(QStringLiteral("SELECT profile_id FROM orders WHERE id = ?"), order), baju);
-    EXPECT_EQ(text(QStringLiteral("SELECT profile_id FROM order_items WHERE description = 'Baju' AND order_id = ?"), order),
-              QString::number(baju));
-    EXPECT_EQ(text(QStringLiteral("SELECT profile_id FROM order_items WHERE description = 'Butang' AND order_id = ?"),
+    EXPECT_EQ(
+        text(QStringLiteral("SELECT profile_id FROM order_items WHERE description = 'Baju' AND order_id = ?"),
+             order),
+        QString::number(baju));
+    EXPECT_EQ(text(QStringLiteral(
+                       "SELECT profile_id FROM order_items WHERE description = 'Butang' AND order_id = ?"),
                    order),
               std::nullopt);
     EXPECT_EQ(profileCount(ali), 2);

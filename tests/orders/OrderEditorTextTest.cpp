@@ -8,9 +8,9 @@ TEST(OrderEditorTextTest, NumbersReadOnlyWhenFinite) {
     const struct {
         const char* text;
         std::optional<double> number;
-    } cases[] = {{" 12.5 ", 12.5}, {"-5", -5.0}, {"", std::nullopt},   {"abc", std::nullopt},
-                 {"NaN", std::nullopt}, {"nan", std::nullopt}, {"Infinity", std::nullopt},
-                 {"-inf", std::nullopt}, {"1e400", std::nullopt}};
+    } cases[] = {{" 12.5 ", 12.5},           {"-5", -5.0},           {"", std::nullopt},
+                 {"abc", std::nullopt},      {"NaN", std::nullopt},  {"nan", std::nullopt},
+                 {"Infinity", std::nullopt}, {"-inf", std::nullopt}, {"1e400", std::nullopt}};
     for (const auto& c : cases) {
         EXPECT_EQ(readOrderNumber(QString::fromLatin1(c.text)), c.number) << c.text;
     }
@@ -37,7 +37,8 @@ TEST(OrderEditorTextTest, DatesRoundTripAsLocalCalendarDays) {
     EXPECT_EQ(formatOrderDate(std::nullopt), QString());
     EXPECT_EQ(formatOrderDate(QDateTime(QDate(2024, 3, 9), QTime(23, 30))), QStringLiteral("2024-03-09"));
     EXPECT_EQ(parseOrderDate(QStringLiteral(" 2024-03-09 ")), QDate(2024, 3, 9).startOfDay());
-    EXPECT_EQ(parseOrderDate(QStringLiteral("2024-03-09T10:15:00")), QDateTime(QDate(2024, 3, 9), QTime(10, 15)));
+    EXPECT_EQ(parseOrderDate(QStringLiteral("2024-03-09T10:15:00")),
+              QDateTime(QDate(2024, 3, 9), QTime(10, 15)));
     EXPECT_EQ(parseOrderDate(QStringLiteral("9 March")), std::nullopt);
     EXPECT_EQ(parseOrderDate(QStringLiteral("  ")), std::nullopt);
 }
