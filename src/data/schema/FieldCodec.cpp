@@ -1,5 +1,6 @@
 #include "data/schema/FieldCodec.h"
 
+#include "data/schema/LocalTimeCache.h"
 #include "data/sql/DatabaseError.h"
 
 #include <QHashFunctions>
@@ -39,7 +40,7 @@ void read(const Statement& statement, int column, bool& out) {
 void read(const Statement& statement, int column, QDateTime& out) {
     std::int64_t seconds = 0;
     read(statement, column, seconds);
-    out = QDateTime::fromSecsSinceEpoch(seconds);
+    out = LocalTimeCache::current().fromSecsSinceEpoch(seconds);
 }
 
 SqlValue toSql(std::int64_t value) { return value; }

@@ -2,6 +2,7 @@
 
 #include "data/schema/Column.h"
 #include "data/schema/FieldCodec.h"
+#include "data/schema/LocalTimeCache.h"
 #include "data/schema/RowValidationError.h"
 #include "data/schema/Value.h"
 #include "data/sql/DatabaseError.h"
@@ -35,9 +36,7 @@ void readColumn(const Statement& statement, int index, const Column&, std::optio
         field.reset();
         return;
     }
-    T value;
-    fieldcodec::read(statement, index, value);
-    field = std::move(value);
+    fieldcodec::read(statement, index, field.emplace());
 }
 
 template <class T>
@@ -95,20 +94,27 @@ template <class Row>
 class RowReader {
 public:
     explicit RowReader(const Statement& statement, const QString& prefix = {}) {
+        indexes_.reserve(columns().size());
         for (const Column& column : columns()) {
             indexes_.push_back(
                 statement.columnIndex(prefix.isEmpty() ? column.name : prefix + QLatin1Char('.') + column.name));
         }
+        LocalTimeCache::current().checkZone();
     }
 
     Row read(const Statement& statement) const {
         Row row;
+        readInto(statement, row);
+        return row;
+    }
+
+    // Sets every field of row (a default-made row) from the current result row.
+    void readInto(const Statement& statement, Row& row) const {
         std::size_t i = 0;
         Row::forEachField(row, [&](auto& field) {
             rowmapping::readColumn(statement, indexes_[i], columns()[i], field);
             ++i;
         });
-        return row;
     }
 
 private:

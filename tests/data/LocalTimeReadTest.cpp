@@ -1,0 +1,85 @@
+#include "DatabaseTest.h"
+
+#include "data/tables/CustomersTable.h"
+
+#include <time.h>
+
+namespace {
+
+// Sets TZ for the life of the object, then puts back what was there.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) : wasSet_(qEnvironmentVariableIsSet("TZ")), previous_(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (wasSet_) {
+            qputenv("TZ", previous_);
+        } else {
+            qunsetenv("TZ");
+        }
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    bool wasSet_;
+    QByteArray previous_;
+};
+
+class LocalTimeReadTest : public DatabaseTest {
+protected:
+    void addCustomerCreatedAt(qint64 seconds) {
+        db->connection().run(
+            "INSERT INTO customers (full_name, phone, created_at) VALUES ('Ana', '60123456789', ?);", {seconds});
+    }
+    std::vector<Customer> readCustomers() { return db->select<Customer>("SELECT * FROM customers ORDER BY id;"); }
+};
+
+TEST_F(LocalTimeReadTest, ReadsEachInstantAsItsLocalTimeAcrossDaylightSavingChanges) {
+    const ScopedTimeZone berlin("Europe/Berlin");
+    struct Case {
+        qint64 seconds;
+        QString localText;
+        int offsetFromUtc;
+    };
+    const std::vector<Case> cases{{1736000000, "2025-01-04 15:13:20", 3600},
+                                  {1743296399, "2025-03-30 01:59:59", 3600},  // the last second before the gap
+                                  {1743296400, "2025-03-30 03:00:00", 7200},
+                                  {1750000000, "2025-06-15 17:06:40", 7200},
+                                  {1761438600, "2025-10-26 02:30:00", 7200},  // the repeated hour, first time
+                                  {1761442200, "2025-10-26 02:30:00", 3600}}; // and second time
+    for (const Case& c : cases) {
+        addCustomerCreatedAt(c.seconds);
+    }
+    // The second read copies the conversions the first one made; both must be the same.
+    for (int read = 0; read < 2; ++read) {
+        const std::vector<Customer> rows = readCustomers();
+        ASSERT_EQ(rows.size(), cases.size());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(QString("read %1, %2").arg(read).arg(cases[i].seconds).toStdString());
+            const QDateTime& value = rows[i].createdAt;
+            EXPECT_EQ(value.timeSpec(), Qt::LocalTime);
+            EXPECT_EQ(value.toString("yyyy-MM-dd HH:mm:ss"), cases[i].localText);
+            EXPECT_EQ(value.offsetFromUtc(), cases[i].offsetFromUtc);
+            EXPECT_EQ(value.toSecsSinceEpoch(), cases[i].seconds);
+            EXPECT_EQ(value, QDateTime::fromSecsSinceEpoch(cases[i].seconds));
+        }
+    }
+}
+
+TEST_F(LocalTimeReadTest, ReadsInTheZoneInForceWhenTheQueryRuns) {
+    addCustomerCreatedAt(1750000000);
+    auto localText = [&] { return readCustomers().at(0).createdAt.toString("yyyy-MM-dd HH:mm:ss t"); };
+    const QString inKualaLumpur = localText();
+    EXPECT_EQ(inKualaLumpur, QDateTime::fromSecsSinceEpoch(1750000000).toString("yyyy-MM-dd HH:mm:ss t"));
+    {
+        const ScopedTimeZone berlin("Europe/Berlin");
+        EXPECT_EQ(localText(), "2025-06-15 17:06:40 CEST");
+    }
+    EXPECT_EQ(localText(), inKualaLumpur);
+}
+
+}  // namespace
