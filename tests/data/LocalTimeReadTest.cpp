@@ -42,7 +42,7 @@ TEST_F(LocalTimeReadTest, ReadsEachInstantAsItsLocalTimeAcrossDaylightSavingChan
     const ScopedTimeZone berlin("Europe/Berlin");
     struct Case {
         qint64 seconds;
-        QString localText;
+        std::string localText;
         int offsetFromUtc;
     };
     const std::vector<Case> cases{{1736000000, "2025-01-04 15:13:20", 3600},
@@ -62,7 +62,7 @@ TEST_F(LocalTimeReadTest, ReadsEachInstantAsItsLocalTimeAcrossDaylightSavingChan
             SCOPED_TRACE(QString("read %1, %2").arg(read).arg(cases[i].seconds).toStdString());
             const QDateTime& value = rows[i].createdAt;
             EXPECT_EQ(value.timeSpec(), Qt::LocalTime);
-            EXPECT_EQ(value.toString("yyyy-MM-dd HH:mm:ss"), cases[i].localText);
+            EXPECT_EQ(value.toString("yyyy-MM-dd HH:mm:ss").toStdString(), cases[i].localText);
             EXPECT_EQ(value.offsetFromUtc(), cases[i].offsetFromUtc);
             EXPECT_EQ(value.toSecsSinceEpoch(), cases[i].seconds);
             EXPECT_EQ(value, QDateTime::fromSecsSinceEpoch(cases[i].seconds));
@@ -72,9 +72,10 @@ TEST_F(LocalTimeReadTest, ReadsEachInstantAsItsLocalTimeAcrossDaylightSavingChan
 
 TEST_F(LocalTimeReadTest, ReadsInTheZoneInForceWhenTheQueryRuns) {
     addCustomerCreatedAt(1750000000);
-    auto localText = [&] { return readCustomers().at(0).createdAt.toString("yyyy-MM-dd HH:mm:ss t"); };
-    const QString inKualaLumpur = localText();
-    EXPECT_EQ(inKualaLumpur, QDateTime::fromSecsSinceEpoch(1750000000).toString("yyyy-MM-dd HH:mm:ss t"));
+    const QString format = "yyyy-MM-dd HH:mm:ss t";
+    auto localText = [&] { return readCustomers().at(0).createdAt.toString(format).toStdString(); };
+    const std::string inKualaLumpur = localText();
+    EXPECT_EQ(inKualaLumpur, QDateTime::fromSecsSinceEpoch(1750000000).toString(format).toStdString());
     {
         const ScopedTimeZone berlin("Europe/Berlin");
         EXPECT_EQ(localText(), "2025-06-15 17:06:40 CEST");

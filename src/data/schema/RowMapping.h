@@ -122,7 +122,7 @@ private:
     std::vector<int> indexes_;
 };
 
-// Appends every result row to rows.
+// Appends every result row to rows; on failure the rows read before it stay.
 template <class Row>
 void readAllRows(Statement& statement, std::vector<Row>& rows) {
     if (!statement.step()) {
@@ -130,7 +130,14 @@ void readAllRows(Statement& statement, std::vector<Row>& rows) {
     }
     const RowReader<Row> reader(statement);
     do {
-        rows.push_back(reader.read(statement));
+        // Read in place: a row is large, and moving it into the list would write it twice.
+        Row& row = rows.emplace_back();
+        try {
+            reader.readInto(statement, row);
+        } catch (...) {
+            rows.pop_back();
+            throw;
+        }
     } while (statement.step());
 }
 
