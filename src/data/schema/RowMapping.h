@@ -22,21 +22,28 @@ concept TableRecord = requires { typename R::Table; R::typeName; };
 
 namespace rowmapping {
 
+// A column missing from the result reads as NULL.
+inline Statement::StoredType storedTypeOf(const Statement& statement, int index) {
+    return index < 0 ? Statement::StoredType::null : statement.storedTypeAt(index);
+}
+
 template <class T>
 void readColumn(const Statement& statement, int index, const Column& column, T& field) {
-    if (index < 0 || statement.isNull(index)) {
+    const Statement::StoredType stored = storedTypeOf(statement, index);
+    if (stored == Statement::StoredType::null) {
         throw DatabaseError(QStringLiteral("The result has no value for the column %1").arg(column.name));
     }
-    fieldcodec::read(statement, index, field);
+    fieldcodec::read(statement, index, stored, field);
 }
 
 template <class T>
 void readColumn(const Statement& statement, int index, const Column&, std::optional<T>& field) {
-    if (index < 0 || statement.isNull(index)) {
+    const Statement::StoredType stored = storedTypeOf(statement, index);
+    if (stored == Statement::StoredType::null) {
         field.reset();
         return;
     }
-    fieldcodec::read(statement, index, field.emplace());
+    fieldcodec::read(statement, index, stored, field.emplace());
 }
 
 template <class T>
@@ -110,9 +117,10 @@ public:
 
     // Sets every field of row (a default-made row) from the current result row.
     void readInto(const Statement& statement, Row& row) const {
+        const std::vector<Column>& columns = RowReader::columns();
         std::size_t i = 0;
         Row::forEachField(row, [&](auto& field) {
-            rowmapping::readColumn(statement, indexes_[i], columns()[i], field);
+            rowmapping::readColumn(statement, indexes_[i], columns[i], field);
             ++i;
         });
     }
