@@ -102,7 +102,7 @@ QString Statement::textAt(int column) const {
         lastTexts_.resize(std::size_t(column) + 1);
     }
     LastText& last = lastTexts_[std::size_t(column)];
-    if (!last.held || last.utf8 != utf8) {
+    if (!last.held || QByteArrayView(last.utf8) != utf8) {
         last.text = QString::fromUtf8(utf8);
         // Copied into the buffer the previous value used.
         last.utf8.resize(utf8.size());

@@ -29,7 +29,7 @@ private:
     QByteArray previous_;
 };
 
-class LocalTimeReadTest : public DatabaseTest {
+class ResultReadingTest : public DatabaseTest {
 protected:
     void addCustomerCreatedAt(qint64 seconds) {
         db->connection().run(
@@ -38,7 +38,7 @@ protected:
     std::vector<Customer> readCustomers() { return db->select<Customer>("SELECT * FROM customers ORDER BY id;"); }
 };
 
-TEST_F(LocalTimeReadTest, ReadsEachInstantAsItsLocalTimeAcrossDaylightSavingChanges) {
+TEST_F(ResultReadingTest, ReadsEachInstantAsItsLocalTimeAcrossDaylightSavingChanges) {
     const ScopedTimeZone berlin("Europe/Berlin");
     struct Case {
         qint64 seconds;
@@ -70,7 +70,7 @@ TEST_F(LocalTimeReadTest, ReadsEachInstantAsItsLocalTimeAcrossDaylightSavingChan
     }
 }
 
-TEST_F(LocalTimeReadTest, ReadsInTheZoneInForceWhenTheQueryRuns) {
+TEST_F(ResultReadingTest, ReadsInTheZoneInForceWhenTheQueryRuns) {
     addCustomerCreatedAt(1750000000);
     const QString format = "yyyy-MM-dd HH:mm:ss t";
     auto localText = [&] { return readCustomers().at(0).createdAt.toString(format).toStdString(); };
@@ -81,6 +81,25 @@ TEST_F(LocalTimeReadTest, ReadsInTheZoneInForceWhenTheQueryRuns) {
         EXPECT_EQ(localText(), "2025-06-15 17:06:40 CEST");
     }
     EXPECT_EQ(localText(), inKualaLumpur);
+}
+
+// Consecutive rows share a repeated text; a changed, longer, shorter, empty or missing one must not.
+TEST_F(ResultReadingTest, ReadsEveryTextOfAColumnWhateverTheRowBeforeHeld) {
+    const std::vector<std::optional<QString>> addresses{
+        "Jalan 1", "Jalan 1", "Jalan 10", "Jalan 1", std::nullopt, "", "", std::nullopt, "Jalan 1", "Jalan 1"};
+    for (const auto& address : addresses) {
+        db->connection().run("INSERT INTO customers (full_name, phone, address) VALUES ('Ana', '60123456789', ?);",
+                             {address ? SqlValue(*address) : SqlValue(nullptr)});
+    }
+    for (int read = 0; read < 2; ++read) {
+        const std::vector<Customer> rows = readCustomers();
+        ASSERT_EQ(rows.size(), addresses.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rows[i].address, addresses[i]);
+            EXPECT_EQ(rows[i].fullName, "Ana");
+        }
+    }
 }
 
 }  // namespace
