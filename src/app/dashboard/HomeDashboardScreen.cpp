@@ -1,21 +1,136 @@
 #include "app/dashboard/HomeDashboardScreen.h"
 
+#include "app/dashboard/AnalyticsExport.h"
+#include "app/dashboard/ChartsSection.h"
+#include "app/dashboard/DashboardBody.h"
+#include "app/dashboard/Greeting.h"
+#include "app/dashboard/MonthName.h"
+#include "app/dashboard/WeekBreakdownSheet.h"
 #include "app/l10n/AppLocalizations.h"
 #include "app/navigation/ScreenScaffold.h"
+#include "data/RepositoryProviders.h"
+#include "platform/Router.h"
 #include "platform/SnackbarHost.h"
+#include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ProviderScope.h"
 
 #include <QVBoxLayout>
 
-HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent) : QWidget(parent) {
+HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope_(scope) {
     setObjectName(QStringLiteral("homeDashboardScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::drawer, this);
-    // The dashboard's cards join with the dashboard itself.
-    scaffold->setBody(new QWidget(scaffold));
+    scaffold->setTitle(QStringLiteral("Tavrosel"));
+    body_ = new DashboardBody(scaffold);
+    scaffold->setBody(body_);
     scaffold->setDock(BottomDockTab::dashboard);
     layout->addWidget(scaffold);
+
+    ChartsSection* charts = body_->charts();
+    connect(charts, &ChartsSection::yearChosen, this, &HomeDashboardScreen::setSelectedYear);
+    connect(charts, &ChartsSection::monthChosen, this, &HomeDashboardScreen::setSelectedMonthIndex);
+    connect(charts, &ChartsSection::reportModeChosen, this, &HomeDashboardScreen::setReportMode);
+    connect(charts, &ChartsSection::monthBarTapped, this, &HomeDashboardScreen::selectMonthFromChart);
+    connect(charts, &ChartsSection::weekTapped, this, &HomeDashboardScreen::openWeek);
+    connect(charts, &ChartsSection::exportPressed, this, &HomeDashboardScreen::exportAnalyticsReport);
+
+    // The figures of no orders until the first rows arrive; there is nothing to wait for on screen.
+    rebuild();
+    watchOrders();
+}
+
+void HomeDashboardScreen::watchOrders() {
+    LiveQuery<Order>* query = scope_.read(ordersRepositoryProvider).watchAllOrders(this);
+    query->listen(
+        [this](const std::vector<Order>& orders) {
+            orders_ = orders;
+            watchItems();
+            rebuild();
+        },
+        [this](std::exception_ptr) {
+            orders_.clear();
+            watchItems();
+            rebuild();
+        });
+}
+
+void HomeDashboardScreen::watchItems() {
+    // A new query for the new order ids; the items delivered last stay in use until it answers.
+    delete itemsQuery_.data();
+    std::vector<std::int64_t> ids;
+    ids.reserve(orders_.size());
+    for (const Order& order : orders_) {
+        ids.push_back(order.id);
+    }
+    itemsQuery_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrders(this, ids);
+    itemsQuery_->listen(
+        [this](const std::vector<OrderItem>& items) {
+            items_ = items;
+            rebuild();
+        },
+        [this](std::exception_ptr) {
+            items_.clear();
+            rebuild();
+        });
+}
+
+QString HomeDashboardScreen::localeName() const {
+    const AppLocalizations* l10n = appLocalizationsOf(this);
+    return l10n ? l10n->localeName() : QStringLiteral("en");
+}
+
+void HomeDashboardScreen::rebuild() {
+    const QDateTime now = appClock().now().toLocalTime();
+    const QString locale = localeName();
+    snapshot_ = makeDashboardSnapshot(orders_, items_, selection_, now.date(), locale);
+    // The business name and the linked account's name join the greeting with the invoice settings and
+    // the Google account link.
+    body_->showSnapshot(snapshot_, {greetingForHour(now.time().hour(), isMalay(this)), std::nullopt, QString()}, locale);
+}
+
+void HomeDashboardScreen::setSelectedYear(int year) {
+    selection_.selectedYear = year;
+    rebuild();
+}
+
+void HomeDashboardScreen::setSelectedMonthIndex(int monthIndex) {
+    selection_.selectedMonthIndex = monthIndex;
+    rebuild();
+}
+
+void HomeDashboardScreen::setReportMode(AnalyticsReportMode mode) {
+    selection_.reportMode = mode;
+    rebuild();
+}
+
+void HomeDashboardScreen::selectMonthFromChart(int monthIndex) {
+    setSelectedMonthIndex(monthIndex);
+    const QString month = monthName(QDate(snapshot_.year, monthIndex + 1, 1), localeName(), false);
+    showSnackbar(this, month + QStringLiteral(": ") + QString::number(snapshot_.stats.collectedCountByMonth[monthIndex]) +
+                           pickText(this, QStringLiteral(" sales"), QStringLiteral(" kutipan")));
+}
+
+void HomeDashboardScreen::openWeek(int weekIndex) {
+    Router* router = Router::of(this);
+    if (!router) {
+        return;
+    }
+    startTask([](Router* router, QDialog* sheet) -> QCoro::Task<> {
+        co_await router->openOverlay(sheet);
+    }(router, new WeekBreakdownSheet(snapshot_.stats.weeks[std::size_t(weekIndex)], this)));
+}
+
+void HomeDashboardScreen::exportAnalyticsReport() {
+    AnalyticsReportOptions options;
+    // The shop's details join the report with the invoice settings.
+    options.mode = snapshot_.reportMode;
+    options.year = snapshot_.year;
+    options.monthIndex = snapshot_.monthIndex;
+    options.localeName = localeName();
+    options.today = appClock().now().toLocalTime().date();
+    startTask(::exportAnalyticsReport(this, snapshot_.stats, orders_, options));
 }
 
 bool HomeDashboardScreen::handleBackRequest() {

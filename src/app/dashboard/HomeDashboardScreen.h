@@ -1,14 +1,21 @@
 #pragma once
 
+#include "app/dashboard/DashboardSelection.h"
+#include "app/dashboard/DashboardSnapshot.h"
 #include "app/navigation/BackPressExitRule.h"
+#include "data/sql/LiveQuery.h"
 #include "platform/BackRequestHandler.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
+class DashboardBody;
 class ProviderScope;
 
-// The home screen at "/". Its page is never popped: a back request shows the exit hint, and a second
-// one within 2 seconds closes the program.
+// The home screen at "/": the figures of every order, live. Its page is never popped: a back request
+// shows the exit hint, and a second one within 2 seconds closes the program.
 class HomeDashboardScreen : public QWidget, public BackRequestHandler {
     Q_OBJECT
 public:
@@ -16,6 +23,28 @@ public:
 
     bool handleBackRequest() override;
 
+    const DashboardSnapshot& snapshot() const { return snapshot_; }
+
 private:
+    void watchOrders();
+    void watchItems();
+    // Computes the figures afresh from the rows and the selection and shows them.
+    void rebuild();
+    QString localeName() const;
+
+    void setSelectedYear(int year);
+    void setSelectedMonthIndex(int monthIndex);
+    void setReportMode(AnalyticsReportMode mode);
+    void selectMonthFromChart(int monthIndex);
+    void openWeek(int weekIndex);
+    void exportAnalyticsReport();
+
+    ProviderScope& scope_;
     BackPressExitRule exitRule_;
+    DashboardBody* body_;
+    DashboardSelection selection_;
+    std::vector<Order> orders_;
+    std::vector<OrderItem> items_;
+    QPointer<LiveQuery<OrderItem>> itemsQuery_;
+    DashboardSnapshot snapshot_;
 };

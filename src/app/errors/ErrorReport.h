@@ -3,6 +3,7 @@
 #include "app/errors/FeedbackCategory.h"
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -29,3 +30,6 @@ struct ErrorReport {
 // The same error seen again: equal summary, stack trace, source and route (an absent one equals an
 // absent one). Category, message, time and the unhandled flag do not count.
 bool sameErrorReport(const ErrorReport& a, const ErrorReport& b);
+
+// Carried as the extra value of a navigation (the feedback form opened for a captured error).
+Q_DECLARE_METATYPE(ErrorReport)

@@ -31,6 +31,10 @@ struct DrawerEntry {
 // Screens join the drawer as they are built.
 const DrawerEntry entries[] = {
     {"drawerHome", "dashboard", "Tavrosel", "Tavrosel", "/", false},
+    {"drawerCustomers", "people", "Customers", "Pelanggan", "/customers", false},
+    {"drawerSettings", "settings", "Settings", "Tetapan", "/settings", true},
+    {"drawerAbout", "info_outline", "About", "Tentang", "/about", false},
+    {"drawerSupport", "help_outline", "Support", "Bantuan", "/support", false},
 };
 
 constexpr int drawerWidth = 304;

@@ -1,6 +1,7 @@
 #include "app/navigation/Navigation.h"
 
 #include "platform/Router.h"
+#include "platform/TaskRunner.h"
 
 #include <QDialog>
 
@@ -15,7 +16,17 @@ QDialog* dialogOf(QWidget* widget) {
     return nullptr;
 }
 
+QCoro::Task<> pushAndWait(Router* router, QString location, QVariant extra) {
+    co_await router->push(location, extra);
+}
+
 }  // namespace
+
+void pushLocation(const QWidget* context, const QString& location, const QVariant& extra) {
+    if (Router* router = Router::of(context)) {
+        startTask(pushAndWait(router, location, extra));
+    }
+}
 
 void goHome(const QWidget* context) {
     if (Router* router = Router::of(context)) {

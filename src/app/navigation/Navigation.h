@@ -1,7 +1,12 @@
 #pragma once
 
+class QString;
+class QVariant;
 class QWidget;
 
+// Stacks the location's page without waiting for its result; a failure to build the page goes to
+// the error capture.
+void pushLocation(const QWidget* context, const QString& location, const QVariant& extra);
 // Goes to the home dashboard, replacing the page stack.
 void goHome(const QWidget* context);
 // Closes the dialog or sheet that holds the widget without an answer (the Cancel of many dialogs).

@@ -76,7 +76,7 @@ void ScreenScaffold::addAction(QWidget* action) {
 
 void ScreenScaffold::setDock(BottomDockTab tab) {
     delete dock_;
-    dock_ = makeStandardDock(tab, this);
+    dock_ = makeStandardDock(scope_, tab, this);
     placeDock();
     dock_->show();
     dock_->raise();

@@ -2,5 +2,7 @@
 
 #include "app/navigation/BottomDock.h"
 
+class ProviderScope;
+
 // The dock every main list screen shows, with the same callbacks everywhere.
-BottomDock* makeStandardDock(BottomDockTab tab, QWidget* host);
+BottomDock* makeStandardDock(ProviderScope& scope, BottomDockTab tab, QWidget* host);

@@ -1,8 +1,27 @@
 #include "app/shell/AppRoutes.h"
 
+#include "app/about/AboutScreen.h"
 #include "app/dashboard/HomeDashboardScreen.h"
+#include "app/feedback/FeedbackScreen.h"
+#include "app/settings/SettingsScreen.h"
+#include "app/shell/GuardedPage.h"
 #include "app/shell/StartupRedirect.h"
 #include "app/shell/StartupScreen.h"
+#include "app/support/SupportScreen.h"
+#include "customers/CustomerDetailScreen.h"
+#include "customers/CustomersScreen.h"
+
+namespace {
+
+// The feedback form is opened with a captured error only when the extra value is one.
+std::optional<ErrorReport> reportFromExtra(const QVariant& extra) {
+    if (extra.metaType() != QMetaType::fromType<ErrorReport>()) {
+        return std::nullopt;
+    }
+    return extra.value<ErrorReport>();
+}
+
+}  // namespace
 
 RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope& scope, QWidget* host) {
     RouteTable table;
@@ -11,6 +30,23 @@ RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope
     table.routes = {
         {QStringLiteral("/startup"), [&scope, host](const RouteMatch&) { return new StartupScreen(scope, host); }},
         {QStringLiteral("/"), [&scope, host](const RouteMatch&) { return new HomeDashboardScreen(scope, host); }},
+        {QStringLiteral("/customers"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new CustomersScreen(scope, host)); }},
+        {QStringLiteral("/customers/:customerId/profiles"),
+         [&scope, host](const RouteMatch& match) {
+             return guardedPage(new CustomerDetailScreen(scope, match.intParam(QStringLiteral("customerId")),
+                                                         match.queryParam(QStringLiteral("name")), host));
+         }},
+        {QStringLiteral("/settings"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new SettingsScreen(scope, host)); }},
+        {QStringLiteral("/about"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new AboutScreen(scope, host)); }},
+        {QStringLiteral("/support"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new SupportScreen(scope, host)); }},
+        {QStringLiteral("/feedback"),
+         [&scope, host](const RouteMatch& match) {
+             return guardedPage(new FeedbackScreen(scope, reportFromExtra(match.extra()), host));
+         }},
     };
     return table;
 }

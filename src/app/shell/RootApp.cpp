@@ -1,5 +1,6 @@
 #include "app/shell/RootApp.h"
 
+#include "app/errors/ErrorReportOffer.h"
 #include "app/l10n/AppLocalizations.h"
 #include "app/preferences/LocaleNotifier.h"
 #include "app/preferences/ThemeModeNotifier.h"
@@ -17,6 +18,7 @@ RootApp::RootApp(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope
     setObjectName(QStringLiteral("rootApp"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    errorReportOffer_ = std::make_unique<ErrorReportOffer>(scope_, *this);
 
     auto onChange = [this](auto&) {
         if (listening_) {
@@ -41,11 +43,14 @@ void RootApp::rebuild() {
     QLocale::setDefault(QLocale(localeCode == QLatin1String("ms") ? QLocale::Malay : QLocale::English,
                                 QLocale::Malaysia));
 
-    RouteTable table = buildRouter(scope_.read(appStartupProvider).state(), scope_, this);
+    const AsyncValue<AppStartupState> startup = scope_.read(appStartupProvider).state();
+    RouteTable table = buildRouter(startup, scope_, this);
     if (!router_) {
         router_ = new Router(std::move(table), this);
         layout()->addWidget(router_);
     } else {
         router_->setRouteTable(std::move(table));
     }
+    // After the new table is in place, so the stored report is offered on top of its pages.
+    errorReportOffer_->followStartup(startup);
 }

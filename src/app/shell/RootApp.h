@@ -7,11 +7,13 @@
 #include <memory>
 
 class AppLocalizations;
+class ErrorReportOffer;
 class ProviderScope;
 class Router;
 
 // The routed application: follows the start-up state, the theme mode and the language, and builds a
-// new route table whenever one of them changes (which brings the user back to "/").
+// new route table whenever one of them changes (which brings the user back to "/"). Captured error
+// reports are offered to the user for as long as it lives.
 class RootApp : public QWidget, public LocalizationHost {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ private:
     void rebuild();
 
     ProviderScope& scope_;
+    // Goes before the router does, so no offer outlives the pages it shows its prompt over.
+    std::unique_ptr<ErrorReportOffer> errorReportOffer_;
     std::unique_ptr<AppLocalizations> localizations_;
     Router* router_ = nullptr;
     bool listening_ = false;

@@ -36,6 +36,8 @@ QPalette paletteFor(const ThemeColors& c) {
 QString styleSheetFor(const ThemeColors& c) {
     return QStringLiteral(
                "QFrame#card { background: %1; border: 1px solid %2; border-radius: 12px; }"
+               "QFrame#errorCard { background: %8; border: none; border-radius: 12px; }"
+               "QFrame#errorCard QLabel { color: %9; }"
                "QPushButton { padding: 6px 14px; border-radius: 18px; border: 1px solid %2; background: %1; }"
                "QPushButton:hover { background: %3; }"
                "QPushButton[primary=\"true\"] { background: %4; color: %5; border: none; }"
@@ -45,7 +47,8 @@ QString styleSheetFor(const ThemeColors& c) {
                "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid %4; }"
                "QLabel[role=\"error\"] { color: %7; }")
         .arg(c.surface.name(), c.surfaceVariant.name(), c.primaryContainer.name(), c.primary.name(),
-             c.onPrimary.name(), c.outline.name(), c.error.name());
+             c.onPrimary.name(), c.outline.name(), c.error.name(), c.errorContainer.name(),
+             c.onErrorContainer.name());
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ ThemeColors ThemeColors::light() {
     c.onSurfaceVariant = QColor(0x4E, 0x46, 0x39);
     c.outline = QColor(0x80, 0x76, 0x67);
     c.error = QColor(0xBA, 0x1A, 0x1A);
+    c.errorContainer = QColor(0xFF, 0xDA, 0xD6);
+    c.onErrorContainer = QColor(0x41, 0x00, 0x02);
     c.drawerBackground = QColor(0xFB, 0xF6, 0xEA);
     c.drawerHeader = QColor(0xDE, 0xD3, 0xBB);
     c.drawerVersionText = QColor(0x4E, 0x46, 0x39);
@@ -34,6 +36,8 @@ ThemeColors ThemeColors::darkScheme() {
     c.onSurfaceVariant = QColor(0xD1, 0xC5, 0xB4);
     c.outline = QColor(0x9A, 0x8F, 0x80);
     c.error = QColor(0xFF, 0xB4, 0xAB);
+    c.errorContainer = QColor(0x93, 0x00, 0x0A);
+    c.onErrorContainer = QColor(0xFF, 0xDA, 0xD6);
     c.drawerBackground = c.surface;
     c.drawerHeader = c.surfaceVariant;
     c.drawerVersionText = c.onSurfaceVariant;

@@ -16,6 +16,9 @@ struct ThemeColors {
     QColor onSurfaceVariant;
     QColor outline;
     QColor error;
+    // Banners that tell of an error.
+    QColor errorContainer;
+    QColor onErrorContainer;
     // Drawer header and version line (light theme values from the brand, dark from the scheme).
     QColor drawerBackground;
     QColor drawerHeader;

@@ -1,0 +1,139 @@
+// The home dashboard over a large shop: 50,000 orders and 100,000 line items.
+//   computeDashboardStats must stay under 10 ms; a rebuild of the dashboard (figures computed afresh and
+//   shown in the cards, the visible part repainted) under one frame, 16 ms. Both are printed next to a
+//   plain pass that only reads the same rows once.
+#include "app/dashboard/DashboardBody.h"
+#include "app/dashboard/DashboardSelection.h"
+#include "app/dashboard/DashboardSnapshot.h"
+#include "app/dashboard/DashboardStats.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+constexpr int orderCount = 50000;
+constexpr int itemsPerOrder = 2;
+const QDate today(2025, 3, 15);
+
+struct Rows {
+    std::vector<Order> orders;
+    std::vector<OrderItem> items;
+};
+
+const Rows& rows() {
+    static const Rows data = [] {
+        static const char* const statuses[] = {"not started", "pattern", "cutting", "in progress",
+                                               "ready",       "picked up", "cancelled", "new"};
+        Rows made;
+        made.orders.reserve(orderCount);
+        made.items.reserve(orderCount * itemsPerOrder);
+        const QDateTime start(QDate(2023, 1, 1), QTime(9, 0));
+        for (int i = 0; i < orderCount; ++i) {
+            Order order;
+            order.id = i + 1;
+            order.customerId = i % 700 + 1;
+            order.profileId = i % 900 + 1;
+            order.garmentType = QStringLiteral("Garment %1").arg(i % 25);
+            if (i % 10 != 0) {
+                order.datePlaced = start.addSecs(qint64(i) * 1890);  // spread over about three years
+            }
+            order.dueDate = start.addSecs(qint64(i) * 1890 + 14 * 86400);
+            order.totalPrice = 50.0 + i % 400;
+            order.balance = i % 3 == 0 ? 20.0 : 0.0;
+            order.postageFee = i % 5 == 0 ? 8.0 : 0.0;
+            order.status = QString::fromLatin1(statuses[i % 8]);
+            made.orders.push_back(order);
+            for (int k = 0; k < itemsPerOrder; ++k) {
+                OrderItem item;
+                item.id = i * itemsPerOrder + k + 1;
+                item.orderId = order.id;
+                item.description = QStringLiteral("Product %1").arg((i + k * 7) % 40);
+                item.lineTotal = k == 0 ? 30.0 + i % 200 : 20.0;
+                made.items.push_back(item);
+            }
+        }
+        return made;
+    }();
+    return data;
+}
+
+double plainPassMs = 0;
+double statsMs = 0;
+double rebuildMs = 0;
+
+// Runs the body once per benchmark iteration and records the mean time of one run.
+template <class Body>
+void timed(benchmark::State& state, double& meanMs, Body&& body) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        body();
+    }
+    const std::chrono::duration<double, std::milli> total = std::chrono::steady_clock::now() - start;
+    meanMs = total.count() / double(state.iterations());
+}
+
+void BM_PlainPass(benchmark::State& state) {
+    const Rows& data = rows();
+    timed(state, plainPassMs, [&] {
+        double sum = 0;
+        for (const Order& order : data.orders) {
+            sum += order.balance + order.totalPrice.value_or(0) + order.dueDate.date().day();
+        }
+        for (const OrderItem& item : data.items) {
+            sum += item.lineTotal + double(item.description.size());
+        }
+        benchmark::DoNotOptimize(sum);
+    });
+}
+BENCHMARK(BM_PlainPass)->Unit(benchmark::kMillisecond);
+
+void BM_ComputeDashboardStats(benchmark::State& state) {
+    const Rows& data = rows();
+    timed(state, statsMs, [&] {
+        DashboardStats stats = computeDashboardStats(data.items, data.orders, 2, 2025, today);
+        benchmark::DoNotOptimize(stats);
+    });
+}
+BENCHMARK(BM_ComputeDashboardStats)->Unit(benchmark::kMillisecond);
+
+void BM_DashboardRebuild(benchmark::State& state) {
+    const Rows& data = rows();
+    QWidget window;
+    window.resize(1200, 800);
+    auto* body = new DashboardBody(&window);
+    body->resize(window.size());
+    window.show();
+    const DashboardSelection selection;
+    timed(state, rebuildMs, [&] {
+        const DashboardSnapshot snapshot = makeDashboardSnapshot(data.orders, data.items, selection, today, "en");
+        body->showSnapshot(snapshot, {QStringLiteral("Good morning"), std::nullopt, QString()}, "en");
+        // What the next frame does: lay out what changed and paint the visible part.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        benchmark::DoNotOptimize(body->viewport()->grab());
+    });
+}
+BENCHMARK(BM_DashboardRebuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    rows();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n%d orders, %d items\n", orderCount, orderCount * itemsPerOrder);
+    std::printf("plain pass             %8.3f ms\n", plainPassMs);
+    std::printf("computeDashboardStats  %8.3f ms  (goal < 10 ms)  %.1f x plain pass  %s\n", statsMs,
+                statsMs / plainPassMs, statsMs < 10 ? "ok" : "TOO SLOW");
+    std::printf("dashboard rebuild      %8.3f ms  (goal < 16 ms)  %.1f x plain pass  %s\n", rebuildMs,
+                rebuildMs / plainPassMs, rebuildMs < 16 ? "ok" : "TOO SLOW");
+    return statsMs < 10 && rebuildMs < 16 ? 0 : 1;
+}

@@ -1,0 +1,59 @@
+#include "app/dashboard/AnalyticsExport.h"
+
+#include "app/dashboard/AnalyticsReport.h"
+#include "app/dashboard/MonthName.h"
+#include "documents/ShareService.h"
+#include "platform/SnackbarHost.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <exception>
+
+namespace {
+
+bool isMalayLocale(const QString& localeName) { return localeName.startsWith(QLatin1String("ms")); }
+
+void showFailure(const QWidget* context, bool malay) {
+    if (context && context->isVisible()) {
+        showSnackbar(context, malay ? QStringLiteral("Tidak dapat menghasilkan PDF analitik sekarang.")
+                                    : QStringLiteral("Could not generate analytics PDF right now."));
+    }
+}
+
+QCoro::Task<> shareReport(QPointer<QWidget> context, QString path, QString title, bool malay) {
+    try {
+        co_await shareService().sharePdfFile(context.data(), path, title);
+    } catch (const std::exception&) {
+        showFailure(context.data(), malay);
+    }
+}
+
+QCoro::Task<> finished() { co_return; }
+
+}  // namespace
+
+QString analyticsShareTitle(AnalyticsReportMode mode, int year, int monthIndex, const QString& localeName) {
+    const bool malay = isMalayLocale(localeName);
+    if (mode == AnalyticsReportMode::year) {
+        return (malay ? QStringLiteral("Laporan analitik tahun ") : QStringLiteral("Analytics report year ")) +
+               QString::number(year);
+    }
+    return (malay ? QStringLiteral("Laporan analitik ") : QStringLiteral("Analytics report ")) +
+           monthName(QDate(year, monthIndex + 1, 1), localeName, false) + QLatin1Char(' ') + QString::number(year);
+}
+
+QCoro::Task<> exportAnalyticsReport(QWidget* context, const DashboardStats& stats, const std::vector<Order>& orders,
+                                    const AnalyticsReportOptions& options) {
+    const bool malay = isMalayLocale(options.localeName);
+    QString path;
+    try {
+        // Written before the first suspension, while the dashboard's figures are the ones on screen.
+        path = generateAnalyticsReport(stats, orders, options);
+    } catch (const std::exception&) {
+        showFailure(context, malay);
+        return finished();
+    }
+    return shareReport(context, path, analyticsShareTitle(options.mode, options.year, options.monthIndex, options.localeName),
+                       malay);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/dashboard/AnalyticsReportOptions.h"
+#include "app/dashboard/DashboardStats.h"
+
+#include <QCoroTask>
+
+class QWidget;
+
+// "Analytics report March 2025", "Analytics report year 2025", or the Malay forms for "ms" locales.
+QString analyticsShareTitle(AnalyticsReportMode mode, int year, int monthIndex, const QString& localeName);
+
+// Writes the report and offers it to the share service with its title. Any failure shows "Could not
+// generate analytics PDF right now." while the context is still shown; nothing is shown on success.
+QCoro::Task<> exportAnalyticsReport(QWidget* context, const DashboardStats& stats, const std::vector<Order>& orders,
+                                    const AnalyticsReportOptions& options);

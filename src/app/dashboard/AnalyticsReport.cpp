@@ -1,0 +1,81 @@
+#include "app/dashboard/AnalyticsReport.h"
+
+#include "app/dashboard/AnalyticsReportContent.h"
+#include "documents/pdf/PdfDocument.h"
+#include "documents/pdf/PdfFileSaver.h"
+#include "documents/pdf/PdfImage.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// A4 landscape with 2 cm margins.
+const PdfPageFormat reportPage{QPageSize::A4, QPageLayout::Landscape, 56.69};
+
+QDateTime referenceMoment(const Order& order) { return order.datePlaced ? *order.datePlaced : order.dueDate; }
+
+}  // namespace
+
+QString reportBusinessName(const ReportCompany& company) {
+    const QString name = company.businessName.trimmed();
+    return name.isEmpty() ? QStringLiteral("Tavrosel") : name;
+}
+
+QString reportFileSlug(const QString& name) {
+    static const QRegularExpression others(QStringLiteral("[^a-z0-9]+"));
+    QString slug = name.trimmed().toLower().replace(others, QStringLiteral("_"));
+    while (slug.startsWith(QLatin1Char('_'))) {
+        slug.remove(0, 1);
+    }
+    while (slug.endsWith(QLatin1Char('_'))) {
+        slug.chop(1);
+    }
+    return slug.isEmpty() ? QStringLiteral("businessname") : slug;
+}
+
+QString reportFileName(const QString& businessName, AnalyticsReportMode mode, int year, int monthIndex) {
+    QString period = QString::number(year);
+    if (mode == AnalyticsReportMode::month) {
+        period += QStringLiteral("_%1").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
+    }
+    return reportFileSlug(businessName) + QStringLiteral("_tavrosel_analytics_") + period + QStringLiteral(".pdf");
+}
+
+std::vector<Order> reportOrdersForPeriod(const std::vector<Order>& orders, std::optional<int> monthIndex, int year) {
+    std::vector<Order> period;
+    for (const Order& order : orders) {
+        const QDate day = orderReferenceDay(order);
+        if (day.year() == year && (!monthIndex || day.month() == *monthIndex + 1)) {
+            period.push_back(order);
+        }
+    }
+    std::sort(period.begin(), period.end(), [](const Order& a, const Order& b) {
+        const qint64 aSeconds = referenceMoment(a).toSecsSinceEpoch();
+        const qint64 bSeconds = referenceMoment(b).toSecsSinceEpoch();
+        return aSeconds != bSeconds ? aSeconds < bSeconds : a.id < b.id;
+    });
+    return period;
+}
+
+QString generateAnalyticsReport(const DashboardStats& stats, const std::vector<Order>& orders,
+                                const AnalyticsReportOptions& options) {
+    if (options.monthIndex < 0 || options.monthIndex > 11) {
+        throw std::invalid_argument("monthIndex must be between 0 and 11");
+    }
+    const bool monthMode = options.mode == AnalyticsReportMode::month;
+    const ReportContentInput content{
+        stats,
+        options,
+        reportBusinessName(options.company),
+        loadPdfImageFromFile(options.company.businessLogoPath),
+        reportOrdersForPeriod(orders, monthMode ? std::optional<int>(options.monthIndex) : std::nullopt, options.year),
+    };
+    PdfDocument document(reportPage);
+    drawReportContent(document, content);
+    return savePdfFile(QStringLiteral("analytics"),
+                       reportFileName(content.businessName, options.mode, options.year, options.monthIndex),
+                       document.finish());
+}

@@ -1,0 +1,55 @@
+#include "app/dashboard/DashboardLabels.h"
+
+#include "app/dashboard/GarmentSummary.h"
+#include "app/theme/AppTheme.h"
+#include "documents/DocumentFormatting.h"
+
+#include <QFrame>
+
+#include <QLabel>
+#include <QStringList>
+
+QLabel* makeCardTitle(const QString& text, QWidget* parent) {
+    QLabel* label = makeBoldLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    font.setLetterSpacing(QFont::PercentageSpacing, 104);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* makeBoldLabel(const QString& text, QWidget* parent) {
+    QLabel* label = makeWrappedLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* makeWrappedLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QWidget* makeDivider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, AppTheme::current().outline.lighter(150));
+    line->setPalette(palette);
+    return line;
+}
+
+QString productLine(const GarmentSummary& product) {
+    return product.name + QStringLiteral(": ") + formatRinggit(product.collected) + QStringLiteral(" (%1)").arg(product.count);
+}
+
+QString productLines(const std::vector<GarmentSummary>& products, std::size_t limit) {
+    QStringList lines;
+    for (std::size_t i = 0; i < products.size() && i < limit; ++i) {
+        lines << productLine(products[i]);
+    }
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+// The few text styles of the dashboard's cards.
+QLabel* makeCardTitle(const QString& text, QWidget* parent);
+QLabel* makeBoldLabel(const QString& text, QWidget* parent);
+QLabel* makeWrappedLabel(const QString& text, QWidget* parent);
+// A thin horizontal line in the theme's outline colour.
+QWidget* makeDivider(QWidget* parent);
+
+struct GarmentSummary;
+
+// "Kurung: RM 150.00 (2)"
+QString productLine(const GarmentSummary& product);
+// The first `limit` products, one line each.
+QString productLines(const std::vector<GarmentSummary>& products, std::size_t limit);

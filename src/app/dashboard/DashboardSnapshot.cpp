@@ -1,0 +1,17 @@
+#include "app/dashboard/DashboardSnapshot.h"
+
+#include "app/dashboard/DashboardSelection.h"
+#include "app/dashboard/MonthName.h"
+
+DashboardSnapshot makeDashboardSnapshot(const std::vector<Order>& orders, const std::vector<OrderItem>& items,
+                                        const DashboardSelection& selection, const QDate& today,
+                                        const QString& localeName) {
+    DashboardSnapshot snapshot;
+    snapshot.years = dashboardYears(orders, today.year());
+    snapshot.year = selection.effectiveYear(snapshot.years);
+    snapshot.monthIndex = selection.effectiveMonthIndex(today);
+    snapshot.stats = computeDashboardStats(items, orders, snapshot.monthIndex, snapshot.year, today);
+    snapshot.monthLabel = monthName(QDate(snapshot.year, snapshot.monthIndex + 1, 1), localeName, true);
+    snapshot.reportMode = selection.reportMode;
+    return snapshot;
+}

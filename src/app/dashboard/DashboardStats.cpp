@@ -1,0 +1,253 @@
+#include "app/dashboard/DashboardStats.h"
+
+#include "app/dashboard/GarmentTotals.h"
+#include "data/OrderStatus.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// The statuses counted on the dashboard's status grid, in the grid's order.
+const QStringList& workingStatuses() {
+    static const QStringList statuses = {QStringLiteral("Not started"), QStringLiteral("Pattern"),
+                                         QStringLiteral("Cutting"), QStringLiteral("In progress"),
+                                         QStringLiteral("Ready")};
+    return statuses;
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+int weekOfDay(int day) { return (day - 1) / 7; }
+
+// What the status text of an order says about it. Orders share few distinct status texts, so each text
+// is read once per computation instead of once per order.
+struct StatusFacts {
+    bool active = false;
+    bool completed = false;
+    int workingIndex = -1;  // in workingStatuses(), -1 for the others
+};
+
+class StatusReader {
+public:
+    const StatusFacts& factsOf(const Order& order) {
+        auto found = cache_.constFind(order.status);
+        if (found == cache_.cend()) {
+            const int index = int(workingStatuses().indexOf(normalizeOrderStatus(order.status)));
+            found = cache_.insert(order.status, {isActiveOrder(order), isCompletedOrder(order), index});
+        }
+        return *found;
+    }
+
+private:
+    QHash<QString, StatusFacts> cache_;
+};
+
+// The items of each order, found by order id. The list is kept as runs of consecutive items of one
+// order, sorted by order id (a stable sort, so an order's runs keep their list order); the items of one
+// order usually come together, so there are about as many runs as orders and no table per item.
+class ItemsByOrder {
+public:
+    explicit ItemsByOrder(const std::vector<OrderItem>& items) : items_(items) {
+        for (std::size_t start = 0; start < items.size();) {
+            std::size_t end = start + 1;
+            while (end < items.size() && items[end].orderId == items[start].orderId) {
+                ++end;
+            }
+            runs_.push_back({items[start].orderId, start, end});
+            start = end;
+        }
+        if (!std::is_sorted(runs_.begin(), runs_.end(), byOrderId)) {
+            std::stable_sort(runs_.begin(), runs_.end(), byOrderId);
+        }
+    }
+
+    // The order's items in list order.
+    void collect(std::int64_t orderId, std::vector<const OrderItem*>& out) const {
+        out.clear();
+        const Run key{orderId, 0, 0};
+        const auto [first, last] = std::equal_range(runs_.begin(), runs_.end(), key, byOrderId);
+        for (auto run = first; run != last; ++run) {
+            for (std::size_t i = run->start; i < run->end; ++i) {
+                out.push_back(&items_[i]);
+            }
+        }
+    }
+
+private:
+    struct Run {
+        std::int64_t orderId;
+        std::size_t start;
+        std::size_t end;
+    };
+    static bool byOrderId(const Run& a, const Run& b) { return a.orderId < b.orderId; }
+
+    const std::vector<OrderItem>& items_;
+    std::vector<Run> runs_;
+};
+
+// A described item with a positive line total takes a share of its order's money.
+bool takesShare(const OrderItem& item) {
+    return item.lineTotal > 0 &&
+           std::any_of(item.description.begin(), item.description.end(), [](QChar c) { return !c.isSpace(); });
+}
+
+void countActive(DashboardStats& stats, const StatusFacts& facts) {
+    ++stats.activeCount;
+    if (facts.workingIndex >= 0) {
+        ++stats.activeByStatus[std::size_t(facts.workingIndex)].second;
+    }
+}
+
+}  // namespace
+
+int DashboardStats::activeWithStatus(const QString& status) const {
+    for (const auto& [key, count] : activeByStatus) {
+        if (key == status) {
+            return count;
+        }
+    }
+    return 0;
+}
+
+QDate orderReferenceDay(const Order& order) {
+    return (order.datePlaced ? *order.datePlaced : order.dueDate).toLocalTime().date();
+}
+
+void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double amount,
+                             const std::vector<const OrderItem*>& items) {
+    if (!(amount > 0)) {
+        return;
+    }
+    double sum = 0;
+    for (const OrderItem* item : items) {
+        if (takesShare(*item)) {
+            sum += item->lineTotal;
+        }
+    }
+    if (!(sum > 0)) {
+        const QString garment = order.garmentType.trimmed();
+        totals.book(garment.isEmpty() ? QStringLiteral("Unknown") : garment, amount);
+        return;
+    }
+    for (const OrderItem* item : items) {
+        if (takesShare(*item)) {
+            totals.book(item->description.trimmed(), amount * (item->lineTotal / sum));
+        }
+    }
+}
+
+DashboardStats computeDashboardStats(const std::vector<OrderItem>& items, const std::vector<Order>& orders,
+                                     int monthIndex, int year, const QDate& today) {
+    DashboardStats stats;
+    const int selectedMonth = monthIndex + 1;
+    for (const QString& status : workingStatuses()) {
+        stats.activeByStatus.emplace_back(status, 0);
+    }
+    std::array<GarmentTotals, DashboardStats::weekCount> weekProducts;
+    GarmentTotals yearProducts;
+    const ItemsByOrder itemsByOrder(items);
+    std::vector<const OrderItem*> orderItems;
+    StatusReader statuses;
+
+    for (const Order& order : orders) {
+        const StatusFacts& facts = statuses.factsOf(order);
+        if (facts.active) {
+            countActive(stats, facts);
+            // The due day against today's date, so an order due today is not yet overdue.
+            if (order.dueDate.toLocalTime().date() < today) {
+                ++stats.overdueCount;
+            }
+        }
+        if (facts.completed) {
+            ++stats.completedCount;
+        }
+        if (order.balance > 0) {
+            stats.outstandingBalance += order.balance;
+        }
+
+        int y = 0;
+        int month = 0;
+        int d = 0;
+        orderReferenceDay(order).getDate(&y, &month, &d);
+        if (y != year) {
+            continue;
+        }
+        const int m = month - 1;
+        const bool inMonth = month == selectedMonth;
+        const int week = weekOfDay(d);
+        ++stats.ordersByMonth[m];
+        ++stats.ordersInYear;
+        if (inMonth) {
+            ++stats.ordersInMonth;
+            ++stats.ordersByWeek[week];
+        }
+        if (order.postageFee > 0) {
+            stats.postageInYear += order.postageFee;
+        }
+        const double collected = order.totalPrice ? *order.totalPrice - order.balance : 0;
+        if (!(collected > 0)) {
+            continue;
+        }
+        itemsByOrder.collect(order.id, orderItems);
+        // A week's products count whatever the total is; the month, week and year sums need a
+        // positive total as well.
+        if (inMonth) {
+            splitCollectedByGarment(weekProducts[week], order, collected, orderItems);
+        }
+        if (!(*order.totalPrice > 0)) {
+            continue;
+        }
+        stats.collectedByMonth[m] += collected;
+        ++stats.collectedCountByMonth[m];
+        splitCollectedByGarment(yearProducts, order, collected, orderItems);
+        if (inMonth) {
+            stats.collectedByWeek[week] += collected;
+            ++stats.collectedCountByWeek[week];
+            stats.collectedInMonth += collected;
+        }
+        stats.collectedInYear += collected;
+    }
+
+    for (int j = 0; j < DashboardStats::weekCount; ++j) {
+        stats.weekDayRanges[j] = weekDayRange(year, monthIndex, j);
+        stats.weeks[j] = {j,
+                          QStringLiteral("W%1").arg(j + 1),
+                          stats.weekDayRanges[j],
+                          stats.collectedByWeek[j],
+                          stats.collectedCountByWeek[j],
+                          stats.ordersByWeek[j],
+                          weekProducts[j].largestFirst()};
+    }
+    stats.products = yearProducts.largestFirst();
+    for (int count : stats.collectedCountByMonth) {
+        stats.collectedCountInYear += count;
+    }
+    return stats;
+}
+
+std::vector<int> dashboardYears(const std::vector<Order>& orders, int currentYear) {
+    std::set<int, std::greater<>> years;
+    for (const Order& order : orders) {
+        years.insert(orderReferenceDay(order).year());
+    }
+    if (years.empty()) {
+        return {currentYear};
+    }
+    return {years.begin(), years.end()};
+}
+
+QString weekDayRange(int year, int monthIndex, int week) {
+    const int days = daysInMonth(year, monthIndex + 1);
+    const int start = 7 * week + 1;
+    if (start > days) {
+        return QStringLiteral("-");
+    }
+    return QStringLiteral("%1-%2").arg(start).arg(std::min(7 * week + 7, days));
+}

@@ -1,0 +1,62 @@
+#include "app/dashboard/LineLimitedLabel.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+LineLimitedLabel::LineLimitedLabel(int maxLines, QWidget* parent) : QWidget(parent), maxLines_(maxLines) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void LineLimitedLabel::setText(const QString& text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+QStringList LineLimitedLabel::shownLines(int width) const {
+    QStringList lines;
+    if (width <= 0) {
+        return lines;
+    }
+    QTextLayout layout(text_, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == maxLines_ - 1) {
+            // The last allowed line takes the rest of the text, shortened to fit.
+            lines << fontMetrics().elidedText(text_.mid(line.textStart()).simplified(), Qt::ElideRight, width);
+            break;
+        }
+        lines << text_.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QSize LineLimitedLabel::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(text_) + 1, heightForWidth(fontMetrics().horizontalAdvance(text_) + 1)};
+}
+
+QSize LineLimitedLabel::minimumSizeHint() const { return {fontMetrics().averageCharWidth() * 4, fontMetrics().height()}; }
+
+int LineLimitedLabel::heightForWidth(int width) const {
+    return std::max<int>(1, int(shownLines(width).size())) * fontMetrics().lineSpacing();
+}
+
+void LineLimitedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    int y = 0;
+    for (const QString& line : shownLines(width())) {
+        painter.drawText(QRect(0, y, width(), fontMetrics().lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += fontMetrics().lineSpacing();
+    }
+}

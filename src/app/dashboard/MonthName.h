@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The month of the date as "Mar" (short) or "March" in the locale ("en", "ms"); in the default locale
+// when the program's locale is not known to Qt.
+QString monthName(const QDate& date, const QString& localeName, bool shortName);

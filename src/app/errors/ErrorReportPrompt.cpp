@@ -1,0 +1,75 @@
+#include "app/errors/ErrorReportPrompt.h"
+
+#include "app/l10n/AppLocalizations.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct PromptTexts {
+    QString title;
+    QString text;
+    QString cancel;
+    QString open;
+};
+
+PromptTexts promptTexts(const AppLocalizations* l10n) {
+    if (!l10n) {
+        // Outside the application window there is no language to choose by: a shorter English prompt.
+        return {QStringLiteral("Unexpected error"),
+                QStringLiteral("We detected an unexpected error. Do you want to report it?"), QStringLiteral("Cancel"),
+                QStringLiteral("Open feedback form")};
+    }
+    return {l10n->pick(QStringLiteral("Unexpected error captured"), QStringLiteral("Ralat tidak dijangka telah direkod")),
+            l10n->pick(QStringLiteral("We detected an unexpected error. Please add what you were doing so we can "
+                                      "reproduce and fix it faster."),
+                       QStringLiteral("Kami mengesan ralat tidak dijangka. Sila terangkan apa yang anda sedang buat "
+                                      "supaya kami boleh baiki dengan lebih cepat.")),
+            l10n->pick(QStringLiteral("Cancel"), QStringLiteral("Batal")),
+            l10n->pick(QStringLiteral("Open feedback form"), QStringLiteral("Buka borang maklum balas"))};
+}
+
+}  // namespace
+
+ErrorReportPrompt::ErrorReportPrompt(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("errorReportPrompt"));
+    setWindowModality(Qt::WindowModal);
+    setMinimumWidth(420);
+    const PromptTexts texts = promptTexts(appLocalizationsOf(parent));
+    setWindowTitle(texts.title);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 16);
+    layout->setSpacing(16);
+
+    auto* title = new QLabel(texts.title, this);
+    title->setObjectName(QStringLiteral("errorReportPromptTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    title->setFont(titleFont);
+    layout->addWidget(title);
+
+    auto* text = new QLabel(texts.text, this);
+    text->setObjectName(QStringLiteral("errorReportPromptText"));
+    text->setWordWrap(true);
+    layout->addWidget(text);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* cancel = new QPushButton(texts.cancel, this);
+    cancel->setObjectName(QStringLiteral("errorReportPromptCancel"));
+    cancel->setFlat(true);
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(cancel);
+    auto* open = new QPushButton(texts.open, this);
+    open->setObjectName(QStringLiteral("errorReportPromptOpen"));
+    open->setProperty("primary", true);
+    open->setAutoDefault(false);
+    connect(open, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(open);
+    layout->addLayout(buttons);
+}

@@ -1,0 +1,169 @@
+#include "app/feedback/FeedbackScreen.h"
+
+#include "app/feedback/FeedbackFormCard.h"
+#include "app/l10n/AppLocalizations.h"
+#include "app/navigation/ScreenScaffold.h"
+#include "app/theme/Card.h"
+#include "app/theme/CardList.h"
+#include "app/theme/FilledButton.h"
+#include "platform/SnackbarHost.h"
+#include "platform/UrlLauncher.h"
+#include "platform/core/AppConfig.h"
+#include "platform/core/Clock.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString errorMessageTemplate = QStringLiteral("An unexpected error occurred. Steps before it happened:\n1)\n2)\n3)");
+
+}  // namespace
+
+FeedbackScreen::FeedbackScreen(ProviderScope& scope, std::optional<ErrorReport> report, QWidget* parent)
+    : QWidget(parent), report_(std::move(report)) {
+    setObjectName(QStringLiteral("feedbackScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::drawer, this);
+    scaffold->setTitle(pickText(this, QStringLiteral("Feedback & bug report"),
+                                QStringLiteral("Maklum balas & laporan pepijat")));
+    layout->addWidget(scaffold);
+
+    auto* list = new CardList(scaffold);
+    QWidget* content = list->content();
+    auto* intro = new Card(content);
+    intro->addText(pickText(this, QStringLiteral("Fill in the form and we will open your email app to send the report to "),
+                            QStringLiteral("Isi borang ini dan kami akan buka app emel untuk hantar laporan ke ")) +
+                   appConfig().supportEmailAddress + QLatin1Char('.'))
+        ->setObjectName(QStringLiteral("feedbackIntro"));
+    list->add(intro);
+
+    if (report_ && report_->isUnhandledError) {
+        list->add(errorBanner(content));
+    }
+
+    form_ = new FeedbackFormCard(report_ ? displayedStackTrace(report_->stackTrace) : QString(), content);
+    list->add(form_);
+
+    auto* buttons = new QHBoxLayout;
+    saveDraft_ = new QPushButton(pickText(this, QStringLiteral("Save draft"), QStringLiteral("Simpan draf")), content);
+    saveDraft_->setObjectName(QStringLiteral("feedbackSaveDraft"));
+    saveDraft_->setAutoDefault(false);
+    connect(saveDraft_, &QPushButton::clicked, this, &FeedbackScreen::saveFeedbackDraft);
+    buttons->addWidget(saveDraft_, 1);
+    send_ = new FilledButton(pickText(this, QStringLiteral("Send via email"), QStringLiteral("Hantar melalui emel")),
+                             QStringLiteral("send"), content);
+    send_->setObjectName(QStringLiteral("feedbackSend"));
+    connect(send_, &QPushButton::clicked, this, &FeedbackScreen::sendFeedbackMail);
+    buttons->addWidget(send_, 1);
+    list->add(buttons);
+    scaffold->setBody(list);
+
+    loadFeedbackForm();
+}
+
+QWidget* FeedbackScreen::errorBanner(QWidget* parent) {
+    auto* banner = new Card(parent, Card::Look::error);
+    banner->setObjectName(QStringLiteral("feedbackErrorBanner"));
+    banner->addHeading(pickText(this, QStringLiteral("Unexpected error captured"),
+                                QStringLiteral("Ralat tidak dijangka telah direkod")));
+    banner->addText(pickText(this,
+                             QStringLiteral("We detected an unexpected error. Please add what you were doing so we "
+                                            "can reproduce and fix it faster."),
+                             QStringLiteral("Kami mengesan ralat tidak dijangka. Sila terangkan apa yang anda sedang "
+                                            "buat supaya kami boleh baiki dengan lebih cepat.")));
+    const QString summary = report_->errorSummary.value_or(QString());
+    if (!summary.trimmed().isEmpty()) {
+        QLabel* text = banner->addText(summary);
+        text->setObjectName(QStringLiteral("feedbackErrorSummary"));
+        QFont bold = text->font();
+        bold.setBold(true);
+        text->setFont(bold);
+    }
+    return banner;
+}
+
+void FeedbackScreen::loadFeedbackForm() {
+    // The preference store answers from memory, so the form is filled before it is first shown.
+    if (const std::optional<FeedbackDraft> draft = store_.loadDraft()) {
+        form_->setCategory(draft->category);
+        form_->setMessage(draft->message);
+        form_->setContact(draft->contactInfo.value_or(QString()));
+        form_->setIncludeDiagnostics(draft->includeDiagnostics);
+    }
+    applyErrorReport();
+}
+
+void FeedbackScreen::applyErrorReport() {
+    if (!report_) {
+        return;
+    }
+    // The report's category wins over the draft's; a message the user already wrote stays.
+    form_->setCategory(report_->category);
+    if (report_->isUnhandledError && form_->message().trimmed().isEmpty()) {
+        form_->setMessage(errorMessageTemplate);
+    }
+}
+
+void FeedbackScreen::saveFeedbackDraft() {
+    if (savingDraft_ || sending_) {
+        return;
+    }
+    setBusy(savingDraft_, true);
+    FeedbackDraft draft;
+    draft.category = form_->category();
+    draft.message = form_->message().trimmed();
+    const QString contact = form_->contact().trimmed();
+    draft.contactInfo = contact.isEmpty() ? std::nullopt : std::optional<QString>(contact);
+    draft.includeDiagnostics = form_->includeDiagnostics();
+    draft.updatedAt = appClock().now();
+    try {
+        store_.saveDraft(draft);
+    } catch (...) {
+        // The failure goes on to the error capture; the form stays usable.
+        setBusy(savingDraft_, false);
+        throw;
+    }
+    setBusy(savingDraft_, false);
+    showSnackbar(this, pickText(this, QStringLiteral("Feedback draft saved."), QStringLiteral("Draf maklum balas disimpan.")));
+}
+
+void FeedbackScreen::sendFeedbackMail() {
+    if (sending_ || savingDraft_ || !form_->validate()) {
+        return;
+    }
+    setBusy(sending_, true);
+    const bool opened = urlLauncher().launch(composeFeedbackMail(mailInput()));
+    setBusy(sending_, false);
+    if (!opened) {
+        // The draft and the form stay as they are, so nothing the user wrote is lost.
+        showSnackbar(this, pickText(this, QStringLiteral("Could not open an email app on this device."),
+                                    QStringLiteral("Tidak dapat membuka app emel pada peranti ini.")));
+        return;
+    }
+    // The pending error report is not touched: it was cleared when its prompt was shown.
+    store_.clearDraft();
+    showSnackbar(this, pickText(this, QStringLiteral("Email app opened with your feedback draft."),
+                                QStringLiteral("App emel dibuka dengan draf maklum balas anda.")));
+}
+
+FeedbackMailInput FeedbackScreen::mailInput() const {
+    FeedbackMailInput input;
+    input.category = form_->category();
+    input.message = form_->message();
+    input.contact = form_->contact();
+    input.includeDiagnostics = form_->includeDiagnostics();
+    input.report = report_;
+    const AppLocalizations* l10n = appLocalizationsOf(this);
+    input.localeTag = l10n ? l10n->localeName() : QString();
+    return input;
+}
+
+void FeedbackScreen::setBusy(bool& flag, bool busy) {
+    flag = busy;
+    const bool idle = !savingDraft_ && !sending_;
+    saveDraft_->setEnabled(idle);
+    send_->setEnabled(idle);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QVBoxLayout;
+
+// A question with "Cancel" and one confirming button. Cancel closes it without an answer; the
+// confirming button answers true, after running the confirm action when there is one.
+class ConfirmationDialog : public QDialog {
+    Q_OBJECT
+public:
+    ConfirmationDialog(const QString& title, const QString& message, const QString& confirmText,
+                       QWidget* parent);
+
+    // A red semi-bold line below the message.
+    void addWarning(const QString& text);
+    // Runs before the dialog closes. When it throws, the dialog stays open and the error goes to the
+    // error capture.
+    void setConfirmAction(std::function<void()> action);
+
+private:
+    void confirm();
+
+    QVBoxLayout* texts_;
+    std::function<void()> confirmAction_;
+};

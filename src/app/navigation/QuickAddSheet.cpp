@@ -1,0 +1,45 @@
+#include "app/navigation/QuickAddSheet.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/navigation/ActionSheet.h"
+#include "customers/QuickAddCustomerDialog.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace {
+
+struct QuickAddAction {
+    const char* objectName;
+    const char* icon;
+    const char* english;
+    const char* malay;
+    QCoro::Task<> (*run)(ProviderScope& scope, QWidget* host);
+};
+
+// The order editor's entry joins with the editor.
+const QuickAddAction actions[] = {
+    {"quickAddCustomer", "person_add", "Add customer", "Tambah pelanggan", openQuickAddCustomerDialog},
+};
+
+}  // namespace
+
+QCoro::Task<> showQuickAddSheet(ProviderScope& scope, QWidget* host) {
+    const AppLocalizations* l10n = appLocalizationsOf(host);
+    if (!l10n) {
+        throw std::logic_error("The quick-add sheet needs an AppLocalizations in scope");
+    }
+    std::vector<ActionSheet::Entry> entries;
+    for (const QuickAddAction& action : actions) {
+        entries.push_back({QString::fromLatin1(action.objectName), QString::fromLatin1(action.icon),
+                           l10n->pick(QString::fromUtf8(action.english), QString::fromUtf8(action.malay))});
+    }
+    const QPointer<QWidget> shown(host);
+    const std::optional<int> chosen = co_await ActionSheet::choose(host, std::move(entries));
+    if (!chosen || !shown) {
+        co_return;
+    }
+    co_await actions[*chosen].run(scope, shown);
+}

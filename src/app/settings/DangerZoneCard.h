@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFrame>
+
+class ProviderScope;
+
+// The irreversible actions, on a card tinted with the error colour. Its buttons stay enabled while
+// an action runs.
+class DangerZoneCard : public QFrame {
+    Q_OBJECT
+public:
+    DangerZoneCard(ProviderScope& scope, QWidget* parent);
+};

@@ -1,0 +1,82 @@
+#include "app/settings/LanguageUnitCard.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/preferences/LocaleNotifier.h"
+#include "app/preferences/MeasurementUnitNotifier.h"
+#include "app/settings/CardHeading.h"
+#include "app/theme/AppTheme.h"
+#include "platform/core/ProviderScope.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+LanguageUnitCard::LanguageUnitCard(ProviderScope& scope, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("card"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    const QColor headingColour = AppTheme::current().onSurface;
+
+    layout->addWidget(new CardHeading(QStringLiteral("language"),
+                                      pickText(parent, QStringLiteral("Language"), QStringLiteral("Bahasa")),
+                                      headingColour, this));
+    english_ = addChoice(
+        "languageEnglish",
+        QStringLiteral("🇬🇧 ") + pickText(parent, QStringLiteral("English"), QStringLiteral("Inggeris")));
+    malay_ = addChoice("languageMalay", QStringLiteral("🇲🇾 Bahasa Melayu"));
+
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    QPalette dividerPalette = divider->palette();
+    dividerPalette.setColor(QPalette::WindowText, AppTheme::current().surfaceVariant);
+    divider->setPalette(dividerPalette);
+    layout->addWidget(divider);
+
+    layout->addWidget(
+        new CardHeading(QStringLiteral("straighten"),
+                        pickText(parent, QStringLiteral("Measurement units"), QStringLiteral("Unit ukuran")),
+                        headingColour, this));
+    centimetres_ = addChoice("unitCentimetres", pickText(parent, QStringLiteral("Centimetres (cm)"),
+                                                         QStringLiteral("Sentimeter (cm)")));
+    inches_ =
+        addChoice("unitInches", pickText(parent, QStringLiteral("Inches (in)"), QStringLiteral("Inci (in)")));
+
+    // Only the user's clicks change a setting, and only to another value; following the providers
+    // below moves the checks alone.
+    auto* languages = new QButtonGroup(this);
+    languages->addButton(english_);
+    languages->addButton(malay_);
+    connect(languages, &QButtonGroup::buttonClicked, this, [this, &scope](QAbstractButton* choice) {
+        const QString code = choice == english_ ? QStringLiteral("en") : QStringLiteral("ms");
+        LocaleNotifier& locale = scope.read(localeProvider);
+        if (locale.state() != code) {
+            locale.setLocaleCode(code);
+        }
+    });
+    auto* units = new QButtonGroup(this);
+    units->addButton(centimetres_);
+    units->addButton(inches_);
+    connect(units, &QButtonGroup::buttonClicked, this, [this, &scope](QAbstractButton* choice) {
+        const MeasurementUnit chosen = choice == inches_ ? MeasurementUnit::inch : MeasurementUnit::cm;
+        MeasurementUnitNotifier& unit = scope.read(measurementUnitProvider);
+        if (unit.state() != chosen) {
+            unit.setMeasurementUnit(chosen);
+        }
+    });
+
+    scope.listen(localeProvider, this, std::function<void(LocaleNotifier&)>([this](LocaleNotifier& locale) {
+                     (locale.state() == QLatin1String("en") ? english_ : malay_)->setChecked(true);
+                 }));
+    scope.listen(measurementUnitProvider, this,
+                 std::function<void(MeasurementUnitNotifier&)>([this](MeasurementUnitNotifier& unit) {
+                     (unit.state() == MeasurementUnit::inch ? inches_ : centimetres_)->setChecked(true);
+                 }));
+}
+
+QRadioButton* LanguageUnitCard::addChoice(const char* objectName, const QString& label) {
+    auto* choice = new QRadioButton(label, this);
+    choice->setObjectName(QString::fromLatin1(objectName));
+    layout()->addWidget(choice);
+    return choice;
+}

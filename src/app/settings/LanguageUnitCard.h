@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFrame>
+
+class ProviderScope;
+class QRadioButton;
+
+// The language and measurement-unit choices. Each takes effect at once; there is no save button.
+class LanguageUnitCard : public QFrame {
+    Q_OBJECT
+public:
+    LanguageUnitCard(ProviderScope& scope, QWidget* parent);
+
+private:
+    QRadioButton* addChoice(const char* objectName, const QString& label);
+
+    QRadioButton* english_;
+    QRadioButton* malay_;
+    QRadioButton* centimetres_;
+    QRadioButton* inches_;
+};

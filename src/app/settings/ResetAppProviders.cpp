@@ -1,0 +1,24 @@
+#include "app/settings/ResetAppProviders.h"
+
+#include "app/preferences/LocaleNotifier.h"
+#include "app/preferences/MeasurementUnitNotifier.h"
+#include "app/preferences/ThemeModeNotifier.h"
+#include "platform/core/ProviderScope.h"
+
+namespace {
+
+// In the order they are reset. The theme and language resets rebuild the routed application, which
+// brings the user to the home dashboard.
+const ProviderBase* const resetProviders[] = {
+    &themeModeProvider,
+    &localeProvider,
+    &measurementUnitProvider,
+};
+
+}  // namespace
+
+void resetAppProviders(ProviderScope& scope) {
+    for (const ProviderBase* provider : resetProviders) {
+        scope.invalidate(*provider);
+    }
+}

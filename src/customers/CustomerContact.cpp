@@ -1,0 +1,60 @@
+#include "customers/CustomerContact.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "platform/SnackbarHost.h"
+#include "platform/UrlLauncher.h"
+
+#include <QPointer>
+#include <QUrlQuery>
+
+namespace {
+
+// Every byte but the unreserved ones is encoded, so "&", "#", "+", "%" or a blank in a stored phone
+// stays inside its one value.
+QString encodedComponent(const QString& text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+bool opens(const QUrl& link) {
+    try {
+        return urlLauncher().launch(link);
+    } catch (...) {
+        // A launcher that fails counts as one that could not open the link: the next way is tried.
+        return false;
+    }
+}
+
+}  // namespace
+
+QUrl whatsAppChatLink(const QString& phone) {
+    QUrl link;
+    link.setScheme(QStringLiteral("whatsapp"));
+    link.setHost(QStringLiteral("send"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("phone"), encodedComponent(phone));
+    link.setQuery(query);
+    return link;
+}
+
+QUrl smsLink(const QString& phone) {
+    QUrl link;
+    link.setScheme(QStringLiteral("sms"));
+    link.setPath(encodedComponent(phone), QUrl::StrictMode);
+    return link;
+}
+
+void contactCustomer(const QWidget* context, const Customer& customer) {
+    const QString phone = customer.phone.trimmed();
+    if (phone.isEmpty()) {
+        return;
+    }
+    const QPointer<const QWidget> shown(context);
+    if (opens(whatsAppChatLink(phone)) || opens(smsLink(phone))) {
+        return;
+    }
+    if (shown && shown->isVisible()) {
+        showSnackbar(shown,
+                     pickText(shown, QStringLiteral("Could not open WhatsApp or SMS for this number."),
+                              QStringLiteral("Tidak dapat membuka WhatsApp atau SMS untuk nombor ini.")));
+    }
+}

@@ -1,0 +1,65 @@
+#include "customers/CustomerDetailScreen.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/navigation/ScreenScaffold.h"
+#include "customers/CustomerOrdersCard.h"
+#include "customers/CustomerProfilesCard.h"
+#include "customers/CustomerSummaryCard.h"
+#include "data/RepositoryProviders.h"
+#include "platform/core/ProviderScope.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t customerId,
+                                           std::optional<QString> name, QWidget* parent)
+    : QWidget(parent), customerId_(customerId), name_(std::move(name)) {
+    setObjectName(QStringLiteral("customerDetailScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::back, this);
+    scaffold->setTitle(pickText(parent, QStringLiteral("Customers"), QStringLiteral("Pelanggan")));
+
+    auto* scroll = new QScrollArea(scaffold);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* column = new QWidget(scroll);
+    auto* cards = new QVBoxLayout(column);
+    cards->setContentsMargins(16, 16, 16, 16);
+    cards->setSpacing(24);
+    summary_ = new CustomerSummaryCard(scope, customerId_, column);
+    orders_ = new CustomerOrdersCard(scope, column);
+    cards->addWidget(summary_);
+    cards->addWidget(orders_);
+    // The quotations card joins here, between the orders and the profiles, with the quotations; the add
+    // button for orders and profiles joins with their editors.
+    cards->addWidget(new CustomerProfilesCard(scope, customerId_, column));
+    cards->addStretch();
+    scroll->setWidget(column);
+    scaffold->setBody(scroll);
+    layout->addWidget(scaffold);
+
+    followOrders(scope);
+}
+
+void CustomerDetailScreen::followOrders(ProviderScope& scope) {
+    // Each delivery of the customer's orders is paired with the profiles as they are at that moment.
+    LiveQuery<Order>* orders = scope.read(ordersRepositoryProvider).watchOrdersOfCustomer(this, customerId_);
+    orders->listen(
+        [this, &scope](const std::vector<Order>& rows) {
+            std::optional<CustomerDetailData> data;
+            try {
+                data = CustomerDetailData{
+                    rows,
+                    scope.read(measurementProfilesRepositoryProvider).getProfilesOfCustomer(customerId_)};
+            } catch (...) {
+                // A failed read shows as no data, like a failed query.
+            }
+            summary_->setDetailData(data);
+            orders_->setDetailData(data);
+        },
+        [this](std::exception_ptr) {
+            summary_->setDetailData(std::nullopt);
+            orders_->setDetailData(std::nullopt);
+        });
+}

@@ -1,0 +1,31 @@
+#include "customers/CustomerDialog.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/navigation/ModalDialog.h"
+#include "customers/CustomerFormFields.h"
+#include "data/RepositoryProviders.h"
+#include "platform/UnhandledErrors.h"
+#include "platform/core/ProviderScope.h"
+
+CustomerDialog::CustomerDialog(ProviderScope& scope, const Customer& customer, QWidget* parent)
+    : CustomerFormDialog(
+          scope, pickText(parent, QStringLiteral("Edit customer"), QStringLiteral("Sunting pelanggan")),
+          parent),
+      customerId_(customer.id) {
+    setObjectName(QStringLiteral("customerDialog"));
+    fields()->setCustomer(customer);
+}
+
+void CustomerDialog::save() {
+    try {
+        scope().read(customersRepositoryProvider).updateCustomer(customerId_, fields()->companion());
+    } catch (...) {
+        reportUnhandledError(std::current_exception(), UnhandledErrorSource::eventHandler);
+        return;
+    }
+    accept();
+}
+
+QCoro::Task<> openCustomerDialog(ProviderScope& scope, Customer customer, QWidget* host) {
+    co_await openModal(new CustomerDialog(scope, customer, host));
+}

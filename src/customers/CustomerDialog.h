@@ -1,0 +1,23 @@
+#pragma once
+
+#include "customers/CustomerFormDialog.h"
+#include "data/tables/CustomersTable.h"
+
+#include <QCoroTask>
+
+// Edits one customer. A refused update (the phone's length rule) goes to the error capture and the
+// dialog stays open with what was typed; a successful one closes it.
+class CustomerDialog : public CustomerFormDialog {
+    Q_OBJECT
+public:
+    CustomerDialog(ProviderScope& scope, const Customer& customer, QWidget* parent);
+
+protected:
+    void save() override;
+
+private:
+    std::int64_t customerId_;
+};
+
+// Opens the dialog over the host's page and completes when it closes.
+QCoro::Task<> openCustomerDialog(ProviderScope& scope, Customer customer, QWidget* host);

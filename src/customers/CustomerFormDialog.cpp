@@ -1,0 +1,41 @@
+#include "customers/CustomerFormDialog.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/navigation/Navigation.h"
+#include "customers/CustomerFormFields.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CustomerFormDialog::CustomerFormDialog(ProviderScope& scope, const QString& title, QWidget* parent)
+    : QDialog(parent), scope_(scope), fields_(new CustomerFormFields(this)), layout_(new QVBoxLayout(this)) {
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumWidth(440);
+
+    auto* heading = new QLabel(title, this);
+    heading->setObjectName(QStringLiteral("customerDialogTitle"));
+    QFont headingFont = heading->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
+    heading->setFont(headingFont);
+    layout_->addWidget(heading);
+    layout_->addWidget(fields_);
+
+    auto* buttons = new QDialogButtonBox(this);
+    auto* cancel = buttons->addButton(pickText(parent, QStringLiteral("Cancel"), QStringLiteral("Batal")),
+                                      QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("customerDialogCancel"));
+    auto* save = buttons->addButton(pickText(parent, QStringLiteral("Save"), QStringLiteral("Simpan")),
+                                    QDialogButtonBox::AcceptRole);
+    save->setObjectName(QStringLiteral("customerDialogSave"));
+    save->setProperty("primary", true);
+    connect(cancel, &QPushButton::clicked, this, [this] { closeDialog(this); });
+    connect(save, &QPushButton::clicked, this, [this] { this->save(); });
+    layout_->addWidget(buttons);
+}
+
+void CustomerFormDialog::addAboveFields(QWidget* widget) {
+    layout_->insertWidget(layout_->indexOf(fields_), widget);
+}

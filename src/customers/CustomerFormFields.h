@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/tables/CustomersTable.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+// The five fields of a customer, shared by the add and the edit dialog.
+class CustomerFormFields : public QWidget {
+    Q_OBJECT
+public:
+    explicit CustomerFormFields(QWidget* parent);
+
+    // Fills the fields with the stored values; an absent e-mail, address or notes as empty text.
+    void setCustomer(const Customer& customer);
+
+    QString trimmedName() const;
+    // The phone as it is stored: normalised from the trimmed text.
+    QString normalizedPhone() const;
+    // Name and phone always; e-mail, address and notes trimmed, or null when blank, so that an update
+    // really clears a field the user emptied.
+    CustomersCompanion companion() const;
+
+private:
+    QLineEdit* fullName_;
+    QLineEdit* phone_;
+    QLineEdit* email_;
+    QPlainTextEdit* address_;
+    QPlainTextEdit* notes_;
+};

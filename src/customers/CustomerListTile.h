@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/tables/CustomersTable.h"
+
+#include <QFrame>
+
+// "3 profiles • 2 active orders", in English in both languages.
+QString customerTileSubtitle(int profileCount, int activeOrderCount);
+
+// One customer in the customer list: name, counts and the contact and edit buttons. A click opens the
+// customer, the context menu (right click or the menu key, the desktop's long press) asks for the
+// customer's actions.
+class CustomerListTile : public QFrame {
+    Q_OBJECT
+public:
+    CustomerListTile(const Customer& customer, int profileCount, int activeOrderCount, QWidget* parent);
+
+    const Customer& customer() const { return customer_; }
+
+signals:
+    void openRequested();
+    void contactRequested();
+    void editRequested();
+    void actionsRequested();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    Customer customer_;
+};

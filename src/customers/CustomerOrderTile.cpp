@@ -1,0 +1,89 @@
+#include "customers/CustomerOrderTile.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/theme/AppTheme.h"
+#include "customers/OrderLines.h"
+#include "data/OrderStatus.h"
+#include "documents/DocumentFormatting.h"
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* smallGreyLine(const QString& text, const char* objectName, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPixelSize(12);
+    label->setFont(font);
+    QPalette grey = label->palette();
+    grey.setColor(QPalette::WindowText, AppTheme::current().outline);
+    label->setPalette(grey);
+    return label;
+}
+
+}  // namespace
+
+CustomerOrderTile::CustomerOrderTile(const Order& order, const std::vector<OrderItem>& items,
+                                     const ProfileLabels& labels, const QDateTime& today, QWidget* parent)
+    : QFrame(parent), overdue_(isOverdueOrder(order, today)) {
+    setObjectName(QStringLiteral("customerOrderTile"));
+    const bool malay = isMalay(parent);
+    const auto text = [malay](const char* english, const char* malay_) {
+        return QString::fromUtf8(malay ? malay_ : english);
+    };
+    const QColor red = AppTheme::current().error;
+    if (overdue_) {
+        QColor tint = red;
+        tint.setAlpha(28);
+        setStyleSheet(QStringLiteral("CustomerOrderTile { background: %1; border-left: 4px solid %2; }")
+                          .arg(tint.name(QColor::HexArgb), red.name()));
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(2);
+    const QString title =
+        order.garmentType + QStringLiteral(" - ") + profileDisplayLabel(labels, order.profileId, malay);
+    auto* titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName(QStringLiteral("orderTileTitle"));
+    QFont semiBold = titleLabel->font();
+    semiBold.setWeight(QFont::DemiBold);
+    titleLabel->setFont(semiBold);
+    layout->addWidget(titleLabel);
+
+    for (const QString& line : dropLineRepeatingTitle(title, orderItemLines(order, items, labels, malay))) {
+        layout->addWidget(smallGreyLine(line, "orderTileItemLine", this));
+    }
+    auto* status = smallGreyLine(text("Order status", "Status tempahan").toUpper() + QStringLiteral(": ") +
+                                     orderStatusLabel(order.status, malay),
+                                 "orderTileStatus", this);
+    QFont statusFont = status->font();
+    statusFont.setWeight(QFont::DemiBold);
+    status->setFont(statusFont);
+    layout->addWidget(status);
+    layout->addWidget(smallGreyLine(text("Date placed", "Tarikh terima tempahan") + QStringLiteral(": ") +
+                                        isoDateText(order.datePlaced.value_or(order.dueDate)),
+                                    "orderTileDatePlaced", this));
+    auto* due = smallGreyLine(text("Due / fitting date", "Tarikh siap / fitting") + QStringLiteral(": ") +
+                                  isoDateText(order.dueDate),
+                              "orderTileDueDate", this);
+    if (overdue_) {
+        QFont boldFont = due->font();
+        boldFont.setBold(true);
+        due->setFont(boldFont);
+        QPalette redText = due->palette();
+        redText.setColor(QPalette::WindowText, red);
+        due->setPalette(redText);
+    }
+    layout->addWidget(due);
+    // The invoice button and editing on click join with the invoices and the order editor.
+}
+
+void CustomerOrderTile::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    emit actionsRequested();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "customers/CustomerDetailData.h"
+#include "data/tables/OrderItemsTable.h"
+#include "data/tables/OrdersTable.h"
+
+#include <QDateTime>
+#include <QFrame>
+
+#include <vector>
+
+// One order on the customer detail: title, item lines, status, dates, and a red marking when it is
+// overdue. The context menu (the desktop's long press) asks for the order's actions.
+class CustomerOrderTile : public QFrame {
+    Q_OBJECT
+public:
+    CustomerOrderTile(const Order& order, const std::vector<OrderItem>& items, const ProfileLabels& labels,
+                      const QDateTime& today, QWidget* parent);
+
+    bool isOverdue() const { return overdue_; }
+
+signals:
+    void actionsRequested();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool overdue_;
+};

@@ -1,0 +1,84 @@
+#include "customers/CustomerOrdersCard.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "customers/CustomerOrderActions.h"
+#include "customers/CustomerOrderTile.h"
+#include "customers/OrderLines.h"
+#include "data/RepositoryProviders.h"
+#include "platform/TaskRunner.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ProviderScope.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t shownOrderCount = 10;
+
+}  // namespace
+
+CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, QWidget* parent)
+    : QFrame(parent),
+      scope_(scope),
+      emptyText_(new QLabel(
+          pickText(parent, QStringLiteral("No active orders."), QStringLiteral("Tiada tempahan aktif.")),
+          this)),
+      tiles_(new QVBoxLayout) {
+    setObjectName(QStringLiteral("card"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    // "View all" and "Generate invoice" join the header with the orders screen and the invoices.
+    auto* heading = new QLabel(pickText(parent, QStringLiteral("Orders"), QStringLiteral("Tempahan")), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    emptyText_->setObjectName(QStringLiteral("ordersEmpty"));
+    layout->addWidget(emptyText_);
+    tiles_->setSpacing(8);
+    layout->addLayout(tiles_);
+    setDetailData(std::nullopt);
+}
+
+void CustomerOrdersCard::setDetailData(const std::optional<CustomerDetailData>& data) {
+    data_ = data.value_or(CustomerDetailData{});
+    shown_ = data_.orders;
+    std::stable_sort(shown_.begin(), shown_.end(), compareOrdersByDueDateDesc);
+    if (shown_.size() > shownOrderCount) {
+        shown_.resize(shownOrderCount);
+    }
+    std::vector<std::int64_t> ids;
+    for (const Order& order : shown_) {
+        ids.push_back(order.id);
+    }
+    // Until the items of the new orders arrive, every order shows without items.
+    delete items_;
+    showOrders({});
+    items_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrders(this, ids);
+    items_->listen([this](const std::vector<OrderItem>& items) { showOrders(items); },
+                   [this](std::exception_ptr) { showOrders({}); });
+}
+
+void CustomerOrdersCard::showOrders(const std::vector<OrderItem>& items) {
+    while (QLayoutItem* item = tiles_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    emptyText_->setVisible(shown_.empty());
+    QHash<std::int64_t, std::vector<OrderItem>> itemsByOrder;
+    for (const OrderItem& item : items) {
+        itemsByOrder[item.orderId].push_back(item);
+    }
+    const ProfileLabels labels = profileLabelsOf(data_);
+    const QDateTime today = appClock().now().toLocalTime().date().startOfDay();
+    for (const Order& order : shown_) {
+        auto* tile = new CustomerOrderTile(order, itemsByOrder.value(order.id), labels, today, this);
+        connect(tile, &CustomerOrderTile::actionsRequested, this,
+                [this, order] { startTask(showCustomerOrderActions(scope_, order, this)); });
+        tiles_->addWidget(tile);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "customers/CustomerDetailData.h"
+#include "data/tables/OrderItemsTable.h"
+
+#include <QFrame>
+
+#include <optional>
+#include <vector>
+
+class ProviderScope;
+class QLabel;
+class QVBoxLayout;
+template <class Row>
+class LiveQuery;
+
+// The customer's ten orders with the latest due dates, latest first, each with its line items.
+class CustomerOrdersCard : public QFrame {
+    Q_OBJECT
+public:
+    CustomerOrdersCard(ProviderScope& scope, QWidget* parent);
+
+    // None before the first delivery counts as no orders.
+    void setDetailData(const std::optional<CustomerDetailData>& data);
+
+private:
+    void showOrders(const std::vector<OrderItem>& items);
+
+    ProviderScope& scope_;
+    CustomerDetailData data_;
+    std::vector<Order> shown_;
+    LiveQuery<OrderItem>* items_ = nullptr;
+    QLabel* emptyText_;
+    QVBoxLayout* tiles_;
+};

@@ -1,0 +1,95 @@
+#include "customers/CustomerProfilesCard.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/theme/AppTheme.h"
+#include "customers/GenderDisplayText.h"
+#include "customers/ProfileDeletion.h"
+#include "data/RepositoryProviders.h"
+#include "platform/MaterialIcons.h"
+#include "platform/TaskRunner.h"
+#include "platform/core/ProviderScope.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CustomerProfilesCard::CustomerProfilesCard(ProviderScope& scope, std::int64_t customerId, QWidget* parent)
+    : QWidget(parent),
+      scope_(scope),
+      emptyText_(new QLabel(pickText(parent, QStringLiteral("No profiles yet. Tap + to add one."),
+                                     QStringLiteral("Belum ada profil. Tekan + untuk tambah.")),
+                            this)),
+      card_(new QFrame(this)),
+      tiles_(new QVBoxLayout) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    emptyText_->setObjectName(QStringLiteral("profilesEmpty"));
+    emptyText_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(emptyText_);
+
+    card_->setObjectName(QStringLiteral("card"));
+    auto* cardLayout = new QVBoxLayout(card_);
+    cardLayout->setContentsMargins(16, 16, 16, 8);
+    auto* heading = new QLabel(
+        pickText(parent, QStringLiteral("Measurement profiles"), QStringLiteral("Profil ukuran")), card_);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    cardLayout->addWidget(heading);
+    auto* divider = new QFrame(card_);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    cardLayout->addWidget(divider);
+    tiles_->setSpacing(0);
+    cardLayout->addLayout(tiles_);
+    layout->addWidget(card_);
+
+    showProfiles({});
+    LiveQuery<MeasurementProfile>* profiles =
+        scope.read(measurementProfilesRepositoryProvider).watchProfilesOfCustomer(this, customerId);
+    profiles->listen([this](const std::vector<MeasurementProfile>& rows) { showProfiles(rows); },
+                     [this](std::exception_ptr) { showProfiles({}); });
+}
+
+void CustomerProfilesCard::showProfiles(const std::vector<MeasurementProfile>& profiles) {
+    emptyText_->setVisible(profiles.empty());
+    card_->setVisible(!profiles.empty());
+    while (QLayoutItem* item = tiles_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const MeasurementProfile& profile : profiles) {
+        tiles_->addWidget(profileTile(profile, card_));
+    }
+}
+
+// Opening a profile joins with the profile editor.
+QWidget* CustomerProfilesCard::profileTile(const MeasurementProfile& profile, QWidget* parent) {
+    auto* tile = new QWidget(parent);
+    tile->setObjectName(QStringLiteral("profileTile"));
+    auto* layout = new QHBoxLayout(tile);
+    layout->setContentsMargins(0, 8, 0, 8);
+    auto* texts = new QVBoxLayout;
+    auto* label = new QLabel(profile.label, tile);
+    label->setObjectName(QStringLiteral("profileTileTitle"));
+    auto* gender = new QLabel(genderDisplayText(profile.gender, isMalay(this)), tile);
+    gender->setObjectName(QStringLiteral("profileTileSubtitle"));
+    QPalette muted = gender->palette();
+    muted.setColor(QPalette::WindowText, AppTheme::current().onSurfaceVariant);
+    gender->setPalette(muted);
+    texts->addWidget(label);
+    texts->addWidget(gender);
+    layout->addLayout(texts, 1);
+
+    auto* remove = new QToolButton(tile);
+    remove->setObjectName(QStringLiteral("profileDelete"));
+    remove->setIcon(MaterialIcons::icon(QStringLiteral("delete"), AppTheme::current().onSurfaceVariant));
+    remove->setIconSize(QSize(22, 22));
+    remove->setAutoRaise(true);
+    connect(remove, &QToolButton::clicked, this,
+            [this, profile] { startTask(confirmDeleteProfile(scope_, profile, this)); });
+    layout->addWidget(remove);
+    return tile;
+}

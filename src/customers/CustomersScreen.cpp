@@ -1,0 +1,219 @@
+#include "customers/CustomersScreen.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/navigation/ActionSheet.h"
+#include "app/navigation/DockMetrics.h"
+#include "app/navigation/ScreenScaffold.h"
+#include "app/theme/AppTheme.h"
+#include "customers/CustomerContact.h"
+#include "customers/CustomerDeletion.h"
+#include "customers/CustomerDialog.h"
+#include "customers/CustomerListTile.h"
+#include "customers/CustomerSearch.h"
+#include "customers/CustomerSearchQuery.h"
+#include "data/OrderStatus.h"
+#include "data/RepositoryProviders.h"
+#include "platform/Location.h"
+#include "platform/MaterialIcons.h"
+#include "platform/Router.h"
+#include "platform/TaskRunner.h"
+#include "platform/core/ProviderScope.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* centredText(const char* objectName, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    return line;
+}
+
+// A live query that has failed counts as an empty list.
+template <class Row>
+void follow(LiveQuery<Row>* query, std::vector<Row>& rows, std::function<void()> changed) {
+    query->listen(
+        [&rows, changed](const std::vector<Row>& delivered) {
+            rows = delivered;
+            changed();
+        },
+        [&rows, changed](std::exception_ptr) {
+            rows.clear();
+            changed();
+        });
+}
+
+// The long-press sheet: edit, then delete.
+std::vector<ActionSheet::Entry> customerActionEntries(const QWidget* context) {
+    return {{QStringLiteral("customerActionEdit"), QStringLiteral("edit"),
+             pickText(context, QStringLiteral("Edit customer"), QStringLiteral("Sunting pelanggan"))},
+            {QStringLiteral("customerActionDelete"), QStringLiteral("delete"),
+             pickText(context, QStringLiteral("Delete customer"), QStringLiteral("Padam pelanggan"))}};
+}
+
+}  // namespace
+
+CustomersScreen::CustomersScreen(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope_(scope) {
+    setObjectName(QStringLiteral("customersScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::drawer, this);
+    scaffold->setTitle(pickText(parent, QStringLiteral("Customers"), QStringLiteral("Pelanggan")));
+    scaffold->setBody(buildContent());
+    scaffold->setDock(BottomDockTab::customers);
+    layout->addWidget(scaffold);
+
+    // The field starts from the kept search; from then on every edit is written back to it.
+    StateNotifier<QString>& query = scope_.read(customerSearchQueryProvider);
+    search_->setText(query.state());
+    connect(search_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { scope_.read(customerSearchQueryProvider).setState(text); });
+    scope_.listen(customerSearchQueryProvider, this,
+                  std::function<void(StateNotifier<QString>&)>([this](StateNotifier<QString>& current) {
+                      trimmedQuery_ = current.state().trimmed();
+                      showCustomers();
+                  }));
+    watchTables();
+}
+
+void CustomersScreen::watchTables() {
+    const auto changed = [this] { showCustomers(); };
+    follow(scope_.read(customersRepositoryProvider).watchAllCustomers(this), customers_, changed);
+    follow(scope_.read(measurementProfilesRepositoryProvider).watchAllProfiles(this), profiles_, changed);
+    follow(scope_.read(ordersRepositoryProvider).watchAllOrders(this), orders_, changed);
+}
+
+QWidget* CustomersScreen::buildContent() {
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    searchArea_ = new QWidget(content);
+    auto* searchLayout = new QVBoxLayout(searchArea_);
+    searchLayout->setContentsMargins(16, 8, 16, 8);
+    search_ = new QLineEdit(searchArea_);
+    search_->setObjectName(QStringLiteral("customerSearch"));
+    search_->setPlaceholderText(pickText(this, QStringLiteral("Search by name, phone, email or address"),
+                                         QStringLiteral("Cari ikut nama, telefon, emel atau alamat")));
+    search_->addAction(MaterialIcons::icon(QStringLiteral("search"), AppTheme::current().onSurfaceVariant),
+                       QLineEdit::LeadingPosition);
+    // Shown only while the field holds text; clearing writes "" to the kept search like any edit.
+    search_->setClearButtonEnabled(true);
+    searchLayout->addWidget(search_);
+    hint_ = new QLabel(pickText(this, QStringLiteral("Tap on a customer to view Measurement Profiles"),
+                                QStringLiteral("Tekan pelanggan untuk lihat Profil Ukuran")),
+                       searchArea_);
+    hint_->setObjectName(QStringLiteral("customerSearchHint"));
+    QFont hintFont = hint_->font();
+    hintFont.setPixelSize(12);
+    hint_->setFont(hintFont);
+    QPalette grey = hint_->palette();
+    grey.setColor(QPalette::WindowText, AppTheme::current().outline);
+    hint_->setPalette(grey);
+    searchLayout->addWidget(hint_);
+    layout->addWidget(searchArea_);
+    searchDivider_ = divider(content);
+    layout->addWidget(searchDivider_);
+
+    emptyText_ = centredText("customersEmpty",
+                             pickText(this, QStringLiteral("No customers yet. Tap + to add one."),
+                                      QStringLiteral("Belum ada pelanggan. Tekan + untuk tambah.")),
+                             content);
+    noMatchText_ = centredText("customersNoMatch",
+                               pickText(this, QStringLiteral("No customers match your search."),
+                                        QStringLiteral("Tiada pelanggan sepadan dengan carian anda.")),
+                               content);
+    layout->addWidget(emptyText_, 1);
+    layout->addWidget(noMatchText_, 1);
+
+    scroll_ = new QScrollArea(content);
+    scroll_->setObjectName(QStringLiteral("customerList"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    list_ = new QWidget(scroll_);
+    listLayout_ = new QVBoxLayout(list_);
+    // Room at the end so the last tile can scroll clear of the dock.
+    listLayout_->setContentsMargins(0, 0, 0, dockClearance(parentWidget()));
+    listLayout_->setSpacing(0);
+    listLayout_->addStretch();
+    scroll_->setWidget(list_);
+    layout->addWidget(scroll_, 1);
+    return content;
+}
+
+void CustomersScreen::showCustomers() {
+    const bool nothingAtAll = customers_.empty() && trimmedQuery_.isEmpty();
+    const std::vector<Customer> shown =
+        nothingAtAll ? std::vector<Customer>{} : filterCustomers(customers_, trimmedQuery_);
+    const bool noMatch = !nothingAtAll && shown.empty();
+
+    emptyText_->setVisible(nothingAtAll);
+    searchArea_->setVisible(!nothingAtAll);
+    searchDivider_->setVisible(!nothingAtAll);
+    hint_->setVisible(!nothingAtAll && !noMatch);
+    noMatchText_->setVisible(noMatch);
+    scroll_->setVisible(!nothingAtAll && !noMatch);
+    fillList(shown);
+}
+
+void CustomersScreen::fillList(const std::vector<Customer>& shown) {
+    while (listLayout_->count() > 1) {
+        QLayoutItem* item = listLayout_->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    for (const Customer& customer : shown) {
+        const auto profileCount =
+            std::count_if(profiles_.begin(), profiles_.end(),
+                          [&](const MeasurementProfile& p) { return p.customerId == customer.id; });
+        const auto activeOrders = std::count_if(orders_.begin(), orders_.end(), [&](const Order& order) {
+            return order.customerId == customer.id && isActiveOrder(order);
+        });
+        auto* tile = new CustomerListTile(customer, int(profileCount), int(activeOrders), list_);
+        connect(tile, &CustomerListTile::openRequested, this, [this, customer] { openCustomer(customer); });
+        connect(tile, &CustomerListTile::contactRequested, this,
+                [this, customer] { contactCustomer(this, customer); });
+        connect(tile, &CustomerListTile::editRequested, this,
+                [this, customer] { startTask(openCustomerDialog(scope_, customer, this)); });
+        connect(tile, &CustomerListTile::actionsRequested, this,
+                [this, customer] { showCustomerActions(customer); });
+        listLayout_->insertWidget(listLayout_->count() - 1, tile);
+    }
+}
+
+void CustomersScreen::openCustomer(const Customer& customer) {
+    if (Router* router = Router::of(this)) {
+        router->push(Location::build(QStringLiteral("/customers/%1/profiles").arg(customer.id),
+                                     {{QStringLiteral("name"), customer.fullName}}));
+    }
+}
+
+void CustomersScreen::showCustomerActions(const Customer& customer) {
+    startTask([](CustomersScreen* screen, Customer chosen) -> QCoro::Task<> {
+        const QPointer<CustomersScreen> shown(screen);
+        std::vector<ActionSheet::Entry> entries = customerActionEntries(screen);
+        const std::optional<int> action = co_await ActionSheet::choose(screen, std::move(entries));
+        if (!action || !shown) {
+            co_return;
+        }
+        if (*action == 0) {
+            co_await openCustomerDialog(shown->scope_, chosen, shown);
+        } else {
+            co_await confirmAndDeleteCustomer(shown->scope_, chosen, shown);
+        }
+    }(this, customer));
+}

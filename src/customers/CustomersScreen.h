@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/tables/CustomersTable.h"
+#include "data/tables/MeasurementProfilesTable.h"
+#include "data/tables/OrdersTable.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class ProviderScope;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+
+// "/customers": every customer with a live search, the number of profiles and active orders of each,
+// and the customer's actions. The list follows the customers, profiles and orders tables.
+class CustomersScreen : public QWidget {
+    Q_OBJECT
+public:
+    CustomersScreen(ProviderScope& scope, QWidget* parent);
+
+private:
+    void watchTables();
+    QWidget* buildContent();
+    void showCustomers();
+    void fillList(const std::vector<Customer>& shown);
+    void openCustomer(const Customer& customer);
+    void showCustomerActions(const Customer& customer);
+
+    ProviderScope& scope_;
+    std::vector<Customer> customers_;
+    std::vector<MeasurementProfile> profiles_;
+    std::vector<Order> orders_;
+    QString trimmedQuery_;
+
+    QLineEdit* search_ = nullptr;
+    QWidget* searchArea_ = nullptr;
+    QFrame* searchDivider_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QLabel* emptyText_ = nullptr;
+    QLabel* noMatchText_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* list_ = nullptr;
+    QVBoxLayout* listLayout_ = nullptr;
+};

@@ -1,0 +1,189 @@
+#include "CustomerScreensFixture.h"
+
+#include "customers/CustomerDetailScreen.h"
+#include "customers/CustomerListTile.h"
+#include "customers/CustomerSearchQuery.h"
+#include "platform/Location.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class CustomersScreenTest : public CustomerScreensFixture {
+protected:
+    std::vector<CustomerListTile*> tiles() {
+        std::vector<CustomerListTile*> shown;
+        for (CustomerListTile* tile : app.window().findChildren<CustomerListTile*>()) {
+            if (tile->isVisible()) {
+                shown.push_back(tile);
+            }
+        }
+        return shown;
+    }
+    QStringList shownNames() {
+        QStringList names;
+        for (CustomerListTile* tile : tiles()) {
+            names.append(tile->customer().fullName);
+        }
+        return names;
+    }
+    // New tiles show on the next turn of the event loop.
+    bool shows(const QStringList& names) {
+        return TestApp::waitUntil([&] { return shownNames() == names; }, 1000);
+    }
+    QString subtitleOf(const QString& name) {
+        for (CustomerListTile* tile : tiles()) {
+            if (tile->customer().fullName == name) {
+                return tile->findChild<QLabel*>(QStringLiteral("customerTileSubtitle"))->text();
+            }
+        }
+        return {};
+    }
+    bool visible(const char* objectName) {
+        auto* widget = app.find<QWidget>(QString::fromLatin1(objectName));
+        return widget && widget->isVisible();
+    }
+    QLineEdit* search() { return app.find<QLineEdit>(QStringLiteral("customerSearch")); }
+};
+
+TEST_F(CustomersScreenTest, ContentFollowsTheCustomersAndTheSearch) {
+    ASSERT_TRUE(go("/customers"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return visible("customersEmpty"); }));
+    EXPECT_EQ(labelText("customersEmpty"), "No customers yet. Tap + to add one.");
+    EXPECT_FALSE(visible("customerSearch"));
+
+    const std::int64_t ali = addCustomer("Ali");
+    ASSERT_TRUE(TestApp::waitUntil([&] { return shownNames() == QStringList{"Ali"}; }));
+    EXPECT_TRUE(visible("customerSearch"));
+    EXPECT_TRUE(visible("customerSearchHint"));
+    EXPECT_EQ(labelText("customerSearchHint"), "Tap on a customer to view Measurement Profiles");
+
+    // Blanks only: every customer, with the hint and without the no-match text.
+    search()->setText("   ");
+    EXPECT_TRUE(shows({"Ali"}));
+    EXPECT_TRUE(visible("customerSearchHint"));
+    EXPECT_FALSE(visible("customersNoMatch"));
+
+    search()->setText("zz");
+    EXPECT_TRUE(visible("customersNoMatch"));
+    EXPECT_EQ(labelText("customersNoMatch"), "No customers match your search.");
+    EXPECT_FALSE(visible("customerSearchHint"));
+    EXPECT_TRUE(tiles().empty());
+
+    // The last customer goes while a search remains: the field stays with the no-match text; clearing
+    // it leaves only the empty text.
+    app.scope().read(customersRepositoryProvider).deleteCustomer(ali);
+    ASSERT_TRUE(TestApp::waitUntil(
+        [&] { return app.scope().read(customersRepositoryProvider).getAllCustomers().empty(); }));
+    QTest::qWait(50);
+    EXPECT_TRUE(visible("customerSearch"));
+    EXPECT_TRUE(visible("customersNoMatch"));
+    search()->clear();
+    EXPECT_TRUE(visible("customersEmpty"));
+    EXPECT_FALSE(visible("customerSearch"));
+    EXPECT_EQ(app.scope().read(customerSearchQueryProvider).state(), "");
+}
+
+TEST_F(CustomersScreenTest, TilesCountProfilesAndActiveOrdersAndTheSearchFilters) {
+    const QDateTime due(QDate(2024, 5, 1), QTime(12, 0));
+    const std::int64_t ali = addCustomer("Ali", "60123456789", "ali@example.com");
+    const std::int64_t salina = addCustomer("Salina", "6019-888 7777", std::nullopt, "Jalan Ampang");
+    addCustomer("Mei Ling", "60177777777", std::nullopt, std::nullopt, "secret word");
+    const std::int64_t baju = addProfile(ali, "Baju");
+    addOrder(ali, baju, "Kurta", due, "ready");
+    addOrder(ali, baju, "Kurta", due, "picked up");
+    addOrder(ali, baju, "Kurta", due, "Cancelled");
+    for (int i = 0; i < 3; ++i) {
+        addProfile(salina, QStringLiteral("P%1").arg(i));
+    }
+    addOrder(salina, baju, "Kebaya", due, "new");
+    addOrder(salina, baju, "Kebaya", due, "in progress");
+
+    ASSERT_TRUE(go("/customers"));
+    ASSERT_TRUE(
+        TestApp::waitUntil([&] { return shownNames().size() == 3 && subtitleOf("Salina").startsWith("3"); }));
+    EXPECT_EQ(shownNames(), (QStringList{"Ali", "Salina", "Mei Ling"}));
+    EXPECT_EQ(subtitleOf("Ali"), "1 profile • 1 active order");
+    EXPECT_EQ(subtitleOf("Salina"), "3 profiles • 2 active orders");
+    EXPECT_EQ(subtitleOf("Mei Ling"), "0 profiles • 0 active orders");
+
+    const std::pair<const char*, QStringList> searches[] = {
+        {"ALI", {"Ali", "Salina"}}, {"019-888", {"Salina"}}, {"ampang", {"Salina"}},
+        {"EXAMPLE", {"Ali"}},       {"secret", {}},          {"", {"Ali", "Salina", "Mei Ling"}},
+    };
+    for (const auto& [query, expected] : searches) {
+        search()->setText(QString::fromUtf8(query));
+        EXPECT_TRUE(shows(expected)) << query << ": " << shownNames().join(", ").toStdString();
+    }
+}
+
+TEST_F(CustomersScreenTest, ContactButtonOnlyWhenAPhoneIsStored) {
+    addCustomer("With phone");
+    addCustomer("Blank phone", "           ");
+    // The phone rule of the data store keeps "" out; an older file can still hold one.
+    db().execute("INSERT INTO customers (full_name, phone) VALUES ('No phone', '');", {}, "customers");
+    ASSERT_TRUE(go("/customers"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return tiles().size() == 3; }));
+    for (CustomerListTile* tile : tiles()) {
+        const bool hasContact = tile->findChild<QToolButton*>(QStringLiteral("customerContact")) != nullptr;
+        EXPECT_EQ(hasContact, tile->customer().fullName != "No phone")
+            << tile->customer().fullName.toStdString();
+        EXPECT_NE(tile->findChild<QToolButton*>(QStringLiteral("customerEdit")), nullptr);
+    }
+}
+
+TEST_F(CustomersScreenTest, SearchTextSurvivesLeavingTheScreen) {
+    addCustomer("Ali");
+    addCustomer("Salina");
+    ASSERT_TRUE(go("/customers"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return tiles().size() == 2; }));
+    QTest::keyClicks(search(), "sal");
+    EXPECT_TRUE(shows({"Salina"}));
+
+    ASSERT_TRUE(go("/"));
+    auto* dockCustomers = waitFor<QAbstractButton>("dockCustomers");
+    ASSERT_NE(dockCustomers, nullptr);
+    dockCustomers->click();
+    ASSERT_TRUE(app.waitForLocation("/customers"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return shownNames() == QStringList{"Salina"}; }));
+    EXPECT_EQ(search()->text(), "sal");
+}
+
+TEST_F(CustomersScreenTest, TappingACustomerPushesItsDetailWithTheNameEncoded) {
+    const QString name = QStringLiteral("Tan & Sons #1 100%");
+    const std::int64_t id = addCustomer(name);
+    ASSERT_TRUE(go("/customers"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return tiles().size() == 1; }));
+    QTest::mouseClick(tiles().front(), Qt::LeftButton);
+
+    const QString location =
+        Location::build(QStringLiteral("/customers/%1/profiles").arg(id), {{"name", name}});
+    EXPECT_EQ(location,
+              QStringLiteral("/customers/%1/profiles?name=Tan%20%26%20Sons%20%231%20100%25").arg(id));
+    ASSERT_TRUE(app.waitForLocation(location));
+    EXPECT_EQ(app.router().pageCount(), 2);
+    auto* detail = app.find<CustomerDetailScreen>(QStringLiteral("customerDetailScreen"));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->customerId(), id);
+    EXPECT_EQ(detail->name(), std::optional<QString>(name));
+
+    // Back on the pushed detail goes home, not to the list below it.
+    app.router().handleBackRequest();
+    EXPECT_TRUE(app.waitForLocation("/"));
+}
+
+TEST_F(CustomersScreenTest, DrawerLeadsToTheCustomers) {
+    auto* menu = waitFor<QToolButton>("appBarMenu");
+    ASSERT_NE(menu, nullptr);
+    menu->click();
+    auto* entry = waitFor<QAbstractButton>("drawerCustomers");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), "Customers");
+    entry->click();
+    EXPECT_TRUE(app.waitForLocation("/customers"));
+    EXPECT_TRUE(waitGone("appDrawer"));
+}
+
+}  // namespace
