@@ -1,6 +1,10 @@
 #include "DatabaseTest.h"
+#include "Deliveries.h"
 
+#include "data/CustomersRepository.h"
 #include "data/tables/CustomersTable.h"
+
+#include <QObject>
 
 #include <time.h>
 
@@ -100,6 +104,30 @@ TEST_F(ResultReadingTest, ReadsEveryTextOfAColumnWhateverTheRowBeforeHeld) {
             EXPECT_EQ(rows[i].fullName, "Ana");
         }
     }
+}
+
+// A re-run fills the rows of the previous result again: every field must come from the new result.
+TEST_F(ResultReadingTest, ARerunDeliversExactlyTheCurrentRows) {
+    CustomersRepository customers(*db);
+    const auto full = customers.insertCustomer(CustomersCompanion{
+        .fullName = "Ana", .phone = "60123456789", .email = std::optional<QString>("ana@example.com"),
+        .address = std::optional<QString>("Jalan 1"), .notes = std::optional<QString>("VIP")});
+    customers.insertCustomer(CustomersCompanion{.fullName = "Ben", .phone = "60198765432"});
+    QObject screen;
+    Deliveries<Customer> seen(customers.watchAllCustomers(&screen));
+    auto expectCurrentRowsDelivered = [&] {
+        deliverPosted();
+        ASSERT_FALSE(seen.data.empty());
+        EXPECT_EQ(seen.data.back(), db->select<Customer>("SELECT * FROM customers;"));
+    };
+    expectCurrentRowsDelivered();
+    customers.updateCustomer(full, CustomersCompanion{.email = std::optional<QString>()});
+    expectCurrentRowsDelivered();
+    // The row without optional values moves into the place of the one that had them.
+    db->execute("DELETE FROM customers WHERE id = ?;", {full}, "customers");
+    expectCurrentRowsDelivered();
+    EXPECT_EQ(seen.data.back().size(), 1u);
+    EXPECT_EQ(seen.count(), 3u);
 }
 
 }  // namespace

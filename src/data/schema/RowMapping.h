@@ -6,6 +6,7 @@
 #include "data/schema/RowValidationError.h"
 #include "data/schema/Value.h"
 #include "data/sql/DatabaseError.h"
+#include "data/sql/RowRefill.h"
 #include "data/sql/Statement.h"
 
 #include <cmath>
@@ -115,7 +116,7 @@ public:
         return row;
     }
 
-    // Sets every field of row (a default-made row) from the current result row.
+    // Sets every field of row from the current result row.
     void readInto(const Statement& statement, Row& row) const {
         const std::vector<Column>& columns = RowReader::columns();
         std::size_t i = 0;
@@ -130,22 +131,16 @@ private:
     std::vector<int> indexes_;
 };
 
-// Appends every result row to rows; on failure the rows read before it stay.
+// Adds every result row to rows. Each is read in place: a row is large, and building it aside to
+// move it into the list would write it twice.
 template <class Row>
-void readAllRows(Statement& statement, std::vector<Row>& rows) {
+void readAllRows(Statement& statement, RowRefill<Row>& rows) {
     if (!statement.step()) {
         return;
     }
     const RowReader<Row> reader(statement);
     do {
-        // Read in place: a row is large, and moving it into the list would write it twice.
-        Row& row = rows.emplace_back();
-        try {
-            reader.readInto(statement, row);
-        } catch (...) {
-            rows.pop_back();
-            throw;
-        }
+        reader.readInto(statement, rows.next());
     } while (statement.step());
 }
 
