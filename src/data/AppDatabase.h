@@ -41,13 +41,14 @@ public:
     template <class Row>
     std::vector<Row> select(const QString& sql, const SqlValues& values = {}) {
         std::vector<Row> rows;
-        selectInto(rows, sql, values);
+        RowRefill<Row> refill(rows);
+        selectInto(refill, sql, values);
         return rows;
     }
 
-    // Appends the result to rows.
+    // Adds the result to rows.
     template <class Row>
-    void selectInto(std::vector<Row>& rows, const QString& sql, const SqlValues& values = {}) {
+    void selectInto(RowRefill<Row>& rows, const QString& sql, const SqlValues& values = {}) {
         StatementUse statement = connection().use(sql, values);
         readAllRows<Row>(*statement, rows);
     }
@@ -85,7 +86,7 @@ public:
     template <class Row>
     LiveQuery<Row>* watch(QObject* owner, QStringList tables, QString sql, SqlValues values = {}) {
         return watch<Row>(owner, std::move(tables),
-                          [this, sql = std::move(sql), values = std::move(values)](std::vector<Row>& rows) {
+                          [this, sql = std::move(sql), values = std::move(values)](RowRefill<Row>& rows) {
                               selectInto(rows, sql, values);
                           });
     }

@@ -1,5 +1,6 @@
 #include "data/schema/FieldCodec.h"
 
+#include "data/schema/LocalTimeCache.h"
 #include "data/sql/DatabaseError.h"
 
 #include <QHashFunctions>
@@ -8,8 +9,8 @@
 
 namespace fieldcodec {
 
-void read(const Statement& statement, int column, std::int64_t& out) {
-    if (statement.storedTypeAt(column) != Statement::StoredType::text) {
+void read(const Statement& statement, int column, Statement::StoredType stored, std::int64_t& out) {
+    if (stored != Statement::StoredType::text) {
         out = statement.integerAt(column);  // a stored real is truncated toward zero
         return;
     }
@@ -20,26 +21,27 @@ void read(const Statement& statement, int column, std::int64_t& out) {
     }
 }
 
-void read(const Statement& statement, int column, double& out) {
-    const auto stored = statement.storedTypeAt(column);
+void read(const Statement& statement, int column, Statement::StoredType stored, double& out) {
     if (stored != Statement::StoredType::integer && stored != Statement::StoredType::real) {
         throw DatabaseError(QStringLiteral("Cannot read \"%1\" as a number").arg(statement.textAt(column)));
     }
     out = statement.doubleAt(column);
 }
 
-void read(const Statement& statement, int column, QString& out) { out = statement.textAt(column); }
+void read(const Statement& statement, int column, Statement::StoredType, QString& out) {
+    out = statement.textAt(column);
+}
 
-void read(const Statement& statement, int column, bool& out) {
+void read(const Statement& statement, int column, Statement::StoredType stored, bool& out) {
     std::int64_t value = 0;
-    read(statement, column, value);
+    read(statement, column, stored, value);
     out = value != 0;
 }
 
-void read(const Statement& statement, int column, QDateTime& out) {
+void read(const Statement& statement, int column, Statement::StoredType stored, QDateTime& out) {
     std::int64_t seconds = 0;
-    read(statement, column, seconds);
-    out = QDateTime::fromSecsSinceEpoch(seconds);
+    read(statement, column, stored, seconds);
+    out = LocalTimeCache::current().fromSecsSinceEpoch(seconds);
 }
 
 SqlValue toSql(std::int64_t value) { return value; }

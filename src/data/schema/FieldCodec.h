@@ -14,11 +14,12 @@
 // and hashed. Date-times are whole Unix seconds in the file and local date-times in memory.
 namespace fieldcodec {
 
-void read(const Statement& statement, int column, std::int64_t& out);
-void read(const Statement& statement, int column, double& out);
-void read(const Statement& statement, int column, QString& out);
-void read(const Statement& statement, int column, bool& out);
-void read(const Statement& statement, int column, QDateTime& out);
+// Reads a non-null value; stored is the value's type as the caller already found it.
+void read(const Statement& statement, int column, Statement::StoredType stored, std::int64_t& out);
+void read(const Statement& statement, int column, Statement::StoredType stored, double& out);
+void read(const Statement& statement, int column, Statement::StoredType stored, QString& out);
+void read(const Statement& statement, int column, Statement::StoredType stored, bool& out);
+void read(const Statement& statement, int column, Statement::StoredType stored, QDateTime& out);
 
 SqlValue toSql(std::int64_t value);
 SqlValue toSql(double value);

@@ -2,9 +2,11 @@
 
 #include "data/schema/Column.h"
 #include "data/schema/FieldCodec.h"
+#include "data/schema/LocalTimeCache.h"
 #include "data/schema/RowValidationError.h"
 #include "data/schema/Value.h"
 #include "data/sql/DatabaseError.h"
+#include "data/sql/RowRefill.h"
 #include "data/sql/Statement.h"
 
 #include <cmath>
@@ -21,23 +23,28 @@ concept TableRecord = requires { typename R::Table; R::typeName; };
 
 namespace rowmapping {
 
+// A column missing from the result reads as NULL.
+inline Statement::StoredType storedTypeOf(const Statement& statement, int index) {
+    return index < 0 ? Statement::StoredType::null : statement.storedTypeAt(index);
+}
+
 template <class T>
 void readColumn(const Statement& statement, int index, const Column& column, T& field) {
-    if (index < 0 || statement.isNull(index)) {
+    const Statement::StoredType stored = storedTypeOf(statement, index);
+    if (stored == Statement::StoredType::null) {
         throw DatabaseError(QStringLiteral("The result has no value for the column %1").arg(column.name));
     }
-    fieldcodec::read(statement, index, field);
+    fieldcodec::read(statement, index, stored, field);
 }
 
 template <class T>
 void readColumn(const Statement& statement, int index, const Column&, std::optional<T>& field) {
-    if (index < 0 || statement.isNull(index)) {
+    const Statement::StoredType stored = storedTypeOf(statement, index);
+    if (stored == Statement::StoredType::null) {
         field.reset();
         return;
     }
-    T value;
-    fieldcodec::read(statement, index, value);
-    field = std::move(value);
+    fieldcodec::read(statement, index, stored, field.emplace());
 }
 
 template <class T>
@@ -95,20 +102,28 @@ template <class Row>
 class RowReader {
 public:
     explicit RowReader(const Statement& statement, const QString& prefix = {}) {
+        indexes_.reserve(columns().size());
         for (const Column& column : columns()) {
             indexes_.push_back(
                 statement.columnIndex(prefix.isEmpty() ? column.name : prefix + QLatin1Char('.') + column.name));
         }
+        LocalTimeCache::current().checkZone();
     }
 
     Row read(const Statement& statement) const {
         Row row;
+        readInto(statement, row);
+        return row;
+    }
+
+    // Sets every field of row from the current result row.
+    void readInto(const Statement& statement, Row& row) const {
+        const std::vector<Column>& columns = RowReader::columns();
         std::size_t i = 0;
         Row::forEachField(row, [&](auto& field) {
-            rowmapping::readColumn(statement, indexes_[i], columns()[i], field);
+            rowmapping::readColumn(statement, indexes_[i], columns[i], field);
             ++i;
         });
-        return row;
     }
 
 private:
@@ -116,15 +131,16 @@ private:
     std::vector<int> indexes_;
 };
 
-// Appends every result row to rows.
+// Adds every result row to rows. Each is read in place: a row is large, and building it aside to
+// move it into the list would write it twice.
 template <class Row>
-void readAllRows(Statement& statement, std::vector<Row>& rows) {
+void readAllRows(Statement& statement, RowRefill<Row>& rows) {
     if (!statement.step()) {
         return;
     }
     const RowReader<Row> reader(statement);
     do {
-        rows.push_back(reader.read(statement));
+        reader.readInto(statement, rows.next());
     } while (statement.step());
 }
 

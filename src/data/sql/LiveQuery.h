@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/sql/LiveQueryBase.h"
+#include "data/sql/RowRefill.h"
 
 #include <exception>
 #include <functional>
@@ -13,8 +14,8 @@ template <class Row>
 class LiveQuery final : public LiveQueryBase {
 public:
     using Rows = std::vector<Row>;
-    // Fills the given (empty) list with the current result.
-    using Runner = std::function<void(Rows&)>;
+    // Adds the current result to the refill.
+    using Runner = std::function<void(RowRefill<Row>&)>;
     using DataCallback = std::function<void(const Rows&)>;
     using ErrorCallback = std::function<void(std::exception_ptr)>;
 
@@ -28,12 +29,13 @@ public:
 
 private:
     void run() override {
-        // The previous result's memory is reused, so a re-run of a large list allocates little.
-        rows_.clear();
+        // The previous result's rows are reused, so a re-run of a large list allocates little.
+        RowRefill<Row> refill(rows_);
         // Copies, because a listener may destroy this query while it is being told.
         ErrorCallback onError = onError_;
         try {
-            runner_(rows_);
+            runner_(refill);
+            refill.finish();
         } catch (...) {
             if (onError) {
                 onError(std::current_exception());

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &handle_,
@@ -92,5 +94,20 @@ double Statement::doubleAt(int column) const { return sqlite3_column_double(hand
 
 QString Statement::textAt(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle_, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(handle_, column));
+    if (!text) {
+        return QString();
+    }
+    const QByteArrayView utf8(text, sqlite3_column_bytes(handle_, column));
+    if (std::size_t(column) >= lastTexts_.size()) {
+        lastTexts_.resize(std::size_t(column) + 1);
+    }
+    LastText& last = lastTexts_[std::size_t(column)];
+    if (!last.held || QByteArrayView(last.utf8) != utf8) {
+        last.text = QString::fromUtf8(utf8);
+        // Copied into the buffer the previous value used.
+        last.utf8.resize(utf8.size());
+        std::memcpy(last.utf8.data(), utf8.data(), std::size_t(utf8.size()));
+        last.held = true;
+    }
+    return last.text;
 }

@@ -2,11 +2,13 @@
 
 #include "data/sql/SqlValue.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,6 +34,8 @@ public:
     bool isNull(int column) const { return storedTypeAt(column) == StoredType::null; }
     std::int64_t integerAt(int column) const;
     double doubleAt(int column) const;
+    // A text equal to the one this column held in the row before shares that one's memory, so a value
+    // repeated down a result (a status, a garment type) is decoded and allocated once.
     QString textAt(int column) const;
 
     const QString& sql() const { return sql_; }
@@ -44,4 +48,10 @@ private:
     sqlite3_stmt* handle_ = nullptr;
     QString sql_;
     mutable QHash<QString, int> columnIndexes_;
+    struct LastText {
+        QByteArray utf8;
+        QString text;
+        bool held = false;
+    };
+    mutable std::vector<LastText> lastTexts_;  // by column
 };

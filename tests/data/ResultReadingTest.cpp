@@ -1,0 +1,133 @@
+#include "DatabaseTest.h"
+#include "Deliveries.h"
+
+#include "data/CustomersRepository.h"
+#include "data/tables/CustomersTable.h"
+
+#include <QObject>
+
+#include <time.h>
+
+namespace {
+
+// Sets TZ for the life of the object, then puts back what was there.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) : wasSet_(qEnvironmentVariableIsSet("TZ")), previous_(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (wasSet_) {
+            qputenv("TZ", previous_);
+        } else {
+            qunsetenv("TZ");
+        }
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    bool wasSet_;
+    QByteArray previous_;
+};
+
+class ResultReadingTest : public DatabaseTest {
+protected:
+    void addCustomerCreatedAt(qint64 seconds) {
+        db->connection().run(
+            "INSERT INTO customers (full_name, phone, created_at) VALUES ('Ana', '60123456789', ?);", {seconds});
+    }
+    std::vector<Customer> readCustomers() { return db->select<Customer>("SELECT * FROM customers ORDER BY id;"); }
+};
+
+TEST_F(ResultReadingTest, ReadsEachInstantAsItsLocalTimeAcrossDaylightSavingChanges) {
+    const ScopedTimeZone berlin("Europe/Berlin");
+    struct Case {
+        qint64 seconds;
+        std::string localText;
+        int offsetFromUtc;
+    };
+    const std::vector<Case> cases{{1736000000, "2025-01-04 15:13:20", 3600},
+                                  {1743296399, "2025-03-30 01:59:59", 3600},  // the last second before the gap
+                                  {1743296400, "2025-03-30 03:00:00", 7200},
+                                  {1750000000, "2025-06-15 17:06:40", 7200},
+                                  {1761438600, "2025-10-26 02:30:00", 7200},  // the repeated hour, first time
+                                  {1761442200, "2025-10-26 02:30:00", 3600}}; // and second time
+    for (const Case& c : cases) {
+        addCustomerCreatedAt(c.seconds);
+    }
+    // The second read copies the conversions the first one made; both must be the same.
+    for (int read = 0; read < 2; ++read) {
+        const std::vector<Customer> rows = readCustomers();
+        ASSERT_EQ(rows.size(), cases.size());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(QString("read %1, %2").arg(read).arg(cases[i].seconds).toStdString());
+            const QDateTime& value = rows[i].createdAt;
+            EXPECT_EQ(value.timeSpec(), Qt::LocalTime);
+            EXPECT_EQ(value.toString("yyyy-MM-dd HH:mm:ss").toStdString(), cases[i].localText);
+            EXPECT_EQ(value.offsetFromUtc(), cases[i].offsetFromUtc);
+            EXPECT_EQ(value.toSecsSinceEpoch(), cases[i].seconds);
+            EXPECT_EQ(value, QDateTime::fromSecsSinceEpoch(cases[i].seconds));
+        }
+    }
+}
+
+TEST_F(ResultReadingTest, ReadsInTheZoneInForceWhenTheQueryRuns) {
+    addCustomerCreatedAt(1750000000);
+    const QString format = "yyyy-MM-dd HH:mm:ss t";
+    auto localText = [&] { return readCustomers().at(0).createdAt.toString(format).toStdString(); };
+    const std::string inKualaLumpur = localText();
+    EXPECT_EQ(inKualaLumpur, QDateTime::fromSecsSinceEpoch(1750000000).toString(format).toStdString());
+    {
+        const ScopedTimeZone berlin("Europe/Berlin");
+        EXPECT_EQ(localText(), "2025-06-15 17:06:40 CEST");
+    }
+    EXPECT_EQ(localText(), inKualaLumpur);
+}
+
+// Consecutive rows share a repeated text; a changed, longer, shorter, empty or missing one must not.
+TEST_F(ResultReadingTest, ReadsEveryTextOfAColumnWhateverTheRowBeforeHeld) {
+    const std::vector<std::optional<QString>> addresses{
+        "Jalan 1", "Jalan 1", "Jalan 10", "Jalan 1", std::nullopt, "", "", std::nullopt, "Jalan 1", "Jalan 1"};
+    for (const auto& address : addresses) {
+        db->connection().run("INSERT INTO customers (full_name, phone, address) VALUES ('Ana', '60123456789', ?);",
+                             {address ? SqlValue(*address) : SqlValue(nullptr)});
+    }
+    for (int read = 0; read < 2; ++read) {
+        const std::vector<Customer> rows = readCustomers();
+        ASSERT_EQ(rows.size(), addresses.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rows[i].address, addresses[i]);
+            EXPECT_EQ(rows[i].fullName, "Ana");
+        }
+    }
+}
+
+// A re-run fills the rows of the previous result again: every field must come from the new result.
+TEST_F(ResultReadingTest, ARerunDeliversExactlyTheCurrentRows) {
+    CustomersRepository customers(*db);
+    const auto full = customers.insertCustomer(CustomersCompanion{
+        .fullName = "Ana", .phone = "60123456789", .email = std::optional<QString>("ana@example.com"),
+        .address = std::optional<QString>("Jalan 1"), .notes = std::optional<QString>("VIP")});
+    customers.insertCustomer(CustomersCompanion{.fullName = "Ben", .phone = "60198765432"});
+    QObject screen;
+    Deliveries<Customer> seen(customers.watchAllCustomers(&screen));
+    auto expectCurrentRowsDelivered = [&] {
+        deliverPosted();
+        ASSERT_FALSE(seen.data.empty());
+        EXPECT_EQ(seen.data.back(), db->select<Customer>("SELECT * FROM customers;"));
+    };
+    expectCurrentRowsDelivered();
+    customers.updateCustomer(full, CustomersCompanion{.email = std::optional<QString>()});
+    expectCurrentRowsDelivered();
+    // The row without optional values moves into the place of the one that had them.
+    db->execute("DELETE FROM customers WHERE id = ?;", {full}, "customers");
+    expectCurrentRowsDelivered();
+    EXPECT_EQ(seen.data.back().size(), 1u);
+    EXPECT_EQ(seen.count(), 3u);
+}
+
+}  // namespace
