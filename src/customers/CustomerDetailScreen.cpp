@@ -31,9 +31,10 @@ CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t cu
     orders_ = new CustomerOrdersCard(scope, column);
     cards->addWidget(summary_);
     cards->addWidget(orders_);
-    // The quotations card joins here, between the orders and the profiles, with the quotations; the add
-    // button for orders and profiles joins with their editors.
-    cards->addWidget(new CustomerProfilesCard(scope, customerId_, column));
+    // The quotations card joins here, between the orders and the profiles, with the quotations. The add
+    // button joins with the order editor; its "Add measurement profile" entry calls
+    // openMeasurementProfileEditor(scope, this, customerId_, name_) (customers/measurements/).
+    cards->addWidget(new CustomerProfilesCard(scope, customerId_, name_, column));
     cards->addStretch();
     scroll->setWidget(column);
     scaffold->setBody(scroll);
