@@ -123,7 +123,7 @@ protected:
         button->click();
         QDialog* dialog = nullptr;
         TestApp::waitUntil(
-            [&] { return (dialog = app.find<QDialog>("deleteConfirmationDialog")) != nullptr; });
+            [&] { return (dialog = app.find<QDialog>("confirmationDialog")) != nullptr; });
         return dialog;
     }
     void answer(QDialog* dialog, const char* buttonName) {
@@ -147,8 +147,8 @@ TEST_F(LocalDataWipeTest, DeletesEverythingOfTheProgramAndNothingElse) {
     ASSERT_EQ(sequencesBefore.size(), 7);
     QDialog* dialog = askToWipe();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->findChild<QLabel*>("deleteConfirmationTitle")->text(), "Delete all local data?");
-    answer(dialog, "deleteConfirmationDelete");
+    EXPECT_EQ(dialog->findChild<QLabel*>("confirmTitle")->text(), "Delete all local data?");
+    answer(dialog, "confirmAccept");
 
     ASSERT_TRUE(waitForSnackbar(wipedMalay));
     ASSERT_TRUE(TestApp::waitUntil([&] { return app.find<SettingsScreen>("settingsScreen") == nullptr; }));
@@ -178,7 +178,7 @@ TEST_F(LocalDataWipeTest, DeletesEverythingOfTheProgramAndNothingElse) {
 }
 
 TEST_F(LocalDataWipeTest, CancellingOrClosingTheQuestionChangesNothing) {
-    const char* const answers[] = {"deleteConfirmationCancel", nullptr};
+    const char* const answers[] = {"confirmCancel", nullptr};
     for (const char* button : answers) {
         QDialog* dialog = askToWipe();
         ASSERT_NE(dialog, nullptr);
@@ -188,7 +188,7 @@ TEST_F(LocalDataWipeTest, CancellingOrClosingTheQuestionChangesNothing) {
             QTest::keyClick(dialog, Qt::Key_Escape);
         }
         ASSERT_TRUE(
-            TestApp::waitUntil([&] { return app.find<QDialog>("deleteConfirmationDialog") == nullptr; }));
+            TestApp::waitUntil([&] { return app.find<QDialog>("confirmationDialog") == nullptr; }));
         QTest::qWait(50);
         EXPECT_EQ(rowsIn("customers"), 1);
         EXPECT_TRUE(QFileInfo::exists(documents(programFiles[0])));
@@ -203,7 +203,7 @@ TEST_F(LocalDataWipeTest, AFileItCannotDeleteTurnsTheReportIntoTheFailureAfterTh
     write(documents("quotations/quotation_QTN-13.pdf/inside.txt"));
     QDialog* dialog = askToWipe();
     ASSERT_NE(dialog, nullptr);
-    answer(dialog, "deleteConfirmationDelete");
+    answer(dialog, "confirmAccept");
 
     ASSERT_TRUE(waitForSnackbar(wipeFailed));
     EXPECT_EQ(rowsIn("customers"), 0);
@@ -220,7 +220,7 @@ TEST_F(LocalDataWipeTest, AFailedTableWipeSkipsTheLaterSteps) {
     other.exec("BEGIN EXCLUSIVE");
     QDialog* dialog = askToWipe();
     ASSERT_NE(dialog, nullptr);
-    answer(dialog, "deleteConfirmationDelete");
+    answer(dialog, "confirmAccept");
 
     ASSERT_TRUE(waitForSnackbar(wipeFailed));
     other.exec("ROLLBACK");

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 // Opens the profile editor over a customer's detail page and reads back what saving wrote.
 class MeasurementProfileEditorFixture : public CustomerScreensFixture {
@@ -20,13 +21,17 @@ protected:
         return app.waitForLocation(location);
     }
 
-    // A new profile, as the detail's add menu opens it; waits until the shop's layout has loaded.
+    // A new profile through the detail's add menu; waits until the shop's layout has loaded.
     MeasurementProfileEditorScreen* openNewProfile(std::int64_t customerId, const QString& name = QStringLiteral("Ali")) {
         if (!openDetail(customerId, name)) {
             return nullptr;
         }
-        openMeasurementProfileEditor(app.scope(), app.router().currentPage(), customerId, name);
-        return waitForEditor();
+        auto* add = waitFor<QToolButton>(QStringLiteral("customerDetailAdd"));
+        if (!add) {
+            return nullptr;
+        }
+        add->click();
+        return chooseSheetEntry(QStringLiteral("customerAddProfileEntry")) ? waitForEditor() : nullptr;
     }
 
     // An existing profile, opened with a click on its tile.

@@ -82,8 +82,11 @@ TEST_F(MeasurementProfilePdfTest, EmptyProfileInMalayPrintsFallbacksAndNoMeasure
     ASSERT_TRUE(TestApp::waitUntil([&] { return englishHome.isNull(); }));
     ASSERT_TRUE(app.waitForLocation(QStringLiteral("/")));
     const std::int64_t customer = addCustomer(QStringLiteral("Ali"));
-    ASSERT_TRUE(openDetail(customer, QString()));
-    openMeasurementProfileEditor(app.scope(), app.router().currentPage(), customer, std::nullopt);
+    // Opened from an address without the name.
+    app.router().push(QStringLiteral("/customers/%1/profiles").arg(customer));
+    ASSERT_TRUE(app.waitForLocation(QStringLiteral("/customers/%1/profiles").arg(customer)));
+    waitFor<QToolButton>(QStringLiteral("customerDetailAdd"))->click();
+    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("customerAddProfileEntry")));
     ASSERT_TRUE(waitForEditor());
 
     const QString path = print();

@@ -38,6 +38,9 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& mess
     cancel->setObjectName(QStringLiteral("confirmCancel"));
     auto* accept = buttons->addButton(confirmText, QDialogButtonBox::AcceptRole);
     accept->setObjectName(QStringLiteral("confirmAccept"));
+    // Enter never confirms an irreversible action.
+    cancel->setDefault(true);
+    accept->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, [this] { closeDialog(this); });
     connect(accept, &QPushButton::clicked, this, &ConfirmationDialog::confirm);
     layout->addWidget(buttons);

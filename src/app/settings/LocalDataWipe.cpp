@@ -1,7 +1,7 @@
 #include "app/settings/LocalDataWipe.h"
 
 #include "app/l10n/AppLocalizations.h"
-#include "app/settings/DeleteConfirmationDialog.h"
+#include "app/navigation/ConfirmationDialog.h"
 #include "app/settings/ProgramFileDeletion.h"
 #include "app/settings/ResetAppProviders.h"
 #include "data/DatabaseProvider.h"
@@ -32,7 +32,7 @@ QCoro::Task<> deleteAllLocalData(QWidget* context, ProviderScope& scope) {
     if (!router) {
         co_return;
     }
-    auto* dialog = new DeleteConfirmationDialog(
+    auto* dialog = new ConfirmationDialog(
         pickText(context, QStringLiteral("Delete all local data?"),
                  QStringLiteral("Padam semua data tempatan?")),
         pickText(context,
@@ -42,8 +42,7 @@ QCoro::Task<> deleteAllLocalData(QWidget* context, ProviderScope& scope) {
                  QStringLiteral(
                      "Ini akan memadam semua pelanggan, profil ukuran, tempahan, metadata imej dan rekod "
                      "invois yang disimpan pada peranti ini. Tindakan ini tidak boleh diundur.")),
-        router);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+        pickText(context, QStringLiteral("Delete"), QStringLiteral("Padam")), router);
     const int answer = co_await router->openOverlay(dialog);
     // The scope lives as long as the screen; without the screen there is nothing left to wipe for.
     if (answer != QDialog::Accepted || !screen) {

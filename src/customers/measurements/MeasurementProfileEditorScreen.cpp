@@ -137,13 +137,14 @@ void MeasurementProfileEditorScreen::placeSaveButton() {
     save_->raise();
 }
 
-void openMeasurementProfileEditor(ProviderScope& scope, QWidget* context, std::int64_t customerId,
-                                  std::optional<QString> customerName, std::optional<MeasurementProfile> profile) {
+QCoro::Task<> openMeasurementProfileEditor(ProviderScope& scope, QWidget* context, std::int64_t customerId,
+                                           std::optional<QString> customerName,
+                                           std::optional<MeasurementProfile> profile) {
     Router* router = Router::of(context);
     if (!router) {
-        return;
+        co_return;
     }
     auto* editor = new MeasurementProfileEditorScreen(scope, customerId, std::move(customerName), std::move(profile),
                                                       context);
-    startTask([](Router* router, QWidget* page) -> QCoro::Task<> { co_await router->pushPage(page); }(router, editor));
+    co_await router->pushPage(editor);
 }

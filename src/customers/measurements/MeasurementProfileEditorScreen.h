@@ -46,7 +46,8 @@ private:
     bool saved_ = false;
 };
 
-// Pushes the editor over the context's page: for a new profile when none is given.
-void openMeasurementProfileEditor(ProviderScope& scope, QWidget* context, std::int64_t customerId,
+// Pushes the editor over the context's page, for a new profile when none is given; completes when the
+// editor has closed.
+QCoro::Task<> openMeasurementProfileEditor(ProviderScope& scope, QWidget* context, std::int64_t customerId,
                                   std::optional<QString> customerName,
                                   std::optional<MeasurementProfile> profile = std::nullopt);
