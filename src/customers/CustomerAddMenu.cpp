@@ -2,6 +2,7 @@
 
 #include "app/l10n/AppLocalizations.h"
 #include "app/navigation/ActionSheet.h"
+#include "customers/measurements/MeasurementProfileEditorScreen.h"
 #include "orders/OrderEditorLauncher.h"
 
 #include <QPointer>
@@ -25,9 +26,15 @@ QCoro::Task<> addOrder(ProviderScope& scope, std::int64_t customerId, std::optio
     co_await openOrderEditor(scope, host, std::move(args));
 }
 
+QCoro::Task<> addProfile(ProviderScope& scope, std::int64_t customerId, std::optional<QString> customerName,
+                         QWidget* host) {
+    std::optional<MeasurementProfile> newProfile;
+    co_await openMeasurementProfileEditor(scope, host, customerId, std::move(customerName), std::move(newProfile));
+}
+
 const CustomerAddEntry entries[] = {
     {"customerAddOrderEntry", "post_add", "Add order", "Tambah tempahan", addOrder},
-    // "Add measurement profile" / "Tambah profil ukuran" joins here with the profile editor.
+    {"customerAddProfileEntry", "straighten", "Add measurement profile", "Tambah profil ukuran", addProfile},
 };
 
 }  // namespace

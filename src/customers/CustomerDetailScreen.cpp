@@ -38,7 +38,7 @@ CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t cu
     cards->addWidget(summary_);
     cards->addWidget(orders_);
     // The quotations card joins here, between the orders and the profiles, with the quotations.
-    cards->addWidget(new CustomerProfilesCard(scope, customerId_, column));
+    cards->addWidget(new CustomerProfilesCard(scope, customerId_, name_, column));
     cards->addStretch();
     scroll->setWidget(column);
     scaffold->setBody(scroll);
