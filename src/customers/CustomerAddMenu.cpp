@@ -29,7 +29,8 @@ QCoro::Task<> addOrder(ProviderScope& scope, std::int64_t customerId, std::optio
 QCoro::Task<> addProfile(ProviderScope& scope, std::int64_t customerId, std::optional<QString> customerName,
                          QWidget* host) {
     std::optional<MeasurementProfile> newProfile;
-    co_await openMeasurementProfileEditor(scope, host, customerId, std::move(customerName), std::move(newProfile));
+    co_await openMeasurementProfileEditor(scope, host, customerId, std::move(customerName),
+                                          std::move(newProfile));
 }
 
 const CustomerAddEntry entries[] = {
@@ -43,8 +44,9 @@ QCoro::Task<> showCustomerAddMenu(ProviderScope& scope, std::int64_t customerId,
                                   std::optional<QString> customerName, QWidget* host) {
     std::vector<ActionSheet::Entry> sheetEntries;
     for (const CustomerAddEntry& entry : entries) {
-        sheetEntries.push_back({QString::fromLatin1(entry.objectName), QString::fromLatin1(entry.icon),
-                                pickText(host, QString::fromUtf8(entry.english), QString::fromUtf8(entry.malay))});
+        sheetEntries.push_back(
+            {QString::fromLatin1(entry.objectName), QString::fromLatin1(entry.icon),
+             pickText(host, QString::fromUtf8(entry.english), QString::fromUtf8(entry.malay))});
     }
     const QPointer<QWidget> shown(host);
     const std::optional<int> chosen = co_await ActionSheet::choose(host, std::move(sheetEntries));
