@@ -29,7 +29,8 @@ QCoro::Task<> addOrder(ProviderScope& scope, std::int64_t customerId, std::optio
 QCoro::Task<> addProfile(ProviderScope& scope, std::int64_t customerId, std::optional<QString> customerName,
                          QWidget* host) {
     std::optional<MeasurementProfile> newProfile;
-    co_await openMeasurementProfileEditor(scope, host, customerId, std::move(customerName), std::move(newProfile));
+    co_await openMeasurementProfileEditor(scope, host, customerId, std::move(customerName),
+                                          std::move(newProfile));
 }
 
 const CustomerAddEntry entries[] = {

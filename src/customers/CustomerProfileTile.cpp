@@ -11,7 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-CustomerProfileTile::CustomerProfileTile(const MeasurementProfile& profile, QWidget* parent) : QWidget(parent) {
+CustomerProfileTile::CustomerProfileTile(const MeasurementProfile& profile, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("profileTile"));
     setCursor(Qt::PointingHandCursor);
     auto* layout = new QHBoxLayout(this);

@@ -67,10 +67,9 @@ void CustomerProfilesCard::showProfiles(const std::vector<MeasurementProfile>& p
 
 QWidget* CustomerProfilesCard::profileTile(const MeasurementProfile& profile, QWidget* parent) {
     auto* tile = new CustomerProfileTile(profile, parent);
-    connect(tile, &CustomerProfileTile::openRequested, this,
-            [this, profile] {
-                startTask(openMeasurementProfileEditor(scope_, this, customerId_, customerName_, profile));
-            });
+    connect(tile, &CustomerProfileTile::openRequested, this, [this, profile] {
+        startTask(openMeasurementProfileEditor(scope_, this, customerId_, customerName_, profile));
+    });
     connect(tile, &CustomerProfileTile::deleteRequested, this,
             [this, profile] { startTask(confirmDeleteProfile(scope_, profile, this)); });
     return tile;

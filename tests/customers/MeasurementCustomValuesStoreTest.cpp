@@ -17,7 +17,8 @@ protected:
 };
 
 TEST_F(MeasurementCustomValuesStoreTest, ReadsOneProfilesMembersAsText) {
-    store(QStringLiteral(R"({"7":{" custom_1 ":"loose ","custom_2":36.5,"custom_3":null," ":"x"},"8":"bad"})"));
+    store(
+        QStringLiteral(R"({"7":{" custom_1 ":"loose ","custom_2":36.5,"custom_3":null," ":"x"},"8":"bad"})"));
     const QMap<QString, QString> expected{{QStringLiteral("custom_1"), QStringLiteral("loose ")},
                                           {QStringLiteral("custom_2"), QStringLiteral("36.5")},
                                           {QStringLiteral("custom_3"), QString()}};

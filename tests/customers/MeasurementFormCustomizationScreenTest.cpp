@@ -53,7 +53,9 @@ protected:
     W* inCard(int index, const QString& objectName) {
         return sectionCards().at(std::size_t(index))->findChild<W*>(objectName);
     }
-    MeasurementFormCustomization stored() { return app.scope().read(measurementFormCustomizationStoreProvider).load(); }
+    MeasurementFormCustomization stored() {
+        return app.scope().read(measurementFormCustomizationStoreProvider).load();
+    }
     bool save() {
         app.find<QPushButton>(QStringLiteral("saveLayout"))->click();
         return waitGone(QStringLiteral("measurementFormCustomizationScreen"));
@@ -96,7 +98,8 @@ TEST_F(MeasurementFormCustomizationScreenTest, SwitchedOffFieldAndNewCustomField
     switches.at(1)->click();  // neck
     ASSERT_TRUE(TestApp::waitUntil([this] {
         const auto cards = sectionCards();
-        return !cards.empty() && cards[0]->findChildren<QLabel*>(QStringLiteral("fieldLabel")).at(1)->font().strikeOut();
+        return !cards.empty() &&
+               cards[0]->findChildren<QLabel*>(QStringLiteral("fieldLabel")).at(1)->font().strikeOut();
     }));
 
     app.find<QPushButton>(QStringLiteral("addField"))->click();
@@ -135,7 +138,8 @@ TEST_F(MeasurementFormCustomizationScreenTest, LeavingWithoutSavingKeepsTheStore
     }));
     app.router().handleBackRequest();
     ASSERT_TRUE(waitGone(QStringLiteral("measurementFormCustomizationScreen")));
-    EXPECT_FALSE(app.preferences().fileContent().contains(QStringLiteral("measurement_form_customization_v1")));
+    EXPECT_FALSE(
+        app.preferences().fileContent().contains(QStringLiteral("measurement_form_customization_v1")));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ protected:
     }
 
     // A new profile through the detail's add menu; waits until the shop's layout has loaded.
-    MeasurementProfileEditorScreen* openNewProfile(std::int64_t customerId, const QString& name = QStringLiteral("Ali")) {
+    MeasurementProfileEditorScreen* openNewProfile(std::int64_t customerId,
+                                                   const QString& name = QStringLiteral("Ali")) {
         if (!openDetail(customerId, name)) {
             return nullptr;
         }
@@ -35,7 +36,8 @@ protected:
     }
 
     // An existing profile, opened with a click on its tile.
-    MeasurementProfileEditorScreen* openProfile(std::int64_t customerId, const QString& name = QStringLiteral("Ali")) {
+    MeasurementProfileEditorScreen* openProfile(std::int64_t customerId,
+                                                const QString& name = QStringLiteral("Ali")) {
         return openDetail(customerId, name) ? clickProfileTile() : nullptr;
     }
 
@@ -80,8 +82,9 @@ protected:
     // Clicks save and waits until the editor has closed.
     bool saveAndClose() {
         app.find<QPushButton>(QStringLiteral("saveProfile"))->click();
-        return TestApp::waitUntil(
-            [this] { return !app.find<MeasurementProfileEditorScreen>(QStringLiteral("measurementProfileEditor")); });
+        return TestApp::waitUntil([this] {
+            return !app.find<MeasurementProfileEditorScreen>(QStringLiteral("measurementProfileEditor"));
+        });
     }
 
     // The stored number of a column, none for NULL.
@@ -101,5 +104,7 @@ protected:
         }
         return row->textAt(0);
     }
-    std::int64_t newestProfileId() { return count(QStringLiteral("SELECT max(id) FROM measurement_profiles WHERE ? > 0"), 1); }
+    std::int64_t newestProfileId() {
+        return count(QStringLiteral("SELECT max(id) FROM measurement_profiles WHERE ? > 0"), 1);
+    }
 };

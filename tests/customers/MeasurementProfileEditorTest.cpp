@@ -1,11 +1,11 @@
 #include "MeasurementProfileEditorFixture.h"
 
 #include "app/preferences/MeasurementUnitNotifier.h"
-#include "platform/TaskRunner.h"
+#include "customers/measurements/DefaultMeasurementFields.h"
 #include "customers/measurements/MeasurementFormCustomizationStore.h"
 #include "customers/measurements/MeasurementFormEdits.h"
 #include "customers/measurements/PreferenceMeasurementCustomValuesStore.h"
-#include "customers/measurements/DefaultMeasurementFields.h"
+#include "platform/TaskRunner.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -63,14 +63,16 @@ TEST_F(MeasurementProfileEditorTest, EachTypedMeasurementLandsInItsOwnColumn) {
 
     const std::int64_t id = newestProfileId();
     for (std::size_t i = 0; i < fieldColumns.size(); ++i) {
-        EXPECT_EQ(storedNumber(fieldColumns[i].second, id), 10 + i + 0.5) << fieldColumns[i].first.toStdString();
+        EXPECT_EQ(storedNumber(fieldColumns[i].second, id), 10 + i + 0.5)
+            << fieldColumns[i].first.toStdString();
     }
     EXPECT_EQ(storedText(QStringLiteral("label"), id), QStringLiteral("Kurta"));
     EXPECT_EQ(storedText(QStringLiteral("gender"), id), QStringLiteral("Male"));
     EXPECT_EQ(storedText(QStringLiteral("posture"), id), QStringLiteral("normal"));
     EXPECT_EQ(storedText(QStringLiteral("shoulder_balance"), id), QStringLiteral("even"));
     EXPECT_EQ(storedText(QStringLiteral("notes"), id), std::nullopt);
-    EXPECT_EQ(count(QStringLiteral("SELECT customer_id FROM measurement_profiles WHERE id = ?"), id), customer);
+    EXPECT_EQ(count(QStringLiteral("SELECT customer_id FROM measurement_profiles WHERE id = ?"), id),
+              customer);
 }
 
 TEST_F(MeasurementProfileEditorTest, OpensStoredValuesAndChoicesAsTheEditorShowsThem) {
@@ -88,7 +90,8 @@ TEST_F(MeasurementProfileEditorTest, OpensStoredValuesAndChoicesAsTheEditorShows
 
     MeasurementProfileEditorScreen* editor = openProfile(customer);
     ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("appBarTitle"))->text(), QStringLiteral("Edit profile - Ali"));
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("appBarTitle"))->text(),
+              QStringLiteral("Edit profile - Ali"));
     EXPECT_EQ(measurement(QStringLiteral("waist"))->text(), QStringLiteral("40.0"));
     EXPECT_EQ(measurement(QStringLiteral("hip"))->text(), QStringLiteral("36.5"));
     EXPECT_EQ(measurement(QStringLiteral("knee"))->text(), QString());
@@ -141,7 +144,8 @@ TEST_F(MeasurementProfileEditorTest, TextThatIsNoNumberStopsTheSaveWithAnInlineE
         auto* input = app.find<QWidget>(QStringLiteral("measurementInput_waist"));
         auto* error = input->findChild<QLabel*>(QStringLiteral("measurementError"));
         EXPECT_TRUE(error->isVisible()) << bad.toStdString();
-        EXPECT_NE(app.find<MeasurementProfileEditorScreen>(QStringLiteral("measurementProfileEditor")), nullptr);
+        EXPECT_NE(app.find<MeasurementProfileEditorScreen>(QStringLiteral("measurementProfileEditor")),
+                  nullptr);
         EXPECT_EQ(storedNumber(QStringLiteral("waist"), id), std::nullopt);
         app.router().pop();
         ASSERT_TRUE(waitGone(QStringLiteral("measurementProfileEditor")));
@@ -155,7 +159,9 @@ TEST_F(MeasurementProfileEditorTest, BlankLabelIsRefusedWithItsMessage) {
     app.find<QPushButton>(QStringLiteral("saveProfile"))->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(labelText(QStringLiteral("profileLabelError")), QStringLiteral("Please enter a profile label"));
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM measurement_profiles WHERE customer_id = ?"), customer), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT count(*) FROM measurement_profiles WHERE customer_id = ?"), customer),
+        0);
 }
 
 TEST_F(MeasurementProfileEditorTest, SaveWaitsForTheLayoutAndTypedTextSurvivesTheSwitch) {
@@ -165,13 +171,14 @@ TEST_F(MeasurementProfileEditorTest, SaveWaitsForTheLayoutAndTypedTextSurvivesTh
     const std::int64_t customer = addCustomer(QStringLiteral("Ali"));
     ASSERT_TRUE(openDetail(customer, QStringLiteral("Ali")));
 
-    auto* editor = new MeasurementProfileEditorScreen(app.scope(), customer, QStringLiteral("Ali"), std::nullopt,
-                                                      app.router().currentPage());
+    auto* editor = new MeasurementProfileEditorScreen(app.scope(), customer, QStringLiteral("Ali"),
+                                                      std::nullopt, app.router().currentPage());
     auto* save = editor->findChild<QPushButton*>(QStringLiteral("saveProfile"));
     EXPECT_FALSE(save->isEnabled());
     QLineEdit* waist = editor->findChild<QLineEdit*>(QStringLiteral("measurement_waist"));
     QTest::keyClicks(waist, QStringLiteral("31"));
-    startTask([](Router* router, QWidget* page) -> QCoro::Task<> { co_await router->pushPage(page); }(&app.router(), editor));
+    startTask([](Router* router, QWidget* page) -> QCoro::Task<> { co_await router->pushPage(page); }(
+                                                    &app.router(), editor));
 
     ASSERT_TRUE(TestApp::waitUntil([save] { return save->isEnabled(); }));
     EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("measurement_waist")), waist);
@@ -182,8 +189,9 @@ TEST_F(MeasurementProfileEditorTest, SaveWaitsForTheLayoutAndTypedTextSurvivesTh
 }
 
 TEST_F(MeasurementProfileEditorTest, CustomValuesAreWrittenPerProfileAndClearingRemovesThem) {
-    MeasurementFormCustomization layout = addCustomField(defaultMeasurementFormCustomization(), QStringLiteral("Fit"),
-                                                         QStringLiteral("body"), MeasurementCustomFieldType::text);
+    MeasurementFormCustomization layout =
+        addCustomField(defaultMeasurementFormCustomization(), QStringLiteral("Fit"), QStringLiteral("body"),
+                       MeasurementCustomFieldType::text);
     app.scope().read(measurementFormCustomizationStoreProvider).save(layout);
     layout = app.scope().read(measurementFormCustomizationStoreProvider).load();
     const QString fieldId = layout.customFields.front().id;

@@ -8,9 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -55,7 +55,8 @@ TEST_F(MeasurementProfilePdfTest, PrintsTheProfileOnA4WithItsLinkAndSharesItWith
 
     const QString path = print();
     ASSERT_FALSE(path.isEmpty());
-    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("profile_Siti_Aminah_KL__Baju_Kurung_2024-03-15.pdf"));
+    EXPECT_EQ(QFileInfo(path).fileName(),
+              QStringLiteral("profile_Siti_Aminah_KL__Baju_Kurung_2024-03-15.pdf"));
     EXPECT_EQ(QFileInfo(path).dir().dirName(), QStringLiteral("measurement_profiles"));
     EXPECT_EQ(share.sharedFiles.back().text, std::nullopt);
 
@@ -63,16 +64,19 @@ TEST_F(MeasurementProfilePdfTest, PrintsTheProfileOnA4WithItsLinkAndSharesItWith
     EXPECT_TRUE(pdf.pageSize().contains(QStringLiteral("A4"))) << pdf.pageSize().toStdString();
     EXPECT_TRUE(pdf.fonts().contains(QStringLiteral("LiberationSans")));
     const QString text = pdf.text();
-    for (const char* expected : {"Measurement profile", "Customer: Siti Aminah (KL)", "Profile: Baju Kurung",
-                                 "Gender: Male", "Date: 2024-03-15", "Units: cm", "Body measurements",
-                                 "Bust / chest circumference", "36.5 cm", "Waist to hem", "36,5 cm",
-                                 "Posture: Normal", "Shoulder balance: Even", "Notes", "Longer sleeves", "tavrosel.app"}) {
+    for (const char* expected :
+         {"Measurement profile", "Customer: Siti Aminah (KL)", "Profile: Baju Kurung", "Gender: Male",
+          "Date: 2024-03-15", "Units: cm", "Body measurements", "Bust / chest circumference", "36.5 cm",
+          "Waist to hem", "36,5 cm", "Posture: Normal", "Shoulder balance: Even", "Notes", "Longer sleeves",
+          "tavrosel.app"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
     EXPECT_FALSE(text.contains(QStringLiteral("Arm measurements")));
     EXPECT_EQ(uriLinks(path), QStringList{QStringLiteral("https://tavrosel.app")});
     // Printing saves nothing.
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM measurement_profiles WHERE customer_id = ?"), customer), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT count(*) FROM measurement_profiles WHERE customer_id = ?"), customer),
+        0);
 }
 
 TEST_F(MeasurementProfilePdfTest, EmptyProfileInMalayPrintsFallbacksAndNoMeasurementGroups) {
@@ -95,8 +99,8 @@ TEST_F(MeasurementProfilePdfTest, EmptyProfileInMalayPrintsFallbacksAndNoMeasure
     const QString text = PdfReader(path).text();
     for (const QString& expected :
          {QStringLiteral("Customer: Customer #%1").arg(customer), QStringLiteral("Profile: Nama profil"),
-          QStringLiteral("Gender: Lelaki"), QStringLiteral("Posture & fit"), QStringLiteral("Posture: Normal"),
-          QStringLiteral("Shoulder balance: Seimbang")}) {
+          QStringLiteral("Gender: Lelaki"), QStringLiteral("Posture & fit"),
+          QStringLiteral("Posture: Normal"), QStringLiteral("Shoulder balance: Seimbang")}) {
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     }
     for (const char* absent : {"Body measurements", "Arm measurements", "Waist to hem", "Notes"}) {

@@ -9,10 +9,9 @@ TEST(MeasurementTextTest, ReadsOnlyDecimalLiteralsWithAPoint) {
         const char* text;
         std::optional<double> expected;
     } cases[] = {
-        {"36", 36},      {"36.5", 36.5}, {" 36.5 ", 36.5}, {".5", 0.5},     {"3.65e1", 36.5},
-        {"-2", -2},      {"+2.", 2},     {"36,5", {}},     {"36 cm", {}},   {"abc", {}},
-        {"", {}},        {"nan", {}},    {"inf", {}},      {"1e999", {}},   {"٣٦", {}},
-        {"0x10", {}},
+        {"36", 36},  {"36.5", 36.5}, {" 36.5 ", 36.5}, {".5", 0.5},  {"3.65e1", 36.5}, {"-2", -2},
+        {"+2.", 2},  {"36,5", {}},   {"36 cm", {}},    {"abc", {}},  {"", {}},         {"nan", {}},
+        {"inf", {}}, {"1e999", {}},  {"٣٦", {}},       {"0x10", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseMeasurementText(QString::fromUtf8(c.text)), c.expected) << c.text;

@@ -10,7 +10,10 @@
 #include <QVBoxLayout>
 
 AddCustomFieldDialog::AddCustomFieldDialog(const QList<MeasurementFormSection>& sections, QWidget* parent)
-    : QDialog(parent), label_(new QLineEdit(this)), type_(new QComboBox(this)), section_(new QComboBox(this)) {
+    : QDialog(parent),
+      label_(new QLineEdit(this)),
+      type_(new QComboBox(this)),
+      section_(new QComboBox(this)) {
     setObjectName(QStringLiteral("addCustomFieldDialog"));
     setWindowTitle(QStringLiteral("Add custom field"));
     auto* layout = new QVBoxLayout(this);
@@ -46,9 +49,13 @@ AddCustomFieldDialog::AddCustomFieldDialog(const QList<MeasurementFormSection>& 
     label_->setFocus();
 }
 
-QString AddCustomFieldDialog::trimmedLabel() const { return label_->text().trimmed(); }
+QString AddCustomFieldDialog::trimmedLabel() const {
+    return label_->text().trimmed();
+}
 
-QString AddCustomFieldDialog::sectionId() const { return section_->currentData().toString(); }
+QString AddCustomFieldDialog::sectionId() const {
+    return section_->currentData().toString();
+}
 
 MeasurementCustomFieldType AddCustomFieldDialog::type() const {
     return MeasurementCustomFieldType(type_->currentData().toInt());

@@ -4,7 +4,9 @@
 #include <QVBoxLayout>
 
 CollapsibleGroup::CollapsibleGroup(const QString& title, bool expanded, QWidget* parent)
-    : QWidget(parent), header_(new QToolButton(this)), content_(new QWidget(this)),
+    : QWidget(parent),
+      header_(new QToolButton(this)),
+      content_(new QWidget(this)),
       contentLayout_(new QVBoxLayout(content_)) {
     setObjectName(QStringLiteral("collapsibleGroup"));
     auto* layout = new QVBoxLayout(this);
@@ -41,6 +43,10 @@ void CollapsibleGroup::addHeaderWidget(QWidget* widget) {
     static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(content_), widget);
 }
 
-bool CollapsibleGroup::isExpanded() const { return header_->isChecked(); }
+bool CollapsibleGroup::isExpanded() const {
+    return header_->isChecked();
+}
 
-void CollapsibleGroup::setExpanded(bool expanded) { header_->setChecked(expanded); }
+void CollapsibleGroup::setExpanded(bool expanded) {
+    header_->setChecked(expanded);
+}

@@ -2,8 +2,8 @@
 
 #include "app/l10n/AppLocalizations.h"
 #include "app/theme/AppTheme.h"
+#include "customers/measurements/CustomizationIconButton.h"
 #include "customers/measurements/DefaultMeasurementFields.h"
-#include "platform/MaterialIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,28 +14,16 @@
 
 #include <algorithm>
 
-namespace {
-
-QToolButton* iconButton(const QString& objectName, const QString& icon, const QString& tooltip, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setIcon(MaterialIcons::icon(icon, AppTheme::current().onSurfaceVariant));
-    button->setToolTip(tooltip);
-    button->setAutoRaise(true);
-    return button;
-}
-
-}  // namespace
-
-MeasurementFieldTile::MeasurementFieldTile(const MeasurementFormCustomization& layout, const QString& sectionId,
-                                           const QString& fieldId, QWidget* parent)
+MeasurementFieldTile::MeasurementFieldTile(const MeasurementFormCustomization& layout,
+                                           const QString& sectionId, const QString& fieldId, QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("fieldTile"));
     setStyleSheet(QStringLiteral("QFrame#fieldTile { border: 1px solid %1; border-radius: 12px; }")
                       .arg(AppTheme::current().outline.name()));
     const bool builtIn = isDefaultMeasurementFieldId(fieldId);
-    const auto custom = std::find_if(layout.customFields.begin(), layout.customFields.end(),
-                                     [&](const MeasurementCustomField& field) { return field.id == fieldId; });
+    const auto custom =
+        std::find_if(layout.customFields.begin(), layout.customFields.end(),
+                     [&](const MeasurementCustomField& field) { return field.id == fieldId; });
     if (!builtIn && custom == layout.customFields.end()) {
         return;
     }
@@ -44,9 +32,10 @@ MeasurementFieldTile::MeasurementFieldTile(const MeasurementFormCustomization& l
     auto* texts = new QVBoxLayout;
     const AppLocalizationsEn english;
     const AppLocalizations* localizations = appLocalizationsOf(parent);
-    auto* label = new QLabel(builtIn ? defaultMeasurementFieldLabel(fieldId, localizations ? *localizations : english)
-                                     : custom->label,
-                             this);
+    auto* label =
+        new QLabel(builtIn ? defaultMeasurementFieldLabel(fieldId, localizations ? *localizations : english)
+                           : custom->label,
+                   this);
     label->setObjectName(QStringLiteral("fieldLabel"));
     auto* kind = new QLabel(builtIn ? QStringLiteral("Default field")
                             : custom->type == MeasurementCustomFieldType::number
@@ -68,15 +57,18 @@ MeasurementFieldTile::MeasurementFieldTile(const MeasurementFormCustomization& l
         connect(toggle, &QCheckBox::toggled, this, &MeasurementFieldTile::visibilityChanged);
         top->addWidget(toggle);
     } else {
-        auto* remove = iconButton(QStringLiteral("deleteField"), QStringLiteral("delete"), QStringLiteral("Delete field"), this);
+        auto* remove = customizationIconButton(QStringLiteral("deleteField"), QStringLiteral("delete"),
+                                               QStringLiteral("Delete field"), this);
         connect(remove, &QToolButton::clicked, this, &MeasurementFieldTile::deleteRequested);
         top->addWidget(remove);
     }
     column->addLayout(top);
 
     auto* bottom = new QHBoxLayout;
-    auto* up = iconButton(QStringLiteral("moveFieldUp"), QStringLiteral("arrow_upward"), QStringLiteral("Move up"), this);
-    auto* down = iconButton(QStringLiteral("moveFieldDown"), QStringLiteral("arrow_downward"), QStringLiteral("Move down"), this);
+    auto* up = customizationIconButton(QStringLiteral("moveFieldUp"), QStringLiteral("arrow_upward"),
+                                       QStringLiteral("Move up"), this);
+    auto* down = customizationIconButton(QStringLiteral("moveFieldDown"), QStringLiteral("arrow_downward"),
+                                         QStringLiteral("Move down"), this);
     connect(up, &QToolButton::clicked, this, [this] { emit moveRequested(-1); });
     connect(down, &QToolButton::clicked, this, [this] { emit moveRequested(1); });
     bottom->addWidget(up);

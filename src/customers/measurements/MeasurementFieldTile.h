@@ -9,8 +9,8 @@
 class MeasurementFieldTile : public QFrame {
     Q_OBJECT
 public:
-    MeasurementFieldTile(const MeasurementFormCustomization& layout, const QString& sectionId, const QString& fieldId,
-                         QWidget* parent);
+    MeasurementFieldTile(const MeasurementFormCustomization& layout, const QString& sectionId,
+                         const QString& fieldId, QWidget* parent);
 
 signals:
     void visibilityChanged(bool visible);

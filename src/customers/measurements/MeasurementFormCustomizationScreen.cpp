@@ -111,7 +111,8 @@ void MeasurementFormCustomizationScreen::showSections() {
     for (int i = 0; i < int(layout_.sections.size()); ++i) {
         auto* card = new MeasurementSectionCard(layout_, i, expanded_.contains(layout_.sections[i].id),
                                                 sections_->parentWidget());
-        connect(card, &MeasurementSectionCard::layoutEdited, this, &MeasurementFormCustomizationScreen::setLayoutCopy);
+        connect(card, &MeasurementSectionCard::layoutEdited, this,
+                &MeasurementFormCustomizationScreen::setLayoutCopy);
         connect(card, &MeasurementSectionCard::renameRequested, this,
                 [this](const QString& id) { startTask(renameSectionByDialog(id)); });
         connect(card, &MeasurementSectionCard::expandedChanged, this, [this](const QString& id, bool open) {
@@ -128,7 +129,8 @@ void MeasurementFormCustomizationScreen::showSections() {
 
 QCoro::Task<> MeasurementFormCustomizationScreen::addSectionByDialog() {
     QPointer<MeasurementFormCustomizationScreen> self(this);
-    QPointer dialog = new SectionNameDialog(QStringLiteral("Create section"), QString(), QStringLiteral("Create"), this);
+    QPointer dialog =
+        new SectionNameDialog(QStringLiteral("Create section"), QString(), QStringLiteral("Create"), this);
     const int result = co_await Router::of(this)->openOverlay(dialog);
     if (!self || !dialog || result != QDialog::Accepted) {
         co_return;
@@ -167,7 +169,8 @@ QCoro::Task<> MeasurementFormCustomizationScreen::renameSectionByDialog(QString 
             break;
         }
     }
-    QPointer dialog = new SectionNameDialog(QStringLiteral("Rename section"), current, QStringLiteral("Save"), this);
+    QPointer dialog =
+        new SectionNameDialog(QStringLiteral("Rename section"), current, QStringLiteral("Save"), this);
     const int result = co_await Router::of(this)->openOverlay(dialog);
     if (!self || !dialog || result != QDialog::Accepted) {
         co_return;
@@ -183,7 +186,8 @@ QCoro::Task<> MeasurementFormCustomizationScreen::save() {
     }
     setSaving(true);
     try {
-        scope_.read(measurementFormCustomizationStoreProvider).save(normalizeMeasurementFormCustomization(layout_));
+        scope_.read(measurementFormCustomizationStoreProvider)
+            .save(normalizeMeasurementFormCustomization(layout_));
     } catch (...) {
         setSaving(false);
         throw;
@@ -197,7 +201,8 @@ void MeasurementFormCustomizationScreen::setSaving(bool saving) {
     saving_ = saving;
     save_->setText(saving ? pickText(this, QStringLiteral("Saving..."), QStringLiteral("Sedang menyimpan..."))
                           : pickText(this, QStringLiteral("Save"), QStringLiteral("Simpan")));
-    save_->setIcon(saving ? QIcon() : MaterialIcons::icon(QStringLiteral("save"), AppTheme::current().onPrimary));
+    save_->setIcon(saving ? QIcon()
+                          : MaterialIcons::icon(QStringLiteral("save"), AppTheme::current().onPrimary));
     save_->setEnabled(!saving);
     placeSaveButton();
 }

@@ -10,14 +10,17 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-MeasurementFormSettingsCard::MeasurementFormSettingsCard(ProviderScope& scope, QWidget* parent) : QFrame(parent) {
+MeasurementFormSettingsCard::MeasurementFormSettingsCard(ProviderScope& scope, QWidget* parent)
+    : QFrame(parent) {
     setObjectName(QStringLiteral("card"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
-    layout->addWidget(new CardHeading(QStringLiteral("straighten"), QStringLiteral("Measurement form customization"),
+    layout->addWidget(new CardHeading(QStringLiteral("straighten"),
+                                      QStringLiteral("Measurement form customization"),
                                       AppTheme::current().onSurface, this));
     auto* text = new QLabel(
-        QStringLiteral("Customize measurement fields: reorder, hide, add, and remove fields based on your workflow."),
+        QStringLiteral(
+            "Customize measurement fields: reorder, hide, add, and remove fields based on your workflow."),
         this);
     text->setWordWrap(true);
     layout->addWidget(text);
@@ -30,6 +33,7 @@ MeasurementFormSettingsCard::MeasurementFormSettingsCard(ProviderScope& scope, Q
             return;
         }
         auto* screen = new MeasurementFormCustomizationScreen(scope, this);
-        startTask([](Router* router, QWidget* page) -> QCoro::Task<> { co_await router->pushPage(page); }(router, screen));
+        startTask([](Router* router, QWidget* page) -> QCoro::Task<> { co_await router->pushPage(page); }(
+                                                        router, screen));
     });
 }

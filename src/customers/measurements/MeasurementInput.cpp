@@ -7,8 +7,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-MeasurementInput::MeasurementInput(const QString& fieldId, const QString& label, bool showsUnit, QWidget* parent)
-    : QWidget(parent), edit_(new QLineEdit(this)), suffix_(new QLabel(this)), error_(new QLabel(this)),
+MeasurementInput::MeasurementInput(const QString& fieldId, const QString& label, bool showsUnit,
+                                   QWidget* parent)
+    : QWidget(parent),
+      edit_(new QLineEdit(this)),
+      suffix_(new QLabel(this)),
+      error_(new QLabel(this)),
       showsUnit_(showsUnit) {
     setObjectName(QStringLiteral("measurementInput_") + fieldId);
     auto* layout = new QVBoxLayout(this);
@@ -39,9 +43,13 @@ MeasurementInput::MeasurementInput(const QString& fieldId, const QString& label,
     layout->addWidget(error_);
 }
 
-QString MeasurementInput::text() const { return edit_->text(); }
+QString MeasurementInput::text() const {
+    return edit_->text();
+}
 
-void MeasurementInput::setText(const QString& text) { edit_->setText(text); }
+void MeasurementInput::setText(const QString& text) {
+    edit_->setText(text);
+}
 
 void MeasurementInput::setUnitSuffix(const QString& suffix) {
     suffix_->setText(suffix);

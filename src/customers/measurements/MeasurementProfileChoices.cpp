@@ -17,7 +17,8 @@ QString storedProfileGender(ProfileGender gender) {
 }
 
 QString profileGenderLabel(ProfileGender gender, bool malay) {
-    return gender == ProfileGender::female ? pick(malay, "Female", "Perempuan") : pick(malay, "Male", "Lelaki");
+    return gender == ProfileGender::female ? pick(malay, "Female", "Perempuan")
+                                           : pick(malay, "Male", "Lelaki");
 }
 
 ProfilePosture profilePostureFromStored(const std::optional<QString>& stored) {
@@ -32,24 +33,24 @@ ProfilePosture profilePostureFromStored(const std::optional<QString>& stored) {
 
 QString storedProfilePosture(ProfilePosture posture) {
     switch (posture) {
-    case ProfilePosture::erect:
-        return QStringLiteral("erect");
-    case ProfilePosture::stooped:
-        return QStringLiteral("stooped");
-    case ProfilePosture::normal:
-        break;
+        case ProfilePosture::erect:
+            return QStringLiteral("erect");
+        case ProfilePosture::stooped:
+            return QStringLiteral("stooped");
+        case ProfilePosture::normal:
+            break;
     }
     return QStringLiteral("normal");
 }
 
 QString profilePostureLabel(ProfilePosture posture, bool malay) {
     switch (posture) {
-    case ProfilePosture::erect:
-        return pick(malay, "Erect", "Tegak");
-    case ProfilePosture::stooped:
-        return pick(malay, "Stooped", "Bongkok");
-    case ProfilePosture::normal:
-        break;
+        case ProfilePosture::erect:
+            return pick(malay, "Erect", "Tegak");
+        case ProfilePosture::stooped:
+            return pick(malay, "Stooped", "Bongkok");
+        case ProfilePosture::normal:
+            break;
     }
     return QStringLiteral("Normal");
 }
@@ -66,24 +67,24 @@ ShoulderBalance shoulderBalanceFromStored(const std::optional<QString>& stored) 
 
 QString storedShoulderBalance(ShoulderBalance balance) {
     switch (balance) {
-    case ShoulderBalance::leftLower:
-        return QStringLiteral("left_lower");
-    case ShoulderBalance::rightLower:
-        return QStringLiteral("right_lower");
-    case ShoulderBalance::even:
-        break;
+        case ShoulderBalance::leftLower:
+            return QStringLiteral("left_lower");
+        case ShoulderBalance::rightLower:
+            return QStringLiteral("right_lower");
+        case ShoulderBalance::even:
+            break;
     }
     return QStringLiteral("even");
 }
 
 QString shoulderBalanceLabel(ShoulderBalance balance, bool malay) {
     switch (balance) {
-    case ShoulderBalance::leftLower:
-        return pick(malay, "Left lower", "Kiri lebih rendah");
-    case ShoulderBalance::rightLower:
-        return pick(malay, "Right lower", "Kanan lebih rendah");
-    case ShoulderBalance::even:
-        break;
+        case ShoulderBalance::leftLower:
+            return pick(malay, "Left lower", "Kiri lebih rendah");
+        case ShoulderBalance::rightLower:
+            return pick(malay, "Right lower", "Kanan lebih rendah");
+        case ShoulderBalance::even:
+            break;
     }
     return pick(malay, "Even", "Seimbang");
 }

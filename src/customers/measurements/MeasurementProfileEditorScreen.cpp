@@ -26,14 +26,18 @@ MeasurementProfileEditorScreen::MeasurementProfileEditorScreen(ProviderScope& sc
                                                                std::optional<QString> customerName,
                                                                std::optional<MeasurementProfile> profile,
                                                                QWidget* parent)
-    : QWidget(parent), scope_(scope), customerId_(customerId), customerName_(std::move(customerName)),
+    : QWidget(parent),
+      scope_(scope),
+      customerId_(customerId),
+      customerName_(std::move(customerName)),
       profileId_(profile ? std::optional<std::int64_t>(profile->id) : std::nullopt) {
     setObjectName(QStringLiteral("measurementProfileEditor"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::back, this);
-    const QString titleStart = profile ? pickText(parent, QStringLiteral("Edit profile - "), QStringLiteral("Sunting profil - "))
-                                       : pickText(parent, QStringLiteral("New profile - "), QStringLiteral("Profil baharu - "));
+    const QString titleStart =
+        profile ? pickText(parent, QStringLiteral("Edit profile - "), QStringLiteral("Sunting profil - "))
+                : pickText(parent, QStringLiteral("New profile - "), QStringLiteral("Profil baharu - "));
     scaffold->setTitle(titleStart + customerName_.value_or(QString()));
 
     print_ = new QToolButton(scaffold);
@@ -118,13 +122,16 @@ QCoro::Task<> MeasurementProfileEditorScreen::saveMeasurementProfile() {
 QCoro::Task<> MeasurementProfileEditorScreen::print() {
     const AppLocalizationsEn english;
     const AppLocalizations* localizations = appLocalizationsOf(this);
-    const MeasurementProfilePdfInput input = measurementProfilePdfInput(
-        *form_, customerId_, customerName_, measurementUnitSuffix(scope_.read(measurementUnitProvider).state()),
-        localizations ? *localizations : english);
+    const MeasurementProfilePdfInput input =
+        measurementProfilePdfInput(*form_, customerId_, customerName_,
+                                   measurementUnitSuffix(scope_.read(measurementUnitProvider).state()),
+                                   localizations ? *localizations : english);
     co_await printMeasurementProfile(this, input);
 }
 
-bool MeasurementProfileEditorScreen::hasUnsavedChanges() const { return form_->isEdited() && !saved_; }
+bool MeasurementProfileEditorScreen::hasUnsavedChanges() const {
+    return form_->isEdited() && !saved_;
+}
 
 void MeasurementProfileEditorScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -144,7 +151,7 @@ QCoro::Task<> openMeasurementProfileEditor(ProviderScope& scope, QWidget* contex
     if (!router) {
         co_return;
     }
-    auto* editor = new MeasurementProfileEditorScreen(scope, customerId, std::move(customerName), std::move(profile),
-                                                      context);
+    auto* editor = new MeasurementProfileEditorScreen(scope, customerId, std::move(customerName),
+                                                      std::move(profile), context);
     co_await router->pushPage(editor);
 }

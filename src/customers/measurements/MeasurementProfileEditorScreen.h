@@ -19,7 +19,8 @@ class QToolButton;
 class MeasurementProfileEditorScreen : public QWidget, public UnsavedChangesHolder {
     Q_OBJECT
 public:
-    MeasurementProfileEditorScreen(ProviderScope& scope, std::int64_t customerId, std::optional<QString> customerName,
+    MeasurementProfileEditorScreen(ProviderScope& scope, std::int64_t customerId,
+                                   std::optional<QString> customerName,
                                    std::optional<MeasurementProfile> profile, QWidget* parent);
 
     bool hasUnsavedChanges() const override;
@@ -49,5 +50,5 @@ private:
 // Pushes the editor over the context's page, for a new profile when none is given; completes when the
 // editor has closed.
 QCoro::Task<> openMeasurementProfileEditor(ProviderScope& scope, QWidget* context, std::int64_t customerId,
-                                  std::optional<QString> customerName,
-                                  std::optional<MeasurementProfile> profile = std::nullopt);
+                                           std::optional<QString> customerName,
+                                           std::optional<MeasurementProfile> profile = std::nullopt);

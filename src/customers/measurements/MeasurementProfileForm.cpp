@@ -40,8 +40,12 @@ std::optional<QString> nonBlank(const QString& text) {
 
 }  // namespace
 
-MeasurementProfileForm::MeasurementProfileForm(const std::optional<MeasurementProfile>& profile, QWidget* parent)
-    : QWidget(parent), label_(new QLineEdit(this)), labelError_(errorLabel(this)), notes_(new QPlainTextEdit(this)),
+MeasurementProfileForm::MeasurementProfileForm(const std::optional<MeasurementProfile>& profile,
+                                               QWidget* parent)
+    : QWidget(parent),
+      label_(new QLineEdit(this)),
+      labelError_(errorLabel(this)),
+      notes_(new QPlainTextEdit(this)),
       blockLayout_(new QVBoxLayout) {
     setObjectName(QStringLiteral("measurementProfileForm"));
     const bool malay = isMalay(parent);
@@ -49,7 +53,8 @@ MeasurementProfileForm::MeasurementProfileForm(const std::optional<MeasurementPr
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
 
-    layout->addWidget(new QLabel(pickText(parent, QStringLiteral("Profile label"), QStringLiteral("Nama profil")), this));
+    layout->addWidget(
+        new QLabel(pickText(parent, QStringLiteral("Profile label"), QStringLiteral("Nama profil")), this));
     label_->setObjectName(QStringLiteral("profileLabel"));
     label_->setText(profile ? profile->label : QString());
     layout->addWidget(label_);
@@ -57,7 +62,8 @@ MeasurementProfileForm::MeasurementProfileForm(const std::optional<MeasurementPr
     layout->addWidget(labelError_);
     connect(label_, &QLineEdit::textEdited, this, [this] { markEdited(); });
 
-    layout->addWidget(new QLabel(pickText(parent, QStringLiteral("Gender"), QStringLiteral("Jantina")), this));
+    layout->addWidget(
+        new QLabel(pickText(parent, QStringLiteral("Gender"), QStringLiteral("Jantina")), this));
     const ProfileGender gender = profile ? profileGenderFromStored(profile->gender) : ProfileGender::male;
     gender_ = addChoiceBox(QStringLiteral("profileGender"),
                            {{profileGenderLabel(ProfileGender::male, malay), int(ProfileGender::male)},
@@ -66,28 +72,32 @@ MeasurementProfileForm::MeasurementProfileForm(const std::optional<MeasurementPr
     layout->addWidget(gender_);
 
     const ProfilePosture posture = profilePostureFromStored(profile ? profile->posture : std::nullopt);
-    posture_ = addChoiceBox(QStringLiteral("profilePosture"),
-                            {{profilePostureLabel(ProfilePosture::erect, malay), int(ProfilePosture::erect)},
-                             {profilePostureLabel(ProfilePosture::normal, malay), int(ProfilePosture::normal)},
-                             {profilePostureLabel(ProfilePosture::stooped, malay), int(ProfilePosture::stooped)}},
-                            int(posture));
-    const ShoulderBalance balance = shoulderBalanceFromStored(profile ? profile->shoulderBalance : std::nullopt);
-    balance_ = addChoiceBox(QStringLiteral("profileShoulderBalance"),
-                            {{shoulderBalanceLabel(ShoulderBalance::even, malay), int(ShoulderBalance::even)},
-                             {shoulderBalanceLabel(ShoulderBalance::leftLower, malay), int(ShoulderBalance::leftLower)},
-                             {shoulderBalanceLabel(ShoulderBalance::rightLower, malay),
-                              int(ShoulderBalance::rightLower)}},
-                            int(balance));
+    posture_ =
+        addChoiceBox(QStringLiteral("profilePosture"),
+                     {{profilePostureLabel(ProfilePosture::erect, malay), int(ProfilePosture::erect)},
+                      {profilePostureLabel(ProfilePosture::normal, malay), int(ProfilePosture::normal)},
+                      {profilePostureLabel(ProfilePosture::stooped, malay), int(ProfilePosture::stooped)}},
+                     int(posture));
+    const ShoulderBalance balance =
+        shoulderBalanceFromStored(profile ? profile->shoulderBalance : std::nullopt);
+    balance_ = addChoiceBox(
+        QStringLiteral("profileShoulderBalance"),
+        {{shoulderBalanceLabel(ShoulderBalance::even, malay), int(ShoulderBalance::even)},
+         {shoulderBalanceLabel(ShoulderBalance::leftLower, malay), int(ShoulderBalance::leftLower)},
+         {shoulderBalanceLabel(ShoulderBalance::rightLower, malay), int(ShoulderBalance::rightLower)}},
+        int(balance));
 
     buildBuiltInInputs(profile);
-    layout->addWidget(boldLabel(pickText(parent, QStringLiteral("Measurements"), QStringLiteral("Ukuran")), this));
+    layout->addWidget(
+        boldLabel(pickText(parent, QStringLiteral("Measurements"), QStringLiteral("Ukuran")), this));
     layout->addLayout(blockLayout_);
     replaceMeasurementsBlock(fixedGroups());
 
     auto* notesCard = new QFrame(this);
     notesCard->setObjectName(QStringLiteral("card"));
     auto* notesLayout = new QVBoxLayout(notesCard);
-    notesLayout->addWidget(boldLabel(pickText(parent, QStringLiteral("Notes"), QStringLiteral("Nota")), notesCard));
+    notesLayout->addWidget(
+        boldLabel(pickText(parent, QStringLiteral("Notes"), QStringLiteral("Nota")), notesCard));
     notes_->setObjectName(QStringLiteral("profileNotes"));
     notes_->setParent(notesCard);
     notes_->setPlainText(profile && profile->notes ? *profile->notes : QString());
@@ -104,7 +114,8 @@ void MeasurementProfileForm::buildBuiltInInputs(const std::optional<MeasurementP
     const AppLocalizationsEn english;
     for (const MeasurementProfileField& field : measurementProfileFields()) {
         auto* input = new MeasurementInput(
-            field.id, defaultMeasurementFieldLabel(field.id, localizations ? *localizations : english), true, this);
+            field.id, defaultMeasurementFieldLabel(field.id, localizations ? *localizations : english), true,
+            this);
         if (profile && (*profile).*field.stored) {
             input->setText(::measurementText(*((*profile).*field.stored)));
         }
@@ -148,8 +159,8 @@ void MeasurementProfileForm::replaceMeasurementsBlock(QWidget* groups) {
 }
 
 QWidget* MeasurementProfileForm::postureGroup(bool expanded, QWidget* parent) {
-    auto* group = new CollapsibleGroup(pickText(this, QStringLiteral("Posture & fit"), QStringLiteral("Postur & fit")),
-                                       expanded, parent);
+    auto* group = new CollapsibleGroup(
+        pickText(this, QStringLiteral("Posture & fit"), QStringLiteral("Postur & fit")), expanded, parent);
     group->setObjectName(QStringLiteral("postureGroup"));
     group->addWidget(new QLabel(pickText(this, QStringLiteral("Posture"), QStringLiteral("Postur")), group));
     group->addWidget(posture_);
@@ -168,9 +179,12 @@ QWidget* MeasurementProfileForm::fixedGroups() {
         MeasurementGroup group;
         QString title;
     } groups[] = {
-        {MeasurementGroup::body, pickText(this, QStringLiteral("Body measurements"), QStringLiteral("Bahagian Badan"))},
-        {MeasurementGroup::arms, pickText(this, QStringLiteral("Arm measurements"), QStringLiteral("Bahagian Tangan"))},
-        {MeasurementGroup::waistToHem, pickText(this, QStringLiteral("Waist to hem"), QStringLiteral("Pinggang ke bawah"))},
+        {MeasurementGroup::body,
+         pickText(this, QStringLiteral("Body measurements"), QStringLiteral("Bahagian Badan"))},
+        {MeasurementGroup::arms,
+         pickText(this, QStringLiteral("Arm measurements"), QStringLiteral("Bahagian Tangan"))},
+        {MeasurementGroup::waistToHem,
+         pickText(this, QStringLiteral("Waist to hem"), QStringLiteral("Pinggang ke bawah"))},
     };
     for (const auto& [kind, title] : groups) {
         auto* group = new CollapsibleGroup(title, kind == MeasurementGroup::body, card);
@@ -262,8 +276,8 @@ bool MeasurementProfileForm::validate() {
     valid = !labelMissing;
     // A measurement that is no number is refused rather than dropped, so the saved profile and its
     // printout never disagree.
-    const QString notANumber =
-        pickText(this, QStringLiteral("Enter a number, for example 36.5"), QStringLiteral("Masukkan nombor, contohnya 36.5"));
+    const QString notANumber = pickText(this, QStringLiteral("Enter a number, for example 36.5"),
+                                        QStringLiteral("Masukkan nombor, contohnya 36.5"));
     for (auto& [id, input] : builtIn_) {
         const bool bad = !input->text().trimmed().isEmpty() && !parseMeasurementText(input->text());
         input->setError(bad ? notANumber : QString());
@@ -298,17 +312,25 @@ QMap<QString, QString> MeasurementProfileForm::customValues() const {
     return values;
 }
 
-QString MeasurementProfileForm::trimmedLabel() const { return label_->text().trimmed(); }
+QString MeasurementProfileForm::trimmedLabel() const {
+    return label_->text().trimmed();
+}
 
-ProfileGender MeasurementProfileForm::gender() const { return ProfileGender(gender_->currentData().toInt()); }
+ProfileGender MeasurementProfileForm::gender() const {
+    return ProfileGender(gender_->currentData().toInt());
+}
 
-ProfilePosture MeasurementProfileForm::posture() const { return ProfilePosture(posture_->currentData().toInt()); }
+ProfilePosture MeasurementProfileForm::posture() const {
+    return ProfilePosture(posture_->currentData().toInt());
+}
 
 ShoulderBalance MeasurementProfileForm::shoulderBalance() const {
     return ShoulderBalance(balance_->currentData().toInt());
 }
 
-QString MeasurementProfileForm::trimmedNotes() const { return notes_->toPlainText().trimmed(); }
+QString MeasurementProfileForm::trimmedNotes() const {
+    return notes_->toPlainText().trimmed();
+}
 
 QString MeasurementProfileForm::measurementText(const QString& fieldId) const {
     return builtIn_.at(fieldId)->text().trimmed();

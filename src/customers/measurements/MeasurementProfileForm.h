@@ -28,7 +28,8 @@ public:
 
     // Shows the shop's layout; custom inputs for fields no longer in it go, new ones start with the
     // stored value or empty.
-    void showLayout(const MeasurementFormCustomization& layout, const QMap<QString, QString>& storedCustomValues);
+    void showLayout(const MeasurementFormCustomization& layout,
+                    const QMap<QString, QString>& storedCustomValues);
     void setUnitSuffix(const QString& suffix);
 
     // Checks the label and that every filled measurement reads as a number; marks what fails.
@@ -52,7 +53,8 @@ public:
 
 private:
     void buildBuiltInInputs(const std::optional<MeasurementProfile>& profile);
-    QComboBox* addChoiceBox(const QString& objectName, const QList<std::pair<QString, int>>& entries, int current);
+    QComboBox* addChoiceBox(const QString& objectName, const QList<std::pair<QString, int>>& entries,
+                            int current);
     void replaceMeasurementsBlock(QWidget* groups);
     QWidget* fixedGroups();
     QWidget* customisedGroups();

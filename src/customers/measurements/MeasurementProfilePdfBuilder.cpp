@@ -22,8 +22,12 @@ const QColor footerGrey(117, 117, 117);
 const QColor linkBlue(33, 150, 243);
 constexpr double bodySize = 11;
 
-QFont bodyFont() { return pdfFont(bodySize); }
-QFont headingFont() { return pdfFont(12, true); }
+QFont bodyFont() {
+    return pdfFont(bodySize);
+}
+QFont headingFont() {
+    return pdfFont(12, true);
+}
 
 double linesHeight(const PdfDocument& document, const QStringList& lines, const QList<QFont>& fonts,
                    const QList<double>& gapsAfter, double width) {
@@ -46,11 +50,13 @@ void drawLines(PdfDocument& document, double top, double left, double width, con
 
 void addHeader(PdfDocument& document, const MeasurementProfilePdfInput& input, const QDate& date) {
     const double half = document.contentWidth() / 2;
-    const QStringList left{QStringLiteral("Measurement profile"), QStringLiteral("Customer: ") + input.customer,
-                           QStringLiteral("Profile: ") + input.profileLabel, QStringLiteral("Gender: ") + input.gender};
+    const QStringList left{
+        QStringLiteral("Measurement profile"), QStringLiteral("Customer: ") + input.customer,
+        QStringLiteral("Profile: ") + input.profileLabel, QStringLiteral("Gender: ") + input.gender};
     const QList<QFont> leftFonts{pdfFont(18, true), bodyFont(), bodyFont(), bodyFont()};
     const QList<double> leftGaps{4, 0, 0, 0};
-    const QStringList right{QStringLiteral("Date: ") + date.toString(Qt::ISODate), QStringLiteral("Units: ") + input.unit};
+    const QStringList right{QStringLiteral("Date: ") + date.toString(Qt::ISODate),
+                            QStringLiteral("Units: ") + input.unit};
     const QList<QFont> rightFonts{bodyFont(), bodyFont()};
     const QList<double> rightGaps{0, 0};
     const double leftHeight = linesHeight(document, left, leftFonts, leftGaps, half);
@@ -58,11 +64,13 @@ void addHeader(PdfDocument& document, const MeasurementProfilePdfInput& input, c
     const double height = std::max(leftHeight, rightHeight);
     const double top = document.cursorY();
     drawLines(document, top + (height - leftHeight) / 2, 0, half, left, leftFonts, leftGaps, Qt::AlignLeft);
-    drawLines(document, top + (height - rightHeight) / 2, half, half, right, rightFonts, rightGaps, Qt::AlignRight);
+    drawLines(document, top + (height - rightHeight) / 2, half, half, right, rightFonts, rightGaps,
+              Qt::AlignRight);
     document.advance(height);
 }
 
-void addGroup(PdfDocument& document, const QString& heading, const MeasurementValues& values, const QString& unit) {
+void addGroup(PdfDocument& document, const QString& heading, const MeasurementValues& values,
+              const QString& unit) {
     if (values.isEmpty()) {
         return;
     }
@@ -102,8 +110,8 @@ void addFooter(PdfDocument& document, const QImage& logo) {
     document.ensureRoom(20 + 4 + sentenceHeight + 2 + linkHeight);
     drawImageInBox(document, logo, QRectF(0, document.cursorY(), width, 20), Qt::AlignRight);
     document.advance(24);
-    drawWrappedText(document, QRectF(0, document.cursorY(), width, sentenceHeight), sentence, small, Qt::AlignRight,
-                    footerGrey);
+    drawWrappedText(document, QRectF(0, document.cursorY(), width, sentenceHeight), sentence, small,
+                    Qt::AlignRight, footerGrey);
     document.advance(sentenceHeight + 2);
     drawLinkText(document, QRectF(0, document.cursorY(), width, linkHeight), host, site, small, linkBlue,
                  Qt::AlignRight);
@@ -122,7 +130,8 @@ QString measurementProfileFileName(const QString& customer, const QString& profi
         .arg(fileNamePart(customer), fileNamePart(profileLabel), date.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-QString MeasurementProfilePdfBuilder::buildMeasurementProfilePdf(const MeasurementProfilePdfInput& input) const {
+QString MeasurementProfilePdfBuilder::buildMeasurementProfilePdf(
+    const MeasurementProfilePdfInput& input) const {
     const QImage logo(QStringLiteral(":/assets/full_logo.webp"));
     if (logo.isNull()) {
         throw AppError(QStringLiteral("The logo for the profile PDF cannot be read"));
@@ -149,7 +158,8 @@ QString MeasurementProfilePdfBuilder::buildMeasurementProfilePdf(const Measureme
     addRule(document);
     addFooter(document, logo);
     return savePdfFile(QStringLiteral("measurement_profiles"),
-                       measurementProfileFileName(input.customer, input.profileLabel, today), document.finish());
+                       measurementProfileFileName(input.customer, input.profileLabel, today),
+                       document.finish());
 }
 
 const MeasurementProfilePdfBuilder& measurementProfilePdfBuilder() {

@@ -12,12 +12,18 @@ namespace {
 
 // The printed order of the body group puts the five lengths before the three chest measurements.
 const QStringList bodyPrintOrder{
-    QStringLiteral("head"),          QStringLiteral("neck"),
-    QStringLiteral("shoulderWidth"), QStringLiteral("shoulderToBust"),
-    QStringLiteral("bustToBust"),    QStringLiteral("shoulderToWaist"),
-    QStringLiteral("shoulderToWaistBack"), QStringLiteral("shoulderToHem"),
-    QStringLiteral("chestDepth"),    QStringLiteral("chestCircumferenceNew"),
-    QStringLiteral("frontChestWidth"), QStringLiteral("backChestWidthNew"),
+    QStringLiteral("head"),
+    QStringLiteral("neck"),
+    QStringLiteral("shoulderWidth"),
+    QStringLiteral("shoulderToBust"),
+    QStringLiteral("bustToBust"),
+    QStringLiteral("shoulderToWaist"),
+    QStringLiteral("shoulderToWaistBack"),
+    QStringLiteral("shoulderToHem"),
+    QStringLiteral("chestDepth"),
+    QStringLiteral("chestCircumferenceNew"),
+    QStringLiteral("frontChestWidth"),
+    QStringLiteral("backChestWidthNew"),
 };
 
 MeasurementValues filledValues(const MeasurementProfileForm& form, const QStringList& fieldIds,
@@ -34,9 +40,11 @@ MeasurementValues filledValues(const MeasurementProfileForm& form, const QString
 
 }  // namespace
 
-MeasurementProfilePdfInput measurementProfilePdfInput(const MeasurementProfileForm& form, std::int64_t customerId,
+MeasurementProfilePdfInput measurementProfilePdfInput(const MeasurementProfileForm& form,
+                                                      std::int64_t customerId,
                                                       const std::optional<QString>& customerName,
-                                                      const QString& unit, const AppLocalizations& localizations) {
+                                                      const QString& unit,
+                                                      const AppLocalizations& localizations) {
     const bool malay = localizations.isMalay();
     const QStringList ids = defaultMeasurementFieldIds();
     const QString label = form.trimmedLabel();
@@ -44,7 +52,8 @@ MeasurementProfilePdfInput measurementProfilePdfInput(const MeasurementProfileFo
     return {
         customerName && !customerName->trimmed().isEmpty() ? *customerName
                                                            : QStringLiteral("Customer #%1").arg(customerId),
-        label.isEmpty() ? localizations.pick(QStringLiteral("Profile label"), QStringLiteral("Nama profil")) : label,
+        label.isEmpty() ? localizations.pick(QStringLiteral("Profile label"), QStringLiteral("Nama profil"))
+                        : label,
         profileGenderLabel(form.gender(), malay),
         notes.isEmpty() ? std::nullopt : std::optional<QString>(notes),
         profilePostureLabel(form.posture(), malay),

@@ -1,28 +1,14 @@
 #include "customers/measurements/MeasurementSectionCard.h"
 
-#include "app/theme/AppTheme.h"
 #include "customers/measurements/CollapsibleGroup.h"
+#include "customers/measurements/CustomizationIconButton.h"
 #include "customers/measurements/MeasurementFieldTile.h"
 #include "customers/measurements/MeasurementFormEdits.h"
-#include "platform/MaterialIcons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QToolButton* iconButton(const QString& objectName, const QString& icon, const QString& tooltip, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setIcon(MaterialIcons::icon(icon, AppTheme::current().onSurfaceVariant));
-    button->setToolTip(tooltip);
-    button->setAutoRaise(true);
-    return button;
-}
-
-}  // namespace
 
 MeasurementSectionCard::MeasurementSectionCard(const MeasurementFormCustomization& layout, int position,
                                                bool expanded, QWidget* parent)
@@ -39,18 +25,23 @@ MeasurementSectionCard::MeasurementSectionCard(const MeasurementFormCustomizatio
 
     auto* buttonRow = new QWidget(group);
     auto* buttons = new QHBoxLayout(buttonRow);
-    auto* up = iconButton(QStringLiteral("moveSectionUp"), QStringLiteral("arrow_upward"), QStringLiteral("Move section up"), buttonRow);
+    auto* up = customizationIconButton(QStringLiteral("moveSectionUp"), QStringLiteral("arrow_upward"),
+                                       QStringLiteral("Move section up"), buttonRow);
     up->setEnabled(position > 0);
-    auto* down = iconButton(QStringLiteral("moveSectionDown"), QStringLiteral("arrow_downward"),
-                            QStringLiteral("Move section down"), buttonRow);
+    auto* down = customizationIconButton(QStringLiteral("moveSectionDown"), QStringLiteral("arrow_downward"),
+                                         QStringLiteral("Move section down"), buttonRow);
     down->setEnabled(position < count - 1);
-    auto* rename = iconButton(QStringLiteral("renameSection"), QStringLiteral("edit"), QStringLiteral("Rename section"), buttonRow);
-    auto* remove = iconButton(QStringLiteral("deleteSection"), QStringLiteral("delete"),
-                              count > 1 ? QStringLiteral("Delete section") : QStringLiteral("At least one section is required"),
-                              buttonRow);
+    auto* rename = customizationIconButton(QStringLiteral("renameSection"), QStringLiteral("edit"),
+                                           QStringLiteral("Rename section"), buttonRow);
+    auto* remove = customizationIconButton(
+        QStringLiteral("deleteSection"), QStringLiteral("delete"),
+        count > 1 ? QStringLiteral("Delete section") : QStringLiteral("At least one section is required"),
+        buttonRow);
     remove->setEnabled(count > 1);
-    connect(up, &QToolButton::clicked, this, [this, layout, position] { emit layoutEdited(moveSection(layout, position, -1)); });
-    connect(down, &QToolButton::clicked, this, [this, layout, position] { emit layoutEdited(moveSection(layout, position, 1)); });
+    connect(up, &QToolButton::clicked, this,
+            [this, layout, position] { emit layoutEdited(moveSection(layout, position, -1)); });
+    connect(down, &QToolButton::clicked, this,
+            [this, layout, position] { emit layoutEdited(moveSection(layout, position, 1)); });
     connect(rename, &QToolButton::clicked, this, [this, id = section.id] { emit renameRequested(id); });
     connect(remove, &QToolButton::clicked, this, [this, layout, id = section.id] {
         emit expandedChanged(id, false);
@@ -74,12 +65,14 @@ MeasurementSectionCard::MeasurementSectionCard(const MeasurementFormCustomizatio
         });
         connect(tile, &MeasurementFieldTile::deleteRequested, this,
                 [this, layout, fieldId] { emit layoutEdited(deleteCustomField(layout, fieldId)); });
-        connect(tile, &MeasurementFieldTile::moveRequested, this, [this, layout, fieldId, id = section.id](int step) {
-            emit layoutEdited(moveFieldInSection(layout, id, fieldId, step));
-        });
-        connect(tile, &MeasurementFieldTile::sectionChosen, this, [this, layout, fieldId](const QString& target) {
-            emit layoutEdited(moveFieldToSection(layout, fieldId, target));
-        });
+        connect(tile, &MeasurementFieldTile::moveRequested, this,
+                [this, layout, fieldId, id = section.id](int step) {
+                    emit layoutEdited(moveFieldInSection(layout, id, fieldId, step));
+                });
+        connect(tile, &MeasurementFieldTile::sectionChosen, this,
+                [this, layout, fieldId](const QString& target) {
+                    emit layoutEdited(moveFieldToSection(layout, fieldId, target));
+                });
         group->addWidget(tile);
     }
     column->addWidget(group);

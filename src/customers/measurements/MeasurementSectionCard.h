@@ -11,7 +11,8 @@
 class MeasurementSectionCard : public QFrame {
     Q_OBJECT
 public:
-    MeasurementSectionCard(const MeasurementFormCustomization& layout, int position, bool expanded, QWidget* parent);
+    MeasurementSectionCard(const MeasurementFormCustomization& layout, int position, bool expanded,
+                           QWidget* parent);
 
 signals:
     void layoutEdited(const MeasurementFormCustomization& layout);

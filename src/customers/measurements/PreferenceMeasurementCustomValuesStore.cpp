@@ -43,7 +43,7 @@ QMap<QString, QString> PreferenceMeasurementCustomValuesStore::readProfileCustom
 }
 
 void PreferenceMeasurementCustomValuesStore::writeProfileCustomValues(std::int64_t profileId,
-                                                                     const QMap<QString, QString>& values) {
+                                                                      const QMap<QString, QString>& values) {
     nlohmann::ordered_json all = readAllCustomValues();
     nlohmann::ordered_json profile = nlohmann::ordered_json::object();
     for (auto it = values.begin(); it != values.end(); ++it) {

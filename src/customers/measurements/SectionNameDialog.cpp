@@ -33,4 +33,6 @@ SectionNameDialog::SectionNameDialog(const QString& title, const QString& name, 
     name_->setFocus();
 }
 
-QString SectionNameDialog::trimmedName() const { return name_->text().trimmed(); }
+QString SectionNameDialog::trimmedName() const {
+    return name_->text().trimmed();
+}

@@ -37,7 +37,9 @@ std::unique_ptr<QTextDocument> linkDocument(QPaintDevice* device, const QString&
 }  // namespace
 
 double linkTextHeight(const PdfDocument& document, const QString& text, const QFont& font, double width) {
-    return linkDocument(document.device(), text, QUrl(), font, Qt::black, Qt::AlignLeft, width)->size().height();
+    return linkDocument(document.device(), text, QUrl(), font, Qt::black, Qt::AlignLeft, width)
+        ->size()
+        .height();
 }
 
 void drawLinkText(PdfDocument& document, const QRectF& rect, const QString& text, const QUrl& url,

@@ -13,7 +13,8 @@ const QColor headingBackground(0xE0, 0xE0, 0xE0);
 
 }  // namespace
 
-PdfTable::PdfTable(std::vector<Column> columns, QFont font) : columns_(std::move(columns)), font_(std::move(font)) {
+PdfTable::PdfTable(std::vector<Column> columns, QFont font)
+    : columns_(std::move(columns)), font_(std::move(font)) {
     Row heading;
     for (const Column& column : columns_) {
         heading.cells << column.heading;
@@ -28,8 +29,9 @@ void PdfTable::addRow(QStringList cells, std::optional<QColor> background, bool 
 }
 
 std::vector<double> PdfTable::columnWidths(double tableWidth) const {
-    const double totalWeight = std::accumulate(columns_.begin(), columns_.end(), 0.0,
-                                               [](double sum, const Column& column) { return sum + column.weight; });
+    const double totalWeight =
+        std::accumulate(columns_.begin(), columns_.end(), 0.0,
+                        [](double sum, const Column& column) { return sum + column.weight; });
     std::vector<double> widths;
     for (const Column& column : columns_) {
         widths.push_back(tableWidth * column.weight / totalWeight);
@@ -43,12 +45,14 @@ QFont PdfTable::fontOf(const Row& row) const {
     return font;
 }
 
-double PdfTable::rowHeight(const PdfDocument& document, const Row& row, const std::vector<double>& widths) const {
+double PdfTable::rowHeight(const PdfDocument& document, const Row& row,
+                           const std::vector<double>& widths) const {
     const QFont font = fontOf(row);
     double textHeight = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
         const QString text = i < std::size_t(row.cells.size()) ? row.cells[qsizetype(i)] : QString();
-        textHeight = std::max(textHeight, wrappedTextHeight(document, text, font, widths[i] - 2 * cellPadding));
+        textHeight =
+            std::max(textHeight, wrappedTextHeight(document, text, font, widths[i] - 2 * cellPadding));
     }
     return textHeight + 2 * cellPadding;
 }

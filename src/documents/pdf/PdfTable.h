@@ -11,8 +11,8 @@
 class PdfDocument;
 
 // A grid of text cells with thin lines (black unless set) around and between all cells, 4 pt of space
-// inside each cell, and a bold heading row on grey unless left out. Rows are never split: a row that does not fit on the page
-// starts the next one. The heading row is printed once, at the start.
+// inside each cell, and a bold heading row on grey unless left out. Rows are never split: a row that does not
+// fit on the page starts the next one. The heading row is printed once, at the start.
 class PdfTable {
 public:
     struct Column {
@@ -41,7 +41,8 @@ public:
 private:
     std::vector<double> columnWidths(double tableWidth) const;
     double rowHeight(const PdfDocument& document, const Row& row, const std::vector<double>& widths) const;
-    void drawRow(PdfDocument& document, const Row& row, const std::vector<double>& widths, double height) const;
+    void drawRow(PdfDocument& document, const Row& row, const std::vector<double>& widths,
+                 double height) const;
     QFont fontOf(const Row& row) const;
 
     std::vector<Column> columns_;
