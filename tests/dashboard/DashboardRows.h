@@ -19,20 +19,20 @@ struct OrderSpec {
     double postage = 0;
 };
 
-inline Order makeOrder(const OrderSpec& spec) {
+inline Order makeOrder(const OrderSpec& wanted) {
     Order order;
-    order.id = spec.id;
+    order.id = wanted.id;
     order.customerId = 1;
     order.profileId = 1;
-    order.garmentType = spec.garment;
-    if (spec.placed.isValid()) {
-        order.datePlaced = QDateTime(spec.placed, QTime(10, 0));
+    order.garmentType = wanted.garment;
+    if (wanted.placed.isValid()) {
+        order.datePlaced = QDateTime(wanted.placed, QTime(10, 0));
     }
-    order.dueDate = QDateTime(spec.due, QTime(17, 0));
-    order.totalPrice = spec.total;
-    order.balance = spec.balance;
-    order.postageFee = spec.postage;
-    order.status = spec.status;
+    order.dueDate = QDateTime(wanted.due, QTime(17, 0));
+    order.totalPrice = wanted.total;
+    order.balance = wanted.balance;
+    order.postageFee = wanted.postage;
+    order.status = wanted.status;
     return order;
 }
 

@@ -39,18 +39,18 @@ BottomDock::BottomDock(BottomDockTab tab, Callbacks callbacks, QWidget* parent)
         QString label;
         std::function<void()> action;
     };
-    const TabSpec specs[] = {
+    const TabSpec tabs[] = {
         {BottomDockTab::customers, "dockCustomers", "people", l10n->pick("Customers", "Pelanggan"), callbacks.onCustomers},
         {BottomDockTab::dashboard, "dockDashboard", "dashboard", QStringLiteral("Dashboard"), callbacks.onDashboard},
         {BottomDockTab::orders, "dockOrders", "receipt_long", l10n->pick("Orders", "Tempahan"), callbacks.onOrders},
     };
     auto* layout = new QHBoxLayout(bar_);
-    for (const TabSpec& spec : specs) {
-        auto* button = new BottomDockButton(QString::fromLatin1(spec.icon), spec.label, spec.tab == tab, bar_);
-        button->setObjectName(QString::fromLatin1(spec.objectName));
-        button->setEnabled(bool(spec.action));
-        if (spec.action) {
-            connect(button, &QAbstractButton::clicked, this, spec.action);
+    for (const TabSpec& item : tabs) {
+        auto* button = new BottomDockButton(QString::fromLatin1(item.icon), item.label, item.tab == tab, bar_);
+        button->setObjectName(QString::fromLatin1(item.objectName));
+        button->setEnabled(bool(item.action));
+        if (item.action) {
+            connect(button, &QAbstractButton::clicked, this, item.action);
         }
         layout->addWidget(button, 1);
     }
