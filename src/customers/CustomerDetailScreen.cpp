@@ -2,13 +2,19 @@
 
 #include "app/l10n/AppLocalizations.h"
 #include "app/navigation/ScreenScaffold.h"
+#include "customers/CustomerAddMenu.h"
 #include "customers/CustomerOrdersCard.h"
 #include "customers/CustomerProfilesCard.h"
 #include "customers/CustomerSummaryCard.h"
+#include "app/theme/AppTheme.h"
 #include "data/RepositoryProviders.h"
+#include "platform/MaterialIcons.h"
+#include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t customerId,
@@ -28,18 +34,34 @@ CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t cu
     cards->setContentsMargins(16, 16, 16, 16);
     cards->setSpacing(24);
     summary_ = new CustomerSummaryCard(scope, customerId_, column);
-    orders_ = new CustomerOrdersCard(scope, column);
+    orders_ = new CustomerOrdersCard(scope, name_, column);
     cards->addWidget(summary_);
     cards->addWidget(orders_);
-    // The quotations card joins here, between the orders and the profiles, with the quotations; the add
-    // button for orders and profiles joins with their editors.
-    cards->addWidget(new CustomerProfilesCard(scope, customerId_, column));
+    // The quotations card joins here, between the orders and the profiles, with the quotations.
+    cards->addWidget(new CustomerProfilesCard(scope, customerId_, name_, column));
     cards->addStretch();
     scroll->setWidget(column);
     scaffold->setBody(scroll);
     layout->addWidget(scaffold);
 
+    addButton_ = new QToolButton(this);
+    addButton_->setObjectName(QStringLiteral("customerDetailAdd"));
+    addButton_->setIcon(MaterialIcons::icon(QStringLiteral("add"), AppTheme::current().onPrimaryContainer));
+    addButton_->setIconSize(QSize(24, 24));
+    addButton_->setFixedSize(56, 56);
+    addButton_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 16px; }")
+                                  .arg(AppTheme::current().primaryContainer.name()));
+    connect(addButton_, &QToolButton::clicked, this,
+            [this, &scope] { startTask(showCustomerAddMenu(scope, customerId_, name_, this)); });
+
     followOrders(scope);
+}
+
+void CustomerDetailScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Floats over the lower right corner of the page.
+    addButton_->move(width() - addButton_->width() - 16, height() - addButton_->height() - 16);
+    addButton_->raise();
 }
 
 void CustomerDetailScreen::followOrders(ProviderScope& scope) {

@@ -9,9 +9,11 @@
 class CustomerOrdersCard;
 class CustomerSummaryCard;
 class ProviderScope;
+class QToolButton;
 
 // "/customers/:customerId/profiles": one customer's summary, latest orders and measurement profiles on
-// one scrolling page. The name from the location is only handed on to the editors.
+// one scrolling page, with a floating button that adds an order (or a profile) for the customer. The
+// name from the location is only handed on to the editors.
 class CustomerDetailScreen : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +23,9 @@ public:
     std::int64_t customerId() const { return customerId_; }
     const std::optional<QString>& name() const { return name_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void followOrders(ProviderScope& scope);
 
@@ -28,4 +33,5 @@ private:
     std::optional<QString> name_;
     CustomerSummaryCard* summary_;
     CustomerOrdersCard* orders_;
+    QToolButton* addButton_;
 };

@@ -59,7 +59,9 @@ CustomerListTile::CustomerListTile(const Customer& customer, int profileCount, i
     texts->addWidget(subtitle);
     layout->addLayout(texts, 1);
 
-    // The order editor's "Add order" button joins with the editor, first in this row.
+    auto* addOrder = iconButton("customerAddOrder", "add", QStringLiteral("Add order"), this);
+    connect(addOrder, &QToolButton::clicked, this, &CustomerListTile::addOrderRequested);
+    layout->addWidget(addOrder);
     if (!customer.phone.isEmpty()) {
         auto* contact = iconButton("customerContact", "chat",
                                    pickText(parent, QStringLiteral("Contact via WhatsApp/SMS"),

@@ -7,7 +7,7 @@
 // "3 profiles • 2 active orders", in English in both languages.
 QString customerTileSubtitle(int profileCount, int activeOrderCount);
 
-// One customer in the customer list: name, counts and the contact and edit buttons. A click opens the
+// One customer in the customer list: name, counts and the add-order, contact and edit buttons. A click opens the
 // customer, the context menu (right click or the menu key, the desktop's long press) asks for the
 // customer's actions.
 class CustomerListTile : public QFrame {
@@ -19,6 +19,7 @@ public:
 
 signals:
     void openRequested();
+    void addOrderRequested();
     void contactRequested();
     void editRequested();
     void actionsRequested();

@@ -8,6 +8,7 @@
 
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,7 +81,14 @@ CustomerOrderTile::CustomerOrderTile(const Order& order, const std::vector<Order
         due->setPalette(redText);
     }
     layout->addWidget(due);
-    // The invoice button and editing on click join with the invoices and the order editor.
+    // The invoice button joins with the invoices.
+}
+
+void CustomerOrderTile::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit openRequested();
+    }
+    QFrame::mouseReleaseEvent(event);
 }
 
 void CustomerOrderTile::contextMenuEvent(QContextMenuEvent* event) {

@@ -10,7 +10,8 @@
 #include <vector>
 
 // One order on the customer detail: title, item lines, status, dates, and a red marking when it is
-// overdue. The context menu (the desktop's long press) asks for the order's actions.
+// overdue. A click asks to edit the order; the context menu (the desktop's long press) asks for the
+// order's actions.
 class CustomerOrderTile : public QFrame {
     Q_OBJECT
 public:
@@ -20,9 +21,11 @@ public:
     bool isOverdue() const { return overdue_; }
 
 signals:
+    void openRequested();
     void actionsRequested();
 
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

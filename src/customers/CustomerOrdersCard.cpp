@@ -5,6 +5,7 @@
 #include "customers/CustomerOrderTile.h"
 #include "customers/OrderLines.h"
 #include "data/RepositoryProviders.h"
+#include "orders/OrderEditorLauncher.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
@@ -21,9 +22,11 @@ constexpr std::size_t shownOrderCount = 10;
 
 }  // namespace
 
-CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, QWidget* parent)
+CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, std::optional<QString> customerName,
+                                       QWidget* parent)
     : QFrame(parent),
       scope_(scope),
+      customerName_(std::move(customerName)),
       emptyText_(new QLabel(
           pickText(parent, QStringLiteral("No active orders."), QStringLiteral("Tiada tempahan aktif.")),
           this)),
@@ -77,8 +80,22 @@ void CustomerOrdersCard::showOrders(const std::vector<OrderItem>& items) {
     const QDateTime today = appClock().now().toLocalTime().date().startOfDay();
     for (const Order& order : shown_) {
         auto* tile = new CustomerOrderTile(order, itemsByOrder.value(order.id), labels, today, this);
+        connect(tile, &CustomerOrderTile::openRequested, this, [this, order, labels] { editOrder(order, labels); });
         connect(tile, &CustomerOrderTile::actionsRequested, this,
                 [this, order] { startTask(showCustomerOrderActions(scope_, order, this)); });
         tiles_->addWidget(tile);
     }
+}
+
+void CustomerOrdersCard::editOrder(const Order& order, const ProfileLabels& labels) {
+    std::optional<QString> profileLabel;
+    if (labels.contains(order.profileId)) {
+        profileLabel = labels.value(order.profileId);
+    }
+    startTask(openOrderEditor(scope_, this,
+                              {.customerId = order.customerId,
+                               .profileId = order.profileId,
+                               .customerName = customerName_,
+                               .profileLabel = profileLabel,
+                               .order = order}));
 }

@@ -18,15 +18,18 @@ class LiveQuery;
 class CustomerOrdersCard : public QFrame {
     Q_OBJECT
 public:
-    CustomerOrdersCard(ProviderScope& scope, QWidget* parent);
+    // customerName goes to the order editor that a tile opens.
+    CustomerOrdersCard(ProviderScope& scope, std::optional<QString> customerName, QWidget* parent);
 
     // None before the first delivery counts as no orders.
     void setDetailData(const std::optional<CustomerDetailData>& data);
 
 private:
     void showOrders(const std::vector<OrderItem>& items);
+    void editOrder(const Order& order, const ProfileLabels& labels);
 
     ProviderScope& scope_;
+    std::optional<QString> customerName_;
     CustomerDetailData data_;
     std::vector<Order> shown_;
     LiveQuery<OrderItem>* items_ = nullptr;

@@ -1,23 +1,23 @@
 #include "customers/CustomerProfilesCard.h"
 
 #include "app/l10n/AppLocalizations.h"
-#include "app/theme/AppTheme.h"
-#include "customers/GenderDisplayText.h"
+#include "customers/CustomerProfileTile.h"
 #include "customers/ProfileDeletion.h"
+#include "customers/measurements/MeasurementProfileEditorScreen.h"
 #include "data/RepositoryProviders.h"
-#include "platform/MaterialIcons.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-CustomerProfilesCard::CustomerProfilesCard(ProviderScope& scope, std::int64_t customerId, QWidget* parent)
+CustomerProfilesCard::CustomerProfilesCard(ProviderScope& scope, std::int64_t customerId,
+                                           std::optional<QString> customerName, QWidget* parent)
     : QWidget(parent),
       scope_(scope),
+      customerId_(customerId),
+      customerName_(std::move(customerName)),
       emptyText_(new QLabel(pickText(parent, QStringLiteral("No profiles yet. Tap + to add one."),
                                      QStringLiteral("Belum ada profil. Tekan + untuk tambah.")),
                             this)),
@@ -65,31 +65,13 @@ void CustomerProfilesCard::showProfiles(const std::vector<MeasurementProfile>& p
     }
 }
 
-// Opening a profile joins with the profile editor.
 QWidget* CustomerProfilesCard::profileTile(const MeasurementProfile& profile, QWidget* parent) {
-    auto* tile = new QWidget(parent);
-    tile->setObjectName(QStringLiteral("profileTile"));
-    auto* layout = new QHBoxLayout(tile);
-    layout->setContentsMargins(0, 8, 0, 8);
-    auto* texts = new QVBoxLayout;
-    auto* label = new QLabel(profile.label, tile);
-    label->setObjectName(QStringLiteral("profileTileTitle"));
-    auto* gender = new QLabel(genderDisplayText(profile.gender, isMalay(this)), tile);
-    gender->setObjectName(QStringLiteral("profileTileSubtitle"));
-    QPalette muted = gender->palette();
-    muted.setColor(QPalette::WindowText, AppTheme::current().onSurfaceVariant);
-    gender->setPalette(muted);
-    texts->addWidget(label);
-    texts->addWidget(gender);
-    layout->addLayout(texts, 1);
-
-    auto* remove = new QToolButton(tile);
-    remove->setObjectName(QStringLiteral("profileDelete"));
-    remove->setIcon(MaterialIcons::icon(QStringLiteral("delete"), AppTheme::current().onSurfaceVariant));
-    remove->setIconSize(QSize(22, 22));
-    remove->setAutoRaise(true);
-    connect(remove, &QToolButton::clicked, this,
+    auto* tile = new CustomerProfileTile(profile, parent);
+    connect(tile, &CustomerProfileTile::openRequested, this,
+            [this, profile] {
+                startTask(openMeasurementProfileEditor(scope_, this, customerId_, customerName_, profile));
+            });
+    connect(tile, &CustomerProfileTile::deleteRequested, this,
             [this, profile] { startTask(confirmDeleteProfile(scope_, profile, this)); });
-    layout->addWidget(remove);
     return tile;
 }

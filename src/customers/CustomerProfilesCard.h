@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class ProviderScope;
@@ -12,17 +13,21 @@ class QLabel;
 class QVBoxLayout;
 
 // The customer's measurement profiles, following the profiles table on its own: label, gender and a
-// delete button per profile, or a short hint when there are none.
+// delete button per profile, or a short hint when there are none. A profile opens in the profile editor.
 class CustomerProfilesCard : public QWidget {
     Q_OBJECT
 public:
-    CustomerProfilesCard(ProviderScope& scope, std::int64_t customerId, QWidget* parent);
+    // The name is handed on to the profile editor.
+    CustomerProfilesCard(ProviderScope& scope, std::int64_t customerId, std::optional<QString> customerName,
+                         QWidget* parent);
 
 private:
     void showProfiles(const std::vector<MeasurementProfile>& profiles);
     QWidget* profileTile(const MeasurementProfile& profile, QWidget* parent);
 
     ProviderScope& scope_;
+    std::int64_t customerId_;
+    std::optional<QString> customerName_;
     QLabel* emptyText_;
     QWidget* card_;
     QVBoxLayout* tiles_;

@@ -13,6 +13,7 @@
 #include "customers/CustomerSearchQuery.h"
 #include "data/OrderStatus.h"
 #include "data/RepositoryProviders.h"
+#include "orders/OrderEditorLauncher.h"
 #include "platform/Location.h"
 #include "platform/MaterialIcons.h"
 #include "platform/Router.h"
@@ -185,6 +186,9 @@ void CustomersScreen::fillList(const std::vector<Customer>& shown) {
         });
         auto* tile = new CustomerListTile(customer, int(profileCount), int(activeOrders), list_);
         connect(tile, &CustomerListTile::openRequested, this, [this, customer] { openCustomer(customer); });
+        connect(tile, &CustomerListTile::addOrderRequested, this, [this, customer] {
+            startTask(openOrderEditor(scope_, this, {.customerId = customer.id, .customerName = customer.fullName}));
+        });
         connect(tile, &CustomerListTile::contactRequested, this,
                 [this, customer] { contactCustomer(this, customer); });
         connect(tile, &CustomerListTile::editRequested, this,

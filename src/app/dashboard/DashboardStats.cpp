@@ -26,6 +26,12 @@ int daysInMonth(int year, int month) {
 
 int weekOfDay(int day) { return (day - 1) / 7; }
 
+// Stored date-times are read back in local time already; converting again costs a time-zone lookup
+// per order.
+QDate localDay(const QDateTime& moment) {
+    return moment.timeSpec() == Qt::LocalTime ? moment.date() : moment.toLocalTime().date();
+}
+
 // What the status text of an order says about it. Orders share few distinct status texts, so each text
 // is read once per computation instead of once per order.
 struct StatusFacts {
@@ -117,7 +123,7 @@ int DashboardStats::activeWithStatus(const QString& status) const {
 }
 
 QDate orderReferenceDay(const Order& order) {
-    return (order.datePlaced ? *order.datePlaced : order.dueDate).toLocalTime().date();
+    return localDay(order.datePlaced ? *order.datePlaced : order.dueDate);
 }
 
 void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double amount,
@@ -161,7 +167,7 @@ DashboardStats computeDashboardStats(const std::vector<OrderItem>& items, const 
         if (facts.active) {
             countActive(stats, facts);
             // The due day against today's date, so an order due today is not yet overdue.
-            if (order.dueDate.toLocalTime().date() < today) {
+            if (localDay(order.dueDate) < today) {
                 ++stats.overdueCount;
             }
         }

@@ -3,6 +3,7 @@
 #include "app/l10n/AppLocalizations.h"
 #include "app/navigation/ActionSheet.h"
 #include "customers/QuickAddCustomerDialog.h"
+#include "orders/OrderEditorLauncher.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,9 +20,9 @@ struct QuickAddAction {
     QCoro::Task<> (*run)(ProviderScope& scope, QWidget* host);
 };
 
-// The order editor's entry joins with the editor.
 const QuickAddAction actions[] = {
     {"quickAddCustomer", "person_add", "Add customer", "Tambah pelanggan", openQuickAddCustomerDialog},
+    {"quickAddOrder", "post_add", "Add order", "Tambah tempahan", openQuickOrderEditor},
 };
 
 }  // namespace

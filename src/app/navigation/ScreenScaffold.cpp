@@ -34,8 +34,10 @@ ScreenScaffold::ScreenScaffold(ProviderScope& scope, Leading leading, QWidget* p
             button->setIcon(MaterialIcons::icon(QStringLiteral("menu"), iconColour));
             connect(button, &QToolButton::clicked, this, [this] { AppDrawer::open(scope_, this); });
         } else {
-            button->setObjectName(QStringLiteral("appBarBack"));
-            button->setIcon(MaterialIcons::icon(QStringLiteral("arrow_back"), iconColour));
+            const bool close = leading == Leading::close;
+            button->setObjectName(close ? QStringLiteral("appBarClose") : QStringLiteral("appBarBack"));
+            button->setIcon(MaterialIcons::icon(close ? QStringLiteral("close") : QStringLiteral("arrow_back"),
+                                                iconColour));
             connect(button, &QToolButton::clicked, this, [this] {
                 if (Router* router = Router::of(this)) {
                     router->handleBackRequest();

@@ -18,7 +18,8 @@ class QVBoxLayout;
 class ScreenScaffold : public QWidget {
     Q_OBJECT
 public:
-    enum class Leading { none, drawer, back };
+    // back and close both send a back request, which the page may take; they differ in their icon.
+    enum class Leading { none, drawer, back, close };
 
     ScreenScaffold(ProviderScope& scope, Leading leading, QWidget* parent = nullptr);
 

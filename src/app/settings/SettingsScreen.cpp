@@ -4,6 +4,7 @@
 #include "app/navigation/ScreenScaffold.h"
 #include "app/settings/DangerZoneCard.h"
 #include "app/settings/LanguageUnitCard.h"
+#include "customers/measurements/MeasurementFormSettingsCard.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -41,7 +42,8 @@ SettingsScreen::SettingsScreen(ProviderScope& scope, QWidget* parent) : QWidget(
     scaffold->setBody(scroll);
 
     cards->addWidget(new LanguageUnitCard(scope, column));
-    // The Drive backup, invoice settings and measurement form cards join here, in that order.
+    // The Drive backup and invoice settings cards join here, in that order.
+    cards->addWidget(new MeasurementFormSettingsCard(scope, column));
     cards->addWidget(new DangerZoneCard(scope, column));
     cards->addStretch();
 }

@@ -21,6 +21,8 @@ public:
     PdfDocument& operator=(const PdfDocument&) = delete;
 
     QPainter& painter() { return painter_; }
+    // The writer, for layouts (text documents) that must measure for it.
+    QPaintDevice* device() const { return writer_.get(); }
     // Measures text exactly as the writer will place it.
     QFontMetricsF metrics(const QFont& font) const;
 

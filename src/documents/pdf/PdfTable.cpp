@@ -71,7 +71,7 @@ void PdfTable::drawRow(PdfDocument& document, const Row& row, const std::vector<
         }
         drawWrappedText(document, inner, text, font, columns_[i].alignment);
         painter.save();
-        painter.setPen(QPen(Qt::black, lineWidth));
+        painter.setPen(QPen(lineColour_, lineWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(cell);
         painter.restore();
@@ -81,10 +81,10 @@ void PdfTable::drawRow(PdfDocument& document, const Row& row, const std::vector<
 
 void PdfTable::draw(PdfDocument& document) const {
     const std::vector<double> widths = columnWidths(document.contentWidth());
-    for (const Row& row : rows_) {
-        const double height = rowHeight(document, row, widths);
+    for (auto row = rows_.begin() + (headingRowShown_ ? 0 : 1); row != rows_.end(); ++row) {
+        const double height = rowHeight(document, *row, widths);
         document.ensureRoom(height);
-        drawRow(document, row, widths, height);
+        drawRow(document, *row, widths, height);
         document.advance(height);
     }
 }

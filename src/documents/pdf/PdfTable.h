@@ -10,8 +10,8 @@
 
 class PdfDocument;
 
-// A grid of text cells with thin black lines around and between all cells, 4 pt of space inside each
-// cell, and a bold heading row on grey. Rows are never split: a row that does not fit on the page
+// A grid of text cells with thin lines (black unless set) around and between all cells, 4 pt of space
+// inside each cell, and a bold heading row on grey unless left out. Rows are never split: a row that does not fit on the page
 // starts the next one. The heading row is printed once, at the start.
 class PdfTable {
 public:
@@ -30,6 +30,9 @@ public:
 
     // Cells sit at the top of their row unless centred.
     void setVerticallyCentred(bool centred) { verticallyCentred_ = centred; }
+    void setLineColour(const QColor& colour) { lineColour_ = colour; }
+    // For a plain list of label and value rows.
+    void setHeadingRowShown(bool shown) { headingRowShown_ = shown; }
     void addRow(QStringList cells, std::optional<QColor> background = std::nullopt, bool bold = false);
 
     // Draws the table across the content width at the cursor and moves the cursor below it.
@@ -44,5 +47,7 @@ private:
     std::vector<Column> columns_;
     QFont font_;
     bool verticallyCentred_ = false;
+    QColor lineColour_ = Qt::black;
+    bool headingRowShown_ = true;
     std::vector<Row> rows_;
 };

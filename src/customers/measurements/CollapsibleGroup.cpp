@@ -1,0 +1,46 @@
+#include "customers/measurements/CollapsibleGroup.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CollapsibleGroup::CollapsibleGroup(const QString& title, bool expanded, QWidget* parent)
+    : QWidget(parent), header_(new QToolButton(this)), content_(new QWidget(this)),
+      contentLayout_(new QVBoxLayout(content_)) {
+    setObjectName(QStringLiteral("collapsibleGroup"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    header_->setObjectName(QStringLiteral("groupHeader"));
+    header_->setText(title);
+    header_->setCheckable(true);
+    header_->setAutoRaise(true);
+    header_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    header_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QFont bold = header_->font();
+    bold.setBold(true);
+    header_->setFont(bold);
+    layout->addWidget(header_);
+    contentLayout_->setContentsMargins(16, 0, 16, 8);
+    layout->addWidget(content_);
+    connect(header_, &QToolButton::toggled, this, [this](bool open) {
+        header_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        content_->setVisible(open);
+        emit expandedChanged(open);
+    });
+    header_->setChecked(expanded);
+    header_->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
+    content_->setVisible(expanded);
+}
+
+void CollapsibleGroup::addWidget(QWidget* widget) {
+    contentLayout_->addWidget(widget);
+    widget->show();
+}
+
+void CollapsibleGroup::addHeaderWidget(QWidget* widget) {
+    static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(content_), widget);
+}
+
+bool CollapsibleGroup::isExpanded() const { return header_->isChecked(); }
+
+void CollapsibleGroup::setExpanded(bool expanded) { header_->setChecked(expanded); }

@@ -1,0 +1,99 @@
+#include "customers/measurements/MeasurementFieldTile.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/theme/AppTheme.h"
+#include "customers/measurements/DefaultMeasurementFields.h"
+#include "platform/MaterialIcons.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QToolButton* iconButton(const QString& objectName, const QString& icon, const QString& tooltip, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setIcon(MaterialIcons::icon(icon, AppTheme::current().onSurfaceVariant));
+    button->setToolTip(tooltip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+}  // namespace
+
+MeasurementFieldTile::MeasurementFieldTile(const MeasurementFormCustomization& layout, const QString& sectionId,
+                                           const QString& fieldId, QWidget* parent)
+    : QFrame(parent) {
+    setObjectName(QStringLiteral("fieldTile"));
+    setStyleSheet(QStringLiteral("QFrame#fieldTile { border: 1px solid %1; border-radius: 12px; }")
+                      .arg(AppTheme::current().outline.name()));
+    const bool builtIn = isDefaultMeasurementFieldId(fieldId);
+    const auto custom = std::find_if(layout.customFields.begin(), layout.customFields.end(),
+                                     [&](const MeasurementCustomField& field) { return field.id == fieldId; });
+    if (!builtIn && custom == layout.customFields.end()) {
+        return;
+    }
+    auto* column = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* texts = new QVBoxLayout;
+    const AppLocalizationsEn english;
+    const AppLocalizations* localizations = appLocalizationsOf(parent);
+    auto* label = new QLabel(builtIn ? defaultMeasurementFieldLabel(fieldId, localizations ? *localizations : english)
+                                     : custom->label,
+                             this);
+    label->setObjectName(QStringLiteral("fieldLabel"));
+    auto* kind = new QLabel(builtIn ? QStringLiteral("Default field")
+                            : custom->type == MeasurementCustomFieldType::number
+                                ? QStringLiteral("Custom field • Number")
+                                : QStringLiteral("Custom field • Text"),
+                            this);
+    kind->setObjectName(QStringLiteral("fieldKind"));
+    texts->addWidget(label);
+    texts->addWidget(kind);
+    top->addLayout(texts, 1);
+    if (builtIn) {
+        const bool visible = !layout.hiddenDefaultFieldIds.contains(fieldId);
+        QFont font = label->font();
+        font.setStrikeOut(!visible);
+        label->setFont(font);
+        auto* toggle = new QCheckBox(this);
+        toggle->setObjectName(QStringLiteral("fieldVisible"));
+        toggle->setChecked(visible);
+        connect(toggle, &QCheckBox::toggled, this, &MeasurementFieldTile::visibilityChanged);
+        top->addWidget(toggle);
+    } else {
+        auto* remove = iconButton(QStringLiteral("deleteField"), QStringLiteral("delete"), QStringLiteral("Delete field"), this);
+        connect(remove, &QToolButton::clicked, this, &MeasurementFieldTile::deleteRequested);
+        top->addWidget(remove);
+    }
+    column->addLayout(top);
+
+    auto* bottom = new QHBoxLayout;
+    auto* up = iconButton(QStringLiteral("moveFieldUp"), QStringLiteral("arrow_upward"), QStringLiteral("Move up"), this);
+    auto* down = iconButton(QStringLiteral("moveFieldDown"), QStringLiteral("arrow_downward"), QStringLiteral("Move down"), this);
+    connect(up, &QToolButton::clicked, this, [this] { emit moveRequested(-1); });
+    connect(down, &QToolButton::clicked, this, [this] { emit moveRequested(1); });
+    bottom->addWidget(up);
+    bottom->addWidget(down);
+    bottom->addWidget(new QLabel(QStringLiteral("Section"), this));
+    auto* sections = new QComboBox(this);
+    sections->setObjectName(QStringLiteral("fieldSection"));
+    for (const MeasurementFormSection& section : layout.sections) {
+        sections->addItem(section.name, section.id);
+    }
+    sections->setCurrentIndex(sections->findData(sectionId));
+    connect(sections, &QComboBox::activated, this, [this, sections, sectionId](int index) {
+        const QString chosen = sections->itemData(index).toString();
+        if (chosen != sectionId) {
+            emit sectionChosen(chosen);
+        }
+    });
+    bottom->addWidget(sections, 1);
+    column->addLayout(bottom);
+}

@@ -1,0 +1,215 @@
+#include "customers/measurements/MeasurementFormCustomizationScreen.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/navigation/ScreenScaffold.h"
+#include "app/theme/AppTheme.h"
+#include "customers/measurements/AddCustomFieldDialog.h"
+#include "customers/measurements/DefaultMeasurementFields.h"
+#include "customers/measurements/MeasurementFormCustomizationStore.h"
+#include "customers/measurements/MeasurementFormEdits.h"
+#include "customers/measurements/MeasurementFormNormalization.h"
+#include "customers/measurements/MeasurementSectionCard.h"
+#include "customers/measurements/SectionNameDialog.h"
+#include "platform/MaterialIcons.h"
+#include "platform/Router.h"
+#include "platform/TaskRunner.h"
+#include "platform/core/ProviderScope.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+MeasurementFormCustomizationScreen::MeasurementFormCustomizationScreen(ProviderScope& scope, QWidget* parent)
+    : QWidget(parent), scope_(scope), layout_(defaultMeasurementFormCustomization()) {
+    setObjectName(QStringLiteral("measurementFormCustomizationScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::back, this);
+    scaffold->setTitle(QStringLiteral("Customize Measurement Form"));
+    layout->addWidget(scaffold);
+
+    body_ = new QStackedWidget(scaffold);
+    auto* loading = new QProgressBar(body_);
+    loading->setObjectName(QStringLiteral("layoutLoading"));
+    loading->setRange(0, 0);
+    auto* loadingPage = new QWidget(body_);
+    auto* loadingLayout = new QVBoxLayout(loadingPage);
+    loadingLayout->addStretch();
+    loadingLayout->addWidget(loading, 0, Qt::AlignCenter);
+    loadingLayout->addStretch();
+    body_->addWidget(loadingPage);
+
+    auto* content = new QWidget(body_);
+    auto* contentLayout = new QVBoxLayout(content);
+    auto* actions = new QFrame(content);
+    actions->setObjectName(QStringLiteral("card"));
+    auto* actionsLayout = new QHBoxLayout(actions);
+    const QColor iconColour = AppTheme::current().onSurface;
+    auto* addSectionButton = new QPushButton(MaterialIcons::icon(QStringLiteral("add"), iconColour),
+                                             QStringLiteral("Add section"), actions);
+    addSectionButton->setObjectName(QStringLiteral("addSection"));
+    auto* addFieldButton = new QPushButton(MaterialIcons::icon(QStringLiteral("add"), iconColour),
+                                           QStringLiteral("Add field"), actions);
+    addFieldButton->setObjectName(QStringLiteral("addField"));
+    actionsLayout->addWidget(addSectionButton, 1);
+    actionsLayout->addWidget(addFieldButton, 1);
+    connect(addSectionButton, &QPushButton::clicked, this, [this] { startTask(addSectionByDialog()); });
+    connect(addFieldButton, &QPushButton::clicked, this, [this] { startTask(addFieldByDialog()); });
+    contentLayout->addWidget(actions);
+
+    auto* scroll = new QScrollArea(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget(scroll);
+    auto* listLayout = new QVBoxLayout(list);
+    sections_ = new QVBoxLayout;
+    sections_->setSpacing(12);
+    listLayout->addLayout(sections_);
+    // Room under the last card so the floating save button does not cover it.
+    listLayout->addSpacing(96);
+    listLayout->addStretch();
+    scroll->setWidget(list);
+    contentLayout->addWidget(scroll, 1);
+    body_->addWidget(content);
+    scaffold->setBody(body_);
+
+    save_ = new QPushButton(this);
+    save_->setObjectName(QStringLiteral("saveLayout"));
+    connect(save_, &QPushButton::clicked, this, [this] { startTask(save()); });
+    setSaving(false);
+    QTimer::singleShot(0, this, [this] { load(); });
+}
+
+void MeasurementFormCustomizationScreen::load() {
+    const MeasurementFormCustomization stored = scope_.read(measurementFormCustomizationStoreProvider).load();
+    layout_ = normalizeMeasurementFormCustomization(stored);
+    expanded_.clear();
+    for (const MeasurementFormSection& section : layout_.sections) {
+        expanded_.insert(section.id);
+    }
+    showSections();
+    body_->setCurrentIndex(1);
+}
+
+void MeasurementFormCustomizationScreen::setLayoutCopy(const MeasurementFormCustomization& layout) {
+    layout_ = layout;
+    showSections();
+}
+
+void MeasurementFormCustomizationScreen::showSections() {
+    // Cards are replaced after their own signal handlers have returned.
+    while (QLayoutItem* item = sections_->takeAt(0)) {
+        item->widget()->hide();
+        item->widget()->deleteLater();
+        delete item;
+    }
+    for (int i = 0; i < int(layout_.sections.size()); ++i) {
+        auto* card = new MeasurementSectionCard(layout_, i, expanded_.contains(layout_.sections[i].id),
+                                                sections_->parentWidget());
+        connect(card, &MeasurementSectionCard::layoutEdited, this, &MeasurementFormCustomizationScreen::setLayoutCopy);
+        connect(card, &MeasurementSectionCard::renameRequested, this,
+                [this](const QString& id) { startTask(renameSectionByDialog(id)); });
+        connect(card, &MeasurementSectionCard::expandedChanged, this, [this](const QString& id, bool open) {
+            if (open) {
+                expanded_.insert(id);
+            } else {
+                expanded_.remove(id);
+            }
+        });
+        sections_->addWidget(card);
+        card->show();
+    }
+}
+
+QCoro::Task<> MeasurementFormCustomizationScreen::addSectionByDialog() {
+    QPointer<MeasurementFormCustomizationScreen> self(this);
+    QPointer dialog = new SectionNameDialog(QStringLiteral("Create section"), QString(), QStringLiteral("Create"), this);
+    const int result = co_await Router::of(this)->openOverlay(dialog);
+    if (!self || !dialog || result != QDialog::Accepted) {
+        co_return;
+    }
+    const QString name = dialog->trimmedName();
+    dialog->deleteLater();
+    const MeasurementFormCustomization edited = addSection(layout_, name);
+    if (edited.sections.size() > layout_.sections.size()) {
+        expanded_.insert(edited.sections.back().id);
+    }
+    setLayoutCopy(edited);
+}
+
+QCoro::Task<> MeasurementFormCustomizationScreen::addFieldByDialog() {
+    QPointer<MeasurementFormCustomizationScreen> self(this);
+    if (layout_.sections.isEmpty()) {
+        setLayoutCopy(addSection(layout_, QStringLiteral("Measurements")));
+    }
+    QPointer dialog = new AddCustomFieldDialog(layout_.sections, this);
+    const int result = co_await Router::of(this)->openOverlay(dialog);
+    if (!self || !dialog || result != QDialog::Accepted) {
+        co_return;
+    }
+    const MeasurementFormCustomization edited =
+        addCustomField(layout_, dialog->trimmedLabel(), dialog->sectionId(), dialog->type());
+    dialog->deleteLater();
+    setLayoutCopy(edited);
+}
+
+QCoro::Task<> MeasurementFormCustomizationScreen::renameSectionByDialog(QString sectionId) {
+    QPointer<MeasurementFormCustomizationScreen> self(this);
+    QString current;
+    for (const MeasurementFormSection& section : layout_.sections) {
+        if (section.id == sectionId) {
+            current = section.name;
+            break;
+        }
+    }
+    QPointer dialog = new SectionNameDialog(QStringLiteral("Rename section"), current, QStringLiteral("Save"), this);
+    const int result = co_await Router::of(this)->openOverlay(dialog);
+    if (!self || !dialog || result != QDialog::Accepted) {
+        co_return;
+    }
+    const QString name = dialog->trimmedName();
+    dialog->deleteLater();
+    setLayoutCopy(renameSection(layout_, sectionId, name));
+}
+
+QCoro::Task<> MeasurementFormCustomizationScreen::save() {
+    if (saving_) {
+        co_return;
+    }
+    setSaving(true);
+    try {
+        scope_.read(measurementFormCustomizationStoreProvider).save(normalizeMeasurementFormCustomization(layout_));
+    } catch (...) {
+        setSaving(false);
+        throw;
+    }
+    if (Router* router = Router::of(this)) {
+        router->pop(true);
+    }
+}
+
+void MeasurementFormCustomizationScreen::setSaving(bool saving) {
+    saving_ = saving;
+    save_->setText(saving ? pickText(this, QStringLiteral("Saving..."), QStringLiteral("Sedang menyimpan..."))
+                          : pickText(this, QStringLiteral("Save"), QStringLiteral("Simpan")));
+    save_->setIcon(saving ? QIcon() : MaterialIcons::icon(QStringLiteral("save"), AppTheme::current().onPrimary));
+    save_->setEnabled(!saving);
+    placeSaveButton();
+}
+
+void MeasurementFormCustomizationScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeSaveButton();
+}
+
+void MeasurementFormCustomizationScreen::placeSaveButton() {
+    // Wide, across the bottom.
+    save_->setFixedSize(std::max(0, width() - 48), 48);
+    save_->move(24, height() - save_->height() - 16);
+    save_->raise();
+}

@@ -1,0 +1,35 @@
+#include "customers/measurements/MeasurementFormSettingsCard.h"
+
+#include "app/settings/CardHeading.h"
+#include "app/theme/AppTheme.h"
+#include "app/theme/FilledButton.h"
+#include "customers/measurements/MeasurementFormCustomizationScreen.h"
+#include "platform/Router.h"
+#include "platform/TaskRunner.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+MeasurementFormSettingsCard::MeasurementFormSettingsCard(ProviderScope& scope, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("card"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->addWidget(new CardHeading(QStringLiteral("straighten"), QStringLiteral("Measurement form customization"),
+                                      AppTheme::current().onSurface, this));
+    auto* text = new QLabel(
+        QStringLiteral("Customize measurement fields: reorder, hide, add, and remove fields based on your workflow."),
+        this);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* open = new FilledButton(QStringLiteral("Customize form"), QStringLiteral("tune"), this);
+    open->setObjectName(QStringLiteral("customizeForm"));
+    layout->addWidget(open, 0, Qt::AlignRight);
+    connect(open, &QPushButton::clicked, this, [this, &scope] {
+        Router* router = Router::of(this);
+        if (!router) {
+            return;
+        }
+        auto* screen = new MeasurementFormCustomizationScreen(scope, this);
+        startTask([](Router* router, QWidget* page) -> QCoro::Task<> { co_await router->pushPage(page); }(router, screen));
+    });
+}

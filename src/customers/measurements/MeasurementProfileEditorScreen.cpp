@@ -1,0 +1,150 @@
+#include "customers/measurements/MeasurementProfileEditorScreen.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/navigation/ScreenScaffold.h"
+#include "app/preferences/MeasurementUnitNotifier.h"
+#include "app/theme/AppTheme.h"
+#include "customers/measurements/MeasurementCustomValuesStore.h"
+#include "customers/measurements/MeasurementFormCustomizationStore.h"
+#include "customers/measurements/MeasurementFormNormalization.h"
+#include "customers/measurements/MeasurementProfileForm.h"
+#include "customers/measurements/MeasurementProfilePrinting.h"
+#include "data/RepositoryProviders.h"
+#include "platform/MaterialIcons.h"
+#include "platform/Router.h"
+#include "platform/TaskRunner.h"
+#include "platform/core/ProviderScope.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+MeasurementProfileEditorScreen::MeasurementProfileEditorScreen(ProviderScope& scope, std::int64_t customerId,
+                                                               std::optional<QString> customerName,
+                                                               std::optional<MeasurementProfile> profile,
+                                                               QWidget* parent)
+    : QWidget(parent), scope_(scope), customerId_(customerId), customerName_(std::move(customerName)),
+      profileId_(profile ? std::optional<std::int64_t>(profile->id) : std::nullopt) {
+    setObjectName(QStringLiteral("measurementProfileEditor"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::back, this);
+    const QString titleStart = profile ? pickText(parent, QStringLiteral("Edit profile - "), QStringLiteral("Sunting profil - "))
+                                       : pickText(parent, QStringLiteral("New profile - "), QStringLiteral("Profil baharu - "));
+    scaffold->setTitle(titleStart + customerName_.value_or(QString()));
+
+    print_ = new QToolButton(scaffold);
+    print_->setObjectName(QStringLiteral("printProfile"));
+    print_->setToolTip(pickText(parent, QStringLiteral("Print profile"), QStringLiteral("Cetak profil")));
+    print_->setIcon(MaterialIcons::icon(QStringLiteral("print"), AppTheme::current().onSurface));
+    print_->setIconSize(QSize(24, 24));
+    print_->setAutoRaise(true);
+    connect(print_, &QToolButton::clicked, this, [this] { startTask(print()); });
+    scaffold->addAction(print_);
+
+    auto* scroll = new QScrollArea(scaffold);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    form_ = new MeasurementProfileForm(profile, this);
+    scroll->setWidget(form_);
+    scaffold->setBody(scroll);
+    layout->addWidget(scaffold);
+
+    save_ = new QPushButton(this);
+    save_->setObjectName(QStringLiteral("saveProfile"));
+    save_->setIcon(MaterialIcons::icon(QStringLiteral("save"), AppTheme::current().onPrimary));
+    connect(save_, &QPushButton::clicked, this, [this] { startTask(saveMeasurementProfile()); });
+    setSaving(false);
+
+    scope.listen(measurementUnitProvider, this,
+                 std::function<void(MeasurementUnitNotifier&)>([this](MeasurementUnitNotifier& unit) {
+                     form_->setUnitSuffix(measurementUnitSuffix(unit.state()));
+                 }));
+    // The page shows at once in the fixed layout; the shop's layout follows on the next turn.
+    QTimer::singleShot(0, this, [this] { loadLayout(); });
+}
+
+void MeasurementProfileEditorScreen::loadLayout() {
+    const MeasurementFormCustomization layout = scope_.read(measurementFormCustomizationStoreProvider).load();
+    const QMap<QString, QString> customValues =
+        profileId_ ? scope_.read(measurementCustomValuesStoreProvider).readProfileCustomValues(*profileId_)
+                   : QMap<QString, QString>();
+    form_->showLayout(normalizeMeasurementFormCustomization(layout), customValues);
+    layoutLoaded_ = true;
+    setSaving(saving_);
+}
+
+void MeasurementProfileEditorScreen::setSaving(bool saving) {
+    saving_ = saving;
+    save_->setText(saving ? pickText(this, QStringLiteral("Saving..."), QStringLiteral("Sedang menyimpan..."))
+                          : pickText(this, QStringLiteral("Save"), QStringLiteral("Simpan")));
+    // Saving before the custom values have loaded would write an empty set over the stored one.
+    save_->setEnabled(!saving && layoutLoaded_);
+    print_->setEnabled(!saving);
+    form_->setAttribute(Qt::WA_TransparentForMouseEvents, saving);
+    placeSaveButton();
+}
+
+QCoro::Task<> MeasurementProfileEditorScreen::saveMeasurementProfile() {
+    if (saving_ || !layoutLoaded_ || !form_->validate()) {
+        co_return;
+    }
+    setSaving(true);
+    QPointer<MeasurementProfileEditorScreen> self(this);
+    try {
+        const MeasurementProfilesCompanion row = form_->companion(customerId_);
+        MeasurementProfilesRepository& profiles = scope_.read(measurementProfilesRepositoryProvider);
+        const std::int64_t id = profileId_ ? (profiles.updateProfile(*profileId_, row), *profileId_)
+                                           : profiles.insertProfile(row);
+        scope_.read(measurementCustomValuesStoreProvider).writeProfileCustomValues(id, form_->customValues());
+        saved_ = true;
+        if (Router* router = Router::of(this)) {
+            router->pop();
+        }
+    } catch (...) {
+        if (self) {
+            setSaving(false);
+        }
+        throw;
+    }
+    if (self) {
+        setSaving(false);
+    }
+}
+
+QCoro::Task<> MeasurementProfileEditorScreen::print() {
+    const AppLocalizationsEn english;
+    const AppLocalizations* localizations = appLocalizationsOf(this);
+    const MeasurementProfilePdfInput input = measurementProfilePdfInput(
+        *form_, customerId_, customerName_, measurementUnitSuffix(scope_.read(measurementUnitProvider).state()),
+        localizations ? *localizations : english);
+    co_await printMeasurementProfile(this, input);
+}
+
+bool MeasurementProfileEditorScreen::hasUnsavedChanges() const { return form_->isEdited() && !saved_; }
+
+void MeasurementProfileEditorScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeSaveButton();
+}
+
+void MeasurementProfileEditorScreen::placeSaveButton() {
+    save_->adjustSize();
+    save_->move(width() - save_->width() - 24, height() - save_->height() - 24);
+    save_->raise();
+}
+
+QCoro::Task<> openMeasurementProfileEditor(ProviderScope& scope, QWidget* context, std::int64_t customerId,
+                                           std::optional<QString> customerName,
+                                           std::optional<MeasurementProfile> profile) {
+    Router* router = Router::of(context);
+    if (!router) {
+        co_return;
+    }
+    auto* editor = new MeasurementProfileEditorScreen(scope, customerId, std::move(customerName), std::move(profile),
+                                                      context);
+    co_await router->pushPage(editor);
+}

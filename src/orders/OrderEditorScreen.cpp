@@ -1,0 +1,390 @@
+#include "orders/OrderEditorScreen.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/navigation/ScreenScaffold.h"
+#include "data/OrderStatus.h"
+#include "data/OrdersRepository.h"
+#include "data/RepositoryProviders.h"
+#include "documents/DocumentFormatting.h"
+#include "orders/DiscardOrderChangesDialog.h"
+#include "orders/OrderCustomerPicker.h"
+#include "orders/OrderDatePicker.h"
+#include "orders/OrderEditorText.h"
+#include "orders/OrderFields.h"
+#include "orders/OrderItemsCard.h"
+#include "orders/OrderLogisticsCard.h"
+#include "orders/OrderMetaCard.h"
+#include "orders/OrderPaymentCard.h"
+#include "platform/MaterialIcons.h"
+#include "platform/Router.h"
+#include "platform/SnackbarHost.h"
+#include "platform/TaskRunner.h"
+#include "platform/UnhandledErrors.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ProviderScope.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args, QWidget* parent)
+    : QWidget(parent), scope_(scope), args_(std::move(args)) {
+    setObjectName(QStringLiteral("orderEditorScreen"));
+    customerId_ = args_.customerId;
+    customerName_ = args_.customerName.value_or(QString());
+    selectedProfileId_ = args_.profileId;
+    const Order* order = args_.order ? &*args_.order : nullptr;
+    status_ = order ? normalizeOrderStatus(order->status) : QStringLiteral("Not started");
+    if (order) {
+        paymentStatus_ = order->paymentStatus.value_or(QString());
+        paymentMethod_ = order->paymentMethod.value_or(QString());
+        deliveryMethod_ = order->deliveryMethod.value_or(QString());
+        urgency_ = order->urgency.value_or(QString());
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::close, this);
+    scaffold->setTitle(
+        order ? pickText(parent, QStringLiteral("Edit order"), QStringLiteral("Sunting tempahan"))
+              : pickText(parent, QStringLiteral("New order - "), QStringLiteral("Tempahan baharu - ")) +
+                    customerName_);
+    // The "Order images" action of a stored order joins with the order image screens.
+    auto* body = new QWidget(scaffold);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(body);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(buildForm());
+    bodyLayout->addWidget(scroll, 1);
+    save_ = new QPushButton(MaterialIcons::icon(QStringLiteral("save"), palette().buttonText().color()),
+                            pickText(parent, QStringLiteral("Save"), QStringLiteral("Simpan")), body);
+    save_->setObjectName(QStringLiteral("saveOrder"));
+    connect(save_, &QPushButton::clicked, this, &OrderEditorScreen::saveOrder);
+    auto* saveLine = new QHBoxLayout;
+    saveLine->setContentsMargins(16, 8, 16, 16);
+    saveLine->addStretch();
+    saveLine->addWidget(save_);
+    bodyLayout->addLayout(saveLine);
+    scaffold->setBody(body);
+    layout->addWidget(scaffold);
+
+    fillFields();
+    attachFieldListeners();
+    recomputeOrderTotals();
+    items_->followCustomer(customerId_);
+    if (order) {
+        // Save waits for the stored items, so an early save cannot replace them by the placeholder.
+        itemsLoaded_ = false;
+        save_->setEnabled(false);
+        QTimer::singleShot(0, this, [this, id = order->id] { loadOrderItemsIntoEditor(id); });
+    }
+}
+
+QWidget* OrderEditorScreen::buildForm() {
+    form_ = new QWidget(this);
+    auto* column = new QVBoxLayout(form_);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(16);
+    meta_ = new OrderMetaCard(!args_.customerId, status_, this);
+    meta_->setParent(form_);
+    meta_->setCustomerName(customerName_);
+    connect(meta_, &OrderMetaCard::customerPickRequested, this, &OrderEditorScreen::pickOrderCustomer);
+    connect(meta_, &OrderMetaCard::datePickRequested, this, &OrderEditorScreen::pickOrderDate);
+    connect(meta_, &OrderMetaCard::statusChosen, this, [this](const QString& status) {
+        status_ = status;
+        markOrderDirty();
+    });
+    items_ = new OrderItemsCard(scope_, form_);
+    connect(items_, &OrderItemsCard::edited, this, &OrderEditorScreen::markOrderDirty);
+    connect(items_, &OrderItemsCard::amountsChanged, this, &OrderEditorScreen::recomputeOrderTotals);
+    connect(items_, &OrderItemsCard::profilesDelivered, this, &OrderEditorScreen::checkProfileConsistency);
+    payment_ = new OrderPaymentCard(paymentStatus_, paymentMethod_, this);
+    payment_->setParent(form_);
+    connect(payment_, &OrderPaymentCard::paymentStatusChosen, this, &OrderEditorScreen::choosePaymentStatus);
+    connect(payment_, &OrderPaymentCard::paymentMethodChosen, this, [this](const QString& method) {
+        paymentMethod_ = method;
+        markOrderDirty();
+    });
+    auto* logistics = new OrderLogisticsCard(deliveryMethod_, urgency_, this);
+    logistics->setParent(form_);
+    deliveryAddress_ = logistics->deliveryAddress();
+    connect(logistics, &OrderLogisticsCard::deliveryMethodChosen, this, [this](const QString& method) {
+        deliveryMethod_ = method;
+        markOrderDirty();
+    });
+    connect(logistics, &OrderLogisticsCard::urgencyChosen, this, [this](const QString& urgency) {
+        urgency_ = urgency;
+        markOrderDirty();
+    });
+    notes_ = new QTextEdit(form_);
+    notes_->setObjectName(QStringLiteral("orderNotes"));
+    notes_->setAcceptRichText(false);
+    notes_->setFixedHeight(notes_->fontMetrics().lineSpacing() * 3 + 16);
+
+    column->addWidget(meta_);
+    column->addWidget(items_);
+    column->addWidget(buildPostageCard(form_));
+    column->addWidget(payment_);
+    column->addWidget(logistics);
+    // The images card joins here, between the logistics and the general notes.
+    column->addWidget(
+        labelled(pickText(parentWidget(), QStringLiteral("General notes"), QStringLiteral("Nota umum")),
+                 notes_, form_));
+    column->addSpacing(80);
+    column->addStretch();
+    return form_;
+}
+
+QWidget* OrderEditorScreen::buildPostageCard(QWidget* parent) {
+    QVBoxLayout* layout = nullptr;
+    QFrame* card = makeOrderCard(QStringLiteral("postage"), QString(), parent, &layout);
+    postageFee_ = new QLineEdit(card);
+    postageFee_->setObjectName(QStringLiteral("orderPostageFee"));
+    layout->addWidget(labelled(QStringLiteral("Postage fee (RM)"), postageFee_, card));
+    return card;
+}
+
+void OrderEditorScreen::fillFields() {
+    const QDateTime now = appClock().now();
+    if (!args_.order) {
+        meta_->datePlaced()->setText(formatOrderDate(now));
+        meta_->dueDate()->setText(formatOrderDate(now));
+        postageFee_->setText(QStringLiteral("0"));
+        items_->addBlankRow();
+        return;
+    }
+    const Order& order = *args_.order;
+    meta_->datePlaced()->setText(formatOrderDate(order.datePlaced.value_or(now)));
+    meta_->dueDate()->setText(formatOrderDate(order.dueDate));
+    meta_->fittingDate()->setText(formatOrderDate(order.fittingDate));
+    totalPrice_ = order.totalPrice ? orderNumberText(*order.totalPrice) : QString();
+    postageFee_->setText(orderNumberText(order.postageFee));
+    payment_->deposit()->setText(orderNumberText(order.deposit));
+    deliveryAddress_->setText(order.deliveryAddress.value_or(QString()));
+    notes_->setPlainText(order.notes.value_or(QString()));
+    // Until the stored items arrive (and for an order stored without any) one row stands for the
+    // whole order, priced so that it keeps the stored total.
+    const double quantity = order.quantity > 0 ? order.quantity : 1;
+    const double itemsTotal = std::max(0.0, order.totalPrice.value_or(0) - std::max(0.0, order.postageFee));
+    items_->addPlaceholderRow(order.garmentType, quantity, itemsTotal / quantity, order.profileId);
+}
+
+void OrderEditorScreen::attachFieldListeners() {
+    for (QLineEdit* field : {meta_->datePlaced(), meta_->dueDate(), meta_->fittingDate(), postageFee_,
+                             payment_->deposit(), deliveryAddress_}) {
+        connect(field, &QLineEdit::textChanged, this, &OrderEditorScreen::markOrderDirty);
+    }
+    connect(notes_, &QTextEdit::textChanged, this, &OrderEditorScreen::markOrderDirty);
+    connect(postageFee_, &QLineEdit::textChanged, this, &OrderEditorScreen::recomputeOrderTotals);
+    connect(payment_->deposit(), &QLineEdit::textChanged, this, &OrderEditorScreen::recomputeOrderBalance);
+    flagUnreadableNumber(postageFee_);
+    flagUnreadableNumber(payment_->deposit());
+}
+
+void OrderEditorScreen::loadOrderItemsIntoEditor(std::int64_t orderId) {
+    const std::vector<OrderItem> items = scope_.read(ordersRepositoryProvider).getItemsOfOrder(orderId);
+    items_->replaceRows(items);
+    if (!items.empty()) {
+        recomputeOrderTotals();
+        checkProfileConsistency();
+    }
+    itemsLoaded_ = true;
+    save_->setEnabled(!isSaving_);
+}
+
+void OrderEditorScreen::markOrderDirty() {
+    hasUnsavedChanges_ = true;
+}
+
+void OrderEditorScreen::recomputeOrderTotals() {
+    const double subtotal = items_->subtotal();
+    const double postage = std::max(0.0, readOrderNumber(postageFee_->text()).value_or(0));
+    totalPrice_ = formatAmount(subtotal + postage);
+    itemsSubtotal_ = subtotal;
+    items_->showSubtotal(itemsSubtotal_);
+    recomputeOrderBalance();
+}
+
+void OrderEditorScreen::recomputeOrderBalance() {
+    const double total = readOrderNumber(totalPrice_).value_or(0);
+    const double received = readOrderNumber(payment_->deposit()->text()).value_or(0);
+    balance_ = std::max(0.0, total - received);
+    payment_->showAmounts(total, balance_);
+}
+
+void OrderEditorScreen::checkProfileConsistency() {
+    const std::optional<QSet<std::int64_t>>& ids = items_->deliveredProfileIds();
+    if (!ids) {
+        return;
+    }
+    const bool selectedIsForeign = selectedProfileId_ && !ids->contains(*selectedProfileId_);
+    if (!selectedIsForeign && !items_->hasForeignProfiles(*ids)) {
+        return;
+    }
+    // After the current frame, like any change made while the card is being shown.
+    QTimer::singleShot(0, this, [this, selectedIsForeign, ids = *ids] {
+        if (selectedIsForeign) {
+            selectedProfileId_.reset();
+        }
+        items_->clearForeignProfiles(ids);
+        hasUnsavedChanges_ = true;
+    });
+}
+
+void OrderEditorScreen::pickOrderCustomer() {
+    startTask([](QPointer<OrderEditorScreen> screen) -> QCoro::Task<> {
+        const std::optional<Customer> customer = co_await OrderCustomerPicker::choose(screen->scope_, screen);
+        if (!customer || !screen) {
+            co_return;
+        }
+        screen->customerId_ = customer->id;
+        screen->customerName_ = customer->fullName;
+        screen->selectedProfileId_.reset();
+        screen->meta_->setCustomerName(customer->fullName);
+        screen->markOrderDirty();
+        screen->items_->followCustomer(customer->id);
+    }(this));
+}
+
+void OrderEditorScreen::pickOrderDate(QLineEdit* field) {
+    if (isSaving_) {
+        return;
+    }
+    startTask([](QPointer<OrderEditorScreen> screen, QPointer<QLineEdit> target) -> QCoro::Task<> {
+        const std::optional<QDateTime> current = parseOrderDate(target->text());
+        const QDate initial = current ? current->date() : appClock().now().date();
+        const std::optional<QDate> picked = co_await OrderDatePicker::pick(screen, initial);
+        if (picked && screen && target) {
+            target->setText(formatOrderDate(picked->startOfDay()));
+        }
+    }(this, field));
+}
+
+void OrderEditorScreen::choosePaymentStatus(const QString& status) {
+    paymentStatus_ = status;
+    markOrderDirty();
+    if (status == QLatin1String("Paid")) {
+        if (const std::optional<double> total = readOrderNumber(totalPrice_)) {
+            payment_->deposit()->setText(formatAmount(*total));
+        }
+    }
+}
+
+bool OrderEditorScreen::handleBackRequest() {
+    if (!hasUnsavedChanges_ || isSaving_) {
+        return false;
+    }
+    startTask([](QPointer<OrderEditorScreen> screen) -> QCoro::Task<> {
+        const bool leave = co_await screen->confirmDiscardOrderChanges();
+        if (leave && screen) {
+            screen->leave();
+        }
+    }(this));
+    return true;
+}
+
+QCoro::Task<bool> OrderEditorScreen::confirmDiscardOrderChanges() {
+    if (!hasUnsavedChanges_ || isSaving_) {
+        co_return true;
+    }
+    co_return co_await DiscardOrderChangesDialog::ask(this);
+}
+
+void OrderEditorScreen::leave() {
+    if (Router* router = Router::of(this)) {
+        router->pop();
+    }
+}
+
+bool OrderEditorScreen::validate() {
+    const bool hasDueDate = !meta_->dueDate()->text().trimmed().isEmpty();
+    meta_->setDueDateError(hasDueDate ? QString()
+                                      : pickText(this, QStringLiteral("Enter a due date"),
+                                                 QStringLiteral("Sila masukkan tarikh siap")));
+    const bool hasItems = !collectOrderItems(items_->values()).empty();
+    items_->setDescriptionErrors(hasItems ? QString() : QStringLiteral("Add at least one line item"));
+    return hasDueDate && hasItems;
+}
+
+void OrderEditorScreen::setSaving(bool saving) {
+    isSaving_ = saving;
+    save_->setText(saving ? pickText(this, QStringLiteral("Saving..."), QStringLiteral("Sedang menyimpan..."))
+                          : pickText(this, QStringLiteral("Save"), QStringLiteral("Simpan")));
+    save_->setEnabled(!saving && itemsLoaded_);
+    form_->setEnabled(!saving);
+}
+
+void OrderEditorScreen::saveOrder() {
+    if (isSaving_ || !itemsLoaded_ || !validate()) {
+        return;
+    }
+    setSaving(true);
+    bool saved = false;
+    try {
+        saved = writeOrder();
+    } catch (...) {
+        // The page stays open with its input; the error goes on to the error capture.
+        setSaving(false);
+        reportUnhandledError(std::current_exception(), UnhandledErrorSource::eventHandler);
+        return;
+    }
+    setSaving(false);
+    if (saved) {
+        hasUnsavedChanges_ = false;
+        leave();
+    }
+}
+
+bool OrderEditorScreen::writeOrder() {
+    if (!customerId_) {
+        showSnackbar(this, pickText(this, QStringLiteral("Please select a customer first."),
+                                    QStringLiteral("Sila pilih pelanggan dahulu.")));
+        return false;
+    }
+    std::vector<OrderItemInput> items = collectOrderItems(items_->values());
+    QSet<std::int64_t> profileIds = customerProfileIds(scope_, *customerId_);
+    std::optional<std::int64_t> orderProfile = chooseOrderProfileId(selectedProfileId_, items, profileIds);
+    if (!orderProfile) {
+        bool created = false;
+        orderProfile = findOrCreateQuickOrderProfile(scope_, *customerId_, &created);
+        if (created) {
+            selectedProfileId_ = orderProfile;
+        }
+        profileIds.insert(*orderProfile);
+    }
+    items = assignOrderProfileToItems(std::move(items), *orderProfile, profileIds);
+
+    OrderFormValues form;
+    form.customerId = *customerId_;
+    form.datePlaced = meta_->datePlaced()->text();
+    form.dueDate = meta_->dueDate()->text();
+    form.fittingDate = meta_->fittingDate()->text();
+    form.totalPrice = totalPrice_;
+    form.postageFee = postageFee_->text();
+    form.deposit = payment_->deposit()->text();
+    form.status = status_;
+    form.paymentStatus = paymentStatus_;
+    form.paymentMethod = paymentMethod_;
+    form.deliveryMethod = deliveryMethod_;
+    form.urgency = urgency_;
+    form.deliveryAddress = deliveryAddress_->text();
+    form.notes = notes_->toPlainText();
+    form.storedOrder = args_.order;
+    const OrdersCompanion row = editorToOrdersCompanion(form, items, *orderProfile, appClock().now());
+
+    OrdersRepository& orders = scope_.read(ordersRepositoryProvider);
+    if (args_.order) {
+        orders.updateOrderWithItems(args_.order->id, row, items);
+    } else {
+        // The images picked before the first save are stored here with the images card.
+        orders.createOrderWithItems(row, items);
+    }
+    return true;
+}

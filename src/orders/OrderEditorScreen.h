@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/navigation/UnsavedChangesHolder.h"
+#include "data/tables/OrdersTable.h"
+#include "platform/BackRequestHandler.h"
+
+#include <QCoroTask>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+class OrderItemsCard;
+class OrderMetaCard;
+class OrderPaymentCard;
+class ProviderScope;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+// What an opener hands the order editor; every part is optional. Without an order the editor creates
+// one; without a customer it is a quick order whose customer is picked on the page.
+struct OrderEditorArgs {
+    std::optional<std::int64_t> customerId;
+    std::optional<std::int64_t> profileId;
+    std::optional<QString> customerName;
+    std::optional<QString> profileLabel;
+    std::optional<Order> order;
+};
+
+// The page on which an order is created or changed, pushed without a location. It closes itself after
+// a successful save; leaving it with unsaved changes asks first.
+class OrderEditorScreen : public QWidget, public BackRequestHandler, public UnsavedChangesHolder {
+    Q_OBJECT
+public:
+    OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args, QWidget* parent);
+
+    bool hasUnsavedChanges() const override { return hasUnsavedChanges_; }
+    bool isSaving() const { return isSaving_; }
+    bool handleBackRequest() override;
+
+    // Answers whether the page may be left, asking when it holds unsaved changes.
+    QCoro::Task<bool> confirmDiscardOrderChanges();
+    void saveOrder();
+
+private:
+    QWidget* buildForm();
+    QWidget* buildPostageCard(QWidget* parent);
+    void fillFields();
+    void attachFieldListeners();
+    void loadOrderItemsIntoEditor(std::int64_t orderId);
+    void markOrderDirty();
+    void recomputeOrderTotals();
+    void recomputeOrderBalance();
+    void checkProfileConsistency();
+    void pickOrderCustomer();
+    void pickOrderDate(QLineEdit* field);
+    void choosePaymentStatus(const QString& status);
+    bool validate();
+    void setSaving(bool saving);
+    // The save after validation; false when it stopped with a message.
+    bool writeOrder();
+    void leave();
+
+    ProviderScope& scope_;
+    OrderEditorArgs args_;
+    std::optional<std::int64_t> customerId_;
+    QString customerName_;
+    std::optional<std::int64_t> selectedProfileId_;
+    bool hasUnsavedChanges_ = false;
+    bool isSaving_ = false;
+    bool itemsLoaded_ = true;
+    QString status_;
+    QString paymentStatus_;
+    QString paymentMethod_;
+    QString deliveryMethod_;
+    QString urgency_;
+    double itemsSubtotal_ = 0;
+    double balance_ = 0;
+    QString totalPrice_;
+
+    QWidget* form_ = nullptr;
+    OrderMetaCard* meta_ = nullptr;
+    OrderItemsCard* items_ = nullptr;
+    OrderPaymentCard* payment_ = nullptr;
+    QLineEdit* postageFee_ = nullptr;
+    QLineEdit* deliveryAddress_ = nullptr;
+    QTextEdit* notes_ = nullptr;
+    QPushButton* save_ = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QVBoxLayout;
+class QWidget;
+
+// The small building blocks the order editor's cards share.
+
+// The field under its label, in one widget.
+QWidget* labelled(const QString& label, QWidget* field, QWidget* parent);
+
+// A card with an optional heading; the layout takes its content.
+QFrame* makeOrderCard(const QString& objectName, const QString& heading, QWidget* parent,
+                      QVBoxLayout** content);
+
+struct OrderChoice {
+    QString stored;  // the text written to the database
+    QString label;   // the text shown
+};
+
+// A choice field that shows no value while the stored text is not one of the choices.
+QComboBox* makeChoiceBox(const QString& objectName, const std::vector<OrderChoice>& choices,
+                         const QString& current, QWidget* parent);
+
+class QLineEdit;
+// Marks the field as invalid while it holds text that is not a readable finite number.
+void flagUnreadableNumber(QLineEdit* field);

@@ -1,0 +1,179 @@
+#include "orders/OrderItemRow.h"
+
+#include "app/theme/AppTheme.h"
+#include "documents/DocumentFormatting.h"
+#include "orders/OrderEditorText.h"
+#include "orders/OrderFields.h"
+#include "platform/MaterialIcons.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString garmentType = QStringLiteral("garment");
+const QString productType = QStringLiteral("product");
+
+}  // namespace
+
+OrderItemRow::OrderItemRow(QWidget* parent) : QFrame(parent) {
+    build();
+    quantity_->setText(QStringLiteral("1"));
+    unitPrice_->setText(formatAmount(0));
+    lineTotal_->setText(formatAmount(0));
+    filling_ = false;
+}
+
+OrderItemRow::OrderItemRow(const OrderItem& item, QWidget* parent) : QFrame(parent) {
+    key_ = item.id;
+    itemType_ = item.itemType == QLatin1String("non_measurement") ? productType : item.itemType;
+    profileId_ = item.profileId;
+    notes_ = item.notes.value_or(QString());
+    build();
+    description_->setText(item.description);
+    quantity_->setText(formatQuantity(item.quantity));
+    unitPrice_->setText(formatAmount(item.unitPrice));
+    lineTotal_->setText(formatAmount(item.lineTotal));
+    filling_ = false;
+}
+
+OrderItemRow::OrderItemRow(const QString& description, double quantity, double unitPrice,
+                           std::optional<std::int64_t> profileId, QWidget* parent)
+    : QFrame(parent) {
+    profileId_ = profileId;
+    build();
+    description_->setText(description);
+    quantity_->setText(formatQuantity(quantity));
+    unitPrice_->setText(orderNumberText(unitPrice));
+    lineTotal_->setText(formatAmount(lineTotalOf(quantity, unitPrice)));
+    filling_ = false;
+}
+
+void OrderItemRow::build() {
+    setObjectName(QStringLiteral("orderItemRow"));
+    setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* typeLine = new QHBoxLayout;
+    type_ = new QComboBox(this);
+    type_->setObjectName(QStringLiteral("itemType"));
+    type_->addItem(QStringLiteral("Garment"), garmentType);
+    type_->addItem(QStringLiteral("Product"), productType);
+    type_->setCurrentIndex(itemType_ == productType ? 1 : 0);
+    remove_ = new QToolButton(this);
+    remove_->setObjectName(QStringLiteral("removeItem"));
+    remove_->setAutoRaise(true);
+    remove_->setIcon(MaterialIcons::icon(QStringLiteral("delete"), AppTheme::current().onSurfaceVariant));
+    typeLine->addWidget(labelled(QStringLiteral("Type"), type_, this), 1);
+    typeLine->addWidget(remove_);
+    layout->addLayout(typeLine);
+
+    description_ = new QLineEdit(this);
+    description_->setObjectName(QStringLiteral("itemDescription"));
+    layout->addWidget(labelled(QStringLiteral("Description"), description_, this));
+    descriptionError_ = new QLabel(this);
+    descriptionError_->setObjectName(QStringLiteral("itemDescriptionError"));
+    descriptionError_->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::current().error.name()));
+    descriptionError_->hide();
+    layout->addWidget(descriptionError_);
+
+    auto* amounts = new QHBoxLayout;
+    quantity_ = new QLineEdit(this);
+    quantity_->setObjectName(QStringLiteral("itemQuantity"));
+    unitPrice_ = new QLineEdit(this);
+    unitPrice_->setObjectName(QStringLiteral("itemUnitPrice"));
+    lineTotal_ = new QLineEdit(this);
+    lineTotal_->setObjectName(QStringLiteral("itemLineTotal"));
+    lineTotal_->setReadOnly(true);
+    amounts->addWidget(labelled(QStringLiteral("Qty"), quantity_, this), 1);
+    amounts->addWidget(labelled(QStringLiteral("Unit Price (RM)"), unitPrice_, this), 1);
+    amounts->addWidget(labelled(QStringLiteral("Item Total (RM)"), lineTotal_, this), 1);
+    layout->addLayout(amounts);
+
+    profile_ = new QComboBox(this);
+    profile_->setObjectName(QStringLiteral("itemProfile"));
+    layout->addWidget(labelled(QStringLiteral("Measurement Profile"), profile_, this));
+    setProfiles({});
+
+    connect(type_, &QComboBox::activated, this, &OrderItemRow::chooseType);
+    connect(profile_, &QComboBox::activated, this, &OrderItemRow::chooseProfile);
+    connect(remove_, &QToolButton::clicked, this, &OrderItemRow::removeRequested);
+    connect(description_, &QLineEdit::textChanged, this, [this] {
+        if (!filling_) {
+            emit edited();
+        }
+    });
+    for (QLineEdit* amount : {quantity_, unitPrice_}) {
+        connect(amount, &QLineEdit::textChanged, this, [this] {
+            if (!filling_) {
+                rewriteLineTotal();
+                emit edited();
+                emit amountsChanged();
+            }
+        });
+    }
+}
+
+OrderItemRowValues OrderItemRow::values() const {
+    return {key_, itemType_, profileId_, description_->text(), quantity_->text(), unitPrice_->text(), notes_};
+}
+
+double OrderItemRow::lineTotal() const {
+    const std::optional<double> shown = readOrderNumber(lineTotal_->text());
+    if (shown && *shown >= 0) {
+        return *shown;
+    }
+    return rowQuantity(quantity_->text()) * rowUnitPrice(unitPrice_->text());
+}
+
+void OrderItemRow::clearProfile() {
+    profileId_ = std::nullopt;
+    profile_->setCurrentIndex(0);
+}
+
+void OrderItemRow::setProfiles(const std::vector<MeasurementProfile>& profiles) {
+    profile_->clear();
+    profile_->addItem(QStringLiteral("No measurement profile selected"));
+    for (const MeasurementProfile& profile : profiles) {
+        profile_->addItem(profile.label, QVariant::fromValue(qint64(profile.id)));
+    }
+    const int shown = profileId_ ? profile_->findData(QVariant::fromValue(qint64(*profileId_))) : -1;
+    profile_->setCurrentIndex(std::max(shown, 0));
+    profile_->setEnabled(itemType_ != productType);
+}
+
+void OrderItemRow::setDescriptionError(const QString& message) {
+    descriptionError_->setText(message);
+    descriptionError_->setVisible(!message.isEmpty());
+}
+
+void OrderItemRow::setInputEnabled(bool enabled) {
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{type_, remove_, description_, quantity_, unitPrice_}) {
+        input->setEnabled(enabled);
+    }
+    profile_->setEnabled(enabled && itemType_ != productType);
+}
+
+void OrderItemRow::chooseType(int index) {
+    itemType_ = type_->itemData(index).toString();
+    if (itemType_ == productType) {
+        clearProfile();
+    }
+    profile_->setEnabled(itemType_ != productType);
+    emit edited();
+}
+
+void OrderItemRow::chooseProfile(int index) {
+    const QVariant id = profile_->itemData(index);
+    profileId_ = id.isValid() ? std::optional<std::int64_t>(id.toLongLong()) : std::nullopt;
+    emit edited();
+}
+
+void OrderItemRow::rewriteLineTotal() {
+    lineTotal_->setText(formatAmount(rowQuantity(quantity_->text()) * rowUnitPrice(unitPrice_->text())));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/tables/MeasurementProfilesTable.h"
+#include "data/tables/OrderItemsTable.h"
+#include "orders/OrderSaving.h"
+
+#include <QFrame>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+// One editable line item of the order editor: type, description, quantity, unit price, the line total
+// the program writes, and the measurement profile of a garment.
+class OrderItemRow : public QFrame {
+    Q_OBJECT
+public:
+    // A blank row.
+    explicit OrderItemRow(QWidget* parent);
+    // A row built from a stored item.
+    OrderItemRow(const OrderItem& item, QWidget* parent);
+    // The placeholder of a stored order whose items have not arrived (or that has none).
+    OrderItemRow(const QString& description, double quantity, double unitPrice,
+                 std::optional<std::int64_t> profileId, QWidget* parent);
+
+    OrderItemRowValues values() const;
+    // The line total field's number when at least 0, else quantity x unit price.
+    double lineTotal() const;
+    const QString& itemType() const { return itemType_; }
+    std::optional<std::int64_t> profileId() const { return profileId_; }
+    void clearProfile();
+
+    // The customer's profiles as delivered; none before the first delivery.
+    void setProfiles(const std::vector<MeasurementProfile>& profiles);
+    void setDescriptionError(const QString& message);
+    void setInputEnabled(bool enabled);
+
+signals:
+    // A change the user made (marks the form changed).
+    void edited();
+    // Quantity or unit price changed: the line total was rewritten.
+    void amountsChanged();
+    void removeRequested();
+
+private:
+    void build();
+    void chooseType(int index);
+    void chooseProfile(int index);
+    void rewriteLineTotal();
+
+    std::optional<std::int64_t> key_;
+    QString itemType_ = QStringLiteral("garment");
+    std::optional<std::int64_t> profileId_;
+    QString notes_;
+    QComboBox* type_ = nullptr;
+    QToolButton* remove_ = nullptr;
+    QLineEdit* description_ = nullptr;
+    QLabel* descriptionError_ = nullptr;
+    QLineEdit* quantity_ = nullptr;
+    QLineEdit* unitPrice_ = nullptr;
+    QLineEdit* lineTotal_ = nullptr;
+    QComboBox* profile_ = nullptr;
+    bool filling_ = true;
+};

@@ -1,0 +1,167 @@
+#include "orders/OrderItemsCard.h"
+
+#include "app/theme/AppTheme.h"
+#include "data/MeasurementProfilesRepository.h"
+#include "data/RepositoryProviders.h"
+#include "documents/DocumentFormatting.h"
+#include "orders/OrderFields.h"
+#include "orders/OrderItemRow.h"
+#include "platform/MaterialIcons.h"
+#include "platform/core/ProviderScope.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent) : QFrame(parent), scope_(scope) {
+    setObjectName(QStringLiteral("card"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    auto* header = new QHBoxLayout;
+    auto* heading = new QLabel(QStringLiteral("Order Items"), this);
+    QFont font = heading->font();
+    font.setWeight(QFont::DemiBold);
+    heading->setFont(font);
+    header->addWidget(heading, 1);
+    auto* add = new QPushButton(MaterialIcons::icon(QStringLiteral("add"), AppTheme::current().primary),
+                                QStringLiteral("Add Item"), this);
+    add->setObjectName(QStringLiteral("addOrderItem"));
+    add->setFlat(true);
+    connect(add, &QPushButton::clicked, this, [this] {
+        addBlankRow();
+        emit edited();
+    });
+    header->addWidget(add);
+    layout->addLayout(header);
+    rowsLayout_ = new QVBoxLayout;
+    layout->addLayout(rowsLayout_);
+    subtotal_ = new QLineEdit(this);
+    subtotal_->setObjectName(QStringLiteral("orderItemsSubtotal"));
+    subtotal_->setReadOnly(true);
+    layout->addWidget(labelled(QStringLiteral("Item subtotal (RM)"), subtotal_, this));
+}
+
+void OrderItemsCard::addBlankRow() {
+    appendRow(new OrderItemRow(this));
+}
+
+void OrderItemsCard::addPlaceholderRow(const QString& description, double quantity, double unitPrice,
+                                       std::optional<std::int64_t> profileId) {
+    appendRow(new OrderItemRow(description, quantity, unitPrice, profileId, this));
+}
+
+void OrderItemsCard::replaceRows(const std::vector<OrderItem>& items) {
+    if (items.empty()) {
+        return;
+    }
+    for (OrderItemRow* row : rows_) {
+        delete row;
+    }
+    rows_.clear();
+    for (const OrderItem& item : items) {
+        appendRow(new OrderItemRow(item, this));
+    }
+}
+
+void OrderItemsCard::appendRow(OrderItemRow* row) {
+    row->setProfiles(profiles_);
+    connect(row, &OrderItemRow::edited, this, &OrderItemsCard::edited);
+    connect(row, &OrderItemRow::amountsChanged, this, &OrderItemsCard::amountsChanged);
+    connect(row, &OrderItemRow::removeRequested, this, [this, row] { removeRow(row); });
+    rows_.push_back(row);
+    rowsLayout_->addWidget(row);
+}
+
+void OrderItemsCard::removeRow(OrderItemRow* row) {
+    if (rows_.size() <= 1) {
+        return;
+    }
+    std::erase(rows_, row);
+    row->deleteLater();
+    row->hide();
+    emit edited();
+    emit amountsChanged();
+}
+
+void OrderItemsCard::followCustomer(std::optional<std::int64_t> customerId) {
+    delete profileQuery_;
+    profileQuery_ = nullptr;
+    profiles_.clear();
+    profileIds_.reset();
+    for (OrderItemRow* row : rows_) {
+        row->setProfiles(profiles_);
+    }
+    if (!customerId) {
+        return;
+    }
+    profileQuery_ =
+        scope_.read(measurementProfilesRepositoryProvider).watchProfilesOfCustomer(this, *customerId);
+    profileQuery_->listen(
+        [this](const std::vector<MeasurementProfile>& profiles) {
+            profiles_ = profiles;
+            profileIds_.emplace();
+            for (const MeasurementProfile& profile : profiles) {
+                profileIds_->insert(profile.id);
+            }
+            for (OrderItemRow* row : rows_) {
+                row->setProfiles(profiles_);
+            }
+            emit profilesDelivered();
+        },
+        [](std::exception_ptr) {});
+}
+
+bool OrderItemsCard::isForeign(const OrderItemRow* row, const QSet<std::int64_t>& ids) const {
+    return row->itemType() != QLatin1String("product") && row->profileId() &&
+           !ids.contains(*row->profileId());
+}
+
+bool OrderItemsCard::hasForeignProfiles(const QSet<std::int64_t>& ids) const {
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [&](const OrderItemRow* row) { return isForeign(row, ids); });
+}
+
+bool OrderItemsCard::clearForeignProfiles(const QSet<std::int64_t>& ids) {
+    bool cleared = false;
+    for (OrderItemRow* row : rows_) {
+        if (isForeign(row, ids)) {
+            row->clearProfile();
+            cleared = true;
+        }
+    }
+    return cleared;
+}
+
+std::vector<OrderItemRowValues> OrderItemsCard::values() const {
+    std::vector<OrderItemRowValues> values;
+    for (const OrderItemRow* row : rows_) {
+        values.push_back(row->values());
+    }
+    return values;
+}
+
+double OrderItemsCard::subtotal() const {
+    double sum = 0;
+    for (const OrderItemRow* row : rows_) {
+        sum += row->lineTotal();
+    }
+    return sum;
+}
+
+void OrderItemsCard::showSubtotal(double subtotal) {
+    subtotal_->setText(formatAmount(subtotal));
+}
+
+void OrderItemsCard::setDescriptionErrors(const QString& message) {
+    for (OrderItemRow* row : rows_) {
+        row->setDescriptionError(message);
+    }
+}
+
+void OrderItemsCard::setInputEnabled(bool enabled) {
+    for (OrderItemRow* row : rows_) {
+        row->setInputEnabled(enabled);
+    }
+}

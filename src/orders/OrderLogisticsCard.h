@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFrame>
+
+class QLineEdit;
+
+// The order editor's logistics card: delivery method, delivery address and urgency. The choices
+// store fixed English words whatever the language.
+class OrderLogisticsCard : public QFrame {
+    Q_OBJECT
+public:
+    OrderLogisticsCard(const QString& deliveryMethod, const QString& urgency, QWidget* parent);
+
+    QLineEdit* deliveryAddress() const { return deliveryAddress_; }
+
+signals:
+    void deliveryMethodChosen(const QString& stored);
+    void urgencyChosen(const QString& stored);
+
+private:
+    QLineEdit* deliveryAddress_;
+};

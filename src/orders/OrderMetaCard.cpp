@@ -1,0 +1,133 @@
+#include "orders/OrderMetaCard.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "app/theme/AppTheme.h"
+#include "data/OrderStatus.h"
+#include "orders/OrderFields.h"
+#include "platform/MaterialIcons.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Read-only date fields open their picker on a click.
+class DateClickFilter : public QObject {
+public:
+    DateClickFilter(QLineEdit* field, std::function<void()> onClick)
+        : QObject(field), onClick_(std::move(onClick)) {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            onClick_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+}  // namespace
+
+OrderMetaCard::OrderMetaCard(bool pickable, const QString& status, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("card"));
+    const ThemeColors& colors = AppTheme::current();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    auto* heading = new QLabel(pickText(parent, QStringLiteral("Customer & order meta"),
+                                        QStringLiteral("Maklumat pelanggan & tempahan")),
+                               this);
+    QFont headingFont = heading->font();
+    headingFont.setWeight(QFont::DemiBold);
+    heading->setFont(headingFont);
+    layout->addWidget(heading);
+
+    auto* tile = new QPushButton(this);
+    tile->setObjectName(QStringLiteral("orderCustomerTile"));
+    tile->setFlat(true);
+    tile->setEnabled(pickable);
+    auto* tileLayout = new QHBoxLayout(tile);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(
+        new QLabel(pickText(parent, QStringLiteral("Customer"), QStringLiteral("Pelanggan")), tile));
+    customerName_ = new QLabel(tile);
+    customerName_->setObjectName(QStringLiteral("orderCustomerName"));
+    texts->addWidget(customerName_);
+    tileLayout->addLayout(texts, 1);
+    if (pickable) {
+        auto* icon = new QLabel(tile);
+        icon->setPixmap(
+            MaterialIcons::icon(QStringLiteral("search"), colors.onSurfaceVariant).pixmap(24, 24));
+        tileLayout->addWidget(icon);
+        connect(tile, &QPushButton::clicked, this, &OrderMetaCard::customerPickRequested);
+    }
+    tile->setMinimumHeight(tileLayout->sizeHint().height());
+    layout->addWidget(tile);
+
+    datePlaced_ = dateField(QStringLiteral("orderDatePlaced"));
+    dueDate_ = dateField(QStringLiteral("orderDueDate"));
+    fittingDate_ = dateField(QStringLiteral("orderFittingDate"));
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(
+        labelled(pickText(parent, QStringLiteral("Date placed"), QStringLiteral("Tarikh terima tempahan")),
+                 datePlaced_, this),
+        1);
+    auto* due = new QWidget(this);
+    auto* dueLayout = new QVBoxLayout(due);
+    dueLayout->setContentsMargins(0, 0, 0, 0);
+    dueLayout->addWidget(labelled(
+        pickText(parent, QStringLiteral("Due / fitting date"), QStringLiteral("Tarikh siap / fitting")),
+        dueDate_, due));
+    dueDateError_ = new QLabel(due);
+    dueDateError_->setObjectName(QStringLiteral("orderDueDateError"));
+    dueDateError_->setStyleSheet(QStringLiteral("color: %1;").arg(colors.error.name()));
+    dueDateError_->hide();
+    dueLayout->addWidget(dueDateError_);
+    dates->addWidget(due, 1);
+    layout->addLayout(dates);
+    layout->addWidget(labelled(pickText(parent, QStringLiteral("Separate fitting date (optional)"),
+                                        QStringLiteral("Tarikh fitting berasingan (jika ada)")),
+                               fittingDate_, this));
+
+    std::vector<OrderChoice> statuses;
+    for (const QString& canonical : canonicalOrderStatuses()) {
+        statuses.push_back({canonical, orderStatusLabel(canonical, isMalay(parent))});
+    }
+    auto* statusBox = makeChoiceBox(QStringLiteral("orderStatus"), statuses, status, this);
+    connect(statusBox, &QComboBox::activated, this,
+            [this, statusBox](int index) { emit statusChosen(statusBox->itemData(index).toString()); });
+    layout->addWidget(
+        labelled(pickText(parent, QStringLiteral("Order status"), QStringLiteral("Status tempahan")),
+                 statusBox, this));
+}
+
+void OrderMetaCard::setCustomerName(const QString& name) {
+    customerName_->setText(name.isEmpty() ? pickText(parentWidget(), QStringLiteral("Select customer"),
+                                                     QStringLiteral("Pilih pelanggan"))
+                                          : name);
+}
+
+void OrderMetaCard::setDueDateError(const QString& message) {
+    dueDateError_->setText(message);
+    dueDateError_->setVisible(!message.isEmpty());
+}
+
+QLineEdit* OrderMetaCard::dateField(const QString& objectName) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(objectName);
+    field->setReadOnly(true);
+    field->addAction(
+        MaterialIcons::icon(QStringLiteral("calendar_today"), AppTheme::current().onSurfaceVariant),
+        QLineEdit::TrailingPosition);
+    new DateClickFilter(field, [this, field] { emit datePickRequested(field); });
+    return field;
+}

@@ -1,0 +1,78 @@
+#include "orders/OrderPaymentCard.h"
+
+#include "app/l10n/AppLocalizations.h"
+#include "documents/DocumentFormatting.h"
+#include "orders/OrderFields.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* readOnlyField(const QString& objectName, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(objectName);
+    field->setReadOnly(true);
+    return field;
+}
+
+}  // namespace
+
+OrderPaymentCard::OrderPaymentCard(const QString& paymentStatus, const QString& paymentMethod,
+                                   QWidget* parent)
+    : QFrame(parent) {
+    QVBoxLayout* layout = nullptr;
+    // The heading reads the same in both languages.
+    QFrame* card = makeOrderCard(QStringLiteral("payment"), QStringLiteral("Jumlah harga dan pembayaran"),
+                                 this, &layout);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
+
+    grandTotal_ = readOnlyField(QStringLiteral("orderGrandTotal"), card);
+    layout->addWidget(labelled(QStringLiteral("Grand total (RM)"), grandTotal_, card));
+    deposit_ = new QLineEdit(card);
+    deposit_->setObjectName(QStringLiteral("orderDeposit"));
+    layout->addWidget(
+        labelled(pickText(parent, QStringLiteral("Money received"), QStringLiteral("Bayaran diterima")),
+                 deposit_, card));
+    balance_ = readOnlyField(QStringLiteral("orderBalance"), card);
+    layout->addWidget(labelled(QStringLiteral("Balance (RM)"), balance_, card));
+
+    auto* choices = new QHBoxLayout;
+    auto* status = makeChoiceBox(
+        QStringLiteral("orderPaymentStatus"),
+        {{QStringLiteral("Unpaid"),
+          pickText(parent, QStringLiteral("Unpaid"), QStringLiteral("Belum bayar"))},
+         {QStringLiteral("Partial"),
+          pickText(parent, QStringLiteral("Partial"), QStringLiteral("Sebahagian"))},
+         {QStringLiteral("Paid"), pickText(parent, QStringLiteral("Paid"), QStringLiteral("Telah bayar"))}},
+        paymentStatus, card);
+    connect(status, &QComboBox::activated, this,
+            [this, status](int index) { emit paymentStatusChosen(status->itemData(index).toString()); });
+    auto* method = makeChoiceBox(
+        QStringLiteral("orderPaymentMethod"),
+        {{QStringLiteral("Cash"), pickText(parent, QStringLiteral("Cash"), QStringLiteral("Tunai"))},
+         {QStringLiteral("Bank transfer"),
+          pickText(parent, QStringLiteral("Bank transfer"), QStringLiteral("Pemindahan bank"))},
+         {QStringLiteral("E-wallet"), QStringLiteral("E-wallet")}},
+        paymentMethod, card);
+    connect(method, &QComboBox::activated, this,
+            [this, method](int index) { emit paymentMethodChosen(method->itemData(index).toString()); });
+    choices->addWidget(
+        labelled(pickText(parent, QStringLiteral("Payment status"), QStringLiteral("Status bayaran")), status,
+                 card),
+        1);
+    choices->addWidget(
+        labelled(pickText(parent, QStringLiteral("Payment method"), QStringLiteral("Kaedah bayaran")), method,
+                 card),
+        1);
+    layout->addLayout(choices);
+}
+
+void OrderPaymentCard::showAmounts(double grandTotal, double balance) {
+    grandTotal_->setText(formatAmount(grandTotal));
+    balance_->setText(formatAmount(balance));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "customers/CustomerScreensFixture.h"
+#include "orders/OrderEditorLauncher.h"
+#include "orders/OrderItemRow.h"
+#include "platform/SnackbarHost.h"
+#include "platform/TaskRunner.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+// The program on a fresh database with an order editor pushed over the home page.
+class OrderEditorFixture : public CustomerScreensFixture {
+protected:
+    OrderEditorScreen* openEditor(OrderEditorArgs args = {}) {
+        startTask(openOrderEditor(app.scope(), app.router().currentPage(), std::move(args)));
+        OrderEditorScreen* editor = nullptr;
+        TestApp::waitUntil([&] {
+            editor = qobject_cast<OrderEditorScreen*>(app.router().currentPage());
+            return editor && editor->isVisible();
+        });
+        return editor;
+    }
+
+    static QLineEdit* field(QWidget* parent, const char* objectName) {
+        return parent->findChild<QLineEdit*>(QString::fromLatin1(objectName));
+    }
+
+    static std::vector<OrderItemRow*> rows(QWidget* editor) {
+        // Rows added to a shown card are shown on the next turn of the event loop.
+        QCoreApplication::processEvents();
+        std::vector<OrderItemRow*> shown;
+        for (OrderItemRow* row : editor->findChildren<OrderItemRow*>()) {
+            if (row->isVisibleTo(editor)) {
+                shown.push_back(row);
+            }
+        }
+        return shown;
+    }
+
+    static void fillRow(OrderItemRow* row, const QString& description, const QString& quantity,
+                        const QString& unitPrice) {
+        field(row, "itemDescription")->setText(description);
+        field(row, "itemQuantity")->setText(quantity);
+        field(row, "itemUnitPrice")->setText(unitPrice);
+    }
+
+    static void choose(QWidget* parent, const char* objectName, const QString& stored) {
+        auto* box = parent->findChild<QComboBox*>(QString::fromLatin1(objectName));
+        const int index = box->findData(stored);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    static void save(QWidget* editor) {
+        editor->findChild<QPushButton*>(QStringLiteral("saveOrder"))->click();
+    }
+
+    bool waitClosed(const QPointer<OrderEditorScreen>& editor) {
+        return TestApp::waitUntil([&] { return !editor || app.router().currentPage() != editor.data(); });
+    }
+
+    QString snackbarText() {
+        SnackbarHost* host = SnackbarHost::of(&app.window());
+        return host ? host->currentText() : QString();
+    }
+
+    std::optional<QString> text(const QString& sql, std::int64_t id) {
+        StatementUse statement = db().connection().use(sql, {id});
+        if (!statement->step() || statement->isNull(0)) {
+            return std::nullopt;
+        }
+        return statement->textAt(0);
+    }
+
+    double real(const QString& sql, std::int64_t id) {
+        StatementUse statement = db().connection().use(sql, {id});
+        return statement->step() ? statement->doubleAt(0) : -1;
+    }
+};

@@ -1,0 +1,356 @@
+#include "OrderEditorFixture.h"
+
+#include "orders/OrderEditorScreen.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class OrderEditorScreenTest : public OrderEditorFixture {
+protected:
+    // Picks the customer through the picker sheet of a quick order.
+    void pickCustomer(OrderEditorScreen* editor, const QString& search) {
+        editor->findChild<QPushButton*>(QStringLiteral("orderCustomerTile"))->click();
+        auto* picker = waitFor<QDialog>(QStringLiteral("orderCustomerPicker"));
+        ASSERT_NE(picker, nullptr);
+        picker->findChild<QLineEdit*>(QStringLiteral("customerPickerSearch"))->setText(search);
+        auto* list = picker->findChild<QListWidget*>(QStringLiteral("customerPickerList"));
+        ASSERT_TRUE(TestApp::waitUntil([&] { return list->count() == 1; }));
+        emit list->itemClicked(list->item(0));
+        ASSERT_TRUE(waitGone(QStringLiteral("orderCustomerPicker")));
+    }
+
+    void saveQuickOrder(const QString& customerSearch, const QString& description) {
+        QPointer<OrderEditorScreen> editor = openEditor();
+        ASSERT_TRUE(editor);
+        pickCustomer(editor, customerSearch);
+        field(rows(editor).front(), "itemDescription")->setText(description);
+        save(editor);
+        ASSERT_TRUE(waitClosed(editor)) << snackbarText().toStdString() << " / "
+                                        << field(editor, "itemDescription")->text().toStdString();
+    }
+
+    std::int64_t profileCount(std::int64_t customerId) {
+        return count(QStringLiteral("SELECT COUNT(*) FROM measurement_profiles WHERE customer_id = ?"),
+                     customerId);
+    }
+};
+
+TEST_F(OrderEditorScreenTest, QuickAddSheetOpensANewQuickOrder) {
+    waitFor<QAbstractButton>(QStringLiteral("dockAdd"))->click();
+    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("quickAddOrder")));
+    OrderEditorScreen* editor = nullptr;
+    ASSERT_TRUE(TestApp::waitUntil([&] {
+        editor = qobject_cast<OrderEditorScreen*>(app.router().currentPage());
+        return editor != nullptr;
+    }));
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("appBarTitle"))->text(),
+              QStringLiteral("New order - "));
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("orderCustomerName"))->text(),
+              QStringLiteral("Select customer"));
+    EXPECT_EQ(rows(editor).size(), 1u);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(field(editor, "orderDatePlaced")->text(), today);
+    EXPECT_EQ(field(editor, "orderDueDate")->text(), today);
+    EXPECT_EQ(field(editor, "orderFittingDate")->text(), QString());
+    EXPECT_EQ(editor->findChild<QComboBox*>(QStringLiteral("orderStatus"))->currentText(),
+              QStringLiteral("Not started"));
+    EXPECT_EQ(field(editor, "orderPostageFee")->text(), QStringLiteral("0"));
+    EXPECT_EQ(field(editor, "orderDeposit")->text(), QString());
+    EXPECT_FALSE(editor->hasUnsavedChanges());
+}
+
+TEST_F(OrderEditorScreenTest, QuickOrdersShareOneExactlyLabelledQuickOrderProfile) {
+    const std::int64_t siti = addCustomer(QStringLiteral("Siti Aminah"), QStringLiteral("0111111111"));
+    saveQuickOrder(QStringLiteral("siti"), QStringLiteral("Baju kurung"));
+    ASSERT_EQ(profileCount(siti), 1);
+    const std::int64_t quick = *db().connection().integerQuery(
+        QStringLiteral("SELECT id FROM measurement_profiles WHERE customer_id = ?"), {siti});
+    EXPECT_EQ(text(QStringLiteral("SELECT label FROM measurement_profiles WHERE id = ?"), quick),
+              QStringLiteral("Quick order"));
+    EXPECT_EQ(text(QStringLiteral("SELECT gender FROM measurement_profiles WHERE id = ?"), quick),
+              QStringLiteral("Unspecified"));
+
+    saveQuickOrder(QStringLiteral("siti"), QStringLiteral("Seluar"));
+    EXPECT_EQ(profileCount(siti), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE profile_id = ?"), quick), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM order_items WHERE profile_id = ?"), quick), 2);
+
+    // Labels are compared case-sensitively: "quick order" is not the quick-order profile.
+    const std::int64_t abu = addCustomer(QStringLiteral("Abu Bakar"), QStringLiteral("0122222222"));
+    const std::int64_t lowerCase = addProfile(abu, QStringLiteral("quick order"));
+    saveQuickOrder(QStringLiteral("abu"), QStringLiteral("Kemeja"));
+    EXPECT_EQ(profileCount(abu), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE profile_id = ?"), lowerCase), 0);
+}
+
+TEST_F(OrderEditorScreenTest, RowsShowLiveTotalsAndSaveOnlyDescribedItems) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    QPointer<OrderEditorScreen> editor =
+        openEditor({.customerId = ali, .customerName = QStringLiteral("Ali")});
+    ASSERT_TRUE(editor);
+    auto* add = editor->findChild<QPushButton*>(QStringLiteral("addOrderItem"));
+    add->click();
+    add->click();
+    std::vector<OrderItemRow*> shown = rows(editor);
+    ASSERT_EQ(shown.size(), 3u);
+    fillRow(shown[0], QStringLiteral("Baju"), QStringLiteral("2"), QStringLiteral("15"));
+    fillRow(shown[1], QStringLiteral("   "), QStringLiteral("1"), QStringLiteral("50"));
+    fillRow(shown[2], QStringLiteral("Seluar"), QStringLiteral("abc"), QStringLiteral("-5"));
+    field(editor, "orderPostageFee")->setText(QStringLiteral("-5"));
+    field(editor, "orderDeposit")->setText(QStringLiteral("10"));
+
+    EXPECT_EQ(field(shown[0], "itemLineTotal")->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(field(shown[1], "itemLineTotal")->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(field(shown[2], "itemLineTotal")->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(field(editor, "orderItemsSubtotal")->text(), QStringLiteral("80.00"));
+    EXPECT_EQ(field(editor, "orderGrandTotal")->text(), QStringLiteral("80.00"));
+    EXPECT_EQ(field(editor, "orderBalance")->text(), QStringLiteral("70.00"));
+
+    save(editor);
+    ASSERT_TRUE(waitClosed(editor));
+    const std::int64_t order = *db().connection().integerQuery(QStringLiteral("SELECT MAX(id) FROM orders"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM order_items WHERE order_id = ?"), order), 2);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT total_price FROM orders WHERE id = ?"), order), 30.0);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT balance FROM orders WHERE id = ?"), order), 20.0);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT postage_fee FROM orders WHERE id = ?"), order), 0.0);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT quantity FROM orders WHERE id = ?"), order), 3.0);
+    EXPECT_EQ(text(QStringLiteral("SELECT garment_type FROM orders WHERE id = ?"), order),
+              QStringLiteral("Baju"));
+}
+
+TEST_F(OrderEditorScreenTest, SaveIsRefusedWithoutDescriptionsOrCustomer) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    QPointer<OrderEditorScreen> editor =
+        openEditor({.customerId = ali, .customerName = QStringLiteral("Ali")});
+    editor->findChild<QPushButton*>(QStringLiteral("addOrderItem"))->click();
+    save(editor);
+    for (OrderItemRow* row : rows(editor)) {
+        auto* error = row->findChild<QLabel*>(QStringLiteral("itemDescriptionError"));
+        EXPECT_TRUE(error->isVisibleTo(editor));
+        EXPECT_EQ(error->text(), QStringLiteral("Add at least one line item"));
+    }
+    EXPECT_EQ(app.router().currentPage(), editor.data());
+
+    QPointer<OrderEditorScreen> quick = openEditor();
+    field(rows(quick).front(), "itemDescription")->setText(QStringLiteral("Baju"));
+    save(quick);
+    EXPECT_TRUE(TestApp::waitUntil(
+        [&] { return snackbarText() == QStringLiteral("Please select a customer first."); }));
+    EXPECT_EQ(app.router().currentPage(), quick.data());
+    EXPECT_FALSE(quick->isSaving());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 0);
+}
+
+TEST_F(OrderEditorScreenTest, ChoicesStoreTheirCanonicalWords) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    QPointer<OrderEditorScreen> editor =
+        openEditor({.customerId = ali, .customerName = QStringLiteral("Ali")});
+    field(rows(editor).front(), "itemDescription")->setText(QStringLiteral("Baju"));
+    choose(editor, "orderStatus", QStringLiteral("Picked up"));
+    choose(editor, "orderDeliveryMethod", QStringLiteral("Delivery"));
+    field(editor, "itemUnitPrice")->setText(QStringLiteral("120"));
+    choose(editor, "orderPaymentStatus", QStringLiteral("Paid"));
+    EXPECT_EQ(field(editor, "orderDeposit")->text(), QStringLiteral("120.00"));
+    EXPECT_EQ(field(editor, "orderBalance")->text(), QStringLiteral("0.00"));
+    choose(editor, "orderPaymentStatus", QStringLiteral("Unpaid"));
+    EXPECT_EQ(field(editor, "orderDeposit")->text(), QStringLiteral("120.00"));
+    save(editor);
+    ASSERT_TRUE(waitClosed(editor));
+    const std::int64_t order = *db().connection().integerQuery(QStringLiteral("SELECT MAX(id) FROM orders"));
+    EXPECT_EQ(text(QStringLiteral("SELECT status FROM orders WHERE id = ?"), order),
+              QStringLiteral("picked up"));
+    EXPECT_EQ(text(QStringLiteral("SELECT delivery_method FROM orders WHERE id = ?"), order),
+              QStringLiteral("Delivery"));
+    EXPECT_EQ(text(QStringLiteral("SELECT payment_status FROM orders WHERE id = ?"), order),
+              QStringLiteral("Unpaid"));
+    EXPECT_EQ(text(QStringLiteral("SELECT urgency FROM orders WHERE id = ?"), order), std::nullopt);
+}
+
+TEST_F(OrderEditorScreenTest, LeavingWithChangesAsksFirst) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    QPointer<OrderEditorScreen> unchanged = openEditor({.customerId = ali});
+    unchanged->findChild<QToolButton*>(QStringLiteral("appBarClose"))->click();
+    ASSERT_TRUE(waitClosed(unchanged));
+
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali});
+    choose(editor, "orderStatus", QStringLiteral("Ready"));
+    QLineEdit* notes = field(editor, "orderDeliveryAddress");
+    notes->setText(QStringLiteral("J"));
+    app.router().handleBackRequest();
+    auto* dialog = waitFor<QDialog>(QStringLiteral("discardOrderChangesDialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton*>(QStringLiteral("keepEditing"))->click();
+    ASSERT_TRUE(waitGone(QStringLiteral("discardOrderChangesDialog")));
+    EXPECT_EQ(app.router().currentPage(), editor.data());
+    EXPECT_EQ(notes->text(), QStringLiteral("J"));
+
+    editor->findChild<QToolButton*>(QStringLiteral("appBarClose"))->click();
+    dialog = waitFor<QDialog>(QStringLiteral("discardOrderChangesDialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton*>(QStringLiteral("discardChanges"))->click();
+    EXPECT_TRUE(waitClosed(editor));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 0);
+}
+
+TEST_F(OrderEditorScreenTest, EditingAnOrderWithoutStoredItemsKeepsItsTotal) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    const std::int64_t profile = addProfile(ali, QStringLiteral("Baju"));
+    OrdersCompanion row;
+    row.customerId = ali;
+    row.profileId = profile;
+    row.garmentType = QStringLiteral("Kurta");
+    row.dueDate = QDateTime(QDate(2024, 5, 1), QTime(0, 0));
+    row.quantity = 3.0;
+    row.postageFee = 10.0;
+    row.totalPrice = std::optional<double>(100.0);
+    row.deliveryAddress = std::optional<QString>(QStringLiteral("Jalan Ampang"));
+    row.fabricCode = std::optional<QString>(QStringLiteral("F-12"));
+    const std::int64_t id = db().insert(row);
+    const Order stored = *db().selectOne<Order>(QStringLiteral("SELECT * FROM orders WHERE id = ?"), {id});
+
+    QPointer<OrderEditorScreen> editor = openEditor(
+        {.customerId = ali, .profileId = profile, .customerName = QStringLiteral("Ali"), .order = stored});
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("appBarTitle"))->text(),
+              QStringLiteral("Edit order"));
+    auto* saveButton = editor->findChild<QPushButton*>(QStringLiteral("saveOrder"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return saveButton->isEnabled(); }));
+    EXPECT_EQ(field(editor, "orderGrandTotal")->text(), QStringLiteral("100.00"));
+    choose(editor, "orderStatus", QStringLiteral("Ready"));
+    // An emptied optional field clears its column.
+    field(editor, "orderDeliveryAddress")->clear();
+    save(editor);
+    ASSERT_TRUE(waitClosed(editor));
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT total_price FROM orders WHERE id = ?"), id), 100.0);
+    EXPECT_EQ(text(QStringLiteral("SELECT status FROM orders WHERE id = ?"), id), QStringLiteral("ready"));
+    EXPECT_EQ(text(QStringLiteral("SELECT delivery_address FROM orders WHERE id = ?"), id), std::nullopt);
+    EXPECT_EQ(text(QStringLiteral("SELECT fabric_code FROM orders WHERE id = ?"), id),
+              QStringLiteral("F-12"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM order_items WHERE order_id = ?"), id), 1);
+}
+
+TEST_F(OrderEditorScreenTest, NonFiniteNumbersAreUnreadable) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali});
+    fillRow(rows(editor).front(), QStringLiteral("Baju"), QStringLiteral("NaN"), QStringLiteral("Infinity"));
+    field(editor, "orderDeposit")->setText(QStringLiteral("nan"));
+    field(editor, "orderPostageFee")->setText(QStringLiteral("inf"));
+    EXPECT_TRUE(field(editor, "orderDeposit")->property("invalid").toBool());
+    EXPECT_TRUE(field(editor, "orderPostageFee")->property("invalid").toBool());
+    EXPECT_EQ(field(editor, "itemLineTotal")->text(), QStringLiteral("0.00"));
+    save(editor);
+    ASSERT_TRUE(waitClosed(editor));
+    const std::int64_t order = *db().connection().integerQuery(QStringLiteral("SELECT MAX(id) FROM orders"));
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT quantity FROM order_items WHERE order_id = ?"), order), 1.0);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT unit_price FROM order_items WHERE order_id = ?"), order),
+                     0.0);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT deposit FROM orders WHERE id = ?"), order), 0.0);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT postage_fee FROM orders WHERE id = ?"), order), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+class OrderEditorProfilesTest : public OrderEditorScreenTest {};
+
+TEST_F(OrderEditorProfilesTest, AnOpenerProfileFilesTheOrderAndItsGarments) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    addProfile(ali, QStringLiteral("Main"));
+    const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali,
+                                                     .profileId = baju,
+                                                     .customerName = QStringLiteral("Ali"),
+                                                     .profileLabel = QStringLiteral("Baju")});
+    editor->findChild<QPushButton*>(QStringLiteral("addOrderItem"))->click();
+    std::vector<OrderItemRow*> shown = rows(editor);
+    ASSERT_EQ(shown.size(), 2u);
+    fillRow(shown[0], QStringLiteral("Baju"), QStringLiteral("1"), QStringLiteral("80"));
+    fillRow(shown[1], QStringLiteral("Butang"), QStringLiteral("4"), QStringLiteral("1"));
+    choose(shown[1], "itemType", QStringLiteral("product"));
+    EXPECT_FALSE(shown[1]->findChild<QComboBox*>(QStringLiteral("itemProfile"))->isEnabled());
+    save(editor);
+    ASSERT_TRUE(waitClosed(editor));
+    const std::int64_t order = *db().connection().integerQuery(QStringLiteral("SELECT MAX(id) FROM orders"));
+    EXPECT_EQ(count(QStringLiteral("SELECT profile_id FROM orders WHERE id = ?"), order), baju);
+    EXPECT_EQ(
+        text(QStringLiteral("SELECT profile_id FROM order_items WHERE description = 'Baju' AND order_id = ?"),
+             order),
+        QString::number(baju));
+    EXPECT_EQ(text(QStringLiteral(
+                       "SELECT profile_id FROM order_items WHERE description = 'Butang' AND order_id = ?"),
+                   order),
+              std::nullopt);
+    EXPECT_EQ(profileCount(ali), 2);
+}
+
+TEST_F(OrderEditorProfilesTest, PickingAnotherCustomerClearsTheFormerCustomersProfiles) {
+    const std::int64_t siti = addCustomer(QStringLiteral("Siti"), QStringLiteral("0111111111"));
+    const std::int64_t sitiProfile = addProfile(siti, QStringLiteral("Kebaya"));
+    const std::int64_t abu = addCustomer(QStringLiteral("Abu"), QStringLiteral("0122222222"));
+    addProfile(abu, QStringLiteral("Kemeja"));
+    QPointer<OrderEditorScreen> editor = openEditor();
+    pickCustomer(editor, QStringLiteral("siti"));
+    OrderItemRow* row = rows(editor).front();
+    auto* profiles = row->findChild<QComboBox*>(QStringLiteral("itemProfile"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return profiles->count() == 2; }));
+    choose(row, "itemProfile", QString());
+    const int index = profiles->findData(QVariant::fromValue(qint64(sitiProfile)));
+    profiles->setCurrentIndex(index);
+    emit profiles->activated(index);
+    ASSERT_EQ(row->profileId(), sitiProfile);
+
+    pickCustomer(editor, QStringLiteral("abu"));
+    EXPECT_TRUE(TestApp::waitUntil([&] { return !row->profileId().has_value(); }));
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("No measurement profile selected"));
+    EXPECT_EQ(profiles->itemText(1), QStringLiteral("Kemeja"));
+    EXPECT_TRUE(editor->hasUnsavedChanges());
+}
+
+TEST_F(OrderEditorProfilesTest, AFailedWriteLeavesThePageOpenAndReachesTheErrorCapture) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    // Writing the items fails, so the whole order is rolled back.
+    db().connection().execute(QStringLiteral("ALTER TABLE order_items RENAME TO order_items_gone;"));
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali});
+    field(rows(editor).front(), "itemDescription")->setText(QStringLiteral("Baju"));
+    save(editor);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 0);
+    EXPECT_EQ(unhandledErrors.size(), 1u);
+    EXPECT_EQ(app.router().currentPage(), editor.data());
+    EXPECT_FALSE(editor->isSaving());
+    EXPECT_TRUE(editor->findChild<QPushButton*>(QStringLiteral("saveOrder"))->isEnabled());
+    EXPECT_EQ(field(editor, "itemDescription")->text(), QStringLiteral("Baju"));
+    EXPECT_TRUE(editor->hasUnsavedChanges());
+}
+
+TEST_F(OrderEditorProfilesTest, DatePickerOffersTheCenturyAndClampsAStoredDateOutsideIt) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    const std::int64_t profile = addProfile(ali, QStringLiteral("Baju"));
+    OrdersCompanion row;
+    row.customerId = ali;
+    row.profileId = profile;
+    row.garmentType = QStringLiteral("Kurta");
+    row.dueDate = QDateTime(QDate(1990, 5, 1), QTime(0, 0));
+    const std::int64_t id = db().insert(row);
+    const Order stored = *db().selectOne<Order>(QStringLiteral("SELECT * FROM orders WHERE id = ?"), {id});
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali, .order = stored});
+    QLineEdit* due = field(editor, "orderDueDate");
+    EXPECT_EQ(due->text(), QStringLiteral("1990-05-01"));
+    QTest::mouseClick(due, Qt::LeftButton);
+    auto* picker = waitFor<QDialog>(QStringLiteral("orderDatePicker"));
+    ASSERT_NE(picker, nullptr);
+    auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("orderDateCalendar"));
+    EXPECT_EQ(calendar->minimumDate(), QDate(2000, 1, 1));
+    EXPECT_EQ(calendar->maximumDate(), QDate(2100, 1, 1));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2000, 1, 1));
+    calendar->setSelectedDate(QDate(2024, 7, 15));
+    picker->findChild<QPushButton*>(QStringLiteral("orderDateOk"))->click();
+    EXPECT_TRUE(TestApp::waitUntil([&] { return due->text() == QStringLiteral("2024-07-15"); }));
+    EXPECT_TRUE(editor->hasUnsavedChanges());
+}
+
+}  // namespace
