@@ -27,7 +27,7 @@ LocalTimeCache::ZoneSettings LocalTimeCache::readZoneSettings() {
         settings.zoneFileFound = true;
         settings.zoneFileDevice = quint64(file.st_dev);
         settings.zoneFileInode = quint64(file.st_ino);
-        settings.zoneFileModifiedNs = qint64(file.st_mtim.tv_sec) * 1'000'000'000 + file.st_mtim.tv_nsec;
+        settings.zoneFileModified = qint64(file.st_mtime);
     }
 #endif
     return settings;

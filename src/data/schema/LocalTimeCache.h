@@ -28,7 +28,7 @@ private:
         bool zoneFileFound = false;
         quint64 zoneFileDevice = 0;
         quint64 zoneFileInode = 0;
-        qint64 zoneFileModifiedNs = 0;
+        qint64 zoneFileModified = 0;  // seconds, as the C library compares it
         bool operator==(const ZoneSettings&) const = default;
     };
     static ZoneSettings readZoneSettings();
