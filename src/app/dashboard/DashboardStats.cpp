@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 namespace {
@@ -61,8 +62,10 @@ private:
 class ItemsByOrder {
 public:
     explicit ItemsByOrder(const std::vector<OrderItem>& items) : items_(items) {
-        for (std::size_t start = 0; start < items.size();) {
-            std::size_t end = start + 1;
+        // Sized once: growing a list this long copies it several times over.
+        runs_.reserve(items.size());
+        for (std::uint32_t start = 0; start < items.size();) {
+            std::uint32_t end = start + 1;
             while (end < items.size() && items[end].orderId == items[start].orderId) {
                 ++end;
             }
@@ -80,7 +83,7 @@ public:
         const Run key{orderId, 0, 0};
         const auto [first, last] = std::equal_range(runs_.begin(), runs_.end(), key, byOrderId);
         for (auto run = first; run != last; ++run) {
-            for (std::size_t i = run->start; i < run->end; ++i) {
+            for (std::uint32_t i = run->start; i < run->end; ++i) {
                 out.push_back(&items_[i]);
             }
         }
@@ -89,8 +92,8 @@ public:
 private:
     struct Run {
         std::int64_t orderId;
-        std::size_t start;
-        std::size_t end;
+        std::uint32_t start;
+        std::uint32_t end;
     };
     static bool byOrderId(const Run& a, const Run& b) { return a.orderId < b.orderId; }
 
