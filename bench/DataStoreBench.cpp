@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -26,8 +27,12 @@ using Clock = std::chrono::steady_clock;
 QTemporaryDir* folder = nullptr;
 std::map<std::string, double> meanMs;  // figure name to mean milliseconds per run
 
-QString currentPath() { return folder->filePath("current.sqlite"); }
-QString version10Path() { return folder->filePath("version10.sqlite"); }
+QString currentPath() {
+    return folder->filePath("current.sqlite");
+}
+QString version10Path() {
+    return folder->filePath("version10.sqlite");
+}
 
 void record(const std::string& name, double totalMs, benchmark::IterationCount runs) {
     meanMs[name] = totalMs / double(runs);
@@ -44,22 +49,29 @@ void fillShop(Connection& db) {
                {QString("Customer %1").arg(c), QString("6012%1").arg(c, 7, 10, QChar('0')),
                 QString("c%1@example.com").arg(c), std::int64_t(1700000000 + c)});
         for (int p = 0; p < 2; ++p) {
-            db.run("INSERT INTO measurement_profiles (customer_id, label, gender, chest, waist, hip) "
-                   "VALUES (?, ?, 'female', 90.5, 70.0, 95.0);",
-                   {std::int64_t(c), p == 0 ? QString("Main") : QString("Quick order")});
+            db.run(
+                "INSERT INTO measurement_profiles (customer_id, label, gender, chest, waist, hip) "
+                "VALUES (?, ?, 'female', 90.5, 70.0, 95.0);",
+                {std::int64_t(c), p == 0 ? QString("Main") : QString("Quick order")});
         }
     }
     for (int o = 1; o <= 50000; ++o) {
         const std::int64_t customer = (o - 1) / 5 + 1;
-        db.run("INSERT INTO orders (customer_id, profile_id, garment_type, date_placed, due_date, deposit, balance, "
-               "quantity, fabric_type, collar_type, total_price, postage_fee, payment_status, status, notes) "
-               "VALUES (?, ?, 'Baju Kurung', ?, ?, 50.0, 250.0, 1.0, 'Cotton', 'Mandarin', 300.0, 10.0, 'partial', "
-               "'in progress', 'Bench order');",
-               {customer, customer * 2 - 1, std::int64_t(1700000000 + o * 60), std::int64_t(1710000000 + o * 60)});
+        db.run(
+            "INSERT INTO orders (customer_id, profile_id, garment_type, date_placed, due_date, deposit, "
+            "balance, "
+            "quantity, fabric_type, collar_type, total_price, postage_fee, payment_status, status, notes) "
+            "VALUES (?, ?, 'Baju Kurung', ?, ?, 50.0, 250.0, 1.0, 'Cotton', 'Mandarin', 300.0, 10.0, "
+            "'partial', "
+            "'in progress', 'Bench order');",
+            {customer, customer * 2 - 1, std::int64_t(1700000000 + o * 60),
+             std::int64_t(1710000000 + o * 60)});
         for (int i = 0; i < 2; ++i) {
-            db.run("INSERT INTO order_items (order_id, item_type, description, quantity, unit_price, line_total) "
-                   "VALUES (?, 'garment', 'Baju Kurung', 1.0, 145.0, 145.0);",
-                   {std::int64_t(o)});
+            db.run(
+                "INSERT INTO order_items (order_id, item_type, description, quantity, unit_price, "
+                "line_total) "
+                "VALUES (?, 'garment', 'Baju Kurung', 1.0, 145.0, 145.0);",
+                {std::int64_t(o)});
         }
     }
     db.execute("COMMIT;");
@@ -71,13 +83,15 @@ void writeVersion10Copy() {
     old.execute(legacy::schemaSql(10));
     old.execute(QString("ATTACH DATABASE '%1' AS shop;").arg(currentPath()));
     old.execute("BEGIN;");
-    for (const char* table : {"customers", "measurement_profiles", "orders", "image_metadata", "invoice_files"}) {
+    for (const char* table :
+         {"customers", "measurement_profiles", "orders", "image_metadata", "invoice_files"}) {
         QStringList columns;
         StatementUse info = old.use(QString("PRAGMA main.table_info(%1);").arg(table));
         while (info->step()) {
             columns << info->textAt(info->columnIndex(u"name"));
         }
-        old.execute(QString("INSERT INTO main.%1 (%2) SELECT %2 FROM shop.%1;").arg(table, columns.join(", ")));
+        old.execute(
+            QString("INSERT INTO main.%1 (%2) SELECT %2 FROM shop.%1;").arg(table, columns.join(", ")));
     }
     old.execute("COMMIT; DETACH DATABASE shop;");
 }
@@ -146,7 +160,8 @@ double firstDelivery(const std::function<LiveQuery<Row>*(QObject*)>& watch) {
     QObject screen;
     bool done = false;
     const auto start = Clock::now();
-    watch(&screen)->listen([&](const std::vector<Row>& rows) { done = !rows.empty(); }, [](std::exception_ptr) {});
+    watch(&screen)->listen([&](const std::vector<Row>& rows) { done = !rows.empty(); },
+                           [](std::exception_ptr) {});
     deliverUntil(done);
     return msSince(start);
 }
@@ -161,7 +176,19 @@ void watchAllOrdersFirstDelivery(benchmark::State& state) {
     record("watchAllOrders first delivery", total, state.iterations());
 }
 
-void saveThenRerun(benchmark::State& state) {
+std::int64_t saveKebayaOrder(OrdersRepository& orders) {
+    return orders.createOrderWithItems(OrdersCompanion{.customerId = 1,
+                                                       .profileId = 1,
+                                                       .garmentType = "Kebaya",
+                                                       .dueDate = QDateTime::fromSecsSinceEpoch(1720000000)},
+                                       {OrderItemInput{.description = "Kebaya", .lineTotal = 200},
+                                        OrderItemInput{.description = "Selendang"}});
+}
+
+// Times a write and then the delivery it causes to a screen watching all orders. The write gets the
+// iteration's number.
+void writeThenRerun(benchmark::State& state, const std::function<void(OrdersRepository&, int)>& write,
+                    const std::string& writeName, const std::string& rerunName) {
     AppDatabase db([] { return currentPath(); });
     OrdersRepository orders(db);
     QObject screen;
@@ -171,25 +198,37 @@ void saveThenRerun(benchmark::State& state) {
     while (deliveries == 0) {
         QCoreApplication::processEvents();
     }
-    double saving = 0;
+    double writing = 0;
     double rerun = 0;
+    int iteration = 0;
     for (auto _ : state) {
         const int before = deliveries;
         const auto start = Clock::now();
-        orders.createOrderWithItems(
-            OrdersCompanion{.customerId = 1, .profileId = 1, .garmentType = "Kebaya",
-                            .dueDate = QDateTime::fromSecsSinceEpoch(1720000000)},
-            {OrderItemInput{.description = "Kebaya", .lineTotal = 200}, OrderItemInput{.description = "Selendang"}});
-        saving += msSince(start);
+        write(orders, iteration++);
+        writing += msSince(start);
         const auto rerunStart = Clock::now();
         while (deliveries == before) {
             QCoreApplication::processEvents();
         }
         rerun += msSince(rerunStart);
     }
-    record("createOrderWithItems", saving, state.iterations());
-    record("watchAllOrders re-run after the save", rerun, state.iterations());
-    record("save plus re-run", saving + rerun, state.iterations());
+    record(writeName, writing, state.iterations());
+    record(rerunName, rerun, state.iterations());
+    record(writeName + " plus re-run", writing + rerun, state.iterations());
+}
+
+// A save names the rows it wrote: only those are read again.
+void saveThenRerun(benchmark::State& state) {
+    writeThenRerun(
+        state, [](OrdersRepository& orders, int) { saveKebayaOrder(orders); }, "save (createOrderWithItems)",
+        "watchAllOrders re-run after the save");
+}
+
+// A delete goes by a condition: the whole table is read again.
+void deleteThenRerun(benchmark::State& state) {
+    writeThenRerun(
+        state, [](OrdersRepository& orders, int iteration) { orders.deleteOrder(40000 + iteration); },
+        "deleteOrder", "watchAllOrders re-run after a delete");
 }
 
 void watchItemsOfFiftyOrders(benchmark::State& state) {
@@ -198,7 +237,8 @@ void watchItemsOfFiftyOrders(benchmark::State& state) {
     const auto ids = fiftyOrderIds();
     double total = 0;
     for (auto _ : state) {
-        total += firstDelivery<OrderItem>([&](QObject* owner) { return orders.watchItemsOfOrders(owner, ids); });
+        total +=
+            firstDelivery<OrderItem>([&](QObject* owner) { return orders.watchItemsOfOrders(owner, ids); });
     }
     record("watchItemsOfOrders (50 ids) first delivery", total, state.iterations());
 }
@@ -206,7 +246,8 @@ void watchItemsOfFiftyOrders(benchmark::State& state) {
 void floorQueries(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(currentPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const QByteArray items = QString("SELECT * FROM order_items WHERE order_id IN (%1);").arg(fiftyPlaceholders()).toUtf8();
+    const QByteArray items =
+        QString("SELECT * FROM order_items WHERE order_id IN (%1);").arg(fiftyPlaceholders()).toUtf8();
     double allOrders = 0;
     double itemsOfFifty = 0;
     for (auto _ : state) {
@@ -227,6 +268,7 @@ void printFigures() {
     const double itemsFloor = meanMs["floor: items of 50 orders"];
     const std::map<std::string, double> floors{{"watchAllOrders first delivery", ordersFloor},
                                                {"watchAllOrders re-run after the save", ordersFloor},
+                                               {"watchAllOrders re-run after a delete", ordersFloor},
                                                {"watchItemsOfOrders (50 ids) first delivery", itemsFloor}};
     std::printf("\n%-48s %12s %10s\n", "figure", "mean ms", "x floor");
     for (const auto& [name, ms] : meanMs) {
@@ -252,13 +294,23 @@ int main(int argc, char** argv) {
     writeVersion10Copy();
 
     benchmark::RegisterBenchmark("open and upgrade version 10", openAndUpgradeVersion10)
-        ->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("floor queries", floorQueries)->Iterations(20)->Unit(benchmark::kMillisecond);
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("floor queries", floorQueries)
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("watchAllOrders first delivery", watchAllOrdersFirstDelivery)
-        ->Iterations(20)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("save then re-run", saveThenRerun)->Iterations(20)->Unit(benchmark::kMillisecond);
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("save then re-run", saveThenRerun)
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("delete then re-run", deleteThenRerun)
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("watchItemsOfOrders 50 ids", watchItemsOfFiftyOrders)
-        ->Iterations(200)->Unit(benchmark::kMillisecond);
+        ->Iterations(200)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

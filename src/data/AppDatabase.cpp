@@ -15,7 +15,9 @@
 AppDatabase::AppDatabase(FileLocator locateFile, QObject* parent)
     : QObject(parent), locateFile_(std::move(locateFile)) {}
 
-AppDatabase::~AppDatabase() { close(); }
+AppDatabase::~AppDatabase() {
+    close();
+}
 
 QString AppDatabase::defaultFilePath() {
     return QDir(appPaths().documentsFolder()).filePath(QStringLiteral("seamdesk.sqlite"));
@@ -94,8 +96,9 @@ std::int64_t AppDatabase::insertColumns(const QString& table, const std::vector<
                                              .arg(table, names.join(", "), placeholders.join(", "));
     Connection& db = connection();
     db.run(sql, bound);
-    reports_.noteChanged(table);
-    return db.lastInsertId();
+    const std::int64_t id = db.lastInsertId();
+    reports_.noteChangedRow(table, id);
+    return id;
 }
 
 std::int64_t AppDatabase::updateColumns(const QString& table, std::int64_t id,
@@ -110,8 +113,14 @@ std::int64_t AppDatabase::updateColumns(const QString& table, std::int64_t id,
         bound.push_back(value.value);
     }
     bound.push_back(id);
-    return execute(QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"id\" = ?;").arg(table, assignments.join(", ")),
-                   bound, table);
+    Connection& db = connection();
+    db.run(QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"id\" = ?;").arg(table, assignments.join(", ")),
+           bound);
+    const std::int64_t changed = db.changes();
+    if (changed > 0) {
+        reports_.noteChangedRow(table, id);
+    }
+    return changed;
 }
 
 void AppDatabase::wipeAllTables() {

@@ -96,6 +96,18 @@ public:
         return new LiveQuery<Row>(&reports_, std::move(tables), std::move(runner), owner);
     }
 
+    // A live query of every row of one table, in the order the table stores them (by id). After an
+    // insert or update it reads only the rows written.
+    template <class Row>
+    LiveQuery<Row>* watchTable(QObject* owner, const QString& table) {
+        LiveQuery<Row>* query =
+            watch<Row>(owner, {table}, QStringLiteral("SELECT * FROM \"%1\";").arg(table));
+        query->readOnlyChangedRows(
+            table, [this, sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"id\" = ?;").arg(table)](
+                       std::int64_t id, RowRefill<Row>& rows) { selectInto(rows, sql, {id}); });
+        return query;
+    }
+
     // Empties the seven tables in one transaction; the id sequences keep their values.
     void wipeAllTables();
 

@@ -13,7 +13,7 @@ std::vector<Customer> CustomersRepository::getAllCustomers() {
 }
 
 LiveQuery<Customer>* CustomersRepository::watchAllCustomers(QObject* owner) {
-    return db_.watch<Customer>(owner, {"customers"}, QStringLiteral("SELECT * FROM customers;"));
+    return db_.watchTable<Customer>(owner, QStringLiteral("customers"));
 }
 
 std::optional<Customer> CustomersRepository::getCustomerById(std::int64_t id) {

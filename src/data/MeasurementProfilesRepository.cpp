@@ -7,8 +7,7 @@ const QString profilesOfCustomer = QStringLiteral("SELECT * FROM measurement_pro
 }  // namespace
 
 LiveQuery<MeasurementProfile>* MeasurementProfilesRepository::watchAllProfiles(QObject* owner) {
-    return db_.watch<MeasurementProfile>(owner, {"measurement_profiles"},
-                                         QStringLiteral("SELECT * FROM measurement_profiles;"));
+    return db_.watchTable<MeasurementProfile>(owner, QStringLiteral("measurement_profiles"));
 }
 
 LiveQuery<MeasurementProfile>* MeasurementProfilesRepository::watchProfilesOfCustomer(QObject* owner,

@@ -15,7 +15,7 @@ constexpr std::size_t idsPerStatement = 30000;
 }  // namespace
 
 LiveQuery<Order>* OrdersRepository::watchAllOrders(QObject* owner) {
-    return db_.watch<Order>(owner, {"orders"}, QStringLiteral("SELECT * FROM orders;"));
+    return db_.watchTable<Order>(owner, QStringLiteral("orders"));
 }
 
 LiveQuery<Order>* OrdersRepository::watchOrdersOfCustomer(QObject* owner, std::int64_t customerId) {

@@ -55,7 +55,7 @@ protected:
         deliverPosted();
         QSet<QString> tables;
         for (const auto& report : spy) {
-            tables.unite(report[0].value<QSet<QString>>());
+            tables.unite(report[0].value<TableChanges>().tables());
         }
         return tables;
     }

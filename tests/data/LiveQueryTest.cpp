@@ -9,6 +9,8 @@
 #include <QObject>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -29,7 +31,9 @@ protected:
 };
 
 OrdersCompanion orderOf(std::int64_t customerId) {
-    return OrdersCompanion{.customerId = customerId, .profileId = 1, .garmentType = "Kurung",
+    return OrdersCompanion{.customerId = customerId,
+                           .profileId = 1,
+                           .garmentType = "Kurung",
                            .dueDate = QDateTime(QDate(2025, 3, 1), QTime(0, 0))};
 }
 
@@ -87,6 +91,72 @@ TEST_F(LiveQueryTest, ReportsATransactionOnceWhenItEndsAlsoAfterARollback) {
     deliverPosted();
     ASSERT_EQ(allOrders.data.size(), 3u);
     EXPECT_EQ(allOrders.data[2], allOrders.data[1]);
+}
+
+// Whole-table queries read only the rows a write names; whatever the write, the delivered list must
+// be what reading the whole table gives.
+TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
+    const auto ana = addCustomer("Ana");
+    const auto ben = addCustomer("Ben");
+    Deliveries<Order> allOrders(orders.watchAllOrders(&screen));
+    Deliveries<Customer> allCustomers(customers.watchAllCustomers(&screen));
+    const auto first = orders.createOrderWithItems(orderOf(ana), oneItem());  // before the first run
+    deliverPosted();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"inserts",
+         [&] {
+             orders.createOrderWithItems(orderOf(ben), oneItem());
+             orders.createOrderWithItems(orderOf(ana), oneItem());
+             addCustomer("Cyn");
+         }},
+        {"updates",
+         [&] {
+             orders.updateOrderWithItems(first, OrdersCompanion{.status = "ready"}, oneItem(2));
+             customers.updateCustomer(ben, CustomersCompanion{.fullName = "Benjamin"});
+         }},
+        {"a rolled back insert",
+         [&] {
+             EXPECT_THROW(orders.createOrderWithItems(orderOf(ben), oneItem(std::nan(""))),
+                          RowValidationError);
+         }},
+        {"deletes by id",
+         [&] {
+             orders.deleteOrder(first);
+             customers.deleteCustomer(addCustomer("Dan"));
+         }},
+        {"deletes by condition", [&] { customers.deleteCustomerWithDependants(ana); }},
+        {"an insert after deletes", [&] { orders.createOrderWithItems(orderOf(ben), oneItem()); }},
+        {"an update of a row deleted before the update was told",
+         [&] {
+             const auto order = orders.createOrderWithItems(orderOf(ben), oneItem());
+             orders.updateOrderWithItems(order, OrdersCompanion{.status = "cutting"}, oneItem());
+             orders.deleteOrder(order);
+         }},
+        {"the wipe", [&] { db->wipeAllTables(); }},
+        {"an insert after the wipe",
+         [&] {
+             addCustomer("Eve");
+             orders.createOrderWithItems(orderOf(ben), oneItem());
+         }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        const std::size_t ordersSeen = allOrders.data.size();
+        const std::size_t customersSeen = allCustomers.data.size();
+        write();
+        deliverPosted();
+        // Every delivery, also one for an earlier write of the step, shows the tables as they are.
+        ASSERT_GT(allOrders.data.size(), ordersSeen);
+        for (std::size_t i = ordersSeen; i < allOrders.data.size(); ++i) {
+            EXPECT_EQ(allOrders.data[i], db->select<Order>("SELECT * FROM orders;"));
+        }
+        for (std::size_t i = customersSeen; i < allCustomers.data.size(); ++i) {
+            EXPECT_EQ(allCustomers.data[i], customers.getAllCustomers());
+        }
+    }
+    EXPECT_TRUE(allOrders.errors.empty());
+    EXPECT_EQ(allOrders.data.back().size(), 1u);
 }
 
 TEST_F(LiveQueryTest, CancellingOrDestroyingStopsEveryDeliveryEvenAQueuedOne) {

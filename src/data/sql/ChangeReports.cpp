@@ -2,17 +2,35 @@
 
 #include <QMetaObject>
 
-void ChangeReports::noteChanged(const QString& table) { noteChanged(QSet<QString>{table}); }
+void ChangeReports::noteChanged(const QString& table) {
+    noteChanged(QSet<QString>{table});
+}
 
 void ChangeReports::noteChanged(const QSet<QString>& tables) {
+    TableChanges changes;
+    for (const QString& table : tables) {
+        changes.addAnyRow(table);
+    }
+    note(changes);
+}
+
+void ChangeReports::noteChangedRow(const QString& table, std::int64_t id) {
+    TableChanges changes;
+    changes.addRow(table, id);
+    note(changes);
+}
+
+void ChangeReports::note(const TableChanges& changes) {
     if (holding_) {
-        held_.unite(tables);
+        held_.unite(changes);
     } else {
-        post(tables);
+        post(changes);
     }
 }
 
-void ChangeReports::hold() { holding_ = true; }
+void ChangeReports::hold() {
+    holding_ = true;
+}
 
 void ChangeReports::release() {
     holding_ = false;
@@ -21,10 +39,28 @@ void ChangeReports::release() {
     }
 }
 
-void ChangeReports::endAll() { emit ended(); }
+void ChangeReports::endAll() {
+    emit ended();
+}
 
-void ChangeReports::post(const QSet<QString>& tables) {
+TableChanges ChangeReports::untoldChanges() const {
+    TableChanges all;
+    for (const TableChanges& changes : untold_) {
+        all.unite(changes);
+    }
+    return all;
+}
+
+void ChangeReports::post(const TableChanges& changes) {
     const quint64 number = ++posted_;
+    untold_.push_back(changes);
+    // Posted reports are told in the order posted.
     QMetaObject::invokeMethod(
-        this, [this, tables, number] { emit tablesChanged(tables, number); }, Qt::QueuedConnection);
+        this,
+        [this, number] {
+            const TableChanges told = std::move(untold_.front());
+            untold_.pop_front();
+            emit tablesChanged(told, number);
+        },
+        Qt::QueuedConnection);
 }

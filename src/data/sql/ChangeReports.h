@@ -1,35 +1,47 @@
 #pragma once
 
+#include "data/sql/TableChanges.h"
+
 #include <QObject>
 #include <QSet>
 #include <QString>
 
-// Tells live queries which tables a write changed. A report is posted on the event loop once the
-// statement has ended, or, inside a transaction, once the whole transaction has ended (committed or
-// rolled back), so no listener ever runs in the middle of a write.
+#include <cstdint>
+#include <deque>
+
+// Tells live queries what a write changed. A report is posted on the event loop once the statement
+// has ended, or, inside a transaction, once the whole transaction has ended (committed or rolled
+// back), so no listener ever runs in the middle of a write.
 class ChangeReports : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
 
+    // Any row of the table may have changed.
     void noteChanged(const QString& table);
     void noteChanged(const QSet<QString>& tables);
-    // Between hold and release the changed tables are collected and then reported together.
+    // Only the row with that id changed (inserted, updated or deleted).
+    void noteChangedRow(const QString& table, std::int64_t id);
+    // Between hold and release the changes are collected and then reported together.
     void hold();
     void release();
     // The database is closing: every live query ends.
     void endAll();
     // How many reports were posted so far; each report carries its number.
     quint64 postedCount() const { return posted_; }
+    // What the reports posted but not yet told say, together.
+    TableChanges untoldChanges() const;
 
 signals:
-    void tablesChanged(const QSet<QString>& tables, quint64 number);
+    void tablesChanged(const TableChanges& changes, quint64 number);
     void ended();
 
 private:
-    void post(const QSet<QString>& tables);
+    void note(const TableChanges& changes);
+    void post(const TableChanges& changes);
 
     quint64 posted_ = 0;
     bool holding_ = false;
-    QSet<QString> held_;
+    TableChanges held_;
+    std::deque<TableChanges> untold_;  // oldest first
 };

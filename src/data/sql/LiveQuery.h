@@ -1,8 +1,12 @@
 #pragma once
 
+#include "data/sql/ChangedRows.h"
 #include "data/sql/LiveQueryBase.h"
 #include "data/sql/RowRefill.h"
+#include "data/sql/TableChanges.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -16,6 +20,8 @@ public:
     using Rows = std::vector<Row>;
     // Adds the current result to the refill.
     using Runner = std::function<void(RowRefill<Row>&)>;
+    // Adds the current row with that id to the refill, or nothing when there is none.
+    using SingleRowRunner = std::function<void(std::int64_t id, RowRefill<Row>&)>;
     using DataCallback = std::function<void(const Rows&)>;
     using ErrorCallback = std::function<void(std::exception_ptr)>;
 
@@ -27,16 +33,27 @@ public:
         onError_ = std::move(onError);
     }
 
+    // For a query of every row of one table: after a write that named the rows it changed, only those
+    // rows are read again and put in place, instead of the whole table. A large list then follows a
+    // save at once.
+    void readOnlyChangedRows(QString table, SingleRowRunner readRow) {
+        changedRowsTable_ = std::move(table);
+        readRow_ = std::move(readRow);
+    }
+
 private:
-    void run() override {
-        // The previous result's rows are reused, so a re-run of a large list allocates little.
-        RowRefill<Row> refill(rows_);
+    // Above this many changed rows, reading the whole table is as quick.
+    static constexpr qsizetype maxChangedRows = 200;
+
+    void run(const TableChanges* report) override {
         // Copies, because a listener may destroy this query while it is being told.
         ErrorCallback onError = onError_;
         try {
-            runner_(refill);
-            refill.finish();
+            if (!updateChangedRows(report)) {
+                runWhole();
+            }
         } catch (...) {
+            rowsInIdOrder_ = false;  // possibly half updated: the next run reads everything
             if (onError) {
                 onError(std::current_exception());
             }
@@ -48,7 +65,37 @@ private:
         }
     }
 
+    void runWhole() {
+        rowsInIdOrder_ = false;
+        // The previous result's rows are reused, so a re-run of a large list allocates little.
+        RowRefill<Row> refill(rows_);
+        runner_(refill);
+        refill.finish();
+        rowsInIdOrder_ = readRow_ && isInIdOrder(rows_);
+    }
+
+    bool updateChangedRows(const TableChanges* report) {
+        const QSet<std::int64_t>* changed =
+            report && rowsInIdOrder_ ? report->changedRows(changedRowsTable_) : nullptr;
+        if (!changed || changed->size() > maxChangedRows) {
+            return false;
+        }
+        std::vector<std::int64_t> ids(changed->begin(), changed->end());
+        std::sort(ids.begin(), ids.end());
+        Rows fresh;
+        RowRefill<Row> refill(fresh);
+        for (std::int64_t id : ids) {
+            readRow_(id, refill);
+        }
+        refill.finish();
+        replaceChangedRows(rows_, ids, fresh);
+        return true;
+    }
+
     Runner runner_;
+    QString changedRowsTable_;
+    SingleRowRunner readRow_;
+    bool rowsInIdOrder_ = false;
     Rows rows_;
     DataCallback onData_;
     ErrorCallback onError_;

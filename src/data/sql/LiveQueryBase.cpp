@@ -1,11 +1,12 @@
 #include "data/sql/LiveQueryBase.h"
 
 #include "data/sql/ChangeReports.h"
+#include "data/sql/TableChanges.h"
 
 #include <QMetaObject>
 
 LiveQueryBase::LiveQueryBase(ChangeReports* reports, QStringList tables, QObject* owner)
-    : QObject(owner), tables_(std::move(tables)) {
+    : QObject(owner), reports_(reports), tables_(std::move(tables)) {
     if (reports) {
         firstReportToHear_ = reports->postedCount() + 1;
         connect(reports, &ChangeReports::tablesChanged, this, &LiveQueryBase::onTablesChanged);
@@ -16,7 +17,7 @@ LiveQueryBase::LiveQueryBase(ChangeReports* reports, QStringList tables, QObject
         this,
         [this] {
             if (!cancelled_) {
-                run();
+                run(nullptr);
             }
         },
         Qt::QueuedConnection);
@@ -26,13 +27,17 @@ void LiveQueryBase::cancel() {
     cancelled_ = true;
 }
 
-void LiveQueryBase::onTablesChanged(const QSet<QString>& tables, quint64 number) {
+void LiveQueryBase::onTablesChanged(const TableChanges& changes, quint64 number) {
     if (cancelled_ || number < firstReportToHear_) {
         return;
     }
     for (const QString& table : tables_) {
-        if (tables.contains(table)) {
-            run();
+        if (changes.touches(table)) {
+            // Writes after this one are reported already and are read now as well, so that what is
+            // delivered is the tables as they are, as a run over all their rows would find them.
+            TableChanges untilNow = changes;
+            untilNow.unite(reports_->untoldChanges());
+            run(&untilNow);
             return;
         }
     }

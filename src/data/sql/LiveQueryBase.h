@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class ChangeReports;
+class TableChanges;
 
 // The part of a live query that is not about its rows: it runs once, queued after creation, then again
 // on every change report that names one of its tables, until it is cancelled, destroyed or the
@@ -20,12 +21,14 @@ public:
     bool isCancelled() const { return cancelled_; }
 
 protected:
-    // Runs the query and delivers its result or its error.
-    virtual void run() = 0;
+    // Runs the query and delivers its result or its error: the first time with no report, later with
+    // the report that named one of its tables.
+    virtual void run(const TableChanges* report) = 0;
 
 private:
-    void onTablesChanged(const QSet<QString>& tables, quint64 number);
+    void onTablesChanged(const TableChanges& changes, quint64 number);
 
+    ChangeReports* reports_ = nullptr;
     QStringList tables_;
     // Reports posted before this query existed describe writes its first run already sees.
     quint64 firstReportToHear_ = 0;

@@ -1,0 +1,76 @@
+#include "data/sql/ChangedRows.h"
+#include "data/sql/TableChanges.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Row {
+    std::int64_t id;
+    std::string text;
+    bool operator==(const Row&) const = default;
+};
+
+std::vector<Row> rowsOf(const std::vector<std::int64_t>& ids, const std::string& text) {
+    std::vector<Row> rows;
+    for (std::int64_t id : ids) {
+        rows.push_back({id, text + std::to_string(id)});
+    }
+    return rows;
+}
+
+TEST(ChangedRowsTest, FreshRowsReplaceJoinOrLeaveInIdOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> stored;
+        std::vector<std::int64_t> changed;
+        std::vector<std::int64_t> stillThere;  // the changed rows the table still has
+        std::vector<Row> expected;
+    };
+    const std::vector<Case> cases = {
+        {"appended", {1, 2}, {3}, {3}, {{1, "old1"}, {2, "old2"}, {3, "new3"}}},
+        {"replaced", {1, 2, 3}, {2}, {2}, {{1, "old1"}, {2, "new2"}, {3, "old3"}}},
+        {"deleted", {1, 2, 3}, {1, 3}, {}, {{2, "old2"}}},
+        {"mixed",
+         {2, 4, 6},
+         {1, 4, 5, 6, 9},
+         {1, 4, 5},
+         {{1, "new1"}, {2, "old2"}, {4, "new4"}, {5, "new5"}}},
+        {"a rolled back insert", {1}, {2}, {}, {{1, "old1"}}},
+        {"into nothing", {}, {5, 7}, {5, 7}, {{5, "new5"}, {7, "new7"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Row> rows = rowsOf(c.stored, "old");
+        std::vector<Row> fresh = rowsOf(c.stillThere, "new");
+        replaceChangedRows(rows, c.changed, fresh);
+        EXPECT_EQ(rows, c.expected);
+        EXPECT_TRUE(isInIdOrder(rows));
+    }
+    EXPECT_FALSE(isInIdOrder(rowsOf({1, 3, 2}, "")));
+    EXPECT_FALSE(isInIdOrder(rowsOf({1, 1}, "")));
+}
+
+TEST(ChangedRowsTest, AnyRowOutweighsNamedRowsWhenChangesAreCollected) {
+    TableChanges held;
+    held.addRow("orders", 4);
+    held.addRow("orders", 7);
+    held.addRow("customers", 1);
+    TableChanges later;
+    later.addAnyRow("customers");
+    later.addRow("order_items", 2);
+    held.unite(later);
+    held.addRow("customers", 3);
+
+    ASSERT_NE(held.changedRows("orders"), nullptr);
+    EXPECT_EQ(*held.changedRows("orders"), QSet<std::int64_t>({4, 7}));
+    EXPECT_EQ(held.changedRows("customers"), nullptr);
+    EXPECT_TRUE(held.touches("customers"));
+    EXPECT_EQ(held.changedRows("measurement_profiles"), nullptr);
+    EXPECT_FALSE(held.touches("measurement_profiles"));
+    EXPECT_EQ(held.tables(), QSet<QString>({"orders", "customers", "order_items"}));
+}
+
+}  // namespace
