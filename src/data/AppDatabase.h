@@ -103,8 +103,8 @@ public:
         LiveQuery<Row>* query =
             watch<Row>(owner, {table}, QStringLiteral("SELECT * FROM \"%1\";").arg(table));
         query->readOnlyChangedRows(
-            table, [this, sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"id\" = ?;").arg(table)](
-                       std::int64_t id, RowRefill<Row>& rows) { selectInto(rows, sql, {id}); });
+            [this, sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"id\" = ?;").arg(table)](
+                std::int64_t id, RowRefill<Row>& rows) { selectInto(rows, sql, {id}); });
         return query;
     }
 

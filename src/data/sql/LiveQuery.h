@@ -33,13 +33,10 @@ public:
         onError_ = std::move(onError);
     }
 
-    // For a query of every row of one table: after a write that named the rows it changed, only those
-    // rows are read again and put in place, instead of the whole table. A large list then follows a
-    // save at once.
-    void readOnlyChangedRows(QString table, SingleRowRunner readRow) {
-        changedRowsTable_ = std::move(table);
-        readRow_ = std::move(readRow);
-    }
+    // For a query of every row of its one table: after a write that named the rows it changed, only
+    // those rows are read again and put in place, instead of the whole table. A large list then follows
+    // a save at once.
+    void readOnlyChangedRows(SingleRowRunner readRow) { readRow_ = std::move(readRow); }
 
 private:
     // Above this many changed rows, reading the whole table is as quick.
@@ -66,7 +63,6 @@ private:
     }
 
     void runWhole() {
-        rowsInIdOrder_ = false;
         // The previous result's rows are reused, so a re-run of a large list allocates little.
         RowRefill<Row> refill(rows_);
         runner_(refill);
@@ -76,7 +72,7 @@ private:
 
     bool updateChangedRows(const TableChanges* report) {
         const QSet<std::int64_t>* changed =
-            report && rowsInIdOrder_ ? report->changedRows(changedRowsTable_) : nullptr;
+            report && rowsInIdOrder_ ? report->changedRows(tables().front()) : nullptr;
         if (!changed || changed->size() > maxChangedRows) {
             return false;
         }
@@ -93,7 +89,6 @@ private:
     }
 
     Runner runner_;
-    QString changedRowsTable_;
     SingleRowRunner readRow_;
     bool rowsInIdOrder_ = false;
     Rows rows_;

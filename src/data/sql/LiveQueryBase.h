@@ -19,6 +19,7 @@ public:
     // Stops every delivery, also one already queued.
     void cancel();
     bool isCancelled() const { return cancelled_; }
+    const QStringList& tables() const { return tables_; }
 
 protected:
     // Runs the query and delivers its result or its error: the first time with no report, later with
