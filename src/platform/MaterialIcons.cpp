@@ -3,6 +3,7 @@
 #include "platform/MaterialIconEngine.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtDebug>
@@ -15,7 +16,7 @@ const QString family = QStringLiteral("Material Icons");
 
 // A known name shapes into a single ligature glyph of the icon font; an unknown one stays a row of
 // letter glyphs.
-bool isSingleIconGlyph(const QString& text) {
+bool shapesIntoOneIconGlyph(const QString& text) {
     QTextLayout layout(text, MaterialIcons::font(24));
     layout.beginLayout();
     layout.createLine();
@@ -25,23 +26,25 @@ bool isSingleIconGlyph(const QString& text) {
            runs.first().glyphIndexes().first() != 0 && runs.first().rawFont().familyName() == family;
 }
 
-QIcon iconForGlyph(const QString& text, const QColor& color, const QString& asked) {
-    if (!isSingleIconGlyph(text)) {
-        qWarning("No Material icon %s", qPrintable(asked));
-        return QIcon();
+// Shaping is slow and icons are asked for from paint code and for every row of a list: each name is
+// shaped once. Icons are made on the GUI thread only.
+bool isSingleIconGlyph(const QString& text) {
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(text);
+    if (found != known.constEnd()) {
+        return *found;
     }
-    return QIcon(new MaterialIconEngine(text, color));
+    return *known.insert(text, shapesIntoOneIconGlyph(text));
 }
 
 }  // namespace
 
 QIcon MaterialIcons::icon(const QString& name, const QColor& color) {
-    return iconForGlyph(name, color, u'"' + name + u'"');
-}
-
-QIcon MaterialIcons::icon(char32_t codePoint, const QColor& color) {
-    return iconForGlyph(QString::fromUcs4(&codePoint, 1), color,
-                        QStringLiteral("U+%1").arg(codePoint, 4, 16, QLatin1Char('0')));
+    if (!isSingleIconGlyph(name)) {
+        qWarning("No Material icon \"%s\"", qPrintable(name));
+        return QIcon();
+    }
+    return QIcon(new MaterialIconEngine(name, color));
 }
 
 QFont MaterialIcons::font(int pixelSize) {

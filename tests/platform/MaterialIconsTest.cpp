@@ -58,7 +58,8 @@ TEST(MaterialIcons, DrawsTheNamedGlyphInTheColourAndFillingTheAskedSize) {
 TEST(MaterialIcons, NamesAndCodePointsSelectTheirOwnGlyphs) {
     const QImage home = render(MaterialIcons::icon("home", primary), 48);
     EXPECT_NE(home, render(MaterialIcons::icon("person_add", primary), 48));
-    EXPECT_EQ(home, render(MaterialIcons::icon(char32_t(0xe88a), primary), 48));  // the code point of "home"
+    // The text of the code point of "home" selects the same glyph as the name.
+    EXPECT_EQ(home, render(MaterialIcons::icon(QString(QChar(0xe88a)), primary), 48));
 }
 
 TEST(MaterialIcons, DisabledIconsAreFaded) {
@@ -69,9 +70,10 @@ TEST(MaterialIcons, DisabledIconsAreFaded) {
 
 TEST(MaterialIcons, UnknownNamesAndCodePointsGiveANullIcon) {
     EXPECT_TRUE(MaterialIcons::icon("no_such_icon_name", primary).isNull());
+    EXPECT_TRUE(MaterialIcons::icon("no_such_icon_name", primary).isNull());  // a second ask is answered alike
     EXPECT_TRUE(MaterialIcons::icon("", primary).isNull());
     EXPECT_TRUE(MaterialIcons::icon("home work", primary).isNull());
-    EXPECT_TRUE(MaterialIcons::icon(char32_t(0x4e00), primary).isNull());
+    EXPECT_TRUE(MaterialIcons::icon(QString(QChar(0x4e00)), primary).isNull());
 }
 
 }  // namespace
