@@ -1,6 +1,8 @@
 #include "platform/ImagePicker.h"
 
-#include <QCoroSignal>
+#include "platform/AwaitDialog.h"
+#include "platform/Router.h"
+
 #include <QFileDialog>
 #include <QPointer>
 #include <QStandardPaths>
@@ -12,10 +14,18 @@ QCoro::Task<std::optional<QString>> ImagePicker::pickImage(QWidget* parent) {
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.heic *.bmp *.gif)"));
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    dialog->open();
 
-    const int result = co_await qCoro(dialog.data(), &QFileDialog::finished);
-    // The dialog is alive here: the signal's delivery is bound to it.
+    // Through the router when there is one, so that navigating away closes the dialog.
+    int result = QDialog::Rejected;
+    if (Router* router = Router::of(parent)) {
+        result = co_await router->openOverlay(dialog.data());
+    } else {
+        dialog->open();
+        result = co_await awaitDialog(dialog.data());
+    }
+    if (!dialog) {
+        co_return std::nullopt;
+    }
     dialog->deleteLater();
     const QStringList files = dialog->selectedFiles();
     if (result != QDialog::Accepted || files.isEmpty()) {

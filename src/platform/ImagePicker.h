@@ -15,8 +15,9 @@ class ImagePicker {
 public:
     virtual ~ImagePicker() = default;
 
-    // The path of the chosen file, or nothing when the user cancels. The file dialog is modal to the
-    // parent's window and is awaited without a nested event loop.
+    // The path of the chosen file, or nothing when the user cancels or the dialog is closed or destroyed
+    // otherwise. The file dialog is modal to the parent's window and is awaited without a nested event
+    // loop; on a page it is opened through the router, so navigation closes it.
     virtual QCoro::Task<std::optional<QString>> pickImage(QWidget* parent);
 
     static std::unique_ptr<ImagePicker> createDefault() { return std::make_unique<ImagePicker>(); }

@@ -1,4 +1,5 @@
 #include "platform/ImagePicker.h"
+#include "platform/Router.h"
 
 #include "support/WaitForTask.h"
 
@@ -57,6 +58,31 @@ TEST_F(ImagePickerTest, CancellingGivesNothing) {
 
     EXPECT_EQ(waitForTask(std::move(pick)), std::nullopt);
     EXPECT_TRUE(QTest::qWaitFor([&] { return openDialog() == nullptr; }, 2000));
+}
+
+TEST_F(ImagePickerTest, ADialogDestroyedBeforeTheUserAnswersGivesNothing) {
+    QCoro::Task<std::optional<QString>> pick = picker.pickImage(&window);
+    ASSERT_NE(openDialog(), nullptr);
+    delete openDialog();
+
+    EXPECT_EQ(waitForTask(std::move(pick)), std::nullopt);
+}
+
+TEST(ImagePickerOnAPage, OpensTheDialogThroughTheRouterSoABackRequestClosesIt) {
+    RouteTable table;
+    table.routes = {{QStringLiteral("/"), [](const RouteMatch&) { return new QWidget; }}};
+    Router router(std::move(table));
+    router.resize(800, 600);
+    router.show();
+    ImagePicker picker;
+    QCoro::Task<std::optional<QString>> pick = picker.pickImage(router.currentPage());
+    auto* dialog = router.currentPage()->findChild<QFileDialog*>("imagePickerDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+
+    EXPECT_TRUE(router.handleBackRequest());
+
+    EXPECT_EQ(waitForTask(std::move(pick)), std::nullopt);
 }
 
 }  // namespace
