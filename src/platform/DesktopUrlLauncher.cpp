@@ -9,17 +9,15 @@
 #include <QProcess>
 #endif
 
-#include <algorithm>
-
 std::unique_ptr<UrlLauncher> UrlLauncher::createDefault() {
     return std::make_unique<DesktopUrlLauncher>();
 }
 
 bool DesktopUrlLauncher::canLaunch(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || !isValidScheme(scheme)) {
+    if (!hasUsableScheme(url)) {
         return false;
     }
+    const QString scheme = url.scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
         scheme == QLatin1String("mailto")) {
         return true;
@@ -28,20 +26,13 @@ bool DesktopUrlLauncher::canLaunch(const QUrl& url) {
 }
 
 bool DesktopUrlLauncher::launch(const QUrl& url) {
-    return url.isValid() && isValidScheme(url.scheme()) && QDesktopServices::openUrl(url);
+    return hasUsableScheme(url) && QDesktopServices::openUrl(url);
 }
 
-bool DesktopUrlLauncher::isValidScheme(const QString& scheme) {
-    if (scheme.isEmpty()) {
-        return false;
-    }
-    const auto isAsciiLetter = [](QChar c) { return c.isLetter() && c.unicode() < 0x80; };
-    if (!isAsciiLetter(scheme.front())) {
-        return false;
-    }
-    return std::all_of(scheme.begin(), scheme.end(), [&](QChar c) {
-        return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'.' || c == u'-';
-    });
+// QUrl keeps a scheme only when the URL standard allows it, and lower-cases it: a valid URL with a
+// scheme has a usable one.
+bool DesktopUrlLauncher::hasUsableScheme(const QUrl& url) {
+    return url.isValid() && !url.scheme().isEmpty();
 }
 
 #ifdef Q_OS_WIN

@@ -11,9 +11,7 @@ public:
     bool canLaunch(const QUrl& url) override;
     bool launch(const QUrl& url) override;
 
-    // A scheme as the URL standard allows it: a letter, then letters, digits, "+", "." or "-".
-    static bool isValidScheme(const QString& scheme);
-
 private:
+    static bool hasUsableScheme(const QUrl& url);
     static bool hasRegisteredHandler(const QString& scheme);
 };

@@ -9,20 +9,6 @@
 
 namespace {
 
-TEST(DesktopUrlLauncherScheme, AcceptsOnlyTheCharactersTheUrlStandardAllows) {
-    const struct {
-        const char* scheme;
-        bool valid;
-    } cases[] = {
-        {"https", true}, {"whatsapp", true}, {"web+tavrosel", true}, {"ms-settings", true}, {"x.y2", true},
-        {"", false},     {"2fa", false},     {"-x", false},          {"wh at", false},      {"a/b", false},
-        {"a;b", false},  {"a\\b", false},    {"sms$", false},        {"é", false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DesktopUrlLauncher::isValidScheme(QString::fromUtf8(c.scheme)), c.valid) << c.scheme;
-    }
-}
-
 #ifndef Q_OS_WIN
 
 // Puts a stand-in xdg-mime first on PATH that records its arguments and knows a handler for
@@ -71,6 +57,27 @@ TEST_F(DesktopUrlLauncherLookup, OtherSchemesAskWhetherAHandlerIsRegistered) {
     EXPECT_FALSE(launcher.canLaunch(QUrl("sms:+60123456789")));
     EXPECT_EQ(calls(), QStringList({"query", "default", "x-scheme-handler/whatsapp", "--", "query", "default",
                                     "x-scheme-handler/sms", "--"}));
+}
+
+// A scheme is considered (offered at once, or the system asked about it) only when the URL standard
+// allows it: a letter, then letters, digits, "+", "." or "-".
+TEST_F(DesktopUrlLauncherLookup, ConsidersOnlySchemesTheUrlStandardAllows) {
+    const struct {
+        const char* scheme;
+        bool valid;
+    } cases[] = {
+        {"https", true}, {"whatsapp", true}, {"web+tavrosel", true}, {"ms-settings", true}, {"x.y2", true},
+        {"", false},     {"2fa", false},     {"-x", false},          {"wh at", false},      {"a/b", false},
+        {"a;b", false},  {"a\\b", false},    {"sms$", false},        {"é", false},
+    };
+    for (const auto& c : cases) {
+        QUrl url;
+        url.setScheme(QString::fromUtf8(c.scheme));
+        url.setPath("x");
+        const qsizetype askedBefore = calls().size();
+        const bool offered = launcher.canLaunch(url);
+        EXPECT_EQ(offered || calls().size() > askedBefore, c.valid) << c.scheme;
+    }
 }
 
 TEST_F(DesktopUrlLauncherLookup, LinksWithoutAUsableSchemeAreRefusedWithoutAskingTheSystem) {
