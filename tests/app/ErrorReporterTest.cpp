@@ -1,4 +1,3 @@
-#include "ManualClock.h"
 #include "app/errors/ErrorHooks.h"
 #include "app/errors/ErrorReporter.h"
 #include "app/errors/FeedbackStore.h"
@@ -6,7 +5,9 @@
 #include "platform/TaskRunner.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/AppError.h"
+#include "support/FakeClock.h"
 #include "support/TempPreferences.h"
+#include "support/WaitForTask.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,27 +39,22 @@ public:
 class ErrorReporterTest : public ::testing::Test {
 protected:
     ErrorReporterTest() {
+        clock.setNow(QDateTime(QDate(2024, 5, 1), QTime(13, 45, 12, 345)));
         installErrorHooks();
         reporter.listen(&listenerContext, [this](const ErrorReport& report) { heard.push_back(report); });
     }
     ~ErrorReporterTest() override { setUnhandledErrorHandler({}); }
 
-    // Lets the failing tasks end and the queued announcements arrive.
-    void runEventLoop() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-        }
-    }
     void failInTask(const QString& text) {
         startTask(failingTask(text));
-        runEventLoop();
+        runEventTurns();
     }
     QString storedText() {
         return prefs.store().getString(FeedbackStore::pendingReportKey).value_or(QString());
     }
 
     TempPreferences prefs;
-    ManualClock clock{QDateTime(QDate(2024, 5, 1), QTime(13, 45, 12, 345))};
+    FakeClock clock;
     ErrorReporter reporter;
     ProgramInstance<ErrorReporter>::ScopedOverride reporterOverride{reporter};
     QObject listenerContext;
@@ -89,7 +85,7 @@ TEST_F(ErrorReporterTest, TheSameErrorIsDroppedUntilThreeWholeSecondsHavePassed)
 
 TEST_F(ErrorReporterTest, TheWindowFollowsTheMonotonicClockNotTheWallClock) {
     failInTask("Could not save");
-    clock.setWallTime(clock.now().addSecs(3600));  // the user moves the system clock an hour on
+    clock.setNow(clock.now().addSecs(3600));  // the user moves the system clock an hour on
     failInTask("Could not save");
     EXPECT_EQ(heard.size(), 1u);
 
@@ -115,7 +111,7 @@ TEST_F(ErrorReporterTest, TheStackTraceTakesPartInTheKeyAndNoneEqualsEmpty) {
     reporter.recordUnhandledError(error, "platform_dispatcher", QString());
     reporter.recordUnhandledError(error, "qt_event_error", QString());  // the source is not part of the key
     reporter.recordUnhandledError(error, "platform_dispatcher", QStringLiteral("#0 other"));
-    runEventLoop();
+    runEventTurns();
     EXPECT_EQ(heard.size(), 2u);
 }
 
@@ -124,7 +120,7 @@ TEST_F(ErrorReporterTest, StoresAtMostTwelveThousandCharactersOfStackTrace) {
     reporter.recordUnhandledError(error, "platform_dispatcher", QString(12000, 'a'));
     clock.advance(3s);
     reporter.recordUnhandledError(error, "platform_dispatcher", QString(12000, 'b') + 'c');
-    runEventLoop();
+    runEventTurns();
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].stackTrace, QString(12000, 'a'));
     EXPECT_EQ(heard[1].stackTrace, QString(12000, 'b'));
@@ -135,7 +131,7 @@ TEST_F(ErrorReporterTest, AnErrorEscapingAnEventHandlerIsRecordedWithTheToolkitS
     FailingReceiver receiver;
     QEvent event(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
-    runEventLoop();
+    runEventTurns();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].errorSource, QString::fromLatin1(frameworkErrorSource));
     EXPECT_EQ(heard[0].errorSummary, "std::out_of_range: row 7 of 3");
@@ -154,7 +150,7 @@ TEST_F(ErrorReporterTest, ListenersHearOfAReportOnlyInALaterTurnAndAfterItWasSto
     reporter.recordUnhandledError(std::make_exception_ptr(AppError("x")), "platform_dispatcher",
                                   std::nullopt);
     EXPECT_TRUE(heard.empty());
-    runEventLoop();
+    runEventTurns();
     EXPECT_EQ(heard.size(), 1u);
     ASSERT_TRUE(storedWhenHeard.has_value());
     EXPECT_EQ(storedWhenHeard->errorSummary, "AppError: x");
@@ -165,7 +161,7 @@ TEST_F(ErrorReporterTest, AReportAnnouncedWhileNobodyListensIsLostButStaysPendin
     reporter.recordUnhandledError(std::make_exception_ptr(AppError("x")), "platform_dispatcher",
                                   std::nullopt);
     reporter.listen(&listenerContext, [this](const ErrorReport& report) { heard.push_back(report); });
-    runEventLoop();
+    runEventTurns();
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(reporter.loadPendingReport().has_value());
 }

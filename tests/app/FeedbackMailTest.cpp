@@ -1,7 +1,6 @@
 #include "app/feedback/FeedbackMail.h"
 #include "platform/core/AppConfig.h"
-
-#include "ManualClock.h"
+#include "support/FakeClock.h"
 
 #include <QUrlQuery>
 
@@ -22,7 +21,10 @@ ErrorReport capturedReport() {
 
 class FeedbackMailTest : public ::testing::Test {
 protected:
-    FeedbackMailTest() { config.supportEmailAddress = QStringLiteral("help@tavrosel.test"); }
+    FeedbackMailTest() {
+        config.supportEmailAddress = QStringLiteral("help@tavrosel.test");
+        clock.setNow(QDateTime(QDate(2024, 5, 1), QTime(14, 0)));
+    }
 
     FeedbackMailInput bugReport() const {
         FeedbackMailInput input;
@@ -39,7 +41,7 @@ protected:
 
     AppConfig config;
     ProgramInstance<AppConfig>::ScopedOverride configOverride{config};
-    ManualClock clock{QDateTime(QDate(2024, 5, 1), QTime(14, 0))};
+    FakeClock clock;
 };
 
 TEST_F(FeedbackMailTest, ABugReportCarriesTheMessageContactAndDiagnostics) {

@@ -7,9 +7,9 @@
 #include "data/RepositoryProviders.h"
 #include "platform/SnackbarHost.h"
 #include "support/TestApp.h"
+#include "support/TestFiles.h"
 
 #include <QDialog>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -57,12 +57,12 @@ protected:
         app.start();
         seedTables();
         for (const char* file : programFiles) {
-            write(documents(file));
+            writeTestFile(documents(file));
         }
         for (const char* file : userFiles) {
-            write(documents(file));
+            writeTestFile(documents(file));
         }
-        write(editedImagesFolder() + "/image_1_1718000000010.jpg");
+        writeTestFile(editedImagesFolder() + "/image_1_1718000000010.jpg");
     }
 
     void seedTables() {
@@ -97,12 +97,6 @@ protected:
                                                       Value<std::optional<QString>>::absent()));
     }
 
-    static void write(const QString& path) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
     QString documents(const QString& relative) { return QDir(app.paths().documents()).filePath(relative); }
     // Asking the folder of the temporary folder would make it again.
     QString editedImagesFolder() { return QDir(app.paths().root()).filePath("tmp/tavrosel_edited_images"); }
@@ -200,7 +194,7 @@ TEST_F(LocalDataWipeTest, CancellingOrClosingTheQuestionChangesNothing) {
 
 TEST_F(LocalDataWipeTest, AFileItCannotDeleteTurnsTheReportIntoTheFailureAfterTheOtherSteps) {
     // A program-named entry that is a folder with something in it: not deletable, also for root.
-    write(documents("quotations/quotation_QTN-13.pdf/inside.txt"));
+    writeTestFile(documents("quotations/quotation_QTN-13.pdf/inside.txt"));
     QDialog* dialog = askToWipe();
     ASSERT_NE(dialog, nullptr);
     answer(dialog, "confirmAccept");

@@ -1,6 +1,7 @@
 #include "app/settings/ProgramFileDeletion.h"
 #include "app/settings/ProgramFiles.h"
 #include "support/TempAppPaths.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,12 +76,6 @@ TEST(ProgramFilesTest, TellsTheProgramsFileNamesFromOthers) {
 // A Documents and a temporary folder, and a folder outside both for what links point at.
 class ProgramFileDeletionTest : public ::testing::Test {
 protected:
-    static void write(const QString& path) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
     QString documents(const QString& relative) const { return QDir(paths.documents()).filePath(relative); }
     QString outside(const QString& relative) const { return QDir(elsewhere.path()).filePath(relative); }
 
@@ -89,12 +84,12 @@ protected:
 };
 
 TEST_F(ProgramFileDeletionTest, NeverFollowsOrRemovesALink) {
-    write(outside("pictures/img_1718000000000.jpg"));
-    write(outside("keep.pdf"));
-    write(outside("photo.jpg"));
+    writeTestFile(outside("pictures/img_1718000000000.jpg"));
+    writeTestFile(outside("keep.pdf"));
+    writeTestFile(outside("photo.jpg"));
     QDir().mkpath(paths.documents());
     ASSERT_TRUE(QFile::link(outside("pictures"), documents("images")));
-    write(documents("invoices/invoice_INV-1.pdf"));
+    writeTestFile(documents("invoices/invoice_INV-1.pdf"));
     ASSERT_TRUE(QFile::link(outside("keep.pdf"), documents("invoices/invoice_INV-2.pdf")));
     ASSERT_TRUE(QFile::link(outside("photo.jpg"), documents("cached_google_avatar.jpg")));
 
@@ -111,12 +106,12 @@ TEST_F(ProgramFileDeletionTest, NeverFollowsOrRemovesALink) {
 }
 
 TEST_F(ProgramFileDeletionTest, ReportsAnEntryItCannotDeleteAndGoesOnWithTheRest) {
-    write(documents("quotations/quotation_QTN-1.pdf/inside.txt"));
-    write(documents("quotations/quotation_QTN-2.pdf"));
-    write(documents("analytics/businessname_tavrosel_analytics_2025.pdf"));
-    write(documents("cached_google_avatar.jpg"));
+    writeTestFile(documents("quotations/quotation_QTN-1.pdf/inside.txt"));
+    writeTestFile(documents("quotations/quotation_QTN-2.pdf"));
+    writeTestFile(documents("analytics/businessname_tavrosel_analytics_2025.pdf"));
+    writeTestFile(documents("cached_google_avatar.jpg"));
     const QString edited = QDir(paths.paths().temporaryFolder()).filePath("tavrosel_edited_images");
-    write(edited + "/image_3_1718000000000.jpg");
+    writeTestFile(edited + "/image_3_1718000000000.jpg");
 
     const QStringList notDeleted = deleteProgramFiles();
 

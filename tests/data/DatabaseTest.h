@@ -2,9 +2,9 @@
 
 #include "data/AppDatabase.h"
 #include "support/TempAppPaths.h"
+#include "support/WaitForTask.h"
 #include "RawDatabase.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -21,11 +21,7 @@ protected:
         return RawDatabase(databasePath());
     }
     // Lets every posted change report and live-query delivery run.
-    static void deliverPosted() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-        }
-    }
+    static void deliverPosted() { runEventTurns(); }
 
     TempAppPaths paths;
     std::unique_ptr<AppDatabase> db = std::make_unique<AppDatabase>();

@@ -6,6 +6,7 @@
 #include "documents/pdf/PdfText.h"
 #include "support/PdfReader.h"
 #include "support/TempAppPaths.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,6 @@
 namespace {
 
 const PdfPageFormat portraitA4{QPageSize::A4, QPageLayout::Portrait, 24};
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 TEST(PdfToolkitTest, TableRowsMoveWholeToTheNextPageAndTheHeadingIsPrintedOnce) {
     TempAppPaths paths;
@@ -90,8 +85,8 @@ TEST(PdfToolkitTest, StoredPicturesLoadOnlyWhenTheyAreReadablePictures) {
     QImage logo(12, 8, QImage::Format_RGB32);
     logo.fill(Qt::red);
     ASSERT_TRUE(logo.save(folder.filePath("logo.png")));
-    writeFile(folder.filePath("empty.png"), {});
-    writeFile(folder.filePath("text.png"), "not a picture");
+    writeTestFile(folder.filePath("empty.png"), {});
+    writeTestFile(folder.filePath("text.png"), "not a picture");
 
     struct Case {
         QString path;

@@ -1,5 +1,6 @@
 #include "platform/core/AppError.h"
 #include "platform/core/PreferenceStore.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,12 +15,6 @@ namespace {
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 class PreferenceStoreTest : public ::testing::Test {
@@ -69,7 +64,7 @@ TEST_F(PreferenceStoreTest, ClearEmptiesMemoryAndFile) {
 }
 
 TEST_F(PreferenceStoreTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
-    writeFile(path(), "{ not json");
+    writeTestFile(path(), "{ not json");
     PreferenceStore store(path());
     EXPECT_TRUE(store.keys().isEmpty());
     EXPECT_EQ(readFile(path() + ".corrupt"), QByteArray("{ not json"));
@@ -80,14 +75,14 @@ TEST_F(PreferenceStoreTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(PreferenceStoreTest, AJsonArrayCountsAsCorrupt) {
-    writeFile(path(), "[1, 2]");
+    writeTestFile(path(), "[1, 2]");
     PreferenceStore store(path());
     EXPECT_TRUE(store.keys().isEmpty());
     EXPECT_TRUE(QFile::exists(path() + ".corrupt"));
 }
 
 TEST_F(PreferenceStoreTest, FailedWriteThrowsAndKeepsTheValueInMemory) {
-    writeFile(dir.filePath("blocked"), "a file where the folder should be");
+    writeTestFile(dir.filePath("blocked"), "a file where the folder should be");
     PreferenceStore store(dir.filePath("blocked/preferences.json"));
     EXPECT_THROW(store.setString("a", "2"), AppError);
     EXPECT_EQ(store.getString("a"), QString("2"));

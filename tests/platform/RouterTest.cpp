@@ -3,8 +3,8 @@
 #include "platform/Location.h"
 #include "platform/Router.h"
 #include "platform/RouterErrorPage.h"
+#include "support/WaitForTask.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
@@ -18,14 +18,6 @@
 #include <optional>
 
 namespace {
-
-// Lets the event loop run a few turns, deferred deletions included.
-void settle() {
-    for (int turn = 0; turn < 3; ++turn) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 // Starts a task and keeps its result where a test can look at it once the event loop has run.
 template <class T>
@@ -79,7 +71,7 @@ protected:
 
     void TearDown() override {
         router = nullptr;
-        settle();
+        runEventTurns();
     }
 
     int homeBuilds = 0;
@@ -99,7 +91,7 @@ TEST_F(RouterTest, GoKeepsTheBottomPageWithTheTargetLocationAndRemovesThePagesAb
     EXPECT_FALSE(home->isVisible());
 
     router->go(QStringLiteral("/"));
-    settle();
+    runEventTurns();
 
     EXPECT_EQ(router->currentPage(), home.data());
     EXPECT_EQ(homeBuilds, 1);
@@ -111,7 +103,7 @@ TEST_F(RouterTest, GoKeepsTheBottomPageWithTheTargetLocationAndRemovesThePagesAb
     EXPECT_TRUE(editorResult->value().isNull());
 
     router->go(QStringLiteral("/settings"));
-    settle();
+    runEventTurns();
     EXPECT_TRUE(home.isNull());
     EXPECT_EQ(router->currentLocation(), "/settings");
     EXPECT_EQ(router->pageCount(), 1);
@@ -199,7 +191,7 @@ TEST_F(RouterTest, AnUnknownLocationShowsTheErrorPageWhoseButtonGoesHome) {
     EXPECT_EQ(router->currentLocation(), "/no/such/page");
 
     QTest::mouseClick(button, Qt::LeftButton);
-    settle();
+    runEventTurns();
 
     EXPECT_EQ(router->currentLocation(), "/");
     EXPECT_NE(probe(), nullptr);
@@ -217,7 +209,7 @@ TEST_F(RouterTest, ResetWaitsForTheNextTurnAndMergesRequestsIntoOneRebuild) {
     EXPECT_EQ(router->pageCount(), 2);
     EXPECT_EQ(homeBuilds, 1);
 
-    settle();
+    runEventTurns();
     EXPECT_EQ(homeBuilds, 2);
     EXPECT_TRUE(home.isNull());
     EXPECT_EQ(router->pageCount(), 1);
@@ -230,7 +222,7 @@ TEST_F(RouterTest, ANewRouteTableShowsItsInitialLocationAfterTheReset) {
     replaced.initialLocation = QStringLiteral("/startup");
     router->setRouteTable(std::move(replaced));
     EXPECT_EQ(router->currentLocation(), "/");
-    settle();
+    runEventTurns();
     EXPECT_EQ(router->currentLocation(), "/startup");
 }
 
@@ -240,7 +232,7 @@ TEST_F(RouterTest, ABackRequestClosesTheOverlayFirstThenAsksThePage) {
     const auto dialogResult = collect(router->openOverlay(dialog));
 
     EXPECT_TRUE(router->handleBackRequest());
-    settle();
+    runEventTurns();
     EXPECT_EQ(*dialogResult, QDialog::Rejected);
     EXPECT_EQ(router->currentLocation(), "/guarded");
 
@@ -261,7 +253,7 @@ TEST_F(RouterTest, PushedPagesGiveTheirResultWhenPoppedOrNullWhenTheyDeleteThems
     auto* editor = new QWidget;
     const auto saved = collect(router->pushPage(editor));
     Router::of(editor)->pop(QStringLiteral("saved"));
-    settle();
+    runEventTurns();
     EXPECT_EQ(*saved, QVariant(QStringLiteral("saved")));
 
     const auto routed = collect(router->push(QStringLiteral("/feedback"), 42));
@@ -269,14 +261,14 @@ TEST_F(RouterTest, PushedPagesGiveTheirResultWhenPoppedOrNullWhenTheyDeleteThems
     auto* closing = new QWidget;
     const auto closed = collect(router->pushPage(closing));
     delete closing;
-    settle();
+    runEventTurns();
     ASSERT_TRUE(closed->has_value());
     EXPECT_TRUE(closed->value().isNull());
     EXPECT_EQ(router->pageCount(), 2);
     EXPECT_FALSE(routed->has_value());
 
     router->pop(true);
-    settle();
+    runEventTurns();
     EXPECT_EQ(*routed, QVariant(true));
     EXPECT_EQ(locations.size(), 2);  // "/feedback", then "/" again; the unrouted pages change nothing
 }
@@ -288,7 +280,7 @@ TEST_F(RouterTest, GoClosesOpenOverlays) {
     EXPECT_TRUE(dialog->isModal());
 
     router->go(QStringLiteral("/settings"));
-    settle();
+    runEventTurns();
 
     ASSERT_TRUE(result->has_value());
     EXPECT_EQ(result->value(), QDialog::Rejected);
@@ -307,7 +299,7 @@ TEST(AwaitDialogTest, EndsWhenTheDialogDeletesItselfOnClose) {
     dialog->open();
     const auto result = collect(awaitDialog(dialog));
     dialog->accept();
-    settle();
+    runEventTurns();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(*result, QDialog::Accepted);
 }

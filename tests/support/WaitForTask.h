@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCoroTask>
+#include <QEvent>
 #include <QTest>
 
 #include <exception>
@@ -61,6 +63,15 @@ inline std::exception_ptr completeTask(QCoro::Task<> task, int timeoutMs = 5000)
         return nullptr;
     } catch (...) {
         return std::current_exception();
+    }
+}
+
+// Lets the event loop run three turns, deferred deletions included: enough for queued deliveries
+// that post further ones to arrive.
+inline void runEventTurns() {
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
