@@ -35,8 +35,4 @@ QString AppPaths::documentsSubfolder(const QString& name) const {
 
 QString AppPaths::temporaryFolder() const { return ensureFolder(temporaryRoot_); }
 
-QString AppPaths::temporarySubfolder(const QString& name) const {
-    return ensureFolder(QDir(temporaryRoot_).filePath(name));
-}
-
 QString AppPaths::applicationDataFolder() const { return ensureFolder(applicationDataRoot_); }

@@ -15,7 +15,6 @@ public:
     QString documentsFolder() const;
     QString documentsSubfolder(const QString& name) const;
     QString temporaryFolder() const;
-    QString temporarySubfolder(const QString& name) const;
     QString applicationDataFolder() const;
 
 private:

@@ -22,13 +22,11 @@ public:
         return v;
     }
 
-    bool isLoading() const { return !value_ && !error_; }
     bool hasValue() const { return value_.has_value(); }
     bool hasError() const { return error_ != nullptr; }
 
     // Only valid when hasValue().
     const T& value() const { return *value_; }
-    const T* valueOrNull() const { return value_ ? &*value_ : nullptr; }
     std::exception_ptr error() const { return error_; }
 
 private:

@@ -5,7 +5,6 @@
 #include <QCoroTask>
 #include <QString>
 
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -19,17 +18,6 @@ public:
 
     // The system keychain; defined with the widget-side platform code that links QtKeychain.
     static std::unique_ptr<SecretStore> createDefault();
-};
-
-// Keeps secrets in memory only: for tests, and nothing else.
-class MemorySecretStore : public SecretStore {
-public:
-    QCoro::Task<std::optional<QString>> read(QString key) override;
-    QCoro::Task<> write(QString key, QString value) override;
-    QCoro::Task<> remove(QString key) override;
-
-private:
-    std::map<QString, QString> values_;
 };
 
 inline SecretStore& secretStore() { return ProgramInstance<SecretStore>::get(); }
