@@ -8,11 +8,11 @@ QString encode(const QString& text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
-QString decode(QStringView text) {
+}  // namespace
+
+QString Location::decode(QStringView text) {
     return QUrl::fromPercentEncoding(text.toUtf8());
 }
-
-}  // namespace
 
 QString Location::build(const QString& path, const QueryItems& query) {
     QStringList pairs;

@@ -15,9 +15,10 @@ class Location {
 public:
     static QString build(const QString& path, const QueryItems& query = {});
     static Location parse(const QString& location);
+    // Undoes the percent-encoding of a name, value or path segment (UTF-8).
+    static QString decode(QStringView text);
 
     const QString& path() const { return path_; }
-    const QueryItems& queryItems() const { return queryItems_; }
     // The first value of the parameter, absent when the query does not name it.
     std::optional<QString> queryValue(const QString& name) const;
 

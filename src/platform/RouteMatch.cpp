@@ -1,25 +1,22 @@
 #include "platform/RouteMatch.h"
 
-#include <QUrl>
-
-std::optional<RouteMatch> RouteMatch::match(const QString& pattern, const QString& location,
+std::optional<RouteMatch> RouteMatch::match(const QString& pattern, const Location& location,
                                             const QVariant& extra) {
-    RouteMatch result;
-    result.location_ = location;
-    result.parsed_ = Location::parse(location);
-    result.extra_ = extra;
     const QStringList wanted = pattern.split(u'/', Qt::SkipEmptyParts);
-    const QStringList given = result.parsed_.path().split(u'/', Qt::SkipEmptyParts);
+    const QStringList given = location.path().split(u'/', Qt::SkipEmptyParts);
     if (wanted.size() != given.size()) {
         return std::nullopt;
     }
+    RouteMatch result;
     for (qsizetype i = 0; i < wanted.size(); ++i) {
         if (wanted[i].startsWith(u':')) {
-            result.pathParams_.insert(wanted[i].mid(1), QUrl::fromPercentEncoding(given[i].toUtf8()));
+            result.pathParams_.insert(wanted[i].mid(1), Location::decode(given[i]));
         } else if (wanted[i] != given[i]) {
             return std::nullopt;
         }
     }
+    result.parsed_ = location;
+    result.extra_ = extra;
     return result;
 }
 

@@ -14,10 +14,9 @@ class RouteMatch {
 public:
     // Matches a pattern such as "/customers/:customerId/profiles" segment by segment; absent when the
     // location's path does not fit it.
-    static std::optional<RouteMatch> match(const QString& pattern, const QString& location,
+    static std::optional<RouteMatch> match(const QString& pattern, const Location& location,
                                            const QVariant& extra);
 
-    const QString& location() const { return location_; }
     QString pathParam(const QString& name) const { return pathParams_.value(name); }
     // The parameter read as a decimal whole number; anything else (such as "abc") reads as 0.
     qint64 intParam(const QString& name) const;
@@ -25,7 +24,6 @@ public:
     const QVariant& extra() const { return extra_; }
 
 private:
-    QString location_;
     Location parsed_;
     QHash<QString, QString> pathParams_;
     QVariant extra_;

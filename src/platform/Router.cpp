@@ -2,6 +2,7 @@
 
 #include "platform/AwaitDialog.h"
 #include "platform/BackRequestHandler.h"
+#include "platform/Location.h"
 #include "platform/ResultRelay.h"
 #include "platform/RouterErrorPage.h"
 
@@ -143,9 +144,9 @@ QWidget* Router::build(const Destination& destination, const QVariant& extra) co
     if (destination.redirectLoop) {
         return new RouterErrorPage(RouterErrorPage::Reason::redirectLoop, destination.location);
     }
+    const Location location = Location::parse(destination.location);
     for (const Route& route : table_.routes) {
-        if (const std::optional<RouteMatch> match =
-                RouteMatch::match(route.pattern, destination.location, extra)) {
+        if (const std::optional<RouteMatch> match = RouteMatch::match(route.pattern, location, extra)) {
             return route.build(*match);
         }
     }
