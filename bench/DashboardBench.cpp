@@ -6,8 +6,8 @@
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/DashboardSnapshot.h"
 #include "app/dashboard/DashboardStats.h"
+#include "platform/TavroselApplication.h"
 
-#include <QApplication>
 #include <QPixmap>
 
 #include <benchmark/benchmark.h>
@@ -124,7 +124,7 @@ BENCHMARK(BM_DashboardRebuild)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TavroselApplication app(argc, argv);
     rows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,9 +5,9 @@
 #include "data/DatabaseProvider.h"
 #include "data/RepositoryProviders.h"
 #include "orders/OrderEditorScreen.h"
+#include "platform/TavroselApplication.h"
 #include "platform/core/ProviderScope.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -79,7 +79,7 @@ BENCHMARK(BM_OpenAndSaveOrder)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TavroselApplication app(argc, argv);
     QTemporaryDir dir;
     folder = &dir;
     ProviderScope providers;

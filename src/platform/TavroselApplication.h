@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-// The application object: an exception that escapes an event handler is handed to the error
-// capture instead of ending the program.
+// The application object of the program, its tests and benchmarks: sets the name and version and
+// loads the bundled fonts; an exception that escapes an event handler is handed to the error capture
+// instead of ending the program.
 class TavroselApplication : public QApplication {
     Q_OBJECT
 public:
@@ -11,6 +12,7 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Name, version and the bundled fonts; shared by the program and the tests.
+private:
+    // Name, version and the bundled fonts.
     static void configure();
 };
