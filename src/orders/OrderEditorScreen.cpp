@@ -1,12 +1,13 @@
 #include "orders/OrderEditorScreen.h"
 
 #include "app/l10n/AppLocalizations.h"
+#include "app/navigation/ConfirmationDialog.h"
+#include "app/navigation/ModalDialog.h"
 #include "app/navigation/ScreenScaffold.h"
 #include "data/OrderStatus.h"
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "documents/DocumentFormatting.h"
-#include "orders/DiscardOrderChangesDialog.h"
 #include "orders/OrderCustomerPicker.h"
 #include "orders/OrderDatePicker.h"
 #include "orders/OrderEditorText.h"
@@ -294,7 +295,14 @@ QCoro::Task<bool> OrderEditorScreen::confirmDiscardOrderChanges() {
     if (!hasUnsavedChanges_ || isSaving_) {
         co_return true;
     }
-    co_return co_await DiscardOrderChangesDialog::ask(this);
+    auto* dialog = new ConfirmationDialog(
+        pickText(this, QStringLiteral("Discard changes?"), QStringLiteral("Buang perubahan?")),
+        pickText(this, QStringLiteral("You have unsaved changes. If you leave now, they will be lost."),
+                 QStringLiteral(
+                     "Ada perubahan belum disimpan. Jika keluar sekarang, perubahan akan hilang.")),
+        pickText(this, QStringLiteral("Discard"), QStringLiteral("Buang")), this,
+        pickText(this, QStringLiteral("Keep editing"), QStringLiteral("Teruskan edit")));
+    co_return co_await openModal(dialog) == QDialog::Accepted;
 }
 
 void OrderEditorScreen::leave() {

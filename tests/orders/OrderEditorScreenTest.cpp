@@ -182,17 +182,17 @@ TEST_F(OrderEditorScreenTest, LeavingWithChangesAsksFirst) {
     QLineEdit* notes = field(editor, "orderDeliveryAddress");
     notes->setText(QStringLiteral("J"));
     app.router().handleBackRequest();
-    auto* dialog = waitFor<QDialog>(QStringLiteral("discardOrderChangesDialog"));
+    auto* dialog = waitFor<QDialog>(QStringLiteral("confirmationDialog"));
     ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QPushButton*>(QStringLiteral("keepEditing"))->click();
-    ASSERT_TRUE(waitGone(QStringLiteral("discardOrderChangesDialog")));
+    dialog->findChild<QPushButton*>(QStringLiteral("confirmCancel"))->click();
+    ASSERT_TRUE(waitGone(QStringLiteral("confirmationDialog")));
     EXPECT_EQ(app.router().currentPage(), editor.data());
     EXPECT_EQ(notes->text(), QStringLiteral("J"));
 
     editor->findChild<QToolButton*>(QStringLiteral("appBarClose"))->click();
-    dialog = waitFor<QDialog>(QStringLiteral("discardOrderChangesDialog"));
+    dialog = waitFor<QDialog>(QStringLiteral("confirmationDialog"));
     ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QPushButton*>(QStringLiteral("discardChanges"))->click();
+    dialog->findChild<QPushButton*>(QStringLiteral("confirmAccept"))->click();
     EXPECT_TRUE(waitClosed(editor));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 0);
 }
