@@ -208,16 +208,14 @@ void OrderEditorScreen::recomputeOrderTotals() {
     const double subtotal = items_->subtotal();
     const double postage = std::max(0.0, readOrderNumber(postageFee_->text()).value_or(0));
     totalPrice_ = formatAmount(subtotal + postage);
-    itemsSubtotal_ = subtotal;
-    items_->showSubtotal(itemsSubtotal_);
+    items_->showSubtotal(subtotal);
     recomputeOrderBalance();
 }
 
 void OrderEditorScreen::recomputeOrderBalance() {
     const double total = readOrderNumber(totalPrice_).value_or(0);
     const double received = readOrderNumber(payment_->deposit()->text()).value_or(0);
-    balance_ = std::max(0.0, total - received);
-    payment_->showAmounts(total, balance_);
+    payment_->showAmounts(total, std::max(0.0, total - received));
 }
 
 void OrderEditorScreen::checkProfileConsistency() {

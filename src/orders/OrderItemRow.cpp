@@ -64,12 +64,12 @@ void OrderItemRow::build() {
     type_->addItem(QStringLiteral("Garment"), garmentType);
     type_->addItem(QStringLiteral("Product"), productType);
     type_->setCurrentIndex(itemType_ == productType ? 1 : 0);
-    remove_ = new QToolButton(this);
-    remove_->setObjectName(QStringLiteral("removeItem"));
-    remove_->setAutoRaise(true);
-    remove_->setIcon(MaterialIcons::icon(QStringLiteral("delete"), AppTheme::current().onSurfaceVariant));
+    auto* remove = new QToolButton(this);
+    remove->setObjectName(QStringLiteral("removeItem"));
+    remove->setAutoRaise(true);
+    remove->setIcon(MaterialIcons::icon(QStringLiteral("delete"), AppTheme::current().onSurfaceVariant));
     typeLine->addWidget(labelled(QStringLiteral("Type"), type_, this), 1);
-    typeLine->addWidget(remove_);
+    typeLine->addWidget(remove);
     layout->addLayout(typeLine);
 
     description_ = new QLineEdit(this);
@@ -101,7 +101,7 @@ void OrderItemRow::build() {
 
     connect(type_, &QComboBox::activated, this, &OrderItemRow::chooseType);
     connect(profile_, &QComboBox::activated, this, &OrderItemRow::chooseProfile);
-    connect(remove_, &QToolButton::clicked, this, &OrderItemRow::removeRequested);
+    connect(remove, &QToolButton::clicked, this, &OrderItemRow::removeRequested);
     connect(description_, &QLineEdit::textChanged, this, [this] {
         if (!filling_) {
             emit edited();
@@ -149,14 +149,6 @@ void OrderItemRow::setProfiles(const std::vector<MeasurementProfile>& profiles) 
 void OrderItemRow::setDescriptionError(const QString& message) {
     descriptionError_->setText(message);
     descriptionError_->setVisible(!message.isEmpty());
-}
-
-void OrderItemRow::setInputEnabled(bool enabled) {
-    for (QWidget* input :
-         std::initializer_list<QWidget*>{type_, remove_, description_, quantity_, unitPrice_}) {
-        input->setEnabled(enabled);
-    }
-    profile_->setEnabled(enabled && itemType_ != productType);
 }
 
 void OrderItemRow::chooseType(int index) {

@@ -13,7 +13,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 
 // One editable line item of the order editor: type, description, quantity, unit price, the line total
 // the program writes, and the measurement profile of a garment.
@@ -38,7 +37,6 @@ public:
     // The customer's profiles as delivered; none before the first delivery.
     void setProfiles(const std::vector<MeasurementProfile>& profiles);
     void setDescriptionError(const QString& message);
-    void setInputEnabled(bool enabled);
 
 signals:
     // A change the user made (marks the form changed).
@@ -58,7 +56,6 @@ private:
     std::optional<std::int64_t> profileId_;
     QString notes_;
     QComboBox* type_ = nullptr;
-    QToolButton* remove_ = nullptr;
     QLineEdit* description_ = nullptr;
     QLabel* descriptionError_ = nullptr;
     QLineEdit* quantity_ = nullptr;

@@ -123,15 +123,12 @@ bool OrderItemsCard::hasForeignProfiles(const QSet<std::int64_t>& ids) const {
                        [&](const OrderItemRow* row) { return isForeign(row, ids); });
 }
 
-bool OrderItemsCard::clearForeignProfiles(const QSet<std::int64_t>& ids) {
-    bool cleared = false;
+void OrderItemsCard::clearForeignProfiles(const QSet<std::int64_t>& ids) {
     for (OrderItemRow* row : rows_) {
         if (isForeign(row, ids)) {
             row->clearProfile();
-            cleared = true;
         }
     }
-    return cleared;
 }
 
 std::vector<OrderItemRowValues> OrderItemsCard::values() const {
@@ -157,11 +154,5 @@ void OrderItemsCard::showSubtotal(double subtotal) {
 void OrderItemsCard::setDescriptionErrors(const QString& message) {
     for (OrderItemRow* row : rows_) {
         row->setDescriptionError(message);
-    }
-}
-
-void OrderItemsCard::setInputEnabled(bool enabled) {
-    for (OrderItemRow* row : rows_) {
-        row->setInputEnabled(enabled);
     }
 }

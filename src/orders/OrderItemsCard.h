@@ -35,15 +35,14 @@ public:
     void followCustomer(std::optional<std::int64_t> customerId);
     // The delivered profile ids of the chosen customer; none before the first delivery.
     const std::optional<QSet<std::int64_t>>& deliveredProfileIds() const { return profileIds_; }
-    // Clears the profiles of garment rows that are not among the ids; true when any was cleared.
-    bool clearForeignProfiles(const QSet<std::int64_t>& ids);
+    // Clears the profiles of garment rows that are not among the ids.
+    void clearForeignProfiles(const QSet<std::int64_t>& ids);
     bool hasForeignProfiles(const QSet<std::int64_t>& ids) const;
 
     std::vector<OrderItemRowValues> values() const;
     double subtotal() const;
     void showSubtotal(double subtotal);
     void setDescriptionErrors(const QString& message);
-    void setInputEnabled(bool enabled);
 
 signals:
     void edited();
