@@ -127,7 +127,7 @@ double OrderItemRow::lineTotal() const {
     if (shown && *shown >= 0) {
         return *shown;
     }
-    return rowQuantity(quantity_->text()) * rowUnitPrice(unitPrice_->text());
+    return typedLineTotal();
 }
 
 void OrderItemRow::clearProfile() {
@@ -167,5 +167,9 @@ void OrderItemRow::chooseProfile(int index) {
 }
 
 void OrderItemRow::rewriteLineTotal() {
-    lineTotal_->setText(formatAmount(rowQuantity(quantity_->text()) * rowUnitPrice(unitPrice_->text())));
+    lineTotal_->setText(formatAmount(typedLineTotal()));
+}
+
+double OrderItemRow::typedLineTotal() const {
+    return lineTotalOf(rowQuantity(quantity_->text()), rowUnitPrice(unitPrice_->text()));
 }

@@ -28,7 +28,7 @@ public:
                  std::optional<std::int64_t> profileId, QWidget* parent);
 
     OrderItemRowValues values() const;
-    // The line total field's number when at least 0, else quantity x unit price.
+    // The line total field's number when at least 0, else the one quantity x unit price make.
     double lineTotal() const;
     const QString& itemType() const { return itemType_; }
     std::optional<std::int64_t> profileId() const { return profileId_; }
@@ -50,6 +50,8 @@ private:
     void chooseType(int index);
     void chooseProfile(int index);
     void rewriteLineTotal();
+    // What the quantity and unit price fields make, the way a saved item's line total is figured.
+    double typedLineTotal() const;
 
     std::optional<std::int64_t> key_;
     QString itemType_ = QStringLiteral("garment");
