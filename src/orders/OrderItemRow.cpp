@@ -13,13 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString garmentType = QStringLiteral("garment");
-const QString productType = QStringLiteral("product");
-
-}  // namespace
-
 OrderItemRow::OrderItemRow(QWidget* parent) : QFrame(parent) {
     build();
     quantity_->setText(QStringLiteral("1"));
@@ -30,7 +23,7 @@ OrderItemRow::OrderItemRow(QWidget* parent) : QFrame(parent) {
 
 OrderItemRow::OrderItemRow(const OrderItem& item, QWidget* parent) : QFrame(parent) {
     key_ = item.id;
-    itemType_ = item.itemType == QLatin1String("non_measurement") ? productType : item.itemType;
+    itemType_ = item.itemType == QLatin1String("non_measurement") ? productItemType : item.itemType;
     profileId_ = item.profileId;
     notes_ = item.notes.value_or(QString());
     build();
@@ -61,9 +54,9 @@ void OrderItemRow::build() {
     auto* typeLine = new QHBoxLayout;
     type_ = new QComboBox(this);
     type_->setObjectName(QStringLiteral("itemType"));
-    type_->addItem(QStringLiteral("Garment"), garmentType);
-    type_->addItem(QStringLiteral("Product"), productType);
-    type_->setCurrentIndex(itemType_ == productType ? 1 : 0);
+    type_->addItem(QStringLiteral("Garment"), garmentItemType);
+    type_->addItem(QStringLiteral("Product"), productItemType);
+    type_->setCurrentIndex(itemType_ == productItemType ? 1 : 0);
     auto* remove = new QToolButton(this);
     remove->setObjectName(QStringLiteral("removeItem"));
     remove->setAutoRaise(true);
@@ -143,7 +136,7 @@ void OrderItemRow::setProfiles(const std::vector<MeasurementProfile>& profiles) 
     }
     const int shown = profileId_ ? profile_->findData(QVariant::fromValue(qint64(*profileId_))) : -1;
     profile_->setCurrentIndex(std::max(shown, 0));
-    profile_->setEnabled(itemType_ != productType);
+    profile_->setEnabled(itemTakesProfile(itemType_));
 }
 
 void OrderItemRow::setDescriptionError(const QString& message) {
@@ -153,10 +146,10 @@ void OrderItemRow::setDescriptionError(const QString& message) {
 
 void OrderItemRow::chooseType(int index) {
     itemType_ = type_->itemData(index).toString();
-    if (itemType_ == productType) {
+    if (!itemTakesProfile(itemType_)) {
         clearProfile();
     }
-    profile_->setEnabled(itemType_ != productType);
+    profile_->setEnabled(itemTakesProfile(itemType_));
     emit edited();
 }
 

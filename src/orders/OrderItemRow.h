@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/OrderItemInput.h"
 #include "data/tables/MeasurementProfilesTable.h"
 #include "data/tables/OrderItemsTable.h"
 #include "orders/OrderSaving.h"
@@ -54,7 +55,7 @@ private:
     double typedLineTotal() const;
 
     std::optional<std::int64_t> key_;
-    QString itemType_ = QStringLiteral("garment");
+    QString itemType_ = garmentItemType;
     std::optional<std::int64_t> profileId_;
     QString notes_;
     QComboBox* type_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/theme/AppTheme.h"
 #include "data/MeasurementProfilesRepository.h"
+#include "data/OrderItemInput.h"
 #include "data/RepositoryProviders.h"
 #include "documents/DocumentFormatting.h"
 #include "orders/OrderFields.h"
@@ -114,7 +115,7 @@ void OrderItemsCard::followCustomer(std::optional<std::int64_t> customerId) {
 }
 
 bool OrderItemsCard::isForeign(const OrderItemRow* row, const QSet<std::int64_t>& ids) const {
-    return row->itemType() != QLatin1String("product") && row->profileId() &&
+    return itemTakesProfile(row->itemType()) && row->profileId() &&
            !ids.contains(*row->profileId());
 }
 
