@@ -4,6 +4,7 @@
 #include "app/navigation/ConfirmationDialog.h"
 #include "app/navigation/ModalDialog.h"
 #include "app/navigation/ScreenScaffold.h"
+#include "app/theme/Card.h"
 #include "data/OrderStatus.h"
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
@@ -144,11 +145,10 @@ QWidget* OrderEditorScreen::buildForm() {
 }
 
 QWidget* OrderEditorScreen::buildPostageCard(QWidget* parent) {
-    QVBoxLayout* layout = nullptr;
-    QFrame* card = makeOrderCard(QStringLiteral("postage"), QString(), parent, &layout);
+    auto* card = new Card(parent);
     postageFee_ = new QLineEdit(card);
     postageFee_->setObjectName(QStringLiteral("orderPostageFee"));
-    layout->addWidget(labelled(QStringLiteral("Postage fee (RM)"), postageFee_, card));
+    card->addWidget(labelled(QStringLiteral("Postage fee (RM)"), postageFee_, card));
     return card;
 }
 

@@ -16,15 +16,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent) : QFrame(parent), scope_(scope) {
-    setObjectName(QStringLiteral("card"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
+OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent) : Card(parent), scope_(scope) {
+    QVBoxLayout* layout = column();
+    // The heading shares its line with "Add Item".
+    QLabel* heading = addHeading(QStringLiteral("Order Items"));
+    layout->removeWidget(heading);
     auto* header = new QHBoxLayout;
-    auto* heading = new QLabel(QStringLiteral("Order Items"), this);
-    QFont font = heading->font();
-    font.setWeight(QFont::DemiBold);
-    heading->setFont(font);
     header->addWidget(heading, 1);
     auto* add = new QPushButton(MaterialIcons::icon(QStringLiteral("add"), AppTheme::current().primary),
                                 QStringLiteral("Add Item"), this);

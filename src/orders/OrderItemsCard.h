@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/theme/Card.h"
 #include "data/tables/MeasurementProfilesTable.h"
 #include "data/tables/OrderItemsTable.h"
 #include "orders/OrderSaving.h"
 
-#include <QFrame>
 #include <QSet>
 
 #include <cstdint>
@@ -20,7 +20,7 @@ class LiveQuery;
 
 // The order editor's line items: one row per item, "Add Item", the item subtotal, and the chosen
 // customer's measurement profiles for the garment rows.
-class OrderItemsCard : public QFrame {
+class OrderItemsCard : public Card {
     Q_OBJECT
 public:
     OrderItemsCard(ProviderScope& scope, QWidget* parent);
