@@ -1,6 +1,7 @@
 #include "customers/CustomerProfilesCard.h"
 
 #include "app/l10n/AppLocalizations.h"
+#include "app/theme/Divider.h"
 #include "customers/CustomerProfileTile.h"
 #include "customers/ProfileDeletion.h"
 #include "customers/measurements/MeasurementProfileEditorScreen.h"
@@ -38,10 +39,7 @@ CustomerProfilesCard::CustomerProfilesCard(ProviderScope& scope, std::int64_t cu
     bold.setBold(true);
     heading->setFont(bold);
     cardLayout->addWidget(heading);
-    auto* divider = new QFrame(card_);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    cardLayout->addWidget(divider);
+    cardLayout->addWidget(makeDivider(card_));
     tiles_->setSpacing(0);
     cardLayout->addLayout(tiles_);
     layout->addWidget(card_);

@@ -5,6 +5,7 @@
 #include "app/navigation/DockMetrics.h"
 #include "app/navigation/ScreenScaffold.h"
 #include "app/theme/AppTheme.h"
+#include "app/theme/Divider.h"
 #include "customers/CustomerContact.h"
 #include "customers/CustomerDeletion.h"
 #include "customers/CustomerDialog.h"
@@ -34,13 +35,6 @@ QLabel* centredText(const char* objectName, const QString& text, QWidget* parent
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     return label;
-}
-
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
 }
 
 // A live query that has failed counts as an empty list.
@@ -127,7 +121,7 @@ QWidget* CustomersScreen::buildContent() {
     hint_->setPalette(grey);
     searchLayout->addWidget(hint_);
     layout->addWidget(searchArea_);
-    searchDivider_ = divider(content);
+    searchDivider_ = makeDivider(content);
     layout->addWidget(searchDivider_);
 
     emptyText_ = centredText("customersEmpty",

@@ -2,6 +2,7 @@
 
 #include "app/dashboard/AnalyticsReport.h"
 #include "app/dashboard/MonthName.h"
+#include "app/l10n/AppLocalizations.h"
 #include "documents/ShareService.h"
 #include "platform/SnackbarHost.h"
 
@@ -11,8 +12,6 @@
 #include <exception>
 
 namespace {
-
-bool isMalayLocale(const QString& localeName) { return localeName.startsWith(QLatin1String("ms")); }
 
 void showFailure(const QWidget* context, bool malay) {
     if (context && context->isVisible()) {

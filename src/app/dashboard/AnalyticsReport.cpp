@@ -1,6 +1,7 @@
 #include "app/dashboard/AnalyticsReport.h"
 
 #include "app/dashboard/AnalyticsReportContent.h"
+#include "app/settings/ProgramFiles.h"
 #include "documents/pdf/PdfDocument.h"
 #include "documents/pdf/PdfFileSaver.h"
 #include "documents/pdf/PdfImage.h"
@@ -75,7 +76,7 @@ QString generateAnalyticsReport(const DashboardStats& stats, const std::vector<O
     };
     PdfDocument document(reportPage);
     drawReportContent(document, content);
-    return savePdfFile(QStringLiteral("analytics"),
+    return savePdfFile(ProgramFiles::analyticsFolder().name(),
                        reportFileName(content.businessName, options.mode, options.year, options.monthIndex),
                        document.finish());
 }

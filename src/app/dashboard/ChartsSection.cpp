@@ -59,7 +59,7 @@ SectionCard* ChartsSection::addWeeksCard() {
     QWidget* content = column(this, &rows);
     for (int i = 0; i < int(weekRows_.size()); ++i) {
         if (i > 0) {
-            rows->addWidget(makeDivider(content));
+            rows->addWidget(dashboardDivider(content));
         }
         weekRows_[i] = new WeekBreakdownRow(i, content);
         connect(weekRows_[i], &WeekBreakdownRow::clicked, this, &ChartsSection::weekTapped);

@@ -2,9 +2,9 @@
 
 #include "app/dashboard/GarmentSummary.h"
 #include "app/theme/AppTheme.h"
+#include "app/theme/Divider.h"
 #include "documents/DocumentFormatting.h"
 
-#include <QFrame>
 
 #include <QLabel>
 #include <QStringList>
@@ -32,14 +32,8 @@ QLabel* makeWrappedLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-QWidget* makeDivider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, AppTheme::current().outline.lighter(150));
-    line->setPalette(palette);
-    return line;
+QWidget* dashboardDivider(QWidget* parent) {
+    return makeDivider(parent, AppTheme::current().outline.lighter(150));
 }
 
 QString productLine(const GarmentSummary& product) {

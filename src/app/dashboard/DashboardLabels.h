@@ -11,8 +11,8 @@ class QWidget;
 QLabel* makeCardTitle(const QString& text, QWidget* parent);
 QLabel* makeBoldLabel(const QString& text, QWidget* parent);
 QLabel* makeWrappedLabel(const QString& text, QWidget* parent);
-// A thin horizontal line in the theme's outline colour.
-QWidget* makeDivider(QWidget* parent);
+// The dashboard's divider: a thin line in a lighter shade of the outline colour.
+QWidget* dashboardDivider(QWidget* parent);
 
 struct GarmentSummary;
 

@@ -55,7 +55,7 @@ OrdersSummaryCard::OrdersSummaryCard(QWidget* parent) : RoundedPanel(DashboardCo
         pickText(this, QStringLiteral("Active orders by status"), QStringLiteral("Tempahan aktif mengikut status")),
         this));
     layout->addWidget(statusGrid_);
-    layout->addWidget(makeDivider(this));
+    layout->addWidget(dashboardDivider(this));
     layout->addLayout(tileRow({ordersInMonth_, ordersInYear_}));
 }
 
