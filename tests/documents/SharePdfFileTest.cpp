@@ -1,6 +1,6 @@
-#include "documents/RecordingUrlLauncher.h"
 #include "documents/ShareService.h"
 #include "platform/core/AppError.h"
+#include "support/FakeUrlLauncher.h"
 #include "support/WaitForTask.h"
 
 #include <QClipboard>
@@ -24,7 +24,7 @@ class SharePdfFileTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString pdfPath = dir.filePath(QStringLiteral("INV-0007.pdf"));
-    RecordingUrlLauncher launcher;
+    FakeUrlLauncher launcher;
     ShareService service;
     QWidget window;
 
@@ -97,11 +97,11 @@ TEST_F(SharePdfFileTest, OpensTheFileAndItsFolderThroughTheLauncher) {
     ASSERT_NE(dialog, nullptr);
     click(dialog, "openFile");
     click(dialog, "showInFolder");
-    EXPECT_EQ(launcher.launched,
+    EXPECT_EQ(launcher.launchRequests,
               (QList<QUrl>{QUrl::fromLocalFile(pdfPath), QUrl::fromLocalFile(dir.path())}));
     EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("status"))->text().isEmpty());
 
-    launcher.answer = RecordingUrlLauncher::Answer::refused;
+    launcher.launchAnswers[QStringLiteral("file")] = false;
     click(dialog, "openFile");
     EXPECT_FALSE(dialog->findChild<QLabel*>(QStringLiteral("status"))->text().isEmpty());
     dialog->reject();
