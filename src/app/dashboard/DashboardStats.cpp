@@ -11,14 +11,6 @@
 
 namespace {
 
-// The statuses counted on the dashboard's status grid, in the grid's order.
-const QStringList& workingStatuses() {
-    static const QStringList statuses = {QStringLiteral("Not started"), QStringLiteral("Pattern"),
-                                         QStringLiteral("Cutting"), QStringLiteral("In progress"),
-                                         QStringLiteral("Ready")};
-    return statuses;
-}
-
 int daysInMonth(int year, int month) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -115,6 +107,12 @@ void countActive(DashboardStats& stats, const StatusFacts& facts) {
 }
 
 }  // namespace
+
+const QStringList& workingStatuses() {
+    // The canonical list starts with them, in working order; "Picked up" and "Cancelled" follow.
+    static const QStringList statuses = canonicalOrderStatuses().first(5);
+    return statuses;
+}
 
 int DashboardStats::activeWithStatus(const QString& status) const {
     for (const auto& [key, count] : activeByStatus) {

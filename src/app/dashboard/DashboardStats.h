@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <utility>
@@ -23,6 +24,9 @@ struct WeekSummary {
     int orderCount = 0;
     std::vector<GarmentSummary> products;  // largest first
 };
+
+// The statuses counted on the dashboard's status grid, in the grid's order.
+const QStringList& workingStatuses();
 
 // Every figure of the home dashboard and the analytics report for one year and one month of it.
 // "Collected" is total price minus balance, counted only when both the total and that difference are
