@@ -11,12 +11,6 @@
 
 namespace {
 
-int daysInMonth(int year, int month) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
 int weekOfDay(int day) { return (day - 1) / 7; }
 
 // Stored date-times are read back in local time already; converting again costs a time-zone lookup
@@ -251,7 +245,7 @@ std::vector<int> dashboardYears(const std::vector<Order>& orders, int currentYea
 }
 
 QString weekDayRange(int year, int monthIndex, int week) {
-    const int days = daysInMonth(year, monthIndex + 1);
+    const int days = QDate(year, monthIndex + 1, 1).daysInMonth();
     const int start = 7 * week + 1;
     if (start > days) {
         return QStringLiteral("-");
