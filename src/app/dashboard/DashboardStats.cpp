@@ -117,8 +117,12 @@ int DashboardStats::activeWithStatus(const QString& status) const {
     return 0;
 }
 
+const QDateTime& orderReferenceMoment(const Order& order) {
+    return order.datePlaced ? *order.datePlaced : order.dueDate;
+}
+
 QDate orderReferenceDay(const Order& order) {
-    return localDay(order.datePlaced ? *order.datePlaced : order.dueDate);
+    return localDay(orderReferenceMoment(order));
 }
 
 void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double amount,

@@ -71,7 +71,9 @@ DashboardStats computeDashboardStats(const std::vector<OrderItem>& items, const 
 void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double amount,
                              const std::vector<const OrderItem*>& items);
 
-// The local calendar day an order belongs to: the day placed, else the due day.
+// When an order belongs in time: when it was placed, else when it is due.
+const QDateTime& orderReferenceMoment(const Order& order);
+// The local calendar day of that moment.
 QDate orderReferenceDay(const Order& order);
 
 // The distinct years of the orders' reference days, newest first; the current year alone when there
