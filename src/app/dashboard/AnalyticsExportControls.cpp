@@ -77,12 +77,10 @@ void AnalyticsExportControls::showSnapshot(const DashboardSnapshot& snapshot, co
     }
     fill(year_, yearTexts, years, snapshot.year);
 
-    QStringList monthTexts;
     QList<int> months;
     for (int m = 0; m < 12; ++m) {
-        monthTexts << monthName(QDate(snapshot.year, m + 1, 1), localeName, false);
         months << m;
     }
-    fill(month_, monthTexts, months, snapshot.monthIndex);
+    fill(month_, monthNames(localeName, false), months, snapshot.monthIndex);
     month_->setVisible(snapshot.reportMode == AnalyticsReportMode::month);
 }
