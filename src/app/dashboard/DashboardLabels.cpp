@@ -3,6 +3,7 @@
 #include "app/dashboard/GarmentSummary.h"
 #include "app/theme/AppTheme.h"
 #include "documents/DocumentFormatting.h"
+#include "platform/MaterialIcons.h"
 
 #include <QFrame>
 
@@ -52,4 +53,13 @@ QString productLines(const std::vector<GarmentSummary>& products, std::size_t li
         lines << productLine(products[i]);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QLabel* makeChevron(QWidget* parent) {
+    auto* chevron = new QLabel(parent);
+    const QString name = parent->layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left")
+                                                                      : QStringLiteral("chevron_right");
+    const QColor colour = parent->palette().color(QPalette::WindowText);
+    chevron->setPixmap(MaterialIcons::icon(name, colour).pixmap(24, 24));
+    return chevron;
 }
