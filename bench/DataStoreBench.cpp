@@ -187,7 +187,7 @@ std::int64_t saveKebayaOrder(OrdersRepository& orders) {
 
 // Times a write and then the delivery it causes to a screen watching all orders. The write gets the
 // iteration's number.
-void writeThenRerun(benchmark::State& state, const std::function<void(OrdersRepository&, int)>& write,
+void writeThenRerun(benchmark::State& state, const std::function<void(AppDatabase&, int)>& write,
                     const std::string& writeName, const std::string& rerunName) {
     AppDatabase db([] { return currentPath(); });
     OrdersRepository orders(db);
@@ -204,7 +204,7 @@ void writeThenRerun(benchmark::State& state, const std::function<void(OrdersRepo
     for (auto _ : state) {
         const int before = deliveries;
         const auto start = Clock::now();
-        write(orders, iteration++);
+        write(db, iteration++);
         writing += msSince(start);
         const auto rerunStart = Clock::now();
         while (deliveries == before) {
@@ -220,15 +220,29 @@ void writeThenRerun(benchmark::State& state, const std::function<void(OrdersRepo
 // A save names the rows it wrote: only those are read again.
 void saveThenRerun(benchmark::State& state) {
     writeThenRerun(
-        state, [](OrdersRepository& orders, int) { saveKebayaOrder(orders); }, "save (createOrderWithItems)",
-        "watchAllOrders re-run after the save");
+        state,
+        [](AppDatabase& db, int) {
+            OrdersRepository orders(db);
+            saveKebayaOrder(orders);
+        },
+        "save (createOrderWithItems)", "watchAllOrders re-run after the save");
 }
 
-// A delete goes by a condition: the whole table is read again.
+// A delete by id names its row too.
 void deleteThenRerun(benchmark::State& state) {
     writeThenRerun(
-        state, [](OrdersRepository& orders, int iteration) { orders.deleteOrder(40000 + iteration); },
+        state, [](AppDatabase& db, int iteration) { OrdersRepository(db).deleteOrder(40000 + iteration); },
         "deleteOrder", "watchAllOrders re-run after a delete");
+}
+
+// A delete by a condition does not know its rows: the whole table is read again.
+void deleteByConditionThenRerun(benchmark::State& state) {
+    writeThenRerun(
+        state,
+        [](AppDatabase& db, int iteration) {
+            db.execute("DELETE FROM orders WHERE id = ?;", {std::int64_t(30000 + iteration)}, "orders");
+        },
+        "delete by condition", "watchAllOrders re-run after a delete by condition");
 }
 
 void watchItemsOfFiftyOrders(benchmark::State& state) {
@@ -266,10 +280,12 @@ void floorQueries(benchmark::State& state) {
 void printFigures() {
     const double ordersFloor = meanMs["floor: SELECT * FROM orders"];
     const double itemsFloor = meanMs["floor: items of 50 orders"];
-    const std::map<std::string, double> floors{{"watchAllOrders first delivery", ordersFloor},
-                                               {"watchAllOrders re-run after the save", ordersFloor},
-                                               {"watchAllOrders re-run after a delete", ordersFloor},
-                                               {"watchItemsOfOrders (50 ids) first delivery", itemsFloor}};
+    const std::map<std::string, double> floors{
+        {"watchAllOrders first delivery", ordersFloor},
+        {"watchAllOrders re-run after the save", ordersFloor},
+        {"watchAllOrders re-run after a delete", ordersFloor},
+        {"watchAllOrders re-run after a delete by condition", ordersFloor},
+        {"watchItemsOfOrders (50 ids) first delivery", itemsFloor}};
     std::printf("\n%-48s %12s %10s\n", "figure", "mean ms", "x floor");
     for (const auto& [name, ms] : meanMs) {
         auto floor = floors.find(name);
@@ -303,6 +319,9 @@ int main(int argc, char** argv) {
         ->Iterations(20)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("save then re-run", saveThenRerun)
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("delete by condition then re-run", deleteByConditionThenRerun)
         ->Iterations(20)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("delete then re-run", deleteThenRerun)

@@ -113,9 +113,18 @@ std::int64_t AppDatabase::updateColumns(const QString& table, std::int64_t id,
         bound.push_back(value.value);
     }
     bound.push_back(id);
+    return runOnRow(QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"id\" = ?;").arg(table, assignments.join(", ")),
+                    bound, table, id);
+}
+
+std::int64_t AppDatabase::deleteRow(const QString& table, std::int64_t id) {
+    return runOnRow(QStringLiteral("DELETE FROM \"%1\" WHERE \"id\" = ?;").arg(table), {id}, table, id);
+}
+
+std::int64_t AppDatabase::runOnRow(const QString& sql, const SqlValues& values, const QString& table,
+                                   std::int64_t id) {
     Connection& db = connection();
-    db.run(QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"id\" = ?;").arg(table, assignments.join(", ")),
-           bound);
+    db.run(sql, values);
     const std::int64_t changed = db.changes();
     if (changed > 0) {
         reports_.noteChangedRow(table, id);

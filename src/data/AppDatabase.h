@@ -72,6 +72,9 @@ public:
         return insertColumns(Companion::Table::schema().name(), companionToColumns(companion));
     }
 
+    // Deletes the row with that id; reports it when it existed. Returns the number of rows deleted.
+    std::int64_t deleteRow(const QString& table, std::int64_t id);
+
     // Checks the partial row and sets its present fields on the row with that id. Returns the number of
     // rows changed; a partial row without present fields runs nothing and returns 0.
     template <class Companion>
@@ -118,6 +121,8 @@ private:
     void open();
     std::int64_t insertColumns(const QString& table, const std::vector<ColumnValue>& values);
     std::int64_t updateColumns(const QString& table, std::int64_t id, const std::vector<ColumnValue>& values);
+    // Runs a statement that writes at most the row with that id and reports that row when it changed.
+    std::int64_t runOnRow(const QString& sql, const SqlValues& values, const QString& table, std::int64_t id);
 
     FileLocator locateFile_;
     ChangeReports reports_;

@@ -28,7 +28,7 @@ std::int64_t CustomersRepository::deleteCustomer(std::int64_t id) {
     Transaction transaction = db_.beginTransaction();
     db_.execute(QStringLiteral("DELETE FROM image_metadata WHERE customer_id = ?;"), {id}, "image_metadata");
     db_.execute(QStringLiteral("DELETE FROM quotation_files WHERE customer_id = ?;"), {id}, "quotation_files");
-    const std::int64_t deleted = db_.execute(QStringLiteral("DELETE FROM customers WHERE id = ?;"), {id}, "customers");
+    const std::int64_t deleted = db_.deleteRow(QStringLiteral("customers"), id);
     transaction.commit();
     return deleted;
 }
@@ -57,6 +57,6 @@ void CustomersRepository::deleteCustomerWithDependants(std::int64_t id) {
     db_.execute(QStringLiteral("DELETE FROM orders WHERE customer_id = ?;"), {id}, "orders");
     db_.execute(QStringLiteral("DELETE FROM measurement_profiles WHERE customer_id = ?;"), {id},
                 "measurement_profiles");
-    db_.execute(QStringLiteral("DELETE FROM customers WHERE id = ?;"), {id}, "customers");
+    db_.deleteRow(QStringLiteral("customers"), id);
     transaction.commit();
 }

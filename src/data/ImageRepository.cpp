@@ -26,7 +26,7 @@ std::int64_t ImageRepository::updateImageFileName(std::int64_t id, const QString
 }
 
 std::int64_t ImageRepository::deleteImage(std::int64_t id) {
-    return db_.execute(QStringLiteral("DELETE FROM image_metadata WHERE id = ?;"), {id}, "image_metadata");
+    return db_.deleteRow(QStringLiteral("image_metadata"), id);
 }
 
 std::vector<ImageMeta> ImageRepository::getImagesOnDrive() {

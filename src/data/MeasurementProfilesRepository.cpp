@@ -29,6 +29,5 @@ std::int64_t MeasurementProfilesRepository::updateProfile(std::int64_t id,
 }
 
 std::int64_t MeasurementProfilesRepository::deleteProfile(std::int64_t id) {
-    return db_.execute(QStringLiteral("DELETE FROM measurement_profiles WHERE id = ?;"), {id},
-                       "measurement_profiles");
+    return db_.deleteRow(QStringLiteral("measurement_profiles"), id);
 }

@@ -58,10 +58,17 @@ QString normalizeOrderStatus(const QString& status) {
         return QStringLiteral("Not started");
     }
     const QString key = status.toLower().trimmed();
-    for (const QString& canonical : canonicalOrderStatuses()) {
-        if (key == canonical.toLower()) {
-            return canonical;
+    // Made once: statuses are normalised once per order on every pass over a list.
+    static const QStringList lowerCaseStatuses = [] {
+        QStringList texts;
+        for (const QString& canonical : canonicalOrderStatuses()) {
+            texts << canonical.toLower();
         }
+        return texts;
+    }();
+    const qsizetype exact = lowerCaseStatuses.indexOf(key);
+    if (exact >= 0) {
+        return canonicalOrderStatuses().at(exact);
     }
     for (const Wording& wording : wordings) {
         if (key == QLatin1String(wording.key)) {

@@ -86,6 +86,6 @@ void OrdersRepository::insertItems(std::int64_t orderId, const std::vector<Order
 void OrdersRepository::deleteOrder(std::int64_t orderId) {
     Transaction transaction = db_.beginTransaction();
     db_.execute(QStringLiteral("DELETE FROM order_items WHERE order_id = ?;"), {orderId}, "order_items");
-    db_.execute(QStringLiteral("DELETE FROM orders WHERE id = ?;"), {orderId}, "orders");
+    db_.deleteRow(QStringLiteral("orders"), orderId);
     transaction.commit();
 }

@@ -17,7 +17,7 @@ bool QuotationsRepository::updateQuotationFile(std::int64_t id, const QString& f
 }
 
 std::int64_t QuotationsRepository::deleteQuotation(std::int64_t id) {
-    return db_.execute(QStringLiteral("DELETE FROM quotation_files WHERE id = ?;"), {id}, "quotation_files");
+    return db_.deleteRow(QStringLiteral("quotation_files"), id);
 }
 
 std::int64_t QuotationsRepository::nextQuotationSequence() {

@@ -36,10 +36,13 @@ public:
     // For a query of every row of its one table: after a write that named the rows it changed, only
     // those rows are read again and put in place, instead of the whole table. A large list then follows
     // a save at once.
-    void readOnlyChangedRows(SingleRowRunner readRow) { readRow_ = std::move(readRow); }
+    void readOnlyChangedRows(SingleRowRunner readRow) {
+        Q_ASSERT(tables().size() == 1);
+        readRow_ = std::move(readRow);
+    }
 
 private:
-    // Above this many changed rows, reading the whole table is as quick.
+    // Beyond this many changed rows (one statement each), the whole table is read instead.
     static constexpr qsizetype maxChangedRows = 200;
 
     void run(const TableChanges* report) override {
@@ -71,8 +74,14 @@ private:
     }
 
     bool updateChangedRows(const TableChanges* report) {
-        const QSet<std::int64_t>* changed =
-            report && rowsInIdOrder_ ? report->changedRows(tables().front()) : nullptr;
+        if (!report || !rowsInIdOrder_) {
+            return false;
+        }
+        // Writes after this one are reported already and their rows are read now as well, so that what
+        // is delivered is the table as it is, as a run over all its rows would find it.
+        TableChanges untilNow = *report;
+        untilNow.unite(untoldChanges());
+        const QSet<std::int64_t>* changed = untilNow.changedRows(tables().front());
         if (!changed || changed->size() > maxChangedRows) {
             return false;
         }

@@ -23,6 +23,10 @@ LiveQueryBase::LiveQueryBase(ChangeReports* reports, QStringList tables, QObject
         Qt::QueuedConnection);
 }
 
+TableChanges LiveQueryBase::untoldChanges() const {
+    return reports_->untoldChanges();
+}
+
 void LiveQueryBase::cancel() {
     cancelled_ = true;
 }
@@ -33,11 +37,7 @@ void LiveQueryBase::onTablesChanged(const TableChanges& changes, quint64 number)
     }
     for (const QString& table : tables_) {
         if (changes.touches(table)) {
-            // Writes after this one are reported already and are read now as well, so that what is
-            // delivered is the tables as they are, as a run over all their rows would find them.
-            TableChanges untilNow = changes;
-            untilNow.unite(reports_->untoldChanges());
-            run(&untilNow);
+            run(&changes);
             return;
         }
     }

@@ -18,13 +18,14 @@ public:
 
     // Stops every delivery, also one already queued.
     void cancel();
-    bool isCancelled() const { return cancelled_; }
     const QStringList& tables() const { return tables_; }
 
 protected:
     // Runs the query and delivers its result or its error: the first time with no report, later with
     // the report that named one of its tables.
     virtual void run(const TableChanges* report) = 0;
+    // What the reports posted after the one being told say; only while a report is told.
+    TableChanges untoldChanges() const;
 
 private:
     void onTablesChanged(const TableChanges& changes, quint64 number);
