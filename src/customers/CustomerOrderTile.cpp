@@ -1,5 +1,6 @@
 #include "customers/CustomerOrderTile.h"
 
+#include "app/dashboard/DashboardStats.h"
 #include "app/l10n/AppLocalizations.h"
 #include "app/theme/AppTheme.h"
 #include "customers/OrderLines.h"
@@ -67,7 +68,7 @@ CustomerOrderTile::CustomerOrderTile(const Order& order, const std::vector<Order
     status->setFont(statusFont);
     layout->addWidget(status);
     layout->addWidget(smallGreyLine(text("Date placed", "Tarikh terima tempahan") + QStringLiteral(": ") +
-                                        isoDateText(order.datePlaced.value_or(order.dueDate)),
+                                        isoDateText(orderReferenceMoment(order)),
                                     "orderTileDatePlaced", this));
     auto* due = smallGreyLine(text("Due / fitting date", "Tarikh siap / fitting") + QStringLiteral(": ") +
                                   isoDateText(order.dueDate),

@@ -16,8 +16,6 @@ namespace {
 // A4 landscape with 2 cm margins.
 const PdfPageFormat reportPage{QPageSize::A4, QPageLayout::Landscape, 56.69};
 
-QDateTime referenceMoment(const Order& order) { return order.datePlaced ? *order.datePlaced : order.dueDate; }
-
 }  // namespace
 
 QString reportBusinessName(const ReportCompany& company) {
@@ -54,8 +52,8 @@ std::vector<Order> reportOrdersForPeriod(const std::vector<Order>& orders, std::
         }
     }
     std::sort(period.begin(), period.end(), [](const Order& a, const Order& b) {
-        const qint64 aSeconds = referenceMoment(a).toSecsSinceEpoch();
-        const qint64 bSeconds = referenceMoment(b).toSecsSinceEpoch();
+        const qint64 aSeconds = orderReferenceMoment(a).toSecsSinceEpoch();
+        const qint64 bSeconds = orderReferenceMoment(b).toSecsSinceEpoch();
         return aSeconds != bSeconds ? aSeconds < bSeconds : a.id < b.id;
     });
     return period;

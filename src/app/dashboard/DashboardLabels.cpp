@@ -4,6 +4,7 @@
 #include "app/theme/AppTheme.h"
 #include "app/theme/Divider.h"
 #include "documents/DocumentFormatting.h"
+#include "platform/MaterialIcons.h"
 
 
 #include <QLabel>
@@ -46,4 +47,13 @@ QString productLines(const std::vector<GarmentSummary>& products, std::size_t li
         lines << productLine(products[i]);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QLabel* makeChevron(QWidget* parent) {
+    auto* chevron = new QLabel(parent);
+    const QString name = parent->layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left")
+                                                                      : QStringLiteral("chevron_right");
+    const QColor colour = parent->palette().color(QPalette::WindowText);
+    chevron->setPixmap(MaterialIcons::icon(name, colour).pixmap(24, 24));
+    return chevron;
 }

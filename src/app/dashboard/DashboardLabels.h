@@ -20,3 +20,7 @@ struct GarmentSummary;
 QString productLine(const GarmentSummary& product);
 // The first `limit` products, one line each.
 QString productLines(const std::vector<GarmentSummary>& products, std::size_t limit);
+
+// A chevron pointing to where the row or card leads: right, or left in a right-to-left layout; in the
+// parent's text colour.
+QLabel* makeChevron(QWidget* parent);
