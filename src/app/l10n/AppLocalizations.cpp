@@ -31,6 +31,12 @@ const AppLocalizations* appLocalizationsOf(const QWidget* context) {
     return nullptr;
 }
 
+const AppLocalizations& appLocalizationsOrEnglish(const QWidget* context) {
+    static const AppLocalizationsEn english;
+    const AppLocalizations* found = appLocalizationsOf(context);
+    return found ? *found : english;
+}
+
 bool isMalay(const QWidget* context) {
     const AppLocalizations* l10n = appLocalizationsOf(context);
     return l10n && l10n->isMalay();

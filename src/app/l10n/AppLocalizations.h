@@ -41,6 +41,8 @@ std::unique_ptr<AppLocalizations> localizationsForLocale(const QString& language
 // The localisation of the application window that holds the widget (also through dialogs opened
 // on it); nullptr outside the application window.
 const AppLocalizations* appLocalizationsOf(const QWidget* context);
+// The same, but English where there is none, for texts that are built in either case.
+const AppLocalizations& appLocalizationsOrEnglish(const QWidget* context);
 
 // The Malay text of a pair when the widget's localisation is Malay, otherwise the English one (also
 // when there is no localisation in scope).
