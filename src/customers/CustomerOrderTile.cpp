@@ -7,9 +7,7 @@
 #include "data/OrderStatus.h"
 #include "documents/DocumentFormatting.h"
 
-#include <QContextMenuEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,12 +16,7 @@ QLabel* smallGreyLine(const QString& text, const char* objectName, QWidget* pare
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(objectName));
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPixelSize(12);
-    label->setFont(font);
-    QPalette grey = label->palette();
-    grey.setColor(QPalette::WindowText, AppTheme::current().outline);
-    label->setPalette(grey);
+    label->setProperty("role", QStringLiteral("caption"));
     return label;
 }
 
@@ -31,7 +24,7 @@ QLabel* smallGreyLine(const QString& text, const char* objectName, QWidget* pare
 
 CustomerOrderTile::CustomerOrderTile(const Order& order, const std::vector<OrderItem>& items,
                                      const ProfileLabels& labels, const QDateTime& today, QWidget* parent)
-    : QFrame(parent), overdue_(isOverdueOrder(order, today)) {
+    : ClickableTile(parent), overdue_(isOverdueOrder(order, today)) {
     setObjectName(QStringLiteral("customerOrderTile"));
     const bool malay = isMalay(parent);
     const auto text = [malay](const char* english, const char* malay_) {
@@ -74,25 +67,13 @@ CustomerOrderTile::CustomerOrderTile(const Order& order, const std::vector<Order
                                   isoDateText(order.dueDate),
                               "orderTileDueDate", this);
     if (overdue_) {
+        // Still small, but bold and in the error colour instead of grey.
+        due->setProperty("role", QStringLiteral("error"));
         QFont boldFont = due->font();
+        boldFont.setPixelSize(12);
         boldFont.setBold(true);
         due->setFont(boldFont);
-        QPalette redText = due->palette();
-        redText.setColor(QPalette::WindowText, red);
-        due->setPalette(redText);
     }
     layout->addWidget(due);
     // The invoice button joins with the invoices.
-}
-
-void CustomerOrderTile::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit openRequested();
-    }
-    QFrame::mouseReleaseEvent(event);
-}
-
-void CustomerOrderTile::contextMenuEvent(QContextMenuEvent* event) {
-    event->accept();
-    emit actionsRequested();
 }

@@ -42,6 +42,12 @@ const AppLocalizations& requireLocalizations(const QWidget* context, const char*
     return *l10n;
 }
 
+const AppLocalizations& appLocalizationsOrEnglish(const QWidget* context) {
+    static const AppLocalizationsEn english;
+    const AppLocalizations* found = appLocalizationsOf(context);
+    return found ? *found : english;
+}
+
 bool isMalay(const QWidget* context) {
     const AppLocalizations* l10n = appLocalizationsOf(context);
     return l10n && l10n->isMalay();

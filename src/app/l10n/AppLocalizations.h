@@ -44,6 +44,8 @@ std::unique_ptr<AppLocalizations> localizationsForLocale(const QString& language
 // The localisation of the application window that holds the widget (also through dialogs opened
 // on it); nullptr outside the application window.
 const AppLocalizations* appLocalizationsOf(const QWidget* context);
+// The same, but English where there is none, for texts that are built in either case.
+const AppLocalizations& appLocalizationsOrEnglish(const QWidget* context);
 
 // The localisation for a widget that cannot choose its texts without one; throws std::logic_error
 // naming `who` when there is none in scope.

@@ -66,10 +66,13 @@ QString styleSheetFor(const ThemeColors& c) {
                "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QDateEdit, QSpinBox, QDoubleSpinBox {"
                " padding: 6px; border: 1px solid %2; border-radius: 8px; background: %1; }"
                "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid %4; }"
-               "QLabel[role=\"error\"] { color: %7; }")
+               "QLabel[role=\"error\"] { color: %7; }"
+               // Secondary texts: small grey captions and muted subtitles.
+               "QLabel[role=\"caption\"] { color: %6; font-size: 12px; }"
+               "QLabel[role=\"muted\"] { color: %10; }")
         .arg(c.surface.name(), c.surfaceVariant.name(), c.primaryContainer.name(), c.primary.name(),
              c.onPrimary.name(), c.outline.name(), c.error.name(), c.errorContainer.name(),
-             c.onErrorContainer.name()) +
+             c.onErrorContainer.name(), c.onSurfaceVariant.name()) +
            sharedButtonRules(c);
 }
 
