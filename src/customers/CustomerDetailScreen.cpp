@@ -6,9 +6,8 @@
 #include "customers/CustomerOrdersCard.h"
 #include "customers/CustomerProfilesCard.h"
 #include "customers/CustomerSummaryCard.h"
-#include "app/theme/AppTheme.h"
+#include "app/theme/ThemedButtons.h"
 #include "data/RepositoryProviders.h"
-#include "platform/MaterialIcons.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 
@@ -44,13 +43,9 @@ CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t cu
     scaffold->setBody(scroll);
     layout->addWidget(scaffold);
 
-    addButton_ = new QToolButton(this);
+    addButton_ = makeFabButton(QStringLiteral("add"), this);
     addButton_->setObjectName(QStringLiteral("customerDetailAdd"));
-    addButton_->setIcon(MaterialIcons::icon(QStringLiteral("add"), AppTheme::current().onPrimaryContainer));
-    addButton_->setIconSize(QSize(24, 24));
     addButton_->setFixedSize(56, 56);
-    addButton_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 16px; }")
-                                  .arg(AppTheme::current().primaryContainer.name()));
     connect(addButton_, &QToolButton::clicked, this,
             [this, &scope] { startTask(showCustomerAddMenu(scope, customerId_, name_, this)); });
 

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "customers/ClickableTile.h"
 #include "data/tables/CustomersTable.h"
-
-#include <QFrame>
 
 // "3 profiles • 2 active orders", in English in both languages.
 QString customerTileSubtitle(int profileCount, int activeOrderCount);
 
-// One customer in the customer list: name, counts and the add-order, contact and edit buttons. A click opens the
-// customer, the context menu (right click or the menu key, the desktop's long press) asks for the
+// One customer in the customer list: name, counts and the add-order, contact and edit buttons. A click opens
+// the customer, the context menu (right click or the menu key, the desktop's long press) asks for the
 // customer's actions.
-class CustomerListTile : public QFrame {
+class CustomerListTile : public ClickableTile {
     Q_OBJECT
 public:
     CustomerListTile(const Customer& customer, int profileCount, int activeOrderCount, QWidget* parent);
@@ -18,15 +17,9 @@ public:
     const Customer& customer() const { return customer_; }
 
 signals:
-    void openRequested();
     void addOrderRequested();
     void contactRequested();
     void editRequested();
-    void actionsRequested();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     Customer customer_;

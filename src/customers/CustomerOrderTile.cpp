@@ -1,14 +1,13 @@
 #include "customers/CustomerOrderTile.h"
 
+#include "app/dashboard/DashboardStats.h"
 #include "app/l10n/AppLocalizations.h"
 #include "app/theme/AppTheme.h"
 #include "customers/OrderLines.h"
 #include "data/OrderStatus.h"
 #include "documents/DocumentFormatting.h"
 
-#include <QContextMenuEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,12 +16,7 @@ QLabel* smallGreyLine(const QString& text, const char* objectName, QWidget* pare
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(objectName));
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPixelSize(12);
-    label->setFont(font);
-    QPalette grey = label->palette();
-    grey.setColor(QPalette::WindowText, AppTheme::current().outline);
-    label->setPalette(grey);
+    label->setProperty("role", QStringLiteral("caption"));
     return label;
 }
 
@@ -30,7 +24,7 @@ QLabel* smallGreyLine(const QString& text, const char* objectName, QWidget* pare
 
 CustomerOrderTile::CustomerOrderTile(const Order& order, const std::vector<OrderItem>& items,
                                      const ProfileLabels& labels, const QDateTime& today, QWidget* parent)
-    : QFrame(parent), overdue_(isOverdueOrder(order, today)) {
+    : ClickableTile(parent), overdue_(isOverdueOrder(order, today)) {
     setObjectName(QStringLiteral("customerOrderTile"));
     const bool malay = isMalay(parent);
     const auto text = [malay](const char* english, const char* malay_) {
@@ -67,31 +61,19 @@ CustomerOrderTile::CustomerOrderTile(const Order& order, const std::vector<Order
     status->setFont(statusFont);
     layout->addWidget(status);
     layout->addWidget(smallGreyLine(text("Date placed", "Tarikh terima tempahan") + QStringLiteral(": ") +
-                                        isoDateText(order.datePlaced.value_or(order.dueDate)),
+                                        isoDateText(orderReferenceMoment(order)),
                                     "orderTileDatePlaced", this));
     auto* due = smallGreyLine(text("Due / fitting date", "Tarikh siap / fitting") + QStringLiteral(": ") +
                                   isoDateText(order.dueDate),
                               "orderTileDueDate", this);
     if (overdue_) {
+        // Still small, but bold and in the error colour instead of grey.
+        due->setProperty("role", QStringLiteral("error"));
         QFont boldFont = due->font();
+        boldFont.setPixelSize(12);
         boldFont.setBold(true);
         due->setFont(boldFont);
-        QPalette redText = due->palette();
-        redText.setColor(QPalette::WindowText, red);
-        due->setPalette(redText);
     }
     layout->addWidget(due);
     // The invoice button joins with the invoices.
-}
-
-void CustomerOrderTile::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit openRequested();
-    }
-    QFrame::mouseReleaseEvent(event);
-}
-
-void CustomerOrderTile::contextMenuEvent(QContextMenuEvent* event) {
-    event->accept();
-    emit actionsRequested();
 }

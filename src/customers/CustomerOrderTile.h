@@ -1,32 +1,24 @@
 #pragma once
 
+#include "customers/ClickableTile.h"
 #include "customers/CustomerDetailData.h"
 #include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
 
 #include <QDateTime>
-#include <QFrame>
 
 #include <vector>
 
 // One order on the customer detail: title, item lines, status, dates, and a red marking when it is
 // overdue. A click asks to edit the order; the context menu (the desktop's long press) asks for the
 // order's actions.
-class CustomerOrderTile : public QFrame {
+class CustomerOrderTile : public ClickableTile {
     Q_OBJECT
 public:
     CustomerOrderTile(const Order& order, const std::vector<OrderItem>& items, const ProfileLabels& labels,
                       const QDateTime& today, QWidget* parent);
 
     bool isOverdue() const { return overdue_; }
-
-signals:
-    void openRequested();
-    void actionsRequested();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool overdue_;

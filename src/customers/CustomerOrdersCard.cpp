@@ -24,26 +24,19 @@ constexpr std::size_t shownOrderCount = 10;
 
 CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, std::optional<QString> customerName,
                                        QWidget* parent)
-    : QFrame(parent),
+    : Card(parent),
       scope_(scope),
       customerName_(std::move(customerName)),
       emptyText_(new QLabel(
           pickText(parent, QStringLiteral("No active orders."), QStringLiteral("Tiada tempahan aktif.")),
           this)),
       tiles_(new QVBoxLayout) {
-    setObjectName(QStringLiteral("card"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
     // "View all" and "Generate invoice" join the header with the orders screen and the invoices.
-    auto* heading = new QLabel(pickText(parent, QStringLiteral("Orders"), QStringLiteral("Tempahan")), this);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    layout->addWidget(heading);
+    addHeading(pickText(parent, QStringLiteral("Orders"), QStringLiteral("Tempahan")));
     emptyText_->setObjectName(QStringLiteral("ordersEmpty"));
-    layout->addWidget(emptyText_);
+    addWidget(emptyText_);
     tiles_->setSpacing(8);
-    layout->addLayout(tiles_);
+    column()->addLayout(tiles_);
     setDetailData(std::nullopt);
 }
 
@@ -80,7 +73,8 @@ void CustomerOrdersCard::showOrders(const std::vector<OrderItem>& items) {
     const QDateTime today = appClock().now().toLocalTime().date().startOfDay();
     for (const Order& order : shown_) {
         auto* tile = new CustomerOrderTile(order, itemsByOrder.value(order.id), labels, today, this);
-        connect(tile, &CustomerOrderTile::openRequested, this, [this, order, labels] { editOrder(order, labels); });
+        connect(tile, &CustomerOrderTile::openRequested, this,
+                [this, order, labels] { editOrder(order, labels); });
         connect(tile, &CustomerOrderTile::actionsRequested, this,
                 [this, order] { startTask(showCustomerOrderActions(scope_, order, this)); });
         tiles_->addWidget(tile);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/theme/Card.h"
 #include "customers/CustomerDetailData.h"
 #include "data/tables/OrderItemsTable.h"
-
-#include <QFrame>
 
 #include <optional>
 #include <vector>
@@ -15,7 +14,7 @@ template <class Row>
 class LiveQuery;
 
 // The customer's ten orders with the latest due dates, latest first, each with its line items.
-class CustomerOrdersCard : public QFrame {
+class CustomerOrdersCard : public Card {
     Q_OBJECT
 public:
     // customerName goes to the order editor that a tile opens.

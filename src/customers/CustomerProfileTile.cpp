@@ -1,18 +1,16 @@
 #include "customers/CustomerProfileTile.h"
 
 #include "app/l10n/AppLocalizations.h"
-#include "app/theme/AppTheme.h"
 #include "customers/GenderDisplayText.h"
-#include "platform/MaterialIcons.h"
+#include "customers/IconToolButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 CustomerProfileTile::CustomerProfileTile(const MeasurementProfile& profile, QWidget* parent)
-    : QWidget(parent) {
+    : ClickableTile(parent) {
     setObjectName(QStringLiteral("profileTile"));
     setCursor(Qt::PointingHandCursor);
     auto* layout = new QHBoxLayout(this);
@@ -22,25 +20,13 @@ CustomerProfileTile::CustomerProfileTile(const MeasurementProfile& profile, QWid
     label->setObjectName(QStringLiteral("profileTileTitle"));
     auto* gender = new QLabel(genderDisplayText(profile.gender, isMalay(parent)), this);
     gender->setObjectName(QStringLiteral("profileTileSubtitle"));
-    QPalette muted = gender->palette();
-    muted.setColor(QPalette::WindowText, AppTheme::current().onSurfaceVariant);
-    gender->setPalette(muted);
+    gender->setProperty("role", QStringLiteral("muted"));
     texts->addWidget(label);
     texts->addWidget(gender);
     layout->addLayout(texts, 1);
 
-    auto* remove = new QToolButton(this);
-    remove->setObjectName(QStringLiteral("profileDelete"));
-    remove->setIcon(MaterialIcons::icon(QStringLiteral("delete"), AppTheme::current().onSurfaceVariant));
-    remove->setIconSize(QSize(22, 22));
-    remove->setAutoRaise(true);
+    auto* remove =
+        iconToolButton(QStringLiteral("profileDelete"), QStringLiteral("delete"), QString(), this, 22);
     connect(remove, &QToolButton::clicked, this, &CustomerProfileTile::deleteRequested);
     layout->addWidget(remove);
-}
-
-void CustomerProfileTile::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit openRequested();
-    }
-    QWidget::mouseReleaseEvent(event);
 }

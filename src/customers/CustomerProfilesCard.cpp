@@ -1,6 +1,8 @@
 #include "customers/CustomerProfilesCard.h"
 
 #include "app/l10n/AppLocalizations.h"
+#include "app/theme/Card.h"
+#include "app/theme/Divider.h"
 #include "customers/CustomerProfileTile.h"
 #include "customers/ProfileDeletion.h"
 #include "customers/measurements/MeasurementProfileEditorScreen.h"
@@ -21,7 +23,7 @@ CustomerProfilesCard::CustomerProfilesCard(ProviderScope& scope, std::int64_t cu
       emptyText_(new QLabel(pickText(parent, QStringLiteral("No profiles yet. Tap + to add one."),
                                      QStringLiteral("Belum ada profil. Tekan + untuk tambah.")),
                             this)),
-      card_(new QFrame(this)),
+      card_(new Card(this)),
       tiles_(new QVBoxLayout) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -29,21 +31,11 @@ CustomerProfilesCard::CustomerProfilesCard(ProviderScope& scope, std::int64_t cu
     emptyText_->setAlignment(Qt::AlignCenter);
     layout->addWidget(emptyText_);
 
-    card_->setObjectName(QStringLiteral("card"));
-    auto* cardLayout = new QVBoxLayout(card_);
-    cardLayout->setContentsMargins(16, 16, 16, 8);
-    auto* heading = new QLabel(
-        pickText(parent, QStringLiteral("Measurement profiles"), QStringLiteral("Profil ukuran")), card_);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    cardLayout->addWidget(heading);
-    auto* divider = new QFrame(card_);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    cardLayout->addWidget(divider);
+    card_->addHeading(
+        pickText(parent, QStringLiteral("Measurement profiles"), QStringLiteral("Profil ukuran")));
+    card_->addWidget(makeDivider(card_));
     tiles_->setSpacing(0);
-    cardLayout->addLayout(tiles_);
+    card_->column()->addLayout(tiles_);
     layout->addWidget(card_);
 
     showProfiles({});

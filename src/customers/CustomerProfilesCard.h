@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class Card;
 class ProviderScope;
 class QLabel;
 class QVBoxLayout;
@@ -29,6 +30,6 @@ private:
     std::int64_t customerId_;
     std::optional<QString> customerName_;
     QLabel* emptyText_;
-    QWidget* card_;
+    Card* card_;
     QVBoxLayout* tiles_;
 };

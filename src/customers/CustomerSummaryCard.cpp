@@ -1,7 +1,6 @@
 #include "customers/CustomerSummaryCard.h"
 
 #include "app/l10n/AppLocalizations.h"
-#include "app/theme/AppTheme.h"
 #include "data/RepositoryProviders.h"
 #include "documents/DocumentFormatting.h"
 #include "platform/core/ProviderScope.h"
@@ -51,7 +50,7 @@ QLabel* countTile(QGridLayout* row, int column, const QString& caption, const ch
 }  // namespace
 
 CustomerSummaryCard::CustomerSummaryCard(ProviderScope& scope, std::int64_t customerId, QWidget* parent)
-    : QFrame(parent),
+    : Card(parent),
       customerId_(customerId),
       name_(line("summaryName", this)),
       since_(line("summarySince", this)),
@@ -59,16 +58,9 @@ CustomerSummaryCard::CustomerSummaryCard(ProviderScope& scope, std::int64_t cust
       email_(line("summaryEmail", this)),
       address_(line("summaryAddress", this)),
       notes_(line("summaryNotes", this)) {
-    setObjectName(QStringLiteral("card"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
+    QVBoxLayout* layout = column();
     name_->setFont(bold(name_->font(), 1.3));
-    QFont small = since_->font();
-    small.setPixelSize(12);
-    since_->setFont(small);
-    QPalette grey = since_->palette();
-    grey.setColor(QPalette::WindowText, AppTheme::current().outline);
-    since_->setPalette(grey);
+    since_->setProperty("role", QStringLiteral("caption"));
     for (QLabel* label : {name_, since_, phone_, email_, address_, notes_}) {
         layout->addWidget(label);
     }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/theme/Card.h"
 #include "customers/CustomerDetailData.h"
 #include "data/tables/CustomersTable.h"
-
-#include <QFrame>
 
 #include <optional>
 #include <vector>
@@ -13,7 +12,7 @@ class QLabel;
 
 // The top of the customer detail: contact data as stored, the profile, order and active-order counts
 // and the outstanding balance. Takes no space while no customer has the id.
-class CustomerSummaryCard : public QFrame {
+class CustomerSummaryCard : public Card {
     Q_OBJECT
 public:
     CustomerSummaryCard(ProviderScope& scope, std::int64_t customerId, QWidget* parent);

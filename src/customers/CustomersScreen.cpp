@@ -5,6 +5,7 @@
 #include "app/navigation/DockMetrics.h"
 #include "app/navigation/ScreenScaffold.h"
 #include "app/theme/AppTheme.h"
+#include "app/theme/Divider.h"
 #include "customers/CustomerContact.h"
 #include "customers/CustomerDeletion.h"
 #include "customers/CustomerDialog.h"
@@ -13,6 +14,8 @@
 #include "customers/CustomerSearchQuery.h"
 #include "data/OrderStatus.h"
 #include "data/RepositoryProviders.h"
+#include "data/tables/MeasurementProfilesTable.h"
+#include "data/tables/OrdersTable.h"
 #include "orders/OrderEditorLauncher.h"
 #include "platform/Location.h"
 #include "platform/MaterialIcons.h"
@@ -21,6 +24,7 @@
 #include "platform/core/ProviderScope.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -36,25 +40,32 @@ QLabel* centredText(const char* objectName, const QString& text, QWidget* parent
     return label;
 }
 
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
-}
-
 // A live query that has failed counts as an empty list.
 template <class Row>
-void follow(LiveQuery<Row>* query, std::vector<Row>& rows, std::function<void()> changed) {
+void follow(LiveQuery<Row>* query, std::function<void(const std::vector<Row>&)> take,
+            std::function<void()> changed) {
     query->listen(
-        [&rows, changed](const std::vector<Row>& delivered) {
-            rows = delivered;
+        [take, changed](const std::vector<Row>& delivered) {
+            take(delivered);
             changed();
         },
-        [&rows, changed](std::exception_ptr) {
-            rows.clear();
+        [take, changed](std::exception_ptr) {
+            take({});
             changed();
         });
+}
+
+// How many of the rows belong to each customer, counted once per delivery so that a search keystroke
+// only looks the numbers up.
+template <class Row, class Counted>
+QHash<std::int64_t, int> countPerCustomer(const std::vector<Row>& rows, Counted counted) {
+    QHash<std::int64_t, int> counts;
+    for (const Row& row : rows) {
+        if (counted(row)) {
+            ++counts[row.customerId];
+        }
+    }
+    return counts;
 }
 
 // The long-press sheet: edit, then delete.
@@ -92,9 +103,21 @@ CustomersScreen::CustomersScreen(ProviderScope& scope, QWidget* parent) : QWidge
 
 void CustomersScreen::watchTables() {
     const auto changed = [this] { showCustomers(); };
-    follow(scope_.read(customersRepositoryProvider).watchAllCustomers(this), customers_, changed);
-    follow(scope_.read(measurementProfilesRepositoryProvider).watchAllProfiles(this), profiles_, changed);
-    follow(scope_.read(ordersRepositoryProvider).watchAllOrders(this), orders_, changed);
+    follow<Customer>(
+        scope_.read(customersRepositoryProvider).watchAllCustomers(this),
+        [this](const std::vector<Customer>& rows) { customers_ = rows; }, changed);
+    follow<MeasurementProfile>(
+        scope_.read(measurementProfilesRepositoryProvider).watchAllProfiles(this),
+        [this](const std::vector<MeasurementProfile>& rows) {
+            profileCounts_ = countPerCustomer(rows, [](const MeasurementProfile&) { return true; });
+        },
+        changed);
+    follow<Order>(
+        scope_.read(ordersRepositoryProvider).watchAllOrders(this),
+        [this](const std::vector<Order>& rows) {
+            activeOrderCounts_ = countPerCustomer(rows, isActiveOrder);
+        },
+        changed);
 }
 
 QWidget* CustomersScreen::buildContent() {
@@ -119,15 +142,10 @@ QWidget* CustomersScreen::buildContent() {
                                 QStringLiteral("Tekan pelanggan untuk lihat Profil Ukuran")),
                        searchArea_);
     hint_->setObjectName(QStringLiteral("customerSearchHint"));
-    QFont hintFont = hint_->font();
-    hintFont.setPixelSize(12);
-    hint_->setFont(hintFont);
-    QPalette grey = hint_->palette();
-    grey.setColor(QPalette::WindowText, AppTheme::current().outline);
-    hint_->setPalette(grey);
+    hint_->setProperty("role", QStringLiteral("caption"));
     searchLayout->addWidget(hint_);
     layout->addWidget(searchArea_);
-    searchDivider_ = divider(content);
+    searchDivider_ = makeDivider(content);
     layout->addWidget(searchDivider_);
 
     emptyText_ = centredText("customersEmpty",
@@ -178,13 +196,8 @@ void CustomersScreen::fillList(const std::vector<Customer>& shown) {
         delete item;
     }
     for (const Customer& customer : shown) {
-        const auto profileCount =
-            std::count_if(profiles_.begin(), profiles_.end(),
-                          [&](const MeasurementProfile& p) { return p.customerId == customer.id; });
-        const auto activeOrders = std::count_if(orders_.begin(), orders_.end(), [&](const Order& order) {
-            return order.customerId == customer.id && isActiveOrder(order);
-        });
-        auto* tile = new CustomerListTile(customer, int(profileCount), int(activeOrders), list_);
+        auto* tile = new CustomerListTile(customer, profileCounts_.value(customer.id),
+                                          activeOrderCounts_.value(customer.id), list_);
         connect(tile, &CustomerListTile::openRequested, this, [this, customer] { openCustomer(customer); });
         connect(tile, &CustomerListTile::addOrderRequested, this, [this, customer] {
             startTask(openOrderEditor(scope_, this, {.customerId = customer.id, .customerName = customer.fullName}));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/tables/CustomersTable.h"
-#include "data/tables/MeasurementProfilesTable.h"
-#include "data/tables/OrdersTable.h"
 
+#include <QHash>
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 class ProviderScope;
@@ -32,8 +32,8 @@ private:
 
     ProviderScope& scope_;
     std::vector<Customer> customers_;
-    std::vector<MeasurementProfile> profiles_;
-    std::vector<Order> orders_;
+    QHash<std::int64_t, int> profileCounts_;      // by customer id
+    QHash<std::int64_t, int> activeOrderCounts_;  // by customer id
     QString trimmedQuery_;
 
     QLineEdit* search_ = nullptr;

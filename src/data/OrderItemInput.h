@@ -5,6 +5,13 @@
 #include <cstdint>
 #include <optional>
 
+// The stored item types. A product is sold as it is and never has a measurement profile; any other
+// type counts as a garment.
+inline const QString garmentItemType = QStringLiteral("garment");
+inline const QString productItemType = QStringLiteral("product");
+
+inline bool itemTakesProfile(const QString& itemType) { return itemType != productItemType; }
+
 // One line item as the order editor hands it in. key identifies the editor row and is never stored;
 // lineTotal is the caller's value (never recomputed from quantity and unit price).
 struct OrderItemInput {

@@ -40,7 +40,7 @@ std::vector<OrderItemInput> normalizeOrderItems(const std::vector<OrderItemInput
         clean.unitPrice = atLeastZero(item.unitPrice);
         clean.lineTotal = atLeastZero(item.lineTotal);
         if (trimmed(item.itemType).isEmpty()) {
-            clean.itemType = QStringLiteral("garment");
+            clean.itemType = garmentItemType;
         }
         if (item.notes) {
             clean.notes = trimmed(*item.notes);

@@ -1,17 +1,17 @@
 #include "documents/ShareFileDialog.h"
 
+#include "app/l10n/AppLocalizations.h"
+#include "platform/AwaitDialog.h"
 #include "platform/TaskRunner.h"
 #include "platform/UrlLauncher.h"
 
 #include <QClipboard>
-#include <QCoroSignal>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -21,10 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString pick(const char* english, const char* malay) {
-    return QString::fromUtf8(QLocale().language() == QLocale::Malay ? malay : english);
-}
 
 QPushButton* addButton(QBoxLayout* row, const char* objectName, const QString& text) {
     auto* button = new QPushButton(text);
@@ -39,7 +35,7 @@ QPushButton* addButton(QBoxLayout* row, const char* objectName, const QString& t
 ShareFileDialog::ShareFileDialog(const QString& filePath, const std::optional<QString>& text, QWidget* parent)
     : QDialog(parent), filePath_(filePath), status_(new QLabel) {
     setObjectName(QStringLiteral("shareFileDialog"));
-    setWindowTitle(pick("Share file", "Kongsi fail"));
+    setWindowTitle(pickText(this, QStringLiteral("Share file"), QStringLiteral("Kongsi fail")));
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(460);
 
@@ -59,20 +55,25 @@ ShareFileDialog::ShareFileDialog(const QString& filePath, const std::optional<QS
         layout->addWidget(textView);
         auto* textRow = new QHBoxLayout;
         textRow->addStretch();
-        connect(addButton(textRow, "copyText", pick("Copy text", "Salin teks")), &QPushButton::clicked, this,
-                [this, shared = *text] { copyText(shared); });
+        connect(addButton(textRow, "copyText",
+                          pickText(this, QStringLiteral("Copy text"), QStringLiteral("Salin teks"))),
+                &QPushButton::clicked, this, [this, shared = *text] { copyText(shared); });
         layout->addLayout(textRow);
     }
 
     auto* actions = new QHBoxLayout;
-    connect(addButton(actions, "openFile", pick("Open", "Buka")), &QPushButton::clicked, this,
-            &ShareFileDialog::openFile);
-    connect(addButton(actions, "showInFolder", pick("Show in folder", "Tunjuk dalam folder")),
-            &QPushButton::clicked, this, &ShareFileDialog::showInFolder);
-    connect(addButton(actions, "copyFile", pick("Copy file", "Salin fail")), &QPushButton::clicked, this,
-            &ShareFileDialog::copyFile);
-    connect(addButton(actions, "saveCopy", pick("Save a copy…", "Simpan salinan…")), &QPushButton::clicked,
-            this, [this] { startTask(saveCopy()); });
+    connect(addButton(actions, "openFile", pickText(this, QStringLiteral("Open"), QStringLiteral("Buka"))),
+            &QPushButton::clicked, this, &ShareFileDialog::openFile);
+    connect(
+        addButton(actions, "showInFolder",
+                  pickText(this, QStringLiteral("Show in folder"), QStringLiteral("Tunjuk dalam folder"))),
+        &QPushButton::clicked, this, &ShareFileDialog::showInFolder);
+    connect(addButton(actions, "copyFile",
+                      pickText(this, QStringLiteral("Copy file"), QStringLiteral("Salin fail"))),
+            &QPushButton::clicked, this, &ShareFileDialog::copyFile);
+    connect(addButton(actions, "saveCopy",
+                      pickText(this, QStringLiteral("Save a copy…"), QStringLiteral("Simpan salinan…"))),
+            &QPushButton::clicked, this, [this] { startTask(saveCopy()); });
     layout->addLayout(actions);
 
     status_->setObjectName(QStringLiteral("status"));
@@ -81,8 +82,8 @@ ShareFileDialog::ShareFileDialog(const QString& filePath, const std::optional<QS
 
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch();
-    connect(addButton(closeRow, "close", pick("Close", "Tutup")), &QPushButton::clicked, this,
-            &QDialog::accept);
+    connect(addButton(closeRow, "close", pickText(this, QStringLiteral("Close"), QStringLiteral("Tutup"))),
+            &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(closeRow);
 }
 
@@ -96,7 +97,8 @@ void ShareFileDialog::showInFolder() {
 
 void ShareFileDialog::launchOrReport(const QUrl& url) {
     if (!urlLauncher().launch(url)) {
-        setStatus(pick("No program could open it.", "Tiada aplikasi dapat membukanya."));
+        setStatus(pickText(this, QStringLiteral("No program could open it."),
+                           QStringLiteral("Tiada aplikasi dapat membukanya.")));
     }
 }
 
@@ -106,17 +108,18 @@ void ShareFileDialog::copyFile() {
     mime->setUrls({QUrl::fromLocalFile(filePath_)});
     mime->setText(filePath_);
     QGuiApplication::clipboard()->setMimeData(mime);
-    setStatus(pick("File copied. Paste it into a chat or a folder.",
-                   "Fail disalin. Tampal ke dalam sembang atau folder."));
+    setStatus(pickText(this, QStringLiteral("File copied. Paste it into a chat or a folder."),
+                       QStringLiteral("Fail disalin. Tampal ke dalam sembang atau folder.")));
 }
 
 void ShareFileDialog::copyText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
-    setStatus(pick("Text copied.", "Teks disalin."));
+    setStatus(pickText(this, QStringLiteral("Text copied."), QStringLiteral("Teks disalin.")));
 }
 
 QCoro::Task<> ShareFileDialog::saveCopy() {
-    QPointer<QFileDialog> picker = new QFileDialog(this, pick("Save a copy", "Simpan salinan"));
+    QPointer<QFileDialog> picker = new QFileDialog(
+        this, pickText(this, QStringLiteral("Save a copy"), QStringLiteral("Simpan salinan")));
     picker->setObjectName(QStringLiteral("saveCopyPicker"));
     picker->setAcceptMode(QFileDialog::AcceptSave);
     picker->setNameFilter(QStringLiteral("PDF (*.pdf)"));
@@ -126,7 +129,7 @@ QCoro::Task<> ShareFileDialog::saveCopy() {
     picker->selectFile(documents.filePath(QFileInfo(filePath_).fileName()));
     picker->open();
 
-    const auto result = co_await qCoro(picker.data(), &QDialog::finished);
+    const int result = co_await awaitDialog(picker);
     // The picker is our child: when it is gone, so are we.
     if (!picker) {
         co_return;
@@ -136,8 +139,10 @@ QCoro::Task<> ShareFileDialog::saveCopy() {
     if (result != QDialog::Accepted || target.isEmpty()) {
         co_return;
     }
-    setStatus(writeCopy(target) ? pick("Copy saved.", "Salinan disimpan.")
-                                : pick("Could not save the copy.", "Salinan tidak dapat disimpan."));
+    setStatus(writeCopy(target)
+                  ? pickText(this, QStringLiteral("Copy saved."), QStringLiteral("Salinan disimpan."))
+                  : pickText(this, QStringLiteral("Could not save the copy."),
+                             QStringLiteral("Salinan tidak dapat disimpan.")));
 }
 
 bool ShareFileDialog::writeCopy(const QString& targetPath) const {

@@ -1,13 +1,14 @@
 #include "documents/ShareService.h"
 
+#include "app/l10n/AppLocalizations.h"
 #include "documents/ShareFileDialog.h"
+#include "platform/AwaitDialog.h"
+#include "platform/Router.h"
 #include "platform/SnackbarHost.h"
 #include "platform/UrlLauncher.h"
 #include "platform/core/AppError.h"
 
-#include <QCoroSignal>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPointer>
 #include <QUrl>
 
@@ -32,13 +33,19 @@ QUrl whatsAppSendLink(const QString& phone, const QString& message) {
 QCoro::Task<> ShareService::sharePdfFile(QWidget* context, QString filePath, std::optional<QString> text) {
     const QFileInfo file(filePath);
     if (!file.isFile()) {
-        throw AppError(QLocale().language() == QLocale::Malay
-                           ? QStringLiteral("Fail tidak dijumpai: %1").arg(file.fileName())
-                           : QStringLiteral("File not found: %1").arg(file.fileName()));
+        throw AppError(
+            pickText(context, QStringLiteral("File not found: %1"), QStringLiteral("Fail tidak dijumpai: %1"))
+                .arg(file.fileName()));
     }
     QPointer<ShareFileDialog> dialog = new ShareFileDialog(file.absoluteFilePath(), text, context);
-    dialog->open();
-    co_await qCoro(dialog.data(), &QDialog::finished);
+    // Through the router when there is one, so that leaving the page closes the dialog; the wait ends
+    // also when the dialog is destroyed unfinished.
+    if (Router* router = Router::of(context)) {
+        co_await router->openOverlay(dialog);
+    } else {
+        dialog->open();
+        co_await awaitDialog(dialog);
+    }
     if (dialog) {
         dialog->deleteLater();
     }

@@ -1,12 +1,14 @@
 #include "orders/OrderEditorScreen.h"
 
 #include "app/l10n/AppLocalizations.h"
+#include "app/navigation/ConfirmationDialog.h"
+#include "app/navigation/ModalDialog.h"
 #include "app/navigation/ScreenScaffold.h"
+#include "app/theme/Card.h"
 #include "data/OrderStatus.h"
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "documents/DocumentFormatting.h"
-#include "orders/DiscardOrderChangesDialog.h"
 #include "orders/OrderCustomerPicker.h"
 #include "orders/OrderDatePicker.h"
 #include "orders/OrderEditorText.h"
@@ -143,11 +145,10 @@ QWidget* OrderEditorScreen::buildForm() {
 }
 
 QWidget* OrderEditorScreen::buildPostageCard(QWidget* parent) {
-    QVBoxLayout* layout = nullptr;
-    QFrame* card = makeOrderCard(QStringLiteral("postage"), QString(), parent, &layout);
+    auto* card = new Card(parent);
     postageFee_ = new QLineEdit(card);
     postageFee_->setObjectName(QStringLiteral("orderPostageFee"));
-    layout->addWidget(labelled(QStringLiteral("Postage fee (RM)"), postageFee_, card));
+    card->addWidget(labelled(QStringLiteral("Postage fee (RM)"), postageFee_, card));
     return card;
 }
 
@@ -207,16 +208,14 @@ void OrderEditorScreen::recomputeOrderTotals() {
     const double subtotal = items_->subtotal();
     const double postage = std::max(0.0, readOrderNumber(postageFee_->text()).value_or(0));
     totalPrice_ = formatAmount(subtotal + postage);
-    itemsSubtotal_ = subtotal;
-    items_->showSubtotal(itemsSubtotal_);
+    items_->showSubtotal(subtotal);
     recomputeOrderBalance();
 }
 
 void OrderEditorScreen::recomputeOrderBalance() {
     const double total = readOrderNumber(totalPrice_).value_or(0);
     const double received = readOrderNumber(payment_->deposit()->text()).value_or(0);
-    balance_ = std::max(0.0, total - received);
-    payment_->showAmounts(total, balance_);
+    payment_->showAmounts(total, std::max(0.0, total - received));
 }
 
 void OrderEditorScreen::checkProfileConsistency() {
@@ -294,7 +293,14 @@ QCoro::Task<bool> OrderEditorScreen::confirmDiscardOrderChanges() {
     if (!hasUnsavedChanges_ || isSaving_) {
         co_return true;
     }
-    co_return co_await DiscardOrderChangesDialog::ask(this);
+    auto* dialog = new ConfirmationDialog(
+        pickText(this, QStringLiteral("Discard changes?"), QStringLiteral("Buang perubahan?")),
+        pickText(this, QStringLiteral("You have unsaved changes. If you leave now, they will be lost."),
+                 QStringLiteral(
+                     "Ada perubahan belum disimpan. Jika keluar sekarang, perubahan akan hilang.")),
+        pickText(this, QStringLiteral("Discard"), QStringLiteral("Buang")), this,
+        pickText(this, QStringLiteral("Keep editing"), QStringLiteral("Teruskan edit")));
+    co_return co_await openModal(dialog) == QDialog::Accepted;
 }
 
 void OrderEditorScreen::leave() {

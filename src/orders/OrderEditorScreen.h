@@ -75,8 +75,6 @@ private:
     QString paymentMethod_;
     QString deliveryMethod_;
     QString urgency_;
-    double itemsSubtotal_ = 0;
-    double balance_ = 0;
     QString totalPrice_;
 
     QWidget* form_ = nullptr;

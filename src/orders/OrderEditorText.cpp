@@ -16,15 +16,6 @@ std::optional<double> readOrderNumber(const QString& text) {
     return value;
 }
 
-std::optional<std::int64_t> readOrderCount(const QString& text) {
-    bool ok = false;
-    const qlonglong value = text.trimmed().toLongLong(&ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return std::int64_t(value);
-}
-
 QString orderNumberText(double value) {
     QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
     if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) {

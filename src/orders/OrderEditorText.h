@@ -4,15 +4,12 @@
 #include <QDateTime>
 #include <QString>
 
-#include <cstdint>
 #include <optional>
 
 // How the order editor reads and writes the numbers and dates of its text fields.
 
 // The trimmed text as a decimal number; none when empty, unreadable or not finite ("NaN", "Infinity").
 std::optional<double> readOrderNumber(const QString& text);
-// The trimmed text as a whole number; none when empty or unreadable.
-std::optional<std::int64_t> readOrderCount(const QString& text);
 
 // The shortest decimal text with at least one digit after the point (12 gives "12.0", 2.5 "2.5").
 QString orderNumberText(double value);

@@ -4,8 +4,6 @@
 #include "orders/OrderEditorText.h"
 
 #include <QComboBox>
-#include <QFont>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -19,26 +17,6 @@ QWidget* labelled(const QString& label, QWidget* field, QWidget* parent) {
     field->setParent(box);
     layout->addWidget(field);
     return box;
-}
-
-QFrame* makeOrderCard(const QString& objectName, const QString& heading, QWidget* parent,
-                      QVBoxLayout** content) {
-    auto* card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("card"));
-    card->setProperty("cardName", objectName);
-    auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(8);
-    if (!heading.isEmpty()) {
-        auto* title = new QLabel(heading, card);
-        QFont font = title->font();
-        font.setWeight(QFont::DemiBold);
-        font.setPointSizeF(font.pointSizeF() * 1.15);
-        title->setFont(font);
-        layout->addWidget(title);
-    }
-    *content = layout;
-    return card;
 }
 
 QComboBox* makeChoiceBox(const QString& objectName, const std::vector<OrderChoice>& choices,

@@ -5,18 +5,12 @@
 #include <vector>
 
 class QComboBox;
-class QFrame;
-class QVBoxLayout;
 class QWidget;
 
 // The small building blocks the order editor's cards share.
 
 // The field under its label, in one widget.
 QWidget* labelled(const QString& label, QWidget* field, QWidget* parent);
-
-// A card with an optional heading; the layout takes its content.
-QFrame* makeOrderCard(const QString& objectName, const QString& heading, QWidget* parent,
-                      QVBoxLayout** content);
 
 struct OrderChoice {
     QString stored;  // the text written to the database

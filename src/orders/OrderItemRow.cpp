@@ -13,13 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString garmentType = QStringLiteral("garment");
-const QString productType = QStringLiteral("product");
-
-}  // namespace
-
 OrderItemRow::OrderItemRow(QWidget* parent) : QFrame(parent) {
     build();
     quantity_->setText(QStringLiteral("1"));
@@ -30,7 +23,7 @@ OrderItemRow::OrderItemRow(QWidget* parent) : QFrame(parent) {
 
 OrderItemRow::OrderItemRow(const OrderItem& item, QWidget* parent) : QFrame(parent) {
     key_ = item.id;
-    itemType_ = item.itemType == QLatin1String("non_measurement") ? productType : item.itemType;
+    itemType_ = item.itemType == QLatin1String("non_measurement") ? productItemType : item.itemType;
     profileId_ = item.profileId;
     notes_ = item.notes.value_or(QString());
     build();
@@ -61,15 +54,15 @@ void OrderItemRow::build() {
     auto* typeLine = new QHBoxLayout;
     type_ = new QComboBox(this);
     type_->setObjectName(QStringLiteral("itemType"));
-    type_->addItem(QStringLiteral("Garment"), garmentType);
-    type_->addItem(QStringLiteral("Product"), productType);
-    type_->setCurrentIndex(itemType_ == productType ? 1 : 0);
-    remove_ = new QToolButton(this);
-    remove_->setObjectName(QStringLiteral("removeItem"));
-    remove_->setAutoRaise(true);
-    remove_->setIcon(MaterialIcons::icon(QStringLiteral("delete"), AppTheme::current().onSurfaceVariant));
+    type_->addItem(QStringLiteral("Garment"), garmentItemType);
+    type_->addItem(QStringLiteral("Product"), productItemType);
+    type_->setCurrentIndex(itemType_ == productItemType ? 1 : 0);
+    auto* remove = new QToolButton(this);
+    remove->setObjectName(QStringLiteral("removeItem"));
+    remove->setAutoRaise(true);
+    remove->setIcon(MaterialIcons::icon(QStringLiteral("delete"), AppTheme::current().onSurfaceVariant));
     typeLine->addWidget(labelled(QStringLiteral("Type"), type_, this), 1);
-    typeLine->addWidget(remove_);
+    typeLine->addWidget(remove);
     layout->addLayout(typeLine);
 
     description_ = new QLineEdit(this);
@@ -101,7 +94,7 @@ void OrderItemRow::build() {
 
     connect(type_, &QComboBox::activated, this, &OrderItemRow::chooseType);
     connect(profile_, &QComboBox::activated, this, &OrderItemRow::chooseProfile);
-    connect(remove_, &QToolButton::clicked, this, &OrderItemRow::removeRequested);
+    connect(remove, &QToolButton::clicked, this, &OrderItemRow::removeRequested);
     connect(description_, &QLineEdit::textChanged, this, [this] {
         if (!filling_) {
             emit edited();
@@ -127,7 +120,7 @@ double OrderItemRow::lineTotal() const {
     if (shown && *shown >= 0) {
         return *shown;
     }
-    return rowQuantity(quantity_->text()) * rowUnitPrice(unitPrice_->text());
+    return typedLineTotal();
 }
 
 void OrderItemRow::clearProfile() {
@@ -143,7 +136,7 @@ void OrderItemRow::setProfiles(const std::vector<MeasurementProfile>& profiles) 
     }
     const int shown = profileId_ ? profile_->findData(QVariant::fromValue(qint64(*profileId_))) : -1;
     profile_->setCurrentIndex(std::max(shown, 0));
-    profile_->setEnabled(itemType_ != productType);
+    profile_->setEnabled(itemTakesProfile(itemType_));
 }
 
 void OrderItemRow::setDescriptionError(const QString& message) {
@@ -151,20 +144,12 @@ void OrderItemRow::setDescriptionError(const QString& message) {
     descriptionError_->setVisible(!message.isEmpty());
 }
 
-void OrderItemRow::setInputEnabled(bool enabled) {
-    for (QWidget* input :
-         std::initializer_list<QWidget*>{type_, remove_, description_, quantity_, unitPrice_}) {
-        input->setEnabled(enabled);
-    }
-    profile_->setEnabled(enabled && itemType_ != productType);
-}
-
 void OrderItemRow::chooseType(int index) {
     itemType_ = type_->itemData(index).toString();
-    if (itemType_ == productType) {
+    if (!itemTakesProfile(itemType_)) {
         clearProfile();
     }
-    profile_->setEnabled(itemType_ != productType);
+    profile_->setEnabled(itemTakesProfile(itemType_));
     emit edited();
 }
 
@@ -175,5 +160,9 @@ void OrderItemRow::chooseProfile(int index) {
 }
 
 void OrderItemRow::rewriteLineTotal() {
-    lineTotal_->setText(formatAmount(rowQuantity(quantity_->text()) * rowUnitPrice(unitPrice_->text())));
+    lineTotal_->setText(formatAmount(typedLineTotal()));
+}
+
+double OrderItemRow::typedLineTotal() const {
+    return lineTotalOf(rowQuantity(quantity_->text()), rowUnitPrice(unitPrice_->text()));
 }

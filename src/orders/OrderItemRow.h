@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/OrderItemInput.h"
 #include "data/tables/MeasurementProfilesTable.h"
 #include "data/tables/OrderItemsTable.h"
 #include "orders/OrderSaving.h"
@@ -13,7 +14,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 
 // One editable line item of the order editor: type, description, quantity, unit price, the line total
 // the program writes, and the measurement profile of a garment.
@@ -29,7 +29,7 @@ public:
                  std::optional<std::int64_t> profileId, QWidget* parent);
 
     OrderItemRowValues values() const;
-    // The line total field's number when at least 0, else quantity x unit price.
+    // The line total field's number when at least 0, else the one quantity x unit price make.
     double lineTotal() const;
     const QString& itemType() const { return itemType_; }
     std::optional<std::int64_t> profileId() const { return profileId_; }
@@ -38,7 +38,6 @@ public:
     // The customer's profiles as delivered; none before the first delivery.
     void setProfiles(const std::vector<MeasurementProfile>& profiles);
     void setDescriptionError(const QString& message);
-    void setInputEnabled(bool enabled);
 
 signals:
     // A change the user made (marks the form changed).
@@ -52,13 +51,14 @@ private:
     void chooseType(int index);
     void chooseProfile(int index);
     void rewriteLineTotal();
+    // What the quantity and unit price fields make, the way a saved item's line total is figured.
+    double typedLineTotal() const;
 
     std::optional<std::int64_t> key_;
-    QString itemType_ = QStringLiteral("garment");
+    QString itemType_ = garmentItemType;
     std::optional<std::int64_t> profileId_;
     QString notes_;
     QComboBox* type_ = nullptr;
-    QToolButton* remove_ = nullptr;
     QLineEdit* description_ = nullptr;
     QLabel* descriptionError_ = nullptr;
     QLineEdit* quantity_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/theme/AppTheme.h"
 #include "data/MeasurementProfilesRepository.h"
+#include "data/OrderItemInput.h"
 #include "data/RepositoryProviders.h"
 #include "documents/DocumentFormatting.h"
 #include "orders/OrderFields.h"
@@ -15,15 +16,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent) : QFrame(parent), scope_(scope) {
-    setObjectName(QStringLiteral("card"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
+OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent) : Card(parent), scope_(scope) {
+    QVBoxLayout* layout = column();
+    // The heading shares its line with "Add Item".
+    QLabel* heading = addHeading(QStringLiteral("Order Items"));
+    layout->removeWidget(heading);
     auto* header = new QHBoxLayout;
-    auto* heading = new QLabel(QStringLiteral("Order Items"), this);
-    QFont font = heading->font();
-    font.setWeight(QFont::DemiBold);
-    heading->setFont(font);
     header->addWidget(heading, 1);
     auto* add = new QPushButton(MaterialIcons::icon(QStringLiteral("add"), AppTheme::current().primary),
                                 QStringLiteral("Add Item"), this);
@@ -114,7 +112,7 @@ void OrderItemsCard::followCustomer(std::optional<std::int64_t> customerId) {
 }
 
 bool OrderItemsCard::isForeign(const OrderItemRow* row, const QSet<std::int64_t>& ids) const {
-    return row->itemType() != QLatin1String("product") && row->profileId() &&
+    return itemTakesProfile(row->itemType()) && row->profileId() &&
            !ids.contains(*row->profileId());
 }
 
@@ -123,15 +121,12 @@ bool OrderItemsCard::hasForeignProfiles(const QSet<std::int64_t>& ids) const {
                        [&](const OrderItemRow* row) { return isForeign(row, ids); });
 }
 
-bool OrderItemsCard::clearForeignProfiles(const QSet<std::int64_t>& ids) {
-    bool cleared = false;
+void OrderItemsCard::clearForeignProfiles(const QSet<std::int64_t>& ids) {
     for (OrderItemRow* row : rows_) {
         if (isForeign(row, ids)) {
             row->clearProfile();
-            cleared = true;
         }
     }
-    return cleared;
 }
 
 std::vector<OrderItemRowValues> OrderItemsCard::values() const {
@@ -157,11 +152,5 @@ void OrderItemsCard::showSubtotal(double subtotal) {
 void OrderItemsCard::setDescriptionErrors(const QString& message) {
     for (OrderItemRow* row : rows_) {
         row->setDescriptionError(message);
-    }
-}
-
-void OrderItemsCard::setInputEnabled(bool enabled) {
-    for (OrderItemRow* row : rows_) {
-        row->setInputEnabled(enabled);
     }
 }

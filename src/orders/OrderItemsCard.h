@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/theme/Card.h"
 #include "data/tables/MeasurementProfilesTable.h"
 #include "data/tables/OrderItemsTable.h"
 #include "orders/OrderSaving.h"
 
-#include <QFrame>
 #include <QSet>
 
 #include <cstdint>
@@ -20,7 +20,7 @@ class LiveQuery;
 
 // The order editor's line items: one row per item, "Add Item", the item subtotal, and the chosen
 // customer's measurement profiles for the garment rows.
-class OrderItemsCard : public QFrame {
+class OrderItemsCard : public Card {
     Q_OBJECT
 public:
     OrderItemsCard(ProviderScope& scope, QWidget* parent);
@@ -35,15 +35,14 @@ public:
     void followCustomer(std::optional<std::int64_t> customerId);
     // The delivered profile ids of the chosen customer; none before the first delivery.
     const std::optional<QSet<std::int64_t>>& deliveredProfileIds() const { return profileIds_; }
-    // Clears the profiles of garment rows that are not among the ids; true when any was cleared.
-    bool clearForeignProfiles(const QSet<std::int64_t>& ids);
+    // Clears the profiles of garment rows that are not among the ids.
+    void clearForeignProfiles(const QSet<std::int64_t>& ids);
     bool hasForeignProfiles(const QSet<std::int64_t>& ids) const;
 
     std::vector<OrderItemRowValues> values() const;
     double subtotal() const;
     void showSubtotal(double subtotal);
     void setDescriptionErrors(const QString& message);
-    void setInputEnabled(bool enabled);
 
 signals:
     void edited();

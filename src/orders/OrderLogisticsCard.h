@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QFrame>
+#include "app/theme/Card.h"
 
 class QLineEdit;
 
 // The order editor's logistics card: delivery method, delivery address and urgency. The choices
 // store fixed English words whatever the language.
-class OrderLogisticsCard : public QFrame {
+class OrderLogisticsCard : public Card {
     Q_OBJECT
 public:
     OrderLogisticsCard(const QString& deliveryMethod, const QString& urgency, QWidget* parent);

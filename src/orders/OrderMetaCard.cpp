@@ -38,18 +38,11 @@ private:
 
 }  // namespace
 
-OrderMetaCard::OrderMetaCard(bool pickable, const QString& status, QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("card"));
+OrderMetaCard::OrderMetaCard(bool pickable, const QString& status, QWidget* parent) : Card(parent) {
     const ThemeColors& colors = AppTheme::current();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    auto* heading = new QLabel(pickText(parent, QStringLiteral("Customer & order meta"),
-                                        QStringLiteral("Maklumat pelanggan & tempahan")),
-                               this);
-    QFont headingFont = heading->font();
-    headingFont.setWeight(QFont::DemiBold);
-    heading->setFont(headingFont);
-    layout->addWidget(heading);
+    QVBoxLayout* layout = column();
+    addHeading(pickText(parent, QStringLiteral("Customer & order meta"),
+                        QStringLiteral("Maklumat pelanggan & tempahan")));
 
     auto* tile = new QPushButton(this);
     tile->setObjectName(QStringLiteral("orderCustomerTile"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include "app/theme/Card.h"
 
 class QComboBox;
 class QLabel;
@@ -8,7 +8,7 @@ class QLineEdit;
 class QToolButton;
 
 // The first card of the order editor: the customer, the three dates and the order status.
-class OrderMetaCard : public QFrame {
+class OrderMetaCard : public Card {
     Q_OBJECT
 public:
     // pickable: the page was opened without a customer, so the tile offers the customer picker.

@@ -22,24 +22,20 @@ QLineEdit* readOnlyField(const QString& objectName, QWidget* parent) {
 
 OrderPaymentCard::OrderPaymentCard(const QString& paymentStatus, const QString& paymentMethod,
                                    QWidget* parent)
-    : QFrame(parent) {
-    QVBoxLayout* layout = nullptr;
+    : Card(parent) {
     // The heading reads the same in both languages.
-    QFrame* card = makeOrderCard(QStringLiteral("payment"), QStringLiteral("Jumlah harga dan pembayaran"),
-                                 this, &layout);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
+    addHeading(QStringLiteral("Jumlah harga dan pembayaran"));
+    QVBoxLayout* layout = column();
 
-    grandTotal_ = readOnlyField(QStringLiteral("orderGrandTotal"), card);
-    layout->addWidget(labelled(QStringLiteral("Grand total (RM)"), grandTotal_, card));
-    deposit_ = new QLineEdit(card);
+    grandTotal_ = readOnlyField(QStringLiteral("orderGrandTotal"), this);
+    layout->addWidget(labelled(QStringLiteral("Grand total (RM)"), grandTotal_, this));
+    deposit_ = new QLineEdit(this);
     deposit_->setObjectName(QStringLiteral("orderDeposit"));
     layout->addWidget(
         labelled(pickText(parent, QStringLiteral("Money received"), QStringLiteral("Bayaran diterima")),
-                 deposit_, card));
-    balance_ = readOnlyField(QStringLiteral("orderBalance"), card);
-    layout->addWidget(labelled(QStringLiteral("Balance (RM)"), balance_, card));
+                 deposit_, this));
+    balance_ = readOnlyField(QStringLiteral("orderBalance"), this);
+    layout->addWidget(labelled(QStringLiteral("Balance (RM)"), balance_, this));
 
     auto* choices = new QHBoxLayout;
     auto* status = makeChoiceBox(
@@ -49,7 +45,7 @@ OrderPaymentCard::OrderPaymentCard(const QString& paymentStatus, const QString& 
          {QStringLiteral("Partial"),
           pickText(parent, QStringLiteral("Partial"), QStringLiteral("Sebahagian"))},
          {QStringLiteral("Paid"), pickText(parent, QStringLiteral("Paid"), QStringLiteral("Telah bayar"))}},
-        paymentStatus, card);
+        paymentStatus, this);
     connect(status, &QComboBox::activated, this,
             [this, status](int index) { emit paymentStatusChosen(status->itemData(index).toString()); });
     auto* method = makeChoiceBox(
@@ -58,16 +54,16 @@ OrderPaymentCard::OrderPaymentCard(const QString& paymentStatus, const QString& 
          {QStringLiteral("Bank transfer"),
           pickText(parent, QStringLiteral("Bank transfer"), QStringLiteral("Pemindahan bank"))},
          {QStringLiteral("E-wallet"), QStringLiteral("E-wallet")}},
-        paymentMethod, card);
+        paymentMethod, this);
     connect(method, &QComboBox::activated, this,
             [this, method](int index) { emit paymentMethodChosen(method->itemData(index).toString()); });
     choices->addWidget(
         labelled(pickText(parent, QStringLiteral("Payment status"), QStringLiteral("Status bayaran")), status,
-                 card),
+                 this),
         1);
     choices->addWidget(
         labelled(pickText(parent, QStringLiteral("Payment method"), QStringLiteral("Kaedah bayaran")), method,
-                 card),
+                 this),
         1);
     layout->addLayout(choices);
 }

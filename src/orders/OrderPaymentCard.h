@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QFrame>
+#include "app/theme/Card.h"
 
 class QLineEdit;
 
 // The order editor's payment card: grand total, money received, balance, payment status and method.
-class OrderPaymentCard : public QFrame {
+class OrderPaymentCard : public Card {
     Q_OBJECT
 public:
     OrderPaymentCard(const QString& paymentStatus, const QString& paymentMethod, QWidget* parent);

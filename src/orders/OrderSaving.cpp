@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString productType = QStringLiteral("product");
-
 std::optional<QString> textOrNull(const QString& text) {
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
@@ -73,7 +71,7 @@ std::vector<OrderItemInput> collectOrderItems(const std::vector<OrderItemRowValu
         item.quantity = rowQuantity(row.quantity);
         item.unitPrice = rowUnitPrice(row.unitPrice);
         item.lineTotal = lineTotalOf(item.quantity, item.unitPrice);
-        item.profileId = row.itemType == productType ? std::nullopt : row.profileId;
+        item.profileId = itemTakesProfile(row.itemType) ? row.profileId : std::nullopt;
         item.notes = textOrNull(row.notes);
         items.push_back(std::move(item));
     }
@@ -127,7 +125,7 @@ std::vector<OrderItemInput> assignOrderProfileToItems(std::vector<OrderItemInput
                                                       std::int64_t orderProfileId,
                                                       const QSet<std::int64_t>& profileIds) {
     for (OrderItemInput& item : items) {
-        if (item.itemType == productType) {
+        if (!itemTakesProfile(item.itemType)) {
             item.profileId = std::nullopt;
         } else if (!item.profileId || !profileIds.contains(*item.profileId)) {
             item.profileId = orderProfileId;

@@ -2,7 +2,6 @@
 
 #include "customers/CustomerOrderTile.h"
 #include "customers/CustomerSummaryCard.h"
-#include "platform/Location.h"
 #include "support/FakeClock.h"
 
 #include <QTest>
@@ -15,12 +14,6 @@ class CustomerDetailScreenTest : public CustomerScreensFixture {
 protected:
     static QDateTime march(int day) { return QDateTime(QDate(2024, 3, day), QTime(9, 0)); }
 
-    bool openDetail(std::int64_t customerId, const QString& name = QStringLiteral("Ali")) {
-        const QString location = Location::build(QStringLiteral("/customers/%1/profiles").arg(customerId),
-                                                 {{QStringLiteral("name"), name}});
-        app.router().push(location);
-        return app.waitForLocation(location);
-    }
     std::vector<CustomerOrderTile*> orderTiles() {
         std::vector<CustomerOrderTile*> shown;
         for (CustomerOrderTile* tile : app.window().findChildren<CustomerOrderTile*>()) {

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseProvider.h"
 #include "data/RepositoryProviders.h"
+#include "platform/Location.h"
 #include "platform/UnhandledErrors.h"
 #include "support/TestApp.h"
 
@@ -78,6 +79,14 @@ protected:
 
     bool go(const QString& location) {
         app.router().go(location);
+        return app.waitForLocation(location);
+    }
+
+    // Pushes the customer's detail page, named as the customer list names it.
+    bool openDetail(std::int64_t customerId, const QString& name = QStringLiteral("Ali")) {
+        const QString location = Location::build(QStringLiteral("/customers/%1/profiles").arg(customerId),
+                                                 {{QStringLiteral("name"), name}});
+        app.router().push(location);
         return app.waitForLocation(location);
     }
 

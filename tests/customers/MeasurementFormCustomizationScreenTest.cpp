@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -127,6 +128,32 @@ TEST_F(MeasurementFormCustomizationScreenTest, SwitchedOffFieldAndNewCustomField
     ASSERT_EQ(layout.customFields.size(), 1);
     EXPECT_EQ(layout.customFields.front().label, QStringLiteral("Fit"));
     EXPECT_EQ(layout.sections[1].fieldIds.back(), layout.customFields.front().id);
+}
+
+TEST_F(MeasurementFormCustomizationScreenTest, SectionNameDialogsRenameOrLeaveNothingBehind) {
+    ASSERT_TRUE(open());
+    // A cancelled "Create section" adds nothing and its dialog goes away.
+    app.find<QPushButton>(QStringLiteral("addSection"))->click();
+    QPointer<QDialog> created = waitFor<QDialog>(QStringLiteral("sectionNameDialog"));
+    ASSERT_TRUE(created);
+    created->findChild<QLineEdit*>(QStringLiteral("sectionName"))->setText(QStringLiteral("Extra"));
+    created->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    EXPECT_TRUE(TestApp::waitUntil([&] { return created.isNull(); }));
+    EXPECT_EQ(sectionCards().size(), 3u);
+
+    // "Rename section" starts from the current name and keeps the trimmed new one.
+    inCard<QToolButton>(0, QStringLiteral("renameSection"))->click();
+    QPointer<QDialog> renamed = waitFor<QDialog>(QStringLiteral("sectionNameDialog"));
+    ASSERT_TRUE(renamed);
+    auto* name = renamed->findChild<QLineEdit*>(QStringLiteral("sectionName"));
+    EXPECT_EQ(name->text(), QStringLiteral("Body"));
+    name->setText(QStringLiteral("  Upper body "));
+    renamed->findChild<QPushButton*>(QStringLiteral("confirm"))->click();
+    EXPECT_TRUE(TestApp::waitUntil([&] { return renamed.isNull(); }));
+    ASSERT_TRUE(save());
+    const MeasurementFormCustomization layout = stored();
+    ASSERT_EQ(layout.sections.size(), 3);
+    EXPECT_EQ(layout.sections[0].name, QStringLiteral("Upper body"));
 }
 
 TEST_F(MeasurementFormCustomizationScreenTest, LeavingWithoutSavingKeepsTheStoredLayout) {

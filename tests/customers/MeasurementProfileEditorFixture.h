@@ -3,7 +3,6 @@
 #include "CustomerScreensFixture.h"
 
 #include "customers/measurements/MeasurementProfileEditorScreen.h"
-#include "platform/Location.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -14,13 +13,6 @@
 // Opens the profile editor over a customer's detail page and reads back what saving wrote.
 class MeasurementProfileEditorFixture : public CustomerScreensFixture {
 protected:
-    bool openDetail(std::int64_t customerId, const QString& name) {
-        const QString location = Location::build(QStringLiteral("/customers/%1/profiles").arg(customerId),
-                                                 {{QStringLiteral("name"), name}});
-        app.router().push(location);
-        return app.waitForLocation(location);
-    }
-
     // A new profile through the detail's add menu; waits until the shop's layout has loaded.
     MeasurementProfileEditorScreen* openNewProfile(std::int64_t customerId,
                                                    const QString& name = QStringLiteral("Ali")) {
@@ -87,22 +79,21 @@ protected:
         });
     }
 
-    // The stored number of a column, none for NULL.
+    // The stored number or text of a column, none for NULL.
     std::optional<double> storedNumber(const QString& column, std::int64_t profileId) {
-        StatementUse row = db().connection().use(
-            QStringLiteral("SELECT %1 FROM measurement_profiles WHERE id = ?").arg(column), {profileId});
-        if (!row->step() || row->isNull(0)) {
-            return std::nullopt;
-        }
-        return row->doubleAt(0);
+        return stored(column, profileId, &Statement::doubleAt);
     }
     std::optional<QString> storedText(const QString& column, std::int64_t profileId) {
+        return stored(column, profileId, &Statement::textAt);
+    }
+    template <class T>
+    std::optional<T> stored(const QString& column, std::int64_t profileId, T (Statement::*read)(int) const) {
         StatementUse row = db().connection().use(
             QStringLiteral("SELECT %1 FROM measurement_profiles WHERE id = ?").arg(column), {profileId});
         if (!row->step() || row->isNull(0)) {
             return std::nullopt;
         }
-        return row->textAt(0);
+        return ((*row).*read)(0);
     }
     std::int64_t newestProfileId() {
         return count(QStringLiteral("SELECT max(id) FROM measurement_profiles WHERE ? > 0"), 1);

@@ -1,6 +1,9 @@
-#include "documents/RecordingUrlLauncher.h"
+#include "app/l10n/AppLocalizations.h"
+#include "app/l10n/LocalizationHost.h"
 #include "documents/ShareService.h"
+#include "platform/Router.h"
 #include "platform/core/AppError.h"
+#include "support/FakeUrlLauncher.h"
 #include "support/WaitForTask.h"
 
 #include <QClipboard>
@@ -10,36 +13,49 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
+
+// Gives the widgets on it a language, as the application window does; none until one is set.
+class LocalizedWindow : public QWidget, public LocalizationHost {
+public:
+    const AppLocalizations* localizations() const override { return localizations_.get(); }
+    void setLanguage(const QString& code) { localizations_ = localizationsForLocale(code); }
+
+private:
+    std::unique_ptr<AppLocalizations> localizations_;
+};
 
 class SharePdfFileTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString pdfPath = dir.filePath(QStringLiteral("INV-0007.pdf"));
-    RecordingUrlLauncher launcher;
+    FakeUrlLauncher launcher;
     ShareService service;
-    QWidget window;
+    std::unique_ptr<LocalizedWindow> window = std::make_unique<LocalizedWindow>();
 
     void SetUp() override {
         QFile pdf(pdfPath);
         ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
         pdf.write("%PDF-1.4 invoice");
         pdf.close();
-        window.show();
+        window->show();
     }
 
-    // Starts sharing and returns the dialog on screen.
-    QDialog* share(QCoro::Task<>& task, std::optional<QString> text) {
-        task = service.sharePdfFile(&window, pdfPath, std::move(text));
-        QDialog* dialog = window.findChild<QDialog*>(QStringLiteral("shareFileDialog"));
+    // Starts sharing from the context (the window unless given) and returns the dialog on screen.
+    QDialog* share(QCoro::Task<>& task, std::optional<QString> text, QWidget* context = nullptr) {
+        context = context ? context : window.get();
+        task = service.sharePdfFile(context, pdfPath, std::move(text));
+        QDialog* dialog = context->findChild<QDialog*>(QStringLiteral("shareFileDialog"));
         return dialog && waitUntil([dialog] { return dialog->isVisible(); }) ? dialog : nullptr;
     }
 
@@ -51,11 +67,11 @@ protected:
 };
 
 TEST_F(SharePdfFileTest, AMissingFileFailsBeforeAnyDialog) {
-    const std::exception_ptr thrown =
-        completeTask(service.sharePdfFile(&window, dir.filePath(QStringLiteral("gone.pdf")), std::nullopt));
+    const std::exception_ptr thrown = completeTask(
+        service.sharePdfFile(window.get(), dir.filePath(QStringLiteral("gone.pdf")), std::nullopt));
     ASSERT_NE(thrown, nullptr);
     EXPECT_THROW(std::rethrow_exception(thrown), AppError);
-    EXPECT_EQ(window.findChild<QDialog*>(), nullptr);
+    EXPECT_EQ(window->findChild<QDialog*>(), nullptr);
 }
 
 TEST_F(SharePdfFileTest, ShowsTheFileAndTextAndCopiesThem) {
@@ -97,11 +113,11 @@ TEST_F(SharePdfFileTest, OpensTheFileAndItsFolderThroughTheLauncher) {
     ASSERT_NE(dialog, nullptr);
     click(dialog, "openFile");
     click(dialog, "showInFolder");
-    EXPECT_EQ(launcher.launched,
+    EXPECT_EQ(launcher.launchRequests,
               (QList<QUrl>{QUrl::fromLocalFile(pdfPath), QUrl::fromLocalFile(dir.path())}));
     EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("status"))->text().isEmpty());
 
-    launcher.answer = RecordingUrlLauncher::Answer::refused;
+    launcher.launchAnswers[QStringLiteral("file")] = false;
     click(dialog, "openFile");
     EXPECT_FALSE(dialog->findChild<QLabel*>(QStringLiteral("status"))->text().isEmpty());
     dialog->reject();
@@ -130,8 +146,7 @@ TEST_F(SharePdfFileTest, SavesACopyWhereTheUserChooses) {
 }
 
 TEST_F(SharePdfFileTest, SpeaksMalayWhenThatIsTheChosenLanguage) {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Malay, QLocale::Malaysia));
+    window->setLanguage(QStringLiteral("ms"));
     QCoro::Task<> task;
     QDialog* dialog = share(task, QStringLiteral("Invois"));
     ASSERT_NE(dialog, nullptr);
@@ -140,7 +155,31 @@ TEST_F(SharePdfFileTest, SpeaksMalayWhenThatIsTheChosenLanguage) {
               QStringLiteral("Salin teks"));
     dialog->reject();
     EXPECT_EQ(completeTask(std::move(task)), nullptr);
-    QLocale::setDefault(previous);
+}
+
+TEST_F(SharePdfFileTest, EndsWhenTheWindowGoesWhileTheDialogIsOpen) {
+    QCoro::Task<> task;
+    const QPointer<QDialog> dialog = share(task, std::nullopt);
+    ASSERT_FALSE(dialog.isNull());
+    window.reset();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(completeTask(std::move(task)), nullptr);
+}
+
+TEST_F(SharePdfFileTest, NavigationClosesTheDialogOfARoutedPage) {
+    RouteTable table;
+    table.routes = {{QStringLiteral("/"), [](const RouteMatch&) { return new QWidget; }}};
+    auto* router = new Router(std::move(table), window.get());
+    router->show();
+    QCoro::Task<> task;
+    QWidget* page = router->currentPage();
+    QDialog* dialog = share(task, std::nullopt, page);
+    ASSERT_NE(dialog, nullptr);
+    // Going to the location shown keeps the page and closes what is open over it.
+    router->go(QStringLiteral("/"));
+    EXPECT_EQ(router->currentPage(), page);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(completeTask(std::move(task)), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "documents/RecordingUrlLauncher.h"
 #include "documents/ShareService.h"
 #include "platform/SnackbarHost.h"
-#include "support/WaitForTask.h"
 #include "support/FakeShareService.h"
+#include "support/FakeUrlLauncher.h"
+#include "support/WaitForTask.h"
 
 #include <QUrlQuery>
 #include <QWidget>
@@ -22,7 +22,7 @@ const QString failureText = QStringLiteral("Could not open WhatsApp for this num
 
 class OpenWhatsAppTest : public ::testing::Test {
 protected:
-    RecordingUrlLauncher launcher;
+    FakeUrlLauncher launcher;
     MessageRecordingShareService service;
     QWidget page;
 
@@ -46,10 +46,10 @@ TEST_F(OpenWhatsAppTest, EncodesMessageAndPhoneSoNeitherCanChangeTheLink) {
         {QString(), QStringLiteral("60123456789"), "whatsapp://send?phone=60123456789&text="},
     };
     for (const auto& c : cases) {
-        launcher.launched.clear();
+        launcher.launchRequests.clear();
         EXPECT_EQ(open(c.message, c.phone), nullptr);
-        ASSERT_EQ(launcher.launched.size(), 1);
-        const QUrl& url = launcher.launched.first();
+        ASSERT_EQ(launcher.launchRequests.size(), 1);
+        const QUrl& url = launcher.launchRequests.first();
         EXPECT_EQ(url.toEncoded(), c.link);
         // WhatsApp reads back exactly the two values that went in.
         const QUrlQuery query(url);
@@ -61,9 +61,11 @@ TEST_F(OpenWhatsAppTest, EncodesMessageAndPhoneSoNeitherCanChangeTheLink) {
 }
 
 TEST_F(OpenWhatsAppTest, ShowsTheFailureTextWhenWhatsAppDoesNotOpenAndNeverThrows) {
-    for (const auto answer : {RecordingUrlLauncher::Answer::refused, RecordingUrlLauncher::Answer::fails}) {
+    // Refused, then failing with an exception.
+    launcher.launchAnswers[QStringLiteral("whatsapp")] = false;
+    for (const bool throws : {false, true}) {
         service.shownMessages.clear();
-        launcher.answer = answer;
+        launcher.launchThrows = throws;
         EXPECT_EQ(open(QStringLiteral("Invoice"), QStringLiteral("60123456789")), nullptr);
         EXPECT_EQ(service.shownMessages, QList<QString>{failureText});
     }

@@ -16,12 +16,21 @@ class OrderEditorFixture : public CustomerScreensFixture {
 protected:
     OrderEditorScreen* openEditor(OrderEditorArgs args = {}) {
         startTask(openOrderEditor(app.scope(), app.router().currentPage(), std::move(args)));
+        return shownEditor();
+    }
+
+    // The order editor once it is the shown page; null when none comes.
+    OrderEditorScreen* shownEditor() {
         OrderEditorScreen* editor = nullptr;
         TestApp::waitUntil([&] {
             editor = qobject_cast<OrderEditorScreen*>(app.router().currentPage());
             return editor && editor->isVisible();
         });
         return editor;
+    }
+
+    Order storedOrder(std::int64_t id) {
+        return *db().selectOne<Order>(QStringLiteral("SELECT * FROM orders WHERE id = ?"), {id});
     }
 
     static QLineEdit* field(QWidget* parent, const char* objectName) {
@@ -47,7 +56,7 @@ protected:
         field(row, "itemUnitPrice")->setText(unitPrice);
     }
 
-    static void choose(QWidget* parent, const char* objectName, const QString& stored) {
+    static void choose(QWidget* parent, const char* objectName, const QVariant& stored) {
         auto* box = parent->findChild<QComboBox*>(QString::fromLatin1(objectName));
         const int index = box->findData(stored);
         box->setCurrentIndex(index);

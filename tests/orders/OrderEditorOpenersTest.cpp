@@ -13,14 +13,6 @@ namespace {
 
 class OrderEditorOpenersTest : public OrderEditorFixture {
 protected:
-    OrderEditorScreen* shownEditor() {
-        OrderEditorScreen* editor = nullptr;
-        TestApp::waitUntil([&] {
-            editor = qobject_cast<OrderEditorScreen*>(app.router().currentPage());
-            return editor && editor->isVisible();
-        });
-        return editor;
-    }
     static QString title(QWidget* editor) {
         return editor->findChild<QLabel*>(QStringLiteral("appBarTitle"))->text();
     }

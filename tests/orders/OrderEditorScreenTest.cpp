@@ -43,11 +43,8 @@ protected:
 TEST_F(OrderEditorScreenTest, QuickAddSheetOpensANewQuickOrder) {
     waitFor<QAbstractButton>(QStringLiteral("dockAdd"))->click();
     ASSERT_TRUE(chooseSheetEntry(QStringLiteral("quickAddOrder")));
-    OrderEditorScreen* editor = nullptr;
-    ASSERT_TRUE(TestApp::waitUntil([&] {
-        editor = qobject_cast<OrderEditorScreen*>(app.router().currentPage());
-        return editor != nullptr;
-    }));
+    OrderEditorScreen* editor = shownEditor();
+    ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("appBarTitle"))->text(),
               QStringLiteral("New order - "));
     EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("orderCustomerName"))->text(),
@@ -182,17 +179,17 @@ TEST_F(OrderEditorScreenTest, LeavingWithChangesAsksFirst) {
     QLineEdit* notes = field(editor, "orderDeliveryAddress");
     notes->setText(QStringLiteral("J"));
     app.router().handleBackRequest();
-    auto* dialog = waitFor<QDialog>(QStringLiteral("discardOrderChangesDialog"));
+    auto* dialog = waitFor<QDialog>(QStringLiteral("confirmationDialog"));
     ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QPushButton*>(QStringLiteral("keepEditing"))->click();
-    ASSERT_TRUE(waitGone(QStringLiteral("discardOrderChangesDialog")));
+    dialog->findChild<QPushButton*>(QStringLiteral("confirmCancel"))->click();
+    ASSERT_TRUE(waitGone(QStringLiteral("confirmationDialog")));
     EXPECT_EQ(app.router().currentPage(), editor.data());
     EXPECT_EQ(notes->text(), QStringLiteral("J"));
 
     editor->findChild<QToolButton*>(QStringLiteral("appBarClose"))->click();
-    dialog = waitFor<QDialog>(QStringLiteral("discardOrderChangesDialog"));
+    dialog = waitFor<QDialog>(QStringLiteral("confirmationDialog"));
     ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QPushButton*>(QStringLiteral("discardChanges"))->click();
+    dialog->findChild<QPushButton*>(QStringLiteral("confirmAccept"))->click();
     EXPECT_TRUE(waitClosed(editor));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 0);
 }
@@ -200,21 +197,20 @@ TEST_F(OrderEditorScreenTest, LeavingWithChangesAsksFirst) {
 TEST_F(OrderEditorScreenTest, EditingAnOrderWithoutStoredItemsKeepsItsTotal) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
     const std::int64_t profile = addProfile(ali, QStringLiteral("Baju"));
-    OrdersCompanion row;
-    row.customerId = ali;
-    row.profileId = profile;
-    row.garmentType = QStringLiteral("Kurta");
-    row.dueDate = QDateTime(QDate(2024, 5, 1), QTime(0, 0));
-    row.quantity = 3.0;
-    row.postageFee = 10.0;
-    row.totalPrice = std::optional<double>(100.0);
-    row.deliveryAddress = std::optional<QString>(QStringLiteral("Jalan Ampang"));
-    row.fabricCode = std::optional<QString>(QStringLiteral("F-12"));
-    const std::int64_t id = db().insert(row);
-    const Order stored = *db().selectOne<Order>(QStringLiteral("SELECT * FROM orders WHERE id = ?"), {id});
+    const std::int64_t id =
+        addOrder(ali, profile, QStringLiteral("Kurta"), QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
+    OrdersCompanion details;
+    details.quantity = 3.0;
+    details.postageFee = 10.0;
+    details.totalPrice = std::optional<double>(100.0);
+    details.deliveryAddress = std::optional<QString>(QStringLiteral("Jalan Ampang"));
+    details.fabricCode = std::optional<QString>(QStringLiteral("F-12"));
+    db().update(id, details);
 
-    QPointer<OrderEditorScreen> editor = openEditor(
-        {.customerId = ali, .profileId = profile, .customerName = QStringLiteral("Ali"), .order = stored});
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali,
+                                                     .profileId = profile,
+                                                     .customerName = QStringLiteral("Ali"),
+                                                     .order = storedOrder(id)});
     EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("appBarTitle"))->text(),
               QStringLiteral("Edit order"));
     auto* saveButton = editor->findChild<QPushButton*>(QStringLiteral("saveOrder"));
@@ -298,10 +294,7 @@ TEST_F(OrderEditorProfilesTest, PickingAnotherCustomerClearsTheFormerCustomersPr
     OrderItemRow* row = rows(editor).front();
     auto* profiles = row->findChild<QComboBox*>(QStringLiteral("itemProfile"));
     ASSERT_TRUE(TestApp::waitUntil([&] { return profiles->count() == 2; }));
-    choose(row, "itemProfile", QString());
-    const int index = profiles->findData(QVariant::fromValue(qint64(sitiProfile)));
-    profiles->setCurrentIndex(index);
-    emit profiles->activated(index);
+    choose(row, "itemProfile", QVariant::fromValue(qint64(sitiProfile)));
     ASSERT_EQ(row->profileId(), sitiProfile);
 
     pickCustomer(editor, QStringLiteral("abu"));
@@ -330,14 +323,9 @@ TEST_F(OrderEditorProfilesTest, AFailedWriteLeavesThePageOpenAndReachesTheErrorC
 TEST_F(OrderEditorProfilesTest, DatePickerOffersTheCenturyAndClampsAStoredDateOutsideIt) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
     const std::int64_t profile = addProfile(ali, QStringLiteral("Baju"));
-    OrdersCompanion row;
-    row.customerId = ali;
-    row.profileId = profile;
-    row.garmentType = QStringLiteral("Kurta");
-    row.dueDate = QDateTime(QDate(1990, 5, 1), QTime(0, 0));
-    const std::int64_t id = db().insert(row);
-    const Order stored = *db().selectOne<Order>(QStringLiteral("SELECT * FROM orders WHERE id = ?"), {id});
-    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali, .order = stored});
+    const std::int64_t id =
+        addOrder(ali, profile, QStringLiteral("Kurta"), QDateTime(QDate(1990, 5, 1), QTime(0, 0)));
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali, .order = storedOrder(id)});
     QLineEdit* due = field(editor, "orderDueDate");
     EXPECT_EQ(due->text(), QStringLiteral("1990-05-01"));
     QTest::mouseClick(due, Qt::LeftButton);

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <stdexcept>
+
 // Records every link it is asked about and opens nothing. Both questions answer yes unless a test
-// sets another answer for a scheme. In force for the life of the object.
+// sets another answer for a scheme, or makes launching throw. In force for the life of the object.
 class FakeUrlLauncher : public UrlLauncher {
 public:
     FakeUrlLauncher() : override_(*this) {}
@@ -19,12 +21,17 @@ public:
     }
     bool launch(const QUrl& url) override {
         launchRequests.append(url);
+        if (launchThrows) {
+            throw std::runtime_error("no handler for the link");
+        }
         return launchAnswers.value(url.scheme(), true);
     }
 
     // Keyed by scheme ("whatsapp", "sms", "https").
     QMap<QString, bool> canLaunchAnswers;
     QMap<QString, bool> launchAnswers;
+    // Every launch fails with an exception (after it is recorded), as a broken handler would.
+    bool launchThrows = false;
 
     QList<QUrl> canLaunchRequests;
     QList<QUrl> launchRequests;

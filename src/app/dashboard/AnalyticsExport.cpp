@@ -2,6 +2,7 @@
 
 #include "app/dashboard/AnalyticsReport.h"
 #include "app/dashboard/MonthName.h"
+#include "app/l10n/AppLocalizations.h"
 #include "documents/ShareService.h"
 #include "platform/SnackbarHost.h"
 
@@ -12,20 +13,18 @@
 
 namespace {
 
-bool isMalayLocale(const QString& localeName) { return localeName.startsWith(QLatin1String("ms")); }
-
-void showFailure(const QWidget* context, bool malay) {
+void showFailure(const QWidget* context) {
     if (context && context->isVisible()) {
-        showSnackbar(context, malay ? QStringLiteral("Tidak dapat menghasilkan PDF analitik sekarang.")
-                                    : QStringLiteral("Could not generate analytics PDF right now."));
+        showSnackbar(context, pickText(context, QStringLiteral("Could not generate analytics PDF right now."),
+                                       QStringLiteral("Tidak dapat menghasilkan PDF analitik sekarang.")));
     }
 }
 
-QCoro::Task<> shareReport(QPointer<QWidget> context, QString path, QString title, bool malay) {
+QCoro::Task<> shareReport(QPointer<QWidget> context, QString path, QString title) {
     try {
         co_await shareService().sharePdfFile(context.data(), path, title);
     } catch (const std::exception&) {
-        showFailure(context.data(), malay);
+        showFailure(context.data());
     }
 }
 
@@ -45,15 +44,14 @@ QString analyticsShareTitle(AnalyticsReportMode mode, int year, int monthIndex, 
 
 QCoro::Task<> exportAnalyticsReport(QWidget* context, const DashboardStats& stats, const std::vector<Order>& orders,
                                     const AnalyticsReportOptions& options) {
-    const bool malay = isMalayLocale(options.localeName);
     QString path;
     try {
         // Written before the first suspension, while the dashboard's figures are the ones on screen.
         path = generateAnalyticsReport(stats, orders, options);
     } catch (const std::exception&) {
-        showFailure(context, malay);
+        showFailure(context);
         return finished();
     }
-    return shareReport(context, path, analyticsShareTitle(options.mode, options.year, options.monthIndex, options.localeName),
-                       malay);
+    return shareReport(context, path,
+                       analyticsShareTitle(options.mode, options.year, options.monthIndex, options.localeName));
 }

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -20,7 +19,6 @@ void fill(QComboBox* box, const QStringList& texts, const QList<int>& values, in
         shown << box->itemText(i);
         held << box->itemData(i).toInt();
     }
-    const QSignalBlocker blocker(box);
     if (shown != texts || held != values) {
         box->clear();
         for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -55,7 +53,7 @@ AnalyticsExportControls::AnalyticsExportControls(QWidget* parent)
     layout->addWidget(export_);
     layout->addStretch(1);
 
-    // Only the user's picks are reported; filling the boxes emits nothing.
+    // Only the user's picks are reported: "activated" does not fire when the boxes are filled.
     connect(mode_, &QComboBox::activated, this,
             [this](int index) { emit reportModeChosen(AnalyticsReportMode(mode_->itemData(index).toInt())); });
     connect(year_, &QComboBox::activated, this, [this](int index) { emit yearChosen(year_->itemData(index).toInt()); });
@@ -65,10 +63,7 @@ AnalyticsExportControls::AnalyticsExportControls(QWidget* parent)
 }
 
 void AnalyticsExportControls::showSnapshot(const DashboardSnapshot& snapshot, const QString& localeName) {
-    {
-        const QSignalBlocker blocker(mode_);
-        mode_->setCurrentIndex(mode_->findData(int(snapshot.reportMode)));
-    }
+    mode_->setCurrentIndex(mode_->findData(int(snapshot.reportMode)));
     QStringList yearTexts;
     QList<int> years;
     for (int year : snapshot.years) {
@@ -77,12 +72,10 @@ void AnalyticsExportControls::showSnapshot(const DashboardSnapshot& snapshot, co
     }
     fill(year_, yearTexts, years, snapshot.year);
 
-    QStringList monthTexts;
     QList<int> months;
     for (int m = 0; m < 12; ++m) {
-        monthTexts << monthName(QDate(snapshot.year, m + 1, 1), localeName, false);
         months << m;
     }
-    fill(month_, monthTexts, months, snapshot.monthIndex);
+    fill(month_, monthNames(localeName, false), months, snapshot.monthIndex);
     month_->setVisible(snapshot.reportMode == AnalyticsReportMode::month);
 }

@@ -1,6 +1,7 @@
 #include "app/dashboard/AnalyticsReport.h"
 
 #include "app/dashboard/AnalyticsReportContent.h"
+#include "app/settings/ProgramFiles.h"
 #include "documents/pdf/PdfDocument.h"
 #include "documents/pdf/PdfFileSaver.h"
 #include "documents/pdf/PdfImage.h"
@@ -14,8 +15,6 @@ namespace {
 
 // A4 landscape with 2 cm margins.
 const PdfPageFormat reportPage{QPageSize::A4, QPageLayout::Landscape, 56.69};
-
-QDateTime referenceMoment(const Order& order) { return order.datePlaced ? *order.datePlaced : order.dueDate; }
 
 }  // namespace
 
@@ -53,8 +52,8 @@ std::vector<Order> reportOrdersForPeriod(const std::vector<Order>& orders, std::
         }
     }
     std::sort(period.begin(), period.end(), [](const Order& a, const Order& b) {
-        const qint64 aSeconds = referenceMoment(a).toSecsSinceEpoch();
-        const qint64 bSeconds = referenceMoment(b).toSecsSinceEpoch();
+        const qint64 aSeconds = orderReferenceMoment(a).toSecsSinceEpoch();
+        const qint64 bSeconds = orderReferenceMoment(b).toSecsSinceEpoch();
         return aSeconds != bSeconds ? aSeconds < bSeconds : a.id < b.id;
     });
     return period;
@@ -75,7 +74,7 @@ QString generateAnalyticsReport(const DashboardStats& stats, const std::vector<O
     };
     PdfDocument document(reportPage);
     drawReportContent(document, content);
-    return savePdfFile(QStringLiteral("analytics"),
+    return savePdfFile(ProgramFiles::analyticsFolder().name(),
                        reportFileName(content.businessName, options.mode, options.year, options.monthIndex),
                        document.finish());
 }

@@ -105,11 +105,11 @@ private:
         PdfTable table({{QStringLiteral("Month")}, {QStringLiteral("Orders")}, {QStringLiteral("Kutipan")},
                         {QStringLiteral("Collected (RM)")}},
                        pdfFont(baseSize));
+        const QStringList months = monthNames(input_.options.localeName, true);
         for (int m = 0; m < 12; ++m) {
             const bool highlighted = monthMode_ && m == month_;
-            table.addRow({monthName(QDate(input_.options.year, m + 1, 1), input_.options.localeName, true),
-                          QString::number(stats_.ordersByMonth[m]), QString::number(stats_.collectedCountByMonth[m]),
-                          formatAmount(stats_.collectedByMonth[m])},
+            table.addRow({months[m], QString::number(stats_.ordersByMonth[m]),
+                          QString::number(stats_.collectedCountByMonth[m]), formatAmount(stats_.collectedByMonth[m])},
                          highlighted ? std::optional<QColor>(selectedMonthBackground) : std::nullopt);
         }
         table.draw(document_);
@@ -129,9 +129,7 @@ private:
             orders.assign(stats_.ordersByWeek.begin(), stats_.ordersByWeek.end());
             counts.assign(stats_.collectedCountByWeek.begin(), stats_.collectedCountByWeek.end());
         } else {
-            for (int m = 1; m <= 12; ++m) {
-                labels << monthName(QDate(input_.options.year, m, 1), input_.options.localeName, true);
-            }
+            labels = monthNames(input_.options.localeName, true);
             collected.assign(stats_.collectedByMonth.begin(), stats_.collectedByMonth.end());
             orders.assign(stats_.ordersByMonth.begin(), stats_.ordersByMonth.end());
             counts.assign(stats_.collectedCountByMonth.begin(), stats_.collectedCountByMonth.end());
@@ -187,7 +185,7 @@ private:
     static QStringList orderCells(const Order& order) {
         const double total = order.totalPrice.value_or(0);
         return {QStringLiteral("#%1 (C%2/P%3)").arg(order.id).arg(order.customerId).arg(order.profileId),
-                orderReferenceDay(order).toString(Qt::ISODate),
+                isoDateText(orderReferenceMoment(order)),
                 order.garmentType,
                 formatQuantity(order.quantity),
                 order.status,

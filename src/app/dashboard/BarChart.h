@@ -23,7 +23,6 @@ public:
 
     // The share of the bar area each bar fills.
     std::vector<double> heightFactors() const;
-    const QStringList& labels() const { return labels_; }
     std::optional<int> selected() const { return selected_; }
     // The column under a point of the widget; none outside every column.
     std::optional<int> columnAt(const QPoint& point) const;

@@ -59,7 +59,7 @@ SectionCard* ChartsSection::addWeeksCard() {
     QWidget* content = column(this, &rows);
     for (int i = 0; i < int(weekRows_.size()); ++i) {
         if (i > 0) {
-            rows->addWidget(makeDivider(content));
+            rows->addWidget(dashboardDivider(content));
         }
         weekRows_[i] = new WeekBreakdownRow(i, content);
         connect(weekRows_[i], &WeekBreakdownRow::clicked, this, &ChartsSection::weekTapped);
@@ -91,11 +91,8 @@ void ChartsSection::showSnapshot(const DashboardSnapshot& snapshot, const QStrin
     const DashboardStats& stats = snapshot.stats;
     const QString year = QString::number(snapshot.year);
     yearCard_->setTitle(pickText(this, QStringLiteral("SALES THIS YEAR (%1)"), QStringLiteral("KUTIPAN TAHUN INI (%1)")).arg(year));
-    QStringList monthLabels;
-    for (int m = 1; m <= 12; ++m) {
-        monthLabels << monthName(QDate(snapshot.year, m, 1), localeName, true);
-    }
-    yearChart_->setBars({stats.collectedByMonth.begin(), stats.collectedByMonth.end()}, monthLabels, snapshot.monthIndex);
+    yearChart_->setBars({stats.collectedByMonth.begin(), stats.collectedByMonth.end()}, monthNames(localeName, true),
+                        snapshot.monthIndex);
 
     monthCard_->setTitle(pickText(this, QStringLiteral("SALES THIS MONTH (%1)"), QStringLiteral("KUTIPAN BULAN INI (%1)"))
                              .arg(snapshot.monthLabel.toUpper()));

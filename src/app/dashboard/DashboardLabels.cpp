@@ -2,9 +2,10 @@
 
 #include "app/dashboard/GarmentSummary.h"
 #include "app/theme/AppTheme.h"
+#include "app/theme/Divider.h"
 #include "documents/DocumentFormatting.h"
+#include "platform/MaterialIcons.h"
 
-#include <QFrame>
 
 #include <QLabel>
 #include <QStringList>
@@ -32,14 +33,8 @@ QLabel* makeWrappedLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-QWidget* makeDivider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, AppTheme::current().outline.lighter(150));
-    line->setPalette(palette);
-    return line;
+QWidget* dashboardDivider(QWidget* parent) {
+    return makeDivider(parent, AppTheme::current().outline.lighter(150));
 }
 
 QString productLine(const GarmentSummary& product) {
@@ -52,4 +47,13 @@ QString productLines(const std::vector<GarmentSummary>& products, std::size_t li
         lines << productLine(products[i]);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QLabel* makeChevron(QWidget* parent) {
+    auto* chevron = new QLabel(parent);
+    const QString name = parent->layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left")
+                                                                      : QStringLiteral("chevron_right");
+    const QColor colour = parent->palette().color(QPalette::WindowText);
+    chevron->setPixmap(MaterialIcons::icon(name, colour).pixmap(24, 24));
+    return chevron;
 }

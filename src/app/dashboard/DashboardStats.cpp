@@ -11,20 +11,6 @@
 
 namespace {
 
-// The statuses counted on the dashboard's status grid, in the grid's order.
-const QStringList& workingStatuses() {
-    static const QStringList statuses = {QStringLiteral("Not started"), QStringLiteral("Pattern"),
-                                         QStringLiteral("Cutting"), QStringLiteral("In progress"),
-                                         QStringLiteral("Ready")};
-    return statuses;
-}
-
-int daysInMonth(int year, int month) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
 int weekOfDay(int day) { return (day - 1) / 7; }
 
 // Stored date-times are read back in local time already; converting again costs a time-zone lookup
@@ -116,6 +102,12 @@ void countActive(DashboardStats& stats, const StatusFacts& facts) {
 
 }  // namespace
 
+const QStringList& workingStatuses() {
+    // The canonical list starts with them, in working order; "Picked up" and "Cancelled" follow.
+    static const QStringList statuses = canonicalOrderStatuses().first(5);
+    return statuses;
+}
+
 int DashboardStats::activeWithStatus(const QString& status) const {
     for (const auto& [key, count] : activeByStatus) {
         if (key == status) {
@@ -125,8 +117,12 @@ int DashboardStats::activeWithStatus(const QString& status) const {
     return 0;
 }
 
+const QDateTime& orderReferenceMoment(const Order& order) {
+    return order.datePlaced ? *order.datePlaced : order.dueDate;
+}
+
 QDate orderReferenceDay(const Order& order) {
-    return localDay(order.datePlaced ? *order.datePlaced : order.dueDate);
+    return localDay(orderReferenceMoment(order));
 }
 
 void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double amount,
@@ -253,7 +249,7 @@ std::vector<int> dashboardYears(const std::vector<Order>& orders, int currentYea
 }
 
 QString weekDayRange(int year, int monthIndex, int week) {
-    const int days = daysInMonth(year, monthIndex + 1);
+    const int days = QDate(year, monthIndex + 1, 1).daysInMonth();
     const int start = 7 * week + 1;
     if (start > days) {
         return QStringLiteral("-");

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <utility>
@@ -23,6 +24,9 @@ struct WeekSummary {
     int orderCount = 0;
     std::vector<GarmentSummary> products;  // largest first
 };
+
+// The statuses counted on the dashboard's status grid, in the grid's order.
+const QStringList& workingStatuses();
 
 // Every figure of the home dashboard and the analytics report for one year and one month of it.
 // "Collected" is total price minus balance, counted only when both the total and that difference are
@@ -67,7 +71,9 @@ DashboardStats computeDashboardStats(const std::vector<OrderItem>& items, const 
 void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double amount,
                              const std::vector<const OrderItem*>& items);
 
-// The local calendar day an order belongs to: the day placed, else the due day.
+// When an order belongs in time: when it was placed, else when it is due.
+const QDateTime& orderReferenceMoment(const Order& order);
+// The local calendar day of that moment.
 QDate orderReferenceDay(const Order& order);
 
 // The distinct years of the orders' reference days, newest first; the current year alone when there

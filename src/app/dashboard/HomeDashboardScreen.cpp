@@ -7,9 +7,9 @@
 #include "app/dashboard/MonthName.h"
 #include "app/dashboard/WeekBreakdownSheet.h"
 #include "app/l10n/AppLocalizations.h"
+#include "app/navigation/ModalDialog.h"
 #include "app/navigation/ScreenScaffold.h"
 #include "data/RepositoryProviders.h"
-#include "platform/Router.h"
 #include "platform/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
@@ -113,13 +113,7 @@ void HomeDashboardScreen::selectMonthFromChart(int monthIndex) {
 }
 
 void HomeDashboardScreen::openWeek(int weekIndex) {
-    Router* router = Router::of(this);
-    if (!router) {
-        return;
-    }
-    startTask([](Router* router, QDialog* sheet) -> QCoro::Task<> {
-        co_await router->openOverlay(sheet);
-    }(router, new WeekBreakdownSheet(snapshot_.stats.weeks[std::size_t(weekIndex)], this)));
+    startTask(openModal(new WeekBreakdownSheet(snapshot_.stats.weeks[std::size_t(weekIndex)], this)));
 }
 
 void HomeDashboardScreen::exportAnalyticsReport() {

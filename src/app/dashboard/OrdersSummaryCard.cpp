@@ -6,7 +6,6 @@
 #include "app/dashboard/StatTile.h"
 #include "app/dashboard/StatusGrid.h"
 #include "app/l10n/AppLocalizations.h"
-#include "platform/MaterialIcons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +26,6 @@ QHBoxLayout* tileRow(std::initializer_list<QWidget*> tiles) {
 
 OrdersSummaryCard::OrdersSummaryCard(QWidget* parent) : RoundedPanel(DashboardColors::cardBackground(), 16, parent) {
     setObjectName(QStringLiteral("ordersSummaryCard"));
-    const QColor text = palette().color(QPalette::WindowText);
     active_ = new StatTile(QStringLiteral("ordersActiveTile"), {QStringLiteral("pending_actions"), {}, 2}, this);
     completed_ = new StatTile(QStringLiteral("ordersCompletedTile"), {QStringLiteral("check_circle"), {}, 2}, this);
     overdue_ = new StatTile(QStringLiteral("ordersOverdueTile"),
@@ -44,18 +42,14 @@ OrdersSummaryCard::OrdersSummaryCard(QWidget* parent) : RoundedPanel(DashboardCo
     layout->setSpacing(12);
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(makeCardTitle(pickText(this, QStringLiteral("ORDERS"), QStringLiteral("TEMPAHAN")), this), 1);
-    auto* chevron = new QLabel(this);
-    const QString chevronName =
-        layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right");
-    chevron->setPixmap(MaterialIcons::icon(chevronName, text).pixmap(24, 24));
-    titleRow->addWidget(chevron);
+    titleRow->addWidget(makeChevron(this));
     layout->addLayout(titleRow);
     layout->addLayout(tileRow({active_, completed_, overdue_}));
     layout->addWidget(makeBoldLabel(
         pickText(this, QStringLiteral("Active orders by status"), QStringLiteral("Tempahan aktif mengikut status")),
         this));
     layout->addWidget(statusGrid_);
-    layout->addWidget(makeDivider(this));
+    layout->addWidget(dashboardDivider(this));
     layout->addLayout(tileRow({ordersInMonth_, ordersInYear_}));
 }
 

@@ -3,26 +3,21 @@
 #include "app/dashboard/DashboardStats.h"
 #include "app/dashboard/StatusCountTile.h"
 #include "app/l10n/AppLocalizations.h"
+#include "data/OrderStatus.h"
 
 #include <QGridLayout>
 #include <QResizeEvent>
 
 namespace {
 
-struct StatusEntry {
-    const char* key;
-    const char* english;
-    const char* malay;
-    const char* objectName;
-};
-
-constexpr StatusEntry entries[] = {
-    {"Not started", "Not started", "Belum mula", "statusNotStarted"},
-    {"Pattern", "Pattern making", "Pola", "statusPattern"},
-    {"Cutting", "Cutting fabric", "Potong kain", "statusCutting"},
-    {"In progress", "In progress", "Sedang diproses", "statusInProgress"},
-    {"Ready", "Ready", "Siap", "statusReady"},
-};
+// "In progress" gives "statusInProgress".
+QString tileObjectName(const QString& status) {
+    QString name = QStringLiteral("status");
+    for (const QString& word : status.split(QLatin1Char(' '))) {
+        name += word.left(1).toUpper() + word.mid(1);
+    }
+    return name;
+}
 
 constexpr int wideLayoutWidth = 520;
 
@@ -31,17 +26,16 @@ constexpr int wideLayoutWidth = 520;
 StatusGrid::StatusGrid(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setSpacing(8);
-    for (const StatusEntry& entry : entries) {
-        tiles_.push_back(new StatusCountTile(
-            QString::fromLatin1(entry.objectName),
-            pickText(this, QString::fromUtf8(entry.english), QString::fromUtf8(entry.malay)), this));
+    for (const QString& status : workingStatuses()) {
+        tiles_.push_back(
+            new StatusCountTile(tileObjectName(status), orderStatusLabel(status, isMalay(this)), this));
     }
     arrange(2);
 }
 
 void StatusGrid::showCounts(const DashboardStats& stats) {
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        tiles_[i]->setCount(stats.activeWithStatus(QString::fromLatin1(entries[i].key)));
+        tiles_[i]->setCount(stats.activeWithStatus(workingStatuses()[qsizetype(i)]));
     }
 }
 

@@ -4,7 +4,6 @@
 #include "app/dashboard/DashboardStats.h"
 #include "app/l10n/AppLocalizations.h"
 #include "documents/DocumentFormatting.h"
-#include "platform/MaterialIcons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,11 +21,7 @@ WeekBreakdownRow::WeekBreakdownRow(int index, QWidget* parent)
     texts->addWidget(title_);
     texts->addWidget(subtitle_);
     layout->addLayout(texts, 1);
-    auto* chevron = new QLabel(this);
-    const QString chevronName =
-        layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right");
-    chevron->setPixmap(MaterialIcons::icon(chevronName, palette().color(QPalette::WindowText)).pixmap(24, 24));
-    layout->addWidget(chevron);
+    layout->addWidget(makeChevron(this));
 }
 
 void WeekBreakdownRow::showWeek(const WeekSummary& week) {

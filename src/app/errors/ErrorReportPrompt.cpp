@@ -1,6 +1,8 @@
 #include "app/errors/ErrorReportPrompt.h"
 
+#include "app/errors/CapturedErrorTexts.h"
 #include "app/l10n/AppLocalizations.h"
+#include "app/theme/FilledButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,11 +25,8 @@ PromptTexts promptTexts(const AppLocalizations* l10n) {
                 QStringLiteral("We detected an unexpected error. Do you want to report it?"), QStringLiteral("Cancel"),
                 QStringLiteral("Open feedback form")};
     }
-    return {l10n->pick(QStringLiteral("Unexpected error captured"), QStringLiteral("Ralat tidak dijangka telah direkod")),
-            l10n->pick(QStringLiteral("We detected an unexpected error. Please add what you were doing so we can "
-                                      "reproduce and fix it faster."),
-                       QStringLiteral("Kami mengesan ralat tidak dijangka. Sila terangkan apa yang anda sedang buat "
-                                      "supaya kami boleh baiki dengan lebih cepat.")),
+    const CapturedErrorTexts captured = capturedErrorTexts(l10n->isMalay());
+    return {captured.title, captured.message,
             l10n->pick(QStringLiteral("Cancel"), QStringLiteral("Batal")),
             l10n->pick(QStringLiteral("Open feedback form"), QStringLiteral("Buka borang maklum balas"))};
 }
@@ -65,10 +64,8 @@ ErrorReportPrompt::ErrorReportPrompt(QWidget* parent) : QDialog(parent) {
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);
-    auto* open = new QPushButton(texts.open, this);
+    auto* open = new FilledButton(texts.open, QString(), this);
     open->setObjectName(QStringLiteral("errorReportPromptOpen"));
-    open->setProperty("primary", true);
-    open->setAutoDefault(false);
     connect(open, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(open);
     layout->addLayout(buttons);

@@ -32,21 +32,19 @@ FeedbackFormCard::FeedbackFormCard(const QString& displayedStackTrace, QWidget* 
       contact_(new QLineEdit(this)),
       diagnostics_(new QCheckBox(this)) {
     const bool malay = isMalay(parent);
-    const auto pick = [malay](const char* english, const char* malayText) {
-        return QString::fromUtf8(malay ? malayText : english);
-    };
 
-    addFieldLabel(pick("Category", "Kategori"));
+    addFieldLabel(pickText(parent, QStringLiteral("Category"), QStringLiteral("Kategori")));
     category_->setObjectName(QStringLiteral("feedbackCategory"));
     for (FeedbackCategory category : categoriesInOrder) {
         category_->addItem(feedbackCategoryLabel(category, malay), int(category));
     }
     addWidget(category_);
 
-    addFieldLabel(pick("Message", "Mesej"));
+    addFieldLabel(pickText(parent, QStringLiteral("Message"), QStringLiteral("Mesej")));
     message_->setObjectName(QStringLiteral("feedbackMessage"));
-    message_->setPlaceholderText(pick("Tell us what happened, what you expected, and steps to reproduce.",
-                                      "Terangkan apa yang berlaku, apa yang anda jangka, dan langkah untuk ulang isu."));
+    message_->setPlaceholderText(pickText(
+        parent, QStringLiteral("Tell us what happened, what you expected, and steps to reproduce."),
+        QStringLiteral("Terangkan apa yang berlaku, apa yang anda jangka, dan langkah untuk ulang isu.")));
     const int lineHeight = message_->fontMetrics().lineSpacing();
     const int frame = 2 * (message_->frameWidth() + int(message_->document()->documentMargin())) + 12;
     message_->setMinimumHeight(6 * lineHeight + frame);
@@ -54,23 +52,29 @@ FeedbackFormCard::FeedbackFormCard(const QString& displayedStackTrace, QWidget* 
     addWidget(message_);
     messageError_->setObjectName(QStringLiteral("feedbackMessageError"));
     messageError_->setProperty("role", QStringLiteral("error"));
-    messageError_->setText(pick("Please enter a message before sending.", "Sila isi mesej sebelum hantar."));
+    messageError_->setText(pickText(parent, QStringLiteral("Please enter a message before sending."),
+                                    QStringLiteral("Sila isi mesej sebelum hantar.")));
     messageError_->hide();
     addWidget(messageError_);
 
-    addFieldLabel(pick("Contact info (optional)", "Maklumat untuk dihubungi (optional)"));
+    addFieldLabel(pickText(parent, QStringLiteral("Contact info (optional)"),
+                           QStringLiteral("Maklumat untuk dihubungi (optional)")));
     contact_->setObjectName(QStringLiteral("feedbackContact"));
-    contact_->setPlaceholderText(pick("Email or phone in case we need clarification.",
-                                      "Emel atau nombor telefon jika kami perlukan penjelasan."));
+    contact_->setPlaceholderText(
+        pickText(parent, QStringLiteral("Email or phone in case we need clarification."),
+                 QStringLiteral("Emel atau nombor telefon jika kami perlukan penjelasan.")));
     addWidget(contact_);
 
     diagnostics_->setObjectName(QStringLiteral("feedbackDiagnostics"));
-    diagnostics_->setText(pick("Include technical diagnostics", "Sertakan diagnostik teknikal"));
+    diagnostics_->setText(pickText(parent, QStringLiteral("Include technical diagnostics"),
+                                   QStringLiteral("Sertakan diagnostik teknikal")));
     diagnostics_->setChecked(true);
     addWidget(diagnostics_);
-    QLabel* subtitle = addText(pick("Includes app version, device platform, and error details (no customer/order data).",
-                                    "Termasuk versi app, platform peranti, dan butiran ralat (tanpa data "
-                                    "pelanggan/tempahan)."));
+    QLabel* subtitle = addText(pickText(
+        parent,
+        QStringLiteral("Includes app version, device platform, and error details (no customer/order data)."),
+        QStringLiteral("Termasuk versi app, platform peranti, dan butiran ralat (tanpa data "
+                       "pelanggan/tempahan).")));
     subtitle->setFont(smallerFont(subtitle->font()));
 
     if (!displayedStackTrace.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "app/errors/IsoDateTime.h"
 #include "app/feedback/FeedbackCategoryLabel.h"
+#include "app/l10n/AppLocalizations.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Clock.h"
 
@@ -63,7 +64,7 @@ QString feedbackSubject(FeedbackCategory category) {
 }
 
 QString feedbackMailBody(const FeedbackMailInput& input) {
-    const bool malay = input.localeTag.startsWith(QLatin1String("ms"));
+    const bool malay = isMalayLocale(input.localeTag);
     QStringList lines{QStringLiteral("Category: ") + feedbackCategoryLabel(input.category, malay), QString(),
                       QStringLiteral("Message:"), input.message.trimmed()};
     const QString contact = input.contact.trimmed();

@@ -2,6 +2,7 @@
 
 #include "app/errors/ErrorReport.h"
 #include "app/errors/FeedbackCategory.h"
+#include "app/shell/AppPackageInfo.h"
 
 #include <QString>
 #include <QUrl>
@@ -18,8 +19,8 @@ struct FeedbackMailInput {
     QString contact;
     bool includeDiagnostics = true;
     std::optional<ErrorReport> report;  // the captured error the form was opened with
-    QString appVersion = QStringLiteral(TAVROSEL_VERSION);
-    QString buildNumber = QStringLiteral(TAVROSEL_BUILD_NUMBER);
+    QString appVersion = AppPackageInfo::version();
+    QString buildNumber = AppPackageInfo::buildNumber();
     QString localeTag;  // the screen's language, "en" or "ms"; empty when it has none
     QString platform = operatingSystemName();
 };

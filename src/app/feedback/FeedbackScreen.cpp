@@ -1,5 +1,6 @@
 #include "app/feedback/FeedbackScreen.h"
 
+#include "app/errors/CapturedErrorTexts.h"
 #include "app/feedback/FeedbackFormCard.h"
 #include "app/l10n/AppLocalizations.h"
 #include "app/navigation/ScreenScaffold.h"
@@ -13,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,16 +50,16 @@ FeedbackScreen::FeedbackScreen(ProviderScope& scope, std::optional<ErrorReport> 
     list->add(form_);
 
     auto* buttons = new QHBoxLayout;
-    saveDraft_ = new QPushButton(pickText(this, QStringLiteral("Save draft"), QStringLiteral("Simpan draf")), content);
-    saveDraft_->setObjectName(QStringLiteral("feedbackSaveDraft"));
-    saveDraft_->setAutoDefault(false);
-    connect(saveDraft_, &QPushButton::clicked, this, &FeedbackScreen::saveFeedbackDraft);
-    buttons->addWidget(saveDraft_, 1);
-    send_ = new FilledButton(pickText(this, QStringLiteral("Send via email"), QStringLiteral("Hantar melalui emel")),
-                             QStringLiteral("send"), content);
-    send_->setObjectName(QStringLiteral("feedbackSend"));
-    connect(send_, &QPushButton::clicked, this, &FeedbackScreen::sendFeedbackMail);
-    buttons->addWidget(send_, 1);
+    auto* saveDraft = new QPushButton(pickText(this, QStringLiteral("Save draft"), QStringLiteral("Simpan draf")), content);
+    saveDraft->setObjectName(QStringLiteral("feedbackSaveDraft"));
+    saveDraft->setAutoDefault(false);
+    connect(saveDraft, &QPushButton::clicked, this, &FeedbackScreen::saveFeedbackDraft);
+    buttons->addWidget(saveDraft, 1);
+    auto* send = new FilledButton(pickText(this, QStringLiteral("Send via email"), QStringLiteral("Hantar melalui emel")),
+                                  QStringLiteral("send"), content);
+    send->setObjectName(QStringLiteral("feedbackSend"));
+    connect(send, &QPushButton::clicked, this, &FeedbackScreen::sendFeedbackMail);
+    buttons->addWidget(send, 1);
     list->add(buttons);
     scaffold->setBody(list);
 
@@ -67,13 +69,9 @@ FeedbackScreen::FeedbackScreen(ProviderScope& scope, std::optional<ErrorReport> 
 QWidget* FeedbackScreen::errorBanner(QWidget* parent) {
     auto* banner = new Card(parent, Card::Look::error);
     banner->setObjectName(QStringLiteral("feedbackErrorBanner"));
-    banner->addHeading(pickText(this, QStringLiteral("Unexpected error captured"),
-                                QStringLiteral("Ralat tidak dijangka telah direkod")));
-    banner->addText(pickText(this,
-                             QStringLiteral("We detected an unexpected error. Please add what you were doing so we "
-                                            "can reproduce and fix it faster."),
-                             QStringLiteral("Kami mengesan ralat tidak dijangka. Sila terangkan apa yang anda sedang "
-                                            "buat supaya kami boleh baiki dengan lebih cepat.")));
+    const CapturedErrorTexts texts = capturedErrorTexts(isMalay(this));
+    banner->addHeading(texts.title);
+    banner->addText(texts.message);
     const QString summary = report_->errorSummary.value_or(QString());
     if (!summary.trimmed().isEmpty()) {
         QLabel* text = banner->addText(summary);
@@ -108,10 +106,6 @@ void FeedbackScreen::applyErrorReport() {
 }
 
 void FeedbackScreen::saveFeedbackDraft() {
-    if (savingDraft_ || sending_) {
-        return;
-    }
-    setBusy(savingDraft_, true);
     FeedbackDraft draft;
     draft.category = form_->category();
     draft.message = form_->message().trimmed();
@@ -119,24 +113,16 @@ void FeedbackScreen::saveFeedbackDraft() {
     draft.contactInfo = contact.isEmpty() ? std::nullopt : std::optional<QString>(contact);
     draft.includeDiagnostics = form_->includeDiagnostics();
     draft.updatedAt = appClock().now();
-    try {
-        store_.saveDraft(draft);
-    } catch (...) {
-        // The failure goes on to the error capture; the form stays usable.
-        setBusy(savingDraft_, false);
-        throw;
-    }
-    setBusy(savingDraft_, false);
+    // A failure goes on to the error capture; the form stays usable.
+    store_.saveDraft(draft);
     showSnackbar(this, pickText(this, QStringLiteral("Feedback draft saved."), QStringLiteral("Draf maklum balas disimpan.")));
 }
 
 void FeedbackScreen::sendFeedbackMail() {
-    if (sending_ || savingDraft_ || !form_->validate()) {
+    if (!form_->validate()) {
         return;
     }
-    setBusy(sending_, true);
     const bool opened = urlLauncher().launch(composeFeedbackMail(mailInput()));
-    setBusy(sending_, false);
     if (!opened) {
         // The draft and the form stay as they are, so nothing the user wrote is lost.
         showSnackbar(this, pickText(this, QStringLiteral("Could not open an email app on this device."),
@@ -159,11 +145,4 @@ FeedbackMailInput FeedbackScreen::mailInput() const {
     const AppLocalizations* l10n = appLocalizationsOf(this);
     input.localeTag = l10n ? l10n->localeName() : QString();
     return input;
-}
-
-void FeedbackScreen::setBusy(bool& flag, bool busy) {
-    flag = busy;
-    const bool idle = !savingDraft_ && !sending_;
-    saveDraft_->setEnabled(idle);
-    send_->setEnabled(idle);
 }

@@ -10,7 +10,6 @@
 
 class FeedbackFormCard;
 class ProviderScope;
-class QPushButton;
 
 // "/feedback": the user writes feedback, a bug report or a feature request and sends it through
 // their e-mail application to the support address. Opened for a captured error, it shows the error,
@@ -28,14 +27,8 @@ private:
     void saveFeedbackDraft();
     void sendFeedbackMail();
     FeedbackMailInput mailInput() const;
-    void setBusy(bool& flag, bool busy);
 
     std::optional<ErrorReport> report_;
     FeedbackStore store_;
     FeedbackFormCard* form_ = nullptr;
-    QPushButton* saveDraft_ = nullptr;
-    QPushButton* send_ = nullptr;
-    // Keep the two actions from running at once or twice; both buttons wait while either is set.
-    bool savingDraft_ = false;
-    bool sending_ = false;
 };

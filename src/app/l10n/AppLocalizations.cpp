@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <stdexcept>
+#include <string>
+
 bool isSupportedLocaleCode(const QString& code) {
     return code == QLatin1String("en") || code == QLatin1String("ms");
 }
@@ -29,6 +32,20 @@ const AppLocalizations* appLocalizationsOf(const QWidget* context) {
         }
     }
     return nullptr;
+}
+
+const AppLocalizations& requireLocalizations(const QWidget* context, const char* who) {
+    const AppLocalizations* l10n = appLocalizationsOf(context);
+    if (!l10n) {
+        throw std::logic_error(std::string(who) + " needs an AppLocalizations in scope");
+    }
+    return *l10n;
+}
+
+const AppLocalizations& appLocalizationsOrEnglish(const QWidget* context) {
+    static const AppLocalizationsEn english;
+    const AppLocalizations* found = appLocalizationsOf(context);
+    return found ? *found : english;
 }
 
 bool isMalay(const QWidget* context) {

@@ -1,8 +1,7 @@
 #include "app/navigation/ActionSheet.h"
 
 #include "app/navigation/ModalDialog.h"
-#include "app/theme/AppTheme.h"
-#include "platform/MaterialIcons.h"
+#include "app/theme/ThemedButtons.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,21 +13,11 @@ ActionSheet::ActionSheet(const std::vector<Entry>& entries, QWidget* parent) : Q
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(2);
-    const ThemeColors& colors = AppTheme::current();
     for (int index = 0; index < int(entries.size()); ++index) {
         const Entry& entry = entries[std::size_t(index)];
-        auto* button =
-            new QPushButton(MaterialIcons::icon(entry.icon, colors.onSurfaceVariant), entry.text, this);
+        QPushButton* button = makeMenuEntryButton(entry.icon, entry.text, MenuEntryShape::rounded, this);
         button->setObjectName(entry.objectName);
-        button->setIconSize(QSize(24, 24));
-        button->setFlat(true);
         button->setAutoDefault(false);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { text-align: left; border: none; border-radius: 12px;"
-                           " padding: 14px 16px; }"
-                           "QPushButton:hover { background: %1; }")
-                .arg(colors.primaryContainer.name()));
         // Result codes 0 and 1 mean rejected and accepted; entries start after them.
         connect(button, &QPushButton::clicked, this, [this, index] { done(index + 2); });
         layout->addWidget(button);

@@ -2,9 +2,12 @@
 
 #include "app/l10n/AppLocalizations.h"
 #include "app/navigation/DrawerProfileHeader.h"
+#include "app/navigation/Navigation.h"
 #include "app/preferences/ThemeModeNotifier.h"
 #include "app/shell/AppPackageInfo.h"
 #include "app/theme/AppTheme.h"
+#include "app/theme/Divider.h"
+#include "app/theme/ThemedButtons.h"
 #include "platform/MaterialIcons.h"
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
@@ -40,30 +43,17 @@ const DrawerEntry entries[] = {
 constexpr int drawerWidth = 304;
 
 QPushButton* entryButton(const DrawerEntry& entry, const AppLocalizations& l10n, QWidget* parent) {
-    auto* button = new QPushButton(
-        MaterialIcons::icon(QString::fromLatin1(entry.icon), AppTheme::current().onSurfaceVariant),
-        l10n.pick(QString::fromUtf8(entry.english), QString::fromUtf8(entry.malay)), parent);
+    QPushButton* button =
+        makeMenuEntryButton(QString::fromLatin1(entry.icon),
+                            l10n.pick(QString::fromUtf8(entry.english), QString::fromUtf8(entry.malay)),
+                            MenuEntryShape::pill, parent);
     button->setObjectName(QString::fromLatin1(entry.objectName));
-    button->setIconSize(QSize(24, 24));
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; border-radius: 24px;"
-                                         " padding: 12px 16px; }"
-                                         "QPushButton:hover { background: %1; }")
-                              .arg(AppTheme::current().primaryContainer.name()));
     return button;
-}
-
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
 }
 
 }  // namespace
 
-AppDrawer::AppDrawer(ProviderScope& scope, QWidget* parent) : QDialog(parent), host_(parent) {
+AppDrawer::AppDrawer(ProviderScope& scope, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("appDrawer"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
@@ -71,17 +61,14 @@ AppDrawer::AppDrawer(ProviderScope& scope, QWidget* parent) : QDialog(parent), h
     palette.setColor(QPalette::Window, AppTheme::current().drawerBackground);
     setPalette(palette);
 
-    const AppLocalizations* l10n = appLocalizationsOf(parent);
-    if (!l10n) {
-        throw std::logic_error("AppDrawer needs an AppLocalizations in scope");
-    }
+    const AppLocalizations& l10n = requireLocalizations(parent, "AppDrawer");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // The linked account's name and e-mail join the header with the Google account link.
     layout->addWidget(new DrawerProfileHeader(QString(), QString(), this));
-    layout->addWidget(divider(this));
+    layout->addWidget(makeDivider(this));
 
     auto* list = new QWidget(this);
     auto* listLayout = new QVBoxLayout(list);
@@ -89,16 +76,16 @@ AppDrawer::AppDrawer(ProviderScope& scope, QWidget* parent) : QDialog(parent), h
     listLayout->setSpacing(2);
     for (const DrawerEntry& entry : entries) {
         if (entry.dividerBefore) {
-            listLayout->addWidget(divider(list));
+            listLayout->addWidget(makeDivider(list));
         }
-        QPushButton* button = entryButton(entry, *l10n, list);
+        QPushButton* button = entryButton(entry, l10n, list);
         connect(button, &QPushButton::clicked, this,
                 [this, location = QString::fromLatin1(entry.location)] { goTo(location); });
         listLayout->addWidget(button);
     }
-    listLayout->addWidget(divider(list));
+    listLayout->addWidget(makeDivider(list));
 
-    auto* darkMode = new QCheckBox(l10n->pick("Dark mode", "Mod gelap"), list);
+    auto* darkMode = new QCheckBox(l10n.pick("Dark mode", "Mod gelap"), list);
     darkMode->setObjectName(QStringLiteral("drawerDarkMode"));
     darkMode->setIcon(MaterialIcons::icon(QStringLiteral("dark_mode"), AppTheme::current().onSurfaceVariant));
     darkMode->setIconSize(QSize(24, 24));
@@ -115,11 +102,11 @@ AppDrawer::AppDrawer(ProviderScope& scope, QWidget* parent) : QDialog(parent), h
     scroll->setFrameShape(QFrame::NoFrame);
     layout->addWidget(scroll, 1);
 
-    auto* version = new QLabel(l10n->pick("Version ", "Versi ") + AppPackageInfo::versionText(), this);
+    auto* version = new QLabel(l10n.pick("Version ", "Versi ") + AppPackageInfo::versionText(), this);
     version->setObjectName(QStringLiteral("drawerVersion"));
     version->setContentsMargins(16, 16, 16, 16);
     QPalette versionPalette = version->palette();
-    versionPalette.setColor(QPalette::WindowText, AppTheme::current().drawerVersionText);
+    versionPalette.setColor(QPalette::WindowText, AppTheme::current().onSurfaceVariant);
     version->setPalette(versionPalette);
     layout->addWidget(version);
 }
@@ -131,12 +118,12 @@ void AppDrawer::open(ProviderScope& scope, QWidget* host) {
     }
     auto* drawer = new AppDrawer(scope, host);
     drawer->setAttribute(Qt::WA_DeleteOnClose);
-    startTask([](Router* r, AppDrawer* d) -> QCoro::Task<> { co_await r->openOverlay(d); }(router, drawer));
+    startTask(router->openOverlay(drawer));
 }
 
 void AppDrawer::showEvent(QShowEvent* event) {
     // Slides in along the left edge of the program's window, full height.
-    const QWidget* window = host_ ? host_->window() : nullptr;
+    const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
     if (window) {
         const QRect area = window->geometry();
         setGeometry(area.x(), area.y(), drawerWidth, area.height());
@@ -145,9 +132,6 @@ void AppDrawer::showEvent(QShowEvent* event) {
 }
 
 void AppDrawer::goTo(const QString& location) {
-    Router* router = Router::of(host_);
     close();
-    if (router) {
-        router->go(location);
-    }
+    goLocation(parentWidget(), location);
 }

@@ -19,6 +19,4 @@ protected:
 
 private:
     void goTo(const QString& location);
-
-    QWidget* host_;
 };

@@ -4,33 +4,17 @@
 #include "app/navigation/BottomDockButton.h"
 #include "app/navigation/DockMetrics.h"
 #include "app/theme/AppTheme.h"
-#include "platform/MaterialIcons.h"
+#include "app/theme/ThemedButtons.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
 
-QString toString(BottomDockTab tab) {
-    switch (tab) {
-        case BottomDockTab::customers:
-            return QStringLiteral("BottomDockTab.customers");
-        case BottomDockTab::dashboard:
-            return QStringLiteral("BottomDockTab.dashboard");
-        case BottomDockTab::orders:
-            break;
-    }
-    return QStringLiteral("BottomDockTab.orders");
-}
-
 BottomDock::BottomDock(BottomDockTab tab, Callbacks callbacks, QWidget* parent)
-    : QWidget(parent), tab_(tab), bar_(new QWidget(this)), addButton_(new QToolButton(this)) {
+    : QWidget(parent), bar_(new QWidget(this)), addButton_(makeFabButton(QStringLiteral("add"), this)) {
     setObjectName(QStringLiteral("bottomDock"));
-    // The dock cannot choose its texts without a language in scope.
-    const AppLocalizations* l10n = appLocalizationsOf(parent);
-    if (!l10n) {
-        throw std::logic_error("BottomDock needs an AppLocalizations in scope");
-    }
+    const AppLocalizations& l10n = requireLocalizations(parent, "BottomDock");
 
     struct TabSpec {
         BottomDockTab tab;
@@ -40,9 +24,9 @@ BottomDock::BottomDock(BottomDockTab tab, Callbacks callbacks, QWidget* parent)
         std::function<void()> action;
     };
     const TabSpec tabs[] = {
-        {BottomDockTab::customers, "dockCustomers", "people", l10n->pick("Customers", "Pelanggan"), callbacks.onCustomers},
+        {BottomDockTab::customers, "dockCustomers", "people", l10n.pick("Customers", "Pelanggan"), callbacks.onCustomers},
         {BottomDockTab::dashboard, "dockDashboard", "dashboard", QStringLiteral("Dashboard"), callbacks.onDashboard},
-        {BottomDockTab::orders, "dockOrders", "receipt_long", l10n->pick("Orders", "Tempahan"), callbacks.onOrders},
+        {BottomDockTab::orders, "dockOrders", "receipt_long", l10n.pick("Orders", "Tempahan"), callbacks.onOrders},
     };
     auto* layout = new QHBoxLayout(bar_);
     for (const TabSpec& item : tabs) {
@@ -55,13 +39,7 @@ BottomDock::BottomDock(BottomDockTab tab, Callbacks callbacks, QWidget* parent)
         layout->addWidget(button, 1);
     }
 
-    const ThemeColors& colors = AppTheme::current();
     addButton_->setObjectName(QStringLiteral("dockAdd"));
-    addButton_->setIcon(MaterialIcons::icon(QStringLiteral("add"), colors.onPrimaryContainer));
-    addButton_->setCursor(Qt::PointingHandCursor);
-    addButton_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 16px; }"
-                                             "QToolButton:hover { background: %2; }")
-                                  .arg(colors.primaryContainer.name(), colors.primaryContainer.darker(108).name()));
     addButton_->setVisible(bool(callbacks.onAdd));
     if (callbacks.onAdd) {
         connect(addButton_, &QToolButton::clicked, this, callbacks.onAdd);
@@ -71,9 +49,8 @@ BottomDock::BottomDock(BottomDockTab tab, Callbacks callbacks, QWidget* parent)
 QRect BottomDock::barRect() const {
     const bool landscape = isLandscape(this);
     const int side = landscape ? 12 : 16;
-    const int below = landscape ? 6 : 8;
     const int barHeight = landscape ? 58 : 70;
-    return {side, height() - below - barHeight, width() - 2 * side, barHeight};
+    return {side, height() - dockBottomGap(this) - barHeight, width() - 2 * side, barHeight};
 }
 
 void BottomDock::resizeEvent(QResizeEvent*) {
@@ -84,7 +61,6 @@ void BottomDock::resizeEvent(QResizeEvent*) {
     bar_->layout()->setContentsMargins(8, inner, 8, inner);
 
     const int fabSize = landscape ? 40 : 56;
-    addButton_->setIconSize(QSize(24, 24));
     addButton_->setFixedSize(fabSize, fabSize);
     const int lift = landscape ? 48 : 56;
     addButton_->move(width() - (landscape ? 12 : 16) - fabSize, height() - lift - fabSize);

@@ -22,8 +22,6 @@ public:
 
     BottomDock(BottomDockTab tab, Callbacks callbacks, QWidget* parent);
 
-    BottomDockTab tab() const { return tab_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -31,7 +29,6 @@ protected:
 private:
     QRect barRect() const;
 
-    BottomDockTab tab_;
     QWidget* bar_;
     QToolButton* addButton_;
 };

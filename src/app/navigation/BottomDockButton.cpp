@@ -7,8 +7,17 @@
 #include <QPainter>
 #include <QPainterPath>
 
-BottomDockButton::BottomDockButton(QString iconName, const QString& label, bool selected, QWidget* parent)
-    : QAbstractButton(parent), iconName_(std::move(iconName)), selected_(selected) {
+namespace {
+
+QColor contentColour(bool selected) {
+    const ThemeColors& colors = AppTheme::current();
+    return selected ? colors.primary : colors.onSurfaceVariant;
+}
+
+}  // namespace
+
+BottomDockButton::BottomDockButton(const QString& iconName, const QString& label, bool selected, QWidget* parent)
+    : QAbstractButton(parent), selected_(selected), icon_(MaterialIcons::icon(iconName, contentColour(selected))) {
     setText(label);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -17,9 +26,8 @@ BottomDockButton::BottomDockButton(QString iconName, const QString& label, bool 
 QSize BottomDockButton::sizeHint() const { return {96, isLandscape(this) ? 46 : 54}; }
 
 void BottomDockButton::paintEvent(QPaintEvent*) {
-    const ThemeColors& colors = AppTheme::current();
     const bool landscape = isLandscape(this);
-    const QColor colour = selected_ ? colors.primary : colors.onSurfaceVariant;
+    const QColor colour = contentColour(selected_);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -32,7 +40,7 @@ void BottomDockButton::paintEvent(QPaintEvent*) {
     const int iconSize = landscape ? 20 : 24;
     const int top = landscape ? 4 : 6;
     const QRect iconRect((width() - iconSize) / 2, top, iconSize, iconSize);
-    MaterialIcons::icon(iconName_, colour).paint(&painter, iconRect);
+    icon_.paint(&painter, iconRect);
 
     QFont labelFont = font();
     labelFont.setWeight(selected_ ? QFont::ExtraBold : QFont::Bold);

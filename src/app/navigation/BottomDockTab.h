@@ -1,8 +1,3 @@
 #pragma once
 
-#include <QString>
-
 enum class BottomDockTab { customers, dashboard, orders };
-
-// "BottomDockTab.customers" and so on.
-QString toString(BottomDockTab tab);

@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& message,
-                                       const QString& confirmText, QWidget* parent)
+                                       const QString& confirmText, QWidget* parent,
+                                       const QString& cancelText)
     : QDialog(parent), texts_(new QVBoxLayout) {
     setObjectName(QStringLiteral("confirmationDialog"));
     setWindowTitle(title);
@@ -33,8 +34,10 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& mess
     layout->addLayout(texts_);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* cancel = buttons->addButton(pickText(parent, QStringLiteral("Cancel"), QStringLiteral("Batal")),
-                                      QDialogButtonBox::RejectRole);
+    auto* cancel = buttons->addButton(
+        cancelText.isEmpty() ? pickText(parent, QStringLiteral("Cancel"), QStringLiteral("Batal"))
+                             : cancelText,
+        QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("confirmCancel"));
     auto* accept = buttons->addButton(confirmText, QDialogButtonBox::AcceptRole);
     accept->setObjectName(QStringLiteral("confirmAccept"));

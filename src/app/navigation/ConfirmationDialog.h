@@ -6,13 +6,14 @@
 
 class QVBoxLayout;
 
-// A question with "Cancel" and one confirming button. Cancel closes it without an answer; the
-// confirming button answers true, after running the confirm action when there is one.
+// A question with a cancel button ("Cancel" unless told otherwise) and one confirming button. Cancel
+// closes it without an answer; the confirming button answers true, after running the confirm action
+// when there is one.
 class ConfirmationDialog : public QDialog {
     Q_OBJECT
 public:
     ConfirmationDialog(const QString& title, const QString& message, const QString& confirmText,
-                       QWidget* parent);
+                       QWidget* parent, const QString& cancelText = QString());
 
     // A red semi-bold line below the message.
     void addWarning(const QString& text);

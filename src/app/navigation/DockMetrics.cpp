@@ -9,8 +9,10 @@ bool isLandscape(const QWidget* context) {
 
 int bottomDockHeight(const QWidget* context) { return isLandscape(context) ? 96 : 120; }
 
+int dockBottomGap(const QWidget* context) { return isLandscape(context) ? 6 : 8; }
+
 int dockClearance(const QWidget* context) {
     // A desktop window has no safe-area inset at the bottom.
     const int bottomInset = 0;
-    return bottomDockHeight(context) + (isLandscape(context) ? 6 : 8) + bottomInset + 12;
+    return bottomDockHeight(context) + dockBottomGap(context) + bottomInset + 12;
 }

@@ -16,23 +16,21 @@ QDialog* dialogOf(QWidget* widget) {
     return nullptr;
 }
 
-QCoro::Task<> pushAndWait(Router* router, QString location, QVariant extra) {
-    co_await router->push(location, extra);
-}
-
 }  // namespace
 
 void pushLocation(const QWidget* context, const QString& location, const QVariant& extra) {
     if (Router* router = Router::of(context)) {
-        startTask(pushAndWait(router, location, extra));
+        startTask(router->push(location, extra));
     }
 }
 
-void goHome(const QWidget* context) {
+void goLocation(const QWidget* context, const QString& location) {
     if (Router* router = Router::of(context)) {
-        router->go(QStringLiteral("/"));
+        router->go(location);
     }
 }
+
+void goHome(const QWidget* context) { goLocation(context, QStringLiteral("/")); }
 
 void closeDialog(QWidget* dialogContext) {
     if (QDialog* dialog = dialogOf(dialogContext)) {
@@ -45,6 +43,3 @@ void popDialogTrue(QWidget* dialogContext) {
         dialog->accept();
     }
 }
-
-// A dialog's result code has no separate "no answer": false and a plain close both mean rejected.
-void popDialogFalse(QWidget* dialogContext) { closeDialog(dialogContext); }

@@ -28,14 +28,11 @@ const QuickAddAction actions[] = {
 }  // namespace
 
 QCoro::Task<> showQuickAddSheet(ProviderScope& scope, QWidget* host) {
-    const AppLocalizations* l10n = appLocalizationsOf(host);
-    if (!l10n) {
-        throw std::logic_error("The quick-add sheet needs an AppLocalizations in scope");
-    }
+    const AppLocalizations& l10n = requireLocalizations(host, "The quick-add sheet");
     std::vector<ActionSheet::Entry> entries;
     for (const QuickAddAction& action : actions) {
         entries.push_back({QString::fromLatin1(action.objectName), QString::fromLatin1(action.icon),
-                           l10n->pick(QString::fromUtf8(action.english), QString::fromUtf8(action.malay))});
+                           l10n.pick(QString::fromUtf8(action.english), QString::fromUtf8(action.malay))});
     }
     const QPointer<QWidget> shown(host);
     const std::optional<int> chosen = co_await ActionSheet::choose(host, std::move(entries));

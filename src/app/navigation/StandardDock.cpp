@@ -2,18 +2,13 @@
 
 #include "app/navigation/Navigation.h"
 #include "app/navigation/QuickAddSheet.h"
-#include "platform/Router.h"
 #include "platform/TaskRunner.h"
 
 BottomDock* makeStandardDock(ProviderScope& scope, BottomDockTab tab, QWidget* host) {
     BottomDock::Callbacks callbacks;
     // The orders tab joins with the orders screen.
     callbacks.onAdd = [&scope, host] { startTask(showQuickAddSheet(scope, host)); };
-    callbacks.onCustomers = [host] {
-        if (Router* router = Router::of(host)) {
-            router->go(QStringLiteral("/customers"));
-        }
-    };
+    callbacks.onCustomers = [host] { goLocation(host, QStringLiteral("/customers")); };
     callbacks.onDashboard = [host] { goHome(host); };
     return new BottomDock(tab, std::move(callbacks), host);
 }

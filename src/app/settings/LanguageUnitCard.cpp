@@ -5,35 +5,26 @@
 #include "app/preferences/MeasurementUnitNotifier.h"
 #include "app/settings/CardHeading.h"
 #include "app/theme/AppTheme.h"
+#include "app/theme/Divider.h"
 #include "platform/core/ProviderScope.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
-LanguageUnitCard::LanguageUnitCard(ProviderScope& scope, QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("card"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
+LanguageUnitCard::LanguageUnitCard(ProviderScope& scope, QWidget* parent) : Card(parent) {
     const QColor headingColour = AppTheme::current().onSurface;
 
-    layout->addWidget(new CardHeading(QStringLiteral("language"),
-                                      pickText(parent, QStringLiteral("Language"), QStringLiteral("Bahasa")),
-                                      headingColour, this));
+    addWidget(new CardHeading(QStringLiteral("language"),
+                              pickText(parent, QStringLiteral("Language"), QStringLiteral("Bahasa")),
+                              headingColour, this));
     english_ = addChoice(
         "languageEnglish",
         QStringLiteral("🇬🇧 ") + pickText(parent, QStringLiteral("English"), QStringLiteral("Inggeris")));
     malay_ = addChoice("languageMalay", QStringLiteral("🇲🇾 Bahasa Melayu"));
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::WindowText, AppTheme::current().surfaceVariant);
-    divider->setPalette(dividerPalette);
-    layout->addWidget(divider);
+    addWidget(makeDivider(this, AppTheme::current().surfaceVariant));
 
-    layout->addWidget(
+    addWidget(
         new CardHeading(QStringLiteral("straighten"),
                         pickText(parent, QStringLiteral("Measurement units"), QStringLiteral("Unit ukuran")),
                         headingColour, this));
@@ -77,6 +68,6 @@ LanguageUnitCard::LanguageUnitCard(ProviderScope& scope, QWidget* parent) : QFra
 QRadioButton* LanguageUnitCard::addChoice(const char* objectName, const QString& label) {
     auto* choice = new QRadioButton(label, this);
     choice->setObjectName(QString::fromLatin1(objectName));
-    layout()->addWidget(choice);
+    addWidget(choice);
     return choice;
 }

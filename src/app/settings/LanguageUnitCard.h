@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QFrame>
+#include "app/theme/Card.h"
 
 class ProviderScope;
 class QRadioButton;
 
 // The language and measurement-unit choices. Each takes effect at once; there is no save button.
-class LanguageUnitCard : public QFrame {
+class LanguageUnitCard : public Card {
     Q_OBJECT
 public:
     LanguageUnitCard(ProviderScope& scope, QWidget* parent);

@@ -15,13 +15,24 @@ const std::vector<ProgramFolder>& documentsFolders() {
         {QStringLiteral("directory"),
          {R"(logo_[0-9]+\.[^.]*)", R"(logo_restore_[0-9]+\.[^.]*)", R"(store_image_pre_[0-9]+\.jpg)",
           R"(store_image_upload_[0-9]+\.webp)"}},
-        // Business-name slug, then the year or the year and the two-digit month.
-        {QStringLiteral("analytics"), {R"([a-z0-9_]+_tavrosel_analytics_[0-9]+(_[0-9]{2})?\.pdf)"}},
-        // Customer and profile label with every other character run made "_", then the local date.
-        {QStringLiteral("measurement_profiles"),
-         {R"(profile_[A-Za-z0-9_]*_[A-Za-z0-9_]*_[0-9]{4}-[0-9]{2}-[0-9]{2}\.pdf)"}},
+        analyticsFolder(),
+        measurementProfilesFolder(),
     };
     return folders;
+}
+
+const ProgramFolder& analyticsFolder() {
+    // Business-name slug, then the year or the year and the two-digit month.
+    static const ProgramFolder folder{QStringLiteral("analytics"),
+                                      {R"([a-z0-9_]+_tavrosel_analytics_[0-9]+(_[0-9]{2})?\.pdf)"}};
+    return folder;
+}
+
+const ProgramFolder& measurementProfilesFolder() {
+    // Customer and profile label with every other character run made "_", then the local date.
+    static const ProgramFolder folder{QStringLiteral("measurement_profiles"),
+                                      {R"(profile_[A-Za-z0-9_]*_[A-Za-z0-9_]*_[0-9]{4}-[0-9]{2}-[0-9]{2}\.pdf)"}};
+    return folder;
 }
 
 const ProgramFolder& editedImagesFolder() {

@@ -13,6 +13,9 @@ namespace ProgramFiles {
 
 // The folders in the user's Documents folder.
 const std::vector<ProgramFolder>& documentsFolders();
+// Two of them: the analytics reports and the measurement-profile PDFs.
+const ProgramFolder& analyticsFolder();
+const ProgramFolder& measurementProfilesFolder();
 // The folder of edited images in the temporary folder.
 const ProgramFolder& editedImagesFolder();
 // The downloaded Google account photo, directly in the Documents folder.

@@ -2,11 +2,6 @@
 
 #include <QTimer>
 
-QString toString(AppStartupState state) {
-    return state == AppStartupState::ready ? QStringLiteral("AppStartupState.ready")
-                                           : QStringLiteral("AppStartupState.initializing");
-}
-
 bool isStartupDone(const AsyncValue<AppStartupState>& value) {
     return value.hasValue() && static_cast<int>(value.value()) > static_cast<int>(AppStartupState::initializing);
 }

@@ -4,12 +4,7 @@
 #include "platform/core/Provider.h"
 #include "platform/core/StateNotifier.h"
 
-#include <QString>
-
 enum class AppStartupState { initializing, ready };
-
-// "AppStartupState.initializing" / "AppStartupState.ready".
-QString toString(AppStartupState state);
 
 // Start-up is done once the value comes after initializing.
 bool isStartupDone(const AsyncValue<AppStartupState>& value);

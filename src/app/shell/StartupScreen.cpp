@@ -1,9 +1,9 @@
 #include "app/shell/StartupScreen.h"
 
 #include "app/l10n/AppLocalizations.h"
+#include "app/navigation/Navigation.h"
 #include "app/shell/AppStartupState.h"
 #include "app/shell/BrandLogo.h"
-#include "platform/Router.h"
 #include "platform/core/ProviderScope.h"
 
 #include <QLabel>
@@ -48,9 +48,5 @@ void StartupScreen::leaveWhenReady(bool doneOrFailed) {
     }
     leaving_ = true;
     // After the current frame, and only while this screen is still shown.
-    QTimer::singleShot(0, this, [this] {
-        if (Router* router = Router::of(this)) {
-            router->go(QStringLiteral("/"));
-        }
-    });
+    QTimer::singleShot(0, this, [this] { goHome(this); });
 }

@@ -24,45 +24,49 @@ SupportScreen::SupportScreen(ProviderScope& scope, QWidget* parent) : QWidget(pa
     layout->addWidget(scaffold);
 
     auto* list = new CardList(scaffold);
-    const bool malay = isMalay(this);
-    const auto pick = [malay](const char* english, const char* malayText) {
-        return QString::fromUtf8(malay ? malayText : english);
-    };
     const QString address = appConfig().supportEmailAddress;
     const CardContent cards[] = {
-        {pick("Need help with Tavrosel?", "Perlukan bantuan dengan Tavrosel?"),
-         pick("If you run into any issues or have suggestions, you can reach out directly to the Tavrosel team via "
-              "WhatsApp or email.",
-              "Jika anda menghadapi sebarang masalah atau ada cadangan, anda boleh hubungi pasukan Tavrosel melalui "
-              "WhatsApp atau emel."),
+        {pickText(this, QStringLiteral("Need help with Tavrosel?"),
+                  QStringLiteral("Perlukan bantuan dengan Tavrosel?")),
+         pickText(this,
+                  QStringLiteral("If you run into any issues or have suggestions, you can reach out directly to the "
+                                 "Tavrosel team via WhatsApp or email."),
+                  QStringLiteral("Jika anda menghadapi sebarang masalah atau ada cadangan, anda boleh hubungi pasukan "
+                                 "Tavrosel melalui WhatsApp atau emel.")),
          QString(), nullptr, nullptr, {}},
-        {pick("Tutorial videos", "Video panduan"),
-         pick("You can watch step-by-step videos on how to use Tavrosel at our tutorial section.",
-              "Anda boleh menonton video langkah demi langkah cara guna Tavrosel di bahagian tutorial."),
-         pick("Open tutorial videos", "Buka video tutorial"), "play_circle_outline", "supportTutorials",
-         [this] { openTutorialVideos(); }},
-        {pick("Built-in bug report form", "Borang lapor pepijat dalam app"),
-         pick("Use the built-in form to report unexpected issues, request features, or share feedback. Crash reports "
-              "can prefill technical details automatically.",
-              "Gunakan borang dalam app untuk lapor isu tidak dijangka, mohon ciri baharu atau kongsi maklum balas. "
-              "Laporan crash boleh isi butiran teknikal secara automatik."),
-         pick("Open feedback form", "Buka borang maklum balas"), "bug_report", "supportFeedback",
-         [this] { pushLocation(this, QStringLiteral("/feedback"), QVariant()); }},
-        {pick("WhatsApp support group", "Kumpulan sokongan WhatsApp"),
-         pick("Join the Tavrosel WhatsApp group to ask questions, report bugs, and share feedback with the developer "
-              "team and other users.",
-              "Sertai kumpulan WhatsApp Tavrosel untuk tanya soalan, lapor pepijat, dan berkongsi maklum balas dengan "
-              "pembangun dan pengguna lain."),
-         pick("Join WhatsApp support group", "Sertai kumpulan WhatsApp"), "groups", "supportGroup",
-         [this] { openSupportGroup(); }},
-        {pick("Email support", "Sokongan emel"),
-         pick("If you prefer email, you can contact the Tavrosel support team at ",
-              "Jika anda lebih suka emel, anda boleh hubungi pasukan sokongan Tavrosel di ") +
+        {pickText(this, QStringLiteral("Tutorial videos"), QStringLiteral("Video panduan")),
+         pickText(this,
+                  QStringLiteral("You can watch step-by-step videos on how to use Tavrosel at our tutorial "
+                                 "section."),
+                  QStringLiteral("Anda boleh menonton video langkah demi langkah cara guna Tavrosel di bahagian "
+                                 "tutorial.")),
+         pickText(this, QStringLiteral("Open tutorial videos"), QStringLiteral("Buka video tutorial")),
+         "play_circle_outline", "supportTutorials", [this] { openTutorialVideos(); }},
+        {pickText(this, QStringLiteral("Built-in bug report form"), QStringLiteral("Borang lapor pepijat dalam app")),
+         pickText(this,
+                  QStringLiteral("Use the built-in form to report unexpected issues, request features, or share "
+                                 "feedback. Crash reports can prefill technical details automatically."),
+                  QStringLiteral("Gunakan borang dalam app untuk lapor isu tidak dijangka, mohon ciri baharu atau "
+                                 "kongsi maklum balas. Laporan crash boleh isi butiran teknikal secara automatik.")),
+         pickText(this, QStringLiteral("Open feedback form"), QStringLiteral("Buka borang maklum balas")), "bug_report",
+         "supportFeedback", [this] { pushLocation(this, QStringLiteral("/feedback"), QVariant()); }},
+        {pickText(this, QStringLiteral("WhatsApp support group"), QStringLiteral("Kumpulan sokongan WhatsApp")),
+         pickText(this,
+                  QStringLiteral("Join the Tavrosel WhatsApp group to ask questions, report bugs, and share feedback "
+                                 "with the developer team and other users."),
+                  QStringLiteral("Sertai kumpulan WhatsApp Tavrosel untuk tanya soalan, lapor pepijat, dan berkongsi "
+                                 "maklum balas dengan pembangun dan pengguna lain.")),
+         pickText(this, QStringLiteral("Join WhatsApp support group"), QStringLiteral("Sertai kumpulan WhatsApp")),
+         "groups", "supportGroup", [this] { openSupportGroup(); }},
+        {pickText(this, QStringLiteral("Email support"), QStringLiteral("Sokongan emel")),
+         pickText(this, QStringLiteral("If you prefer email, you can contact the Tavrosel support team at "),
+                  QStringLiteral("Jika anda lebih suka emel, anda boleh hubungi pasukan sokongan Tavrosel di ")) +
              address +
-             pick(". When you write in, please include your app version (shown at the bottom of the drawer) and a "
-                  "short description of the problem.",
-                  ". Bila menulis, sila sertakan versi app (dipaparkan di bahagian bawah drawer) dan ringkasan "
-                  "masalah."),
+             pickText(this,
+                      QStringLiteral(". When you write in, please include your app version (shown at the bottom of "
+                                     "the drawer) and a short description of the problem."),
+                      QStringLiteral(". Bila menulis, sila sertakan versi app (dipaparkan di bahagian bawah drawer) "
+                                     "dan ringkasan masalah.")),
          address, "email", "supportEmail", [this] { copySupportEmail(); }},
     };
     for (const CardContent& card : cards) {

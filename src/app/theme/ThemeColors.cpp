@@ -18,7 +18,6 @@ ThemeColors ThemeColors::light() {
     c.onErrorContainer = QColor(0x41, 0x00, 0x02);
     c.drawerBackground = QColor(0xFB, 0xF6, 0xEA);
     c.drawerHeader = QColor(0xDE, 0xD3, 0xBB);
-    c.drawerVersionText = QColor(0x4E, 0x46, 0x39);
     return c;
 }
 
@@ -40,6 +39,5 @@ ThemeColors ThemeColors::darkScheme() {
     c.onErrorContainer = QColor(0xFF, 0xDA, 0xD6);
     c.drawerBackground = c.surface;
     c.drawerHeader = c.surfaceVariant;
-    c.drawerVersionText = c.onSurfaceVariant;
     return c;
 }

@@ -19,10 +19,11 @@ struct ThemeColors {
     // Banners that tell of an error.
     QColor errorContainer;
     QColor onErrorContainer;
-    // Drawer header and version line (light theme values from the brand, dark from the scheme).
+    // Drawer background and header (light theme values from the brand, dark from the scheme).
     QColor drawerBackground;
     QColor drawerHeader;
-    QColor drawerVersionText;
+
+    bool operator==(const ThemeColors&) const = default;
 
     static ThemeColors light();
     static ThemeColors darkScheme();

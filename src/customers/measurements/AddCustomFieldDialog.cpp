@@ -1,12 +1,13 @@
 #include "customers/measurements/AddCustomFieldDialog.h"
 
-#include "app/navigation/Navigation.h"
+#include "app/navigation/ModalDialog.h"
+#include "customers/measurements/CancelConfirmButtons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QPointer>
 #include <QVBoxLayout>
 
 AddCustomFieldDialog::AddCustomFieldDialog(const QList<MeasurementFormSection>& sections, QWidget* parent)
@@ -33,19 +34,8 @@ AddCustomFieldDialog::AddCustomFieldDialog(const QList<MeasurementFormSection>& 
     }
     section_->setCurrentIndex(int(section_->count()) - 1);
     layout->addWidget(section_);
-
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    QPushButton* add = buttons->addButton(QStringLiteral("Add"), QDialogButtonBox::AcceptRole);
-    add->setObjectName(QStringLiteral("confirm"));
-    connect(cancel, &QPushButton::clicked, this, [this] { closeDialog(this); });
-    connect(add, &QPushButton::clicked, this, [this] {
-        if (!trimmedLabel().isEmpty()) {
-            accept();
-        }
-    });
-    layout->addWidget(buttons);
+    layout->addWidget(
+        cancelConfirmButtons(this, QStringLiteral("Add"), [this] { return !trimmedLabel().isEmpty(); }));
     label_->setFocus();
 }
 
@@ -59,4 +49,18 @@ QString AddCustomFieldDialog::sectionId() const {
 
 MeasurementCustomFieldType AddCustomFieldDialog::type() const {
     return MeasurementCustomFieldType(type_->currentData().toInt());
+}
+
+QCoro::Task<std::optional<CustomFieldRequest>> AddCustomFieldDialog::ask(
+    QWidget* host, QList<MeasurementFormSection> sections) {
+    QPointer<AddCustomFieldDialog> dialog(new AddCustomFieldDialog(sections, host));
+    const int result = co_await openModal(dialog);
+    std::optional<CustomFieldRequest> answer;
+    if (dialog) {
+        if (result == QDialog::Accepted) {
+            answer = CustomFieldRequest{dialog->trimmedLabel(), dialog->sectionId(), dialog->type()};
+        }
+        dialog->deleteLater();
+    }
+    co_return answer;
 }

@@ -42,11 +42,3 @@ void CollapsibleGroup::addWidget(QWidget* widget) {
 void CollapsibleGroup::addHeaderWidget(QWidget* widget) {
     static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(content_), widget);
 }
-
-bool CollapsibleGroup::isExpanded() const {
-    return header_->isChecked();
-}
-
-void CollapsibleGroup::setExpanded(bool expanded) {
-    header_->setChecked(expanded);
-}

@@ -14,8 +14,6 @@ public:
     void addWidget(QWidget* widget);
     // Shown under the title whether the group is open or closed.
     void addHeaderWidget(QWidget* widget);
-    bool isExpanded() const;
-    void setExpanded(bool expanded);
 
 signals:
     void expandedChanged(bool expanded);

@@ -2,7 +2,7 @@
 
 #include "app/l10n/AppLocalizations.h"
 #include "app/theme/AppTheme.h"
-#include "customers/measurements/CustomizationIconButton.h"
+#include "customers/IconToolButton.h"
 #include "customers/measurements/DefaultMeasurementFields.h"
 
 #include <QCheckBox>
@@ -30,12 +30,9 @@ MeasurementFieldTile::MeasurementFieldTile(const MeasurementFormCustomization& l
     auto* column = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* texts = new QVBoxLayout;
-    const AppLocalizationsEn english;
-    const AppLocalizations* localizations = appLocalizationsOf(parent);
-    auto* label =
-        new QLabel(builtIn ? defaultMeasurementFieldLabel(fieldId, localizations ? *localizations : english)
-                           : custom->label,
-                   this);
+    auto* label = new QLabel(
+        builtIn ? defaultMeasurementFieldLabel(fieldId, appLocalizationsOrEnglish(parent)) : custom->label,
+        this);
     label->setObjectName(QStringLiteral("fieldLabel"));
     auto* kind = new QLabel(builtIn ? QStringLiteral("Default field")
                             : custom->type == MeasurementCustomFieldType::number
@@ -57,18 +54,18 @@ MeasurementFieldTile::MeasurementFieldTile(const MeasurementFormCustomization& l
         connect(toggle, &QCheckBox::toggled, this, &MeasurementFieldTile::visibilityChanged);
         top->addWidget(toggle);
     } else {
-        auto* remove = customizationIconButton(QStringLiteral("deleteField"), QStringLiteral("delete"),
-                                               QStringLiteral("Delete field"), this);
+        auto* remove = iconToolButton(QStringLiteral("deleteField"), QStringLiteral("delete"),
+                                      QStringLiteral("Delete field"), this);
         connect(remove, &QToolButton::clicked, this, &MeasurementFieldTile::deleteRequested);
         top->addWidget(remove);
     }
     column->addLayout(top);
 
     auto* bottom = new QHBoxLayout;
-    auto* up = customizationIconButton(QStringLiteral("moveFieldUp"), QStringLiteral("arrow_upward"),
-                                       QStringLiteral("Move up"), this);
-    auto* down = customizationIconButton(QStringLiteral("moveFieldDown"), QStringLiteral("arrow_downward"),
-                                         QStringLiteral("Move down"), this);
+    auto* up = iconToolButton(QStringLiteral("moveFieldUp"), QStringLiteral("arrow_upward"),
+                              QStringLiteral("Move up"), this);
+    auto* down = iconToolButton(QStringLiteral("moveFieldDown"), QStringLiteral("arrow_downward"),
+                                QStringLiteral("Move down"), this);
     connect(up, &QToolButton::clicked, this, [this] { emit moveRequested(-1); });
     connect(down, &QToolButton::clicked, this, [this] { emit moveRequested(1); });
     bottom->addWidget(up);

@@ -7,7 +7,6 @@
 #include "customers/measurements/DefaultMeasurementFields.h"
 #include "customers/measurements/MeasurementFormCustomizationStore.h"
 #include "customers/measurements/MeasurementFormEdits.h"
-#include "customers/measurements/MeasurementFormNormalization.h"
 #include "customers/measurements/MeasurementSectionCard.h"
 #include "customers/measurements/SectionNameDialog.h"
 #include "platform/MaterialIcons.h"
@@ -86,8 +85,7 @@ MeasurementFormCustomizationScreen::MeasurementFormCustomizationScreen(ProviderS
 }
 
 void MeasurementFormCustomizationScreen::load() {
-    const MeasurementFormCustomization stored = scope_.read(measurementFormCustomizationStoreProvider).load();
-    layout_ = normalizeMeasurementFormCustomization(stored);
+    layout_ = scope_.read(measurementFormCustomizationStoreProvider).load();
     expanded_.clear();
     for (const MeasurementFormSection& section : layout_.sections) {
         expanded_.insert(section.id);
@@ -129,15 +127,12 @@ void MeasurementFormCustomizationScreen::showSections() {
 
 QCoro::Task<> MeasurementFormCustomizationScreen::addSectionByDialog() {
     QPointer<MeasurementFormCustomizationScreen> self(this);
-    QPointer dialog =
-        new SectionNameDialog(QStringLiteral("Create section"), QString(), QStringLiteral("Create"), this);
-    const int result = co_await Router::of(this)->openOverlay(dialog);
-    if (!self || !dialog || result != QDialog::Accepted) {
+    const std::optional<QString> name = co_await SectionNameDialog::ask(
+        this, QStringLiteral("Create section"), QString(), QStringLiteral("Create"));
+    if (!self || !name) {
         co_return;
     }
-    const QString name = dialog->trimmedName();
-    dialog->deleteLater();
-    const MeasurementFormCustomization edited = addSection(layout_, name);
+    const MeasurementFormCustomization edited = addSection(layout_, *name);
     if (edited.sections.size() > layout_.sections.size()) {
         expanded_.insert(edited.sections.back().id);
     }
@@ -146,18 +141,12 @@ QCoro::Task<> MeasurementFormCustomizationScreen::addSectionByDialog() {
 
 QCoro::Task<> MeasurementFormCustomizationScreen::addFieldByDialog() {
     QPointer<MeasurementFormCustomizationScreen> self(this);
-    if (layout_.sections.isEmpty()) {
-        setLayoutCopy(addSection(layout_, QStringLiteral("Measurements")));
-    }
-    QPointer dialog = new AddCustomFieldDialog(layout_.sections, this);
-    const int result = co_await Router::of(this)->openOverlay(dialog);
-    if (!self || !dialog || result != QDialog::Accepted) {
+    const std::optional<CustomFieldRequest> field =
+        co_await AddCustomFieldDialog::ask(this, layout_.sections);
+    if (!self || !field) {
         co_return;
     }
-    const MeasurementFormCustomization edited =
-        addCustomField(layout_, dialog->trimmedLabel(), dialog->sectionId(), dialog->type());
-    dialog->deleteLater();
-    setLayoutCopy(edited);
+    setLayoutCopy(addCustomField(layout_, field->trimmedLabel, field->sectionId, field->type));
 }
 
 QCoro::Task<> MeasurementFormCustomizationScreen::renameSectionByDialog(QString sectionId) {
@@ -169,15 +158,12 @@ QCoro::Task<> MeasurementFormCustomizationScreen::renameSectionByDialog(QString 
             break;
         }
     }
-    QPointer dialog =
-        new SectionNameDialog(QStringLiteral("Rename section"), current, QStringLiteral("Save"), this);
-    const int result = co_await Router::of(this)->openOverlay(dialog);
-    if (!self || !dialog || result != QDialog::Accepted) {
+    const std::optional<QString> name = co_await SectionNameDialog::ask(
+        this, QStringLiteral("Rename section"), current, QStringLiteral("Save"));
+    if (!self || !name) {
         co_return;
     }
-    const QString name = dialog->trimmedName();
-    dialog->deleteLater();
-    setLayoutCopy(renameSection(layout_, sectionId, name));
+    setLayoutCopy(renameSection(layout_, sectionId, *name));
 }
 
 QCoro::Task<> MeasurementFormCustomizationScreen::save() {
@@ -186,8 +172,7 @@ QCoro::Task<> MeasurementFormCustomizationScreen::save() {
     }
     setSaving(true);
     try {
-        scope_.read(measurementFormCustomizationStoreProvider)
-            .save(normalizeMeasurementFormCustomization(layout_));
+        scope_.read(measurementFormCustomizationStoreProvider).save(layout_);
     } catch (...) {
         setSaving(false);
         throw;

@@ -8,7 +8,7 @@ class MeasurementFormCustomizationStore {
 public:
     virtual ~MeasurementFormCustomizationStore() = default;
 
-    // Never fails: a missing or unreadable stored layout gives the default one.
+    // Never fails: returns the stored layout normalised; a missing or unreadable one gives the default.
     virtual MeasurementFormCustomization load() const = 0;
     // Stores the layout normalised, replacing the earlier one; a failed write throws.
     virtual void save(const MeasurementFormCustomization& layout) = 0;

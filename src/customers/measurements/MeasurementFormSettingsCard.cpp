@@ -32,8 +32,6 @@ MeasurementFormSettingsCard::MeasurementFormSettingsCard(ProviderScope& scope, Q
         if (!router) {
             return;
         }
-        auto* screen = new MeasurementFormCustomizationScreen(scope, this);
-        startTask([](Router* router, QWidget* page) -> QCoro::Task<> { co_await router->pushPage(page); }(
-                                                        router, screen));
+        startTask(router->pushPage(new MeasurementFormCustomizationScreen(scope, this)));
     });
 }

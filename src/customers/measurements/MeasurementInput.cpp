@@ -1,6 +1,5 @@
 #include "customers/measurements/MeasurementInput.h"
 
-#include "app/theme/AppTheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,9 +34,7 @@ MeasurementInput::MeasurementInput(const QString& fieldId, const QString& label,
     layout->addLayout(row);
 
     error_->setObjectName(QStringLiteral("measurementError"));
-    QPalette errorPalette = error_->palette();
-    errorPalette.setColor(QPalette::WindowText, AppTheme::current().error);
-    error_->setPalette(errorPalette);
+    error_->setProperty("role", QStringLiteral("error"));
     error_->setWordWrap(true);
     error_->hide();
     layout->addWidget(error_);

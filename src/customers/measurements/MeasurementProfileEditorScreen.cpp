@@ -6,7 +6,6 @@
 #include "app/theme/AppTheme.h"
 #include "customers/measurements/MeasurementCustomValuesStore.h"
 #include "customers/measurements/MeasurementFormCustomizationStore.h"
-#include "customers/measurements/MeasurementFormNormalization.h"
 #include "customers/measurements/MeasurementProfileForm.h"
 #include "customers/measurements/MeasurementProfilePrinting.h"
 #include "data/RepositoryProviders.h"
@@ -76,7 +75,7 @@ void MeasurementProfileEditorScreen::loadLayout() {
     const QMap<QString, QString> customValues =
         profileId_ ? scope_.read(measurementCustomValuesStoreProvider).readProfileCustomValues(*profileId_)
                    : QMap<QString, QString>();
-    form_->showLayout(normalizeMeasurementFormCustomization(layout), customValues);
+    form_->showLayout(layout, customValues);
     layoutLoaded_ = true;
     setSaving(saving_);
 }
@@ -120,12 +119,9 @@ QCoro::Task<> MeasurementProfileEditorScreen::saveMeasurementProfile() {
 }
 
 QCoro::Task<> MeasurementProfileEditorScreen::print() {
-    const AppLocalizationsEn english;
-    const AppLocalizations* localizations = appLocalizationsOf(this);
-    const MeasurementProfilePdfInput input =
-        measurementProfilePdfInput(*form_, customerId_, customerName_,
-                                   measurementUnitSuffix(scope_.read(measurementUnitProvider).state()),
-                                   localizations ? *localizations : english);
+    const MeasurementProfilePdfInput input = measurementProfilePdfInput(
+        *form_, customerId_, customerName_,
+        measurementUnitSuffix(scope_.read(measurementUnitProvider).state()), appLocalizationsOrEnglish(this));
     co_await printMeasurementProfile(this, input);
 }
 

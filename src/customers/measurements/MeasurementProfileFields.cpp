@@ -11,45 +11,44 @@ namespace {
 using Row = MeasurementProfile;
 using Companion = MeasurementProfilesCompanion;
 
-MeasurementProfileField field(const char* id, MeasurementGroup group, std::optional<double> Row::*stored,
+MeasurementProfileField field(const char* id, std::optional<double> Row::*stored,
                               Value<std::optional<double>> Companion::*written) {
-    return {QString::fromLatin1(id), group, stored, written};
+    return {QString::fromLatin1(id), stored, written};
 }
 
 }  // namespace
 
 const std::vector<MeasurementProfileField>& measurementProfileFields() {
-    using enum MeasurementGroup;
     static const std::vector<MeasurementProfileField> fields{
-        field("head", body, &Row::length, &Companion::length),
-        field("neck", body, &Row::neckCircumference, &Companion::neckCircumference),
-        field("shoulderWidth", body, &Row::shoulderWidth, &Companion::shoulderWidth),
-        field("shoulderToBust", body, &Row::shoulderToBust, &Companion::shoulderToBust),
-        field("chestCircumferenceNew", body, &Row::chestCircumferenceNew, &Companion::chestCircumferenceNew),
-        field("frontChestWidth", body, &Row::frontChestWidth, &Companion::frontChestWidth),
-        field("backChestWidthNew", body, &Row::backChestWidthNew, &Companion::backChestWidthNew),
-        field("bustToBust", body, &Row::bustToBust, &Companion::bustToBust),
-        field("shoulderToWaist", body, &Row::shoulderToWaist, &Companion::shoulderToWaist),
-        field("shoulderToWaistBack", body, &Row::shoulderToWaistBack, &Companion::shoulderToWaistBack),
-        field("shoulderToHem", body, &Row::shoulderToHem, &Companion::shoulderToHem),
-        field("chestDepth", body, &Row::chestDepth, &Companion::chestDepth),
-        field("armhole", arms, &Row::armhole, &Companion::armhole),
-        field("bicep", arms, &Row::bicepCircumference, &Companion::bicepCircumference),
-        field("elbow", arms, &Row::elbowCircumference, &Companion::elbowCircumference),
-        field("chestLegacy", arms, &Row::chest, &Companion::chest),
-        field("wrist", arms, &Row::wristCircumference, &Companion::wristCircumference),
-        field("sleeveLength", arms, &Row::sleeveLength, &Companion::sleeveLength),
-        field("backWidthLegacy", arms, &Row::backWidth, &Companion::backWidth),
-        field("underbust", arms, &Row::underbust, &Companion::underbust),
-        field("trouserWaist", arms, &Row::trouserWaist, &Companion::trouserWaist),
-        field("waist", waistToHem, &Row::waist, &Companion::waist),
-        field("hip", waistToHem, &Row::hip, &Companion::hip),
-        field("riseBack", waistToHem, &Row::riseBack, &Companion::riseBack),
-        field("thigh", waistToHem, &Row::thighCircumference, &Companion::thighCircumference),
-        field("knee", waistToHem, &Row::kneeCircumference, &Companion::kneeCircumference),
-        field("riseFront", waistToHem, &Row::riseFront, &Companion::riseFront),
-        field("outseam", waistToHem, &Row::outseam, &Companion::outseam),
-        field("legOpening", waistToHem, &Row::legOpening, &Companion::legOpening),
+        field("head", &Row::length, &Companion::length),
+        field("neck", &Row::neckCircumference, &Companion::neckCircumference),
+        field("shoulderWidth", &Row::shoulderWidth, &Companion::shoulderWidth),
+        field("shoulderToBust", &Row::shoulderToBust, &Companion::shoulderToBust),
+        field("chestCircumferenceNew", &Row::chestCircumferenceNew, &Companion::chestCircumferenceNew),
+        field("frontChestWidth", &Row::frontChestWidth, &Companion::frontChestWidth),
+        field("backChestWidthNew", &Row::backChestWidthNew, &Companion::backChestWidthNew),
+        field("bustToBust", &Row::bustToBust, &Companion::bustToBust),
+        field("shoulderToWaist", &Row::shoulderToWaist, &Companion::shoulderToWaist),
+        field("shoulderToWaistBack", &Row::shoulderToWaistBack, &Companion::shoulderToWaistBack),
+        field("shoulderToHem", &Row::shoulderToHem, &Companion::shoulderToHem),
+        field("chestDepth", &Row::chestDepth, &Companion::chestDepth),
+        field("armhole", &Row::armhole, &Companion::armhole),
+        field("bicep", &Row::bicepCircumference, &Companion::bicepCircumference),
+        field("elbow", &Row::elbowCircumference, &Companion::elbowCircumference),
+        field("chestLegacy", &Row::chest, &Companion::chest),
+        field("wrist", &Row::wristCircumference, &Companion::wristCircumference),
+        field("sleeveLength", &Row::sleeveLength, &Companion::sleeveLength),
+        field("backWidthLegacy", &Row::backWidth, &Companion::backWidth),
+        field("underbust", &Row::underbust, &Companion::underbust),
+        field("trouserWaist", &Row::trouserWaist, &Companion::trouserWaist),
+        field("waist", &Row::waist, &Companion::waist),
+        field("hip", &Row::hip, &Companion::hip),
+        field("riseBack", &Row::riseBack, &Companion::riseBack),
+        field("thigh", &Row::thighCircumference, &Companion::thighCircumference),
+        field("knee", &Row::kneeCircumference, &Companion::kneeCircumference),
+        field("riseFront", &Row::riseFront, &Companion::riseFront),
+        field("outseam", &Row::outseam, &Companion::outseam),
+        field("legOpening", &Row::legOpening, &Companion::legOpening),
     };
     return fields;
 }

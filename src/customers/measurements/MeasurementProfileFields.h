@@ -7,15 +7,12 @@
 #include <optional>
 #include <vector>
 
-// The groups of the editor's fixed layout.
-enum class MeasurementGroup { body, arms, waistToHem };
-
 // One built-in measurement of a profile and the column that keeps it. Several ids are named unlike
 // their column (head lives in length, trouserWaist holds the cuff width); this table is the only place
-// that pairs them.
+// that pairs them. Which section a field belongs to is the default form layout's business
+// (defaultMeasurementFormCustomization).
 struct MeasurementProfileField {
     QString id;
-    MeasurementGroup group;
     std::optional<double> MeasurementProfile::*stored;
     Value<std::optional<double>> MeasurementProfilesCompanion::*written;
 };

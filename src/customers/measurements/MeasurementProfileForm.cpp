@@ -1,7 +1,6 @@
 #include "customers/measurements/MeasurementProfileForm.h"
 
 #include "app/l10n/AppLocalizations.h"
-#include "app/theme/AppTheme.h"
 #include "customers/measurements/CollapsibleGroup.h"
 #include "customers/measurements/DefaultMeasurementFields.h"
 #include "customers/measurements/MeasurementInput.h"
@@ -9,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,9 +26,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
 
 QLabel* errorLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, AppTheme::current().error);
-    label->setPalette(palette);
+    label->setProperty("role", QStringLiteral("error"));
     label->hide();
     return label;
 }
@@ -110,12 +108,10 @@ MeasurementProfileForm::MeasurementProfileForm(const std::optional<MeasurementPr
 }
 
 void MeasurementProfileForm::buildBuiltInInputs(const std::optional<MeasurementProfile>& profile) {
-    const AppLocalizations* localizations = appLocalizationsOf(parentWidget());
-    const AppLocalizationsEn english;
+    const AppLocalizations& localizations = appLocalizationsOrEnglish(parentWidget());
     for (const MeasurementProfileField& field : measurementProfileFields()) {
-        auto* input = new MeasurementInput(
-            field.id, defaultMeasurementFieldLabel(field.id, localizations ? *localizations : english), true,
-            this);
+        auto* input =
+            new MeasurementInput(field.id, defaultMeasurementFieldLabel(field.id, localizations), true, this);
         if (profile && (*profile).*field.stored) {
             input->setText(::measurementText(*((*profile).*field.stored)));
         }
@@ -175,23 +171,20 @@ QWidget* MeasurementProfileForm::fixedGroups() {
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("card"));
     auto* layout = new QVBoxLayout(card);
-    const struct {
-        MeasurementGroup group;
-        QString title;
-    } groups[] = {
-        {MeasurementGroup::body,
+    // The default layout's sections, under the editor's own titles; the first one starts open.
+    const QHash<QString, QString> titles{
+        {QStringLiteral("body"),
          pickText(this, QStringLiteral("Body measurements"), QStringLiteral("Bahagian Badan"))},
-        {MeasurementGroup::arms,
+        {QStringLiteral("arms"),
          pickText(this, QStringLiteral("Arm measurements"), QStringLiteral("Bahagian Tangan"))},
-        {MeasurementGroup::waistToHem,
+        {QStringLiteral("waist_down"),
          pickText(this, QStringLiteral("Waist to hem"), QStringLiteral("Pinggang ke bawah"))},
     };
-    for (const auto& [kind, title] : groups) {
-        auto* group = new CollapsibleGroup(title, kind == MeasurementGroup::body, card);
-        for (const MeasurementProfileField& field : measurementProfileFields()) {
-            if (field.group == kind) {
-                group->addWidget(builtIn_.at(field.id));
-            }
+    const QList<MeasurementFormSection> sections = defaultMeasurementFormCustomization().sections;
+    for (const MeasurementFormSection& section : sections) {
+        auto* group = new CollapsibleGroup(titles.value(section.id), section.id == sections.front().id, card);
+        for (const QString& id : section.fieldIds) {
+            group->addWidget(builtIn_.at(id));
         }
         layout->addWidget(group);
     }

@@ -1,5 +1,6 @@
 #include "customers/measurements/MeasurementProfilePdfBuilder.h"
 
+#include "app/settings/ProgramFiles.h"
 #include "documents/pdf/PdfDocument.h"
 #include "documents/pdf/PdfFileSaver.h"
 #include "documents/pdf/PdfFonts.h"
@@ -157,7 +158,7 @@ QString MeasurementProfilePdfBuilder::buildMeasurementProfilePdf(
     document.advance(16);
     addRule(document);
     addFooter(document, logo);
-    return savePdfFile(QStringLiteral("measurement_profiles"),
+    return savePdfFile(ProgramFiles::measurementProfilesFolder().name(),
                        measurementProfileFileName(input.customer, input.profileLabel, today),
                        document.finish());
 }

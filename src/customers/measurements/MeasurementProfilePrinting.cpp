@@ -46,7 +46,7 @@ MeasurementProfilePdfInput measurementProfilePdfInput(const MeasurementProfileFo
                                                       const QString& unit,
                                                       const AppLocalizations& localizations) {
     const bool malay = localizations.isMalay();
-    const QStringList ids = defaultMeasurementFieldIds();
+    const QList<MeasurementFormSection> sections = defaultMeasurementFormCustomization().sections;
     const QString label = form.trimmedLabel();
     const QString notes = form.trimmedNotes();
     return {
@@ -60,8 +60,8 @@ MeasurementProfilePdfInput measurementProfilePdfInput(const MeasurementProfileFo
         shoulderBalanceLabel(form.shoulderBalance(), malay),
         unit,
         filledValues(form, bodyPrintOrder, localizations),
-        filledValues(form, ids.mid(12, 9), localizations),
-        filledValues(form, ids.mid(21), localizations),
+        filledValues(form, sections.at(1).fieldIds, localizations),
+        filledValues(form, sections.at(2).fieldIds, localizations),
     };
 }
 

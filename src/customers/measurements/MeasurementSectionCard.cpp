@@ -1,7 +1,7 @@
 #include "customers/measurements/MeasurementSectionCard.h"
 
+#include "customers/IconToolButton.h"
 #include "customers/measurements/CollapsibleGroup.h"
-#include "customers/measurements/CustomizationIconButton.h"
 #include "customers/measurements/MeasurementFieldTile.h"
 #include "customers/measurements/MeasurementFormEdits.h"
 
@@ -25,15 +25,15 @@ MeasurementSectionCard::MeasurementSectionCard(const MeasurementFormCustomizatio
 
     auto* buttonRow = new QWidget(group);
     auto* buttons = new QHBoxLayout(buttonRow);
-    auto* up = customizationIconButton(QStringLiteral("moveSectionUp"), QStringLiteral("arrow_upward"),
-                                       QStringLiteral("Move section up"), buttonRow);
+    auto* up = iconToolButton(QStringLiteral("moveSectionUp"), QStringLiteral("arrow_upward"),
+                              QStringLiteral("Move section up"), buttonRow);
     up->setEnabled(position > 0);
-    auto* down = customizationIconButton(QStringLiteral("moveSectionDown"), QStringLiteral("arrow_downward"),
-                                         QStringLiteral("Move section down"), buttonRow);
+    auto* down = iconToolButton(QStringLiteral("moveSectionDown"), QStringLiteral("arrow_downward"),
+                                QStringLiteral("Move section down"), buttonRow);
     down->setEnabled(position < count - 1);
-    auto* rename = customizationIconButton(QStringLiteral("renameSection"), QStringLiteral("edit"),
-                                           QStringLiteral("Rename section"), buttonRow);
-    auto* remove = customizationIconButton(
+    auto* rename = iconToolButton(QStringLiteral("renameSection"), QStringLiteral("edit"),
+                                  QStringLiteral("Rename section"), buttonRow);
+    auto* remove = iconToolButton(
         QStringLiteral("deleteSection"), QStringLiteral("delete"),
         count > 1 ? QStringLiteral("Delete section") : QStringLiteral("At least one section is required"),
         buttonRow);

@@ -1,11 +1,12 @@
 #include "customers/measurements/SectionNameDialog.h"
 
-#include "app/navigation/Navigation.h"
+#include "app/navigation/ModalDialog.h"
+#include "customers/measurements/CancelConfirmButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QPointer>
 #include <QVBoxLayout>
 
 SectionNameDialog::SectionNameDialog(const QString& title, const QString& name, const QString& confirmText,
@@ -18,21 +19,24 @@ SectionNameDialog::SectionNameDialog(const QString& title, const QString& name, 
     layout->addWidget(new QLabel(QStringLiteral("Section name"), this));
     name_->setObjectName(QStringLiteral("sectionName"));
     layout->addWidget(name_);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    QPushButton* confirm = buttons->addButton(confirmText, QDialogButtonBox::AcceptRole);
-    confirm->setObjectName(QStringLiteral("confirm"));
-    connect(cancel, &QPushButton::clicked, this, [this] { closeDialog(this); });
-    connect(confirm, &QPushButton::clicked, this, [this] {
-        if (!trimmedName().isEmpty()) {
-            accept();
-        }
-    });
-    layout->addWidget(buttons);
+    layout->addWidget(cancelConfirmButtons(this, confirmText, [this] { return !trimmedName().isEmpty(); }));
     name_->setFocus();
 }
 
 QString SectionNameDialog::trimmedName() const {
     return name_->text().trimmed();
+}
+
+QCoro::Task<std::optional<QString>> SectionNameDialog::ask(QWidget* host, QString title, QString name,
+                                                           QString confirmText) {
+    QPointer<SectionNameDialog> dialog(new SectionNameDialog(title, name, confirmText, host));
+    const int result = co_await openModal(dialog);
+    std::optional<QString> answer;
+    if (dialog) {
+        if (result == QDialog::Accepted) {
+            answer = dialog->trimmedName();
+        }
+        dialog->deleteLater();
+    }
+    co_return answer;
 }

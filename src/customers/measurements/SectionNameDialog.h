@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QDialog>
+
+#include <optional>
 
 class QLineEdit;
 
@@ -9,10 +12,14 @@ class QLineEdit;
 class SectionNameDialog : public QDialog {
     Q_OBJECT
 public:
+    // The trimmed name, none when cancelled or closed otherwise.
+    static QCoro::Task<std::optional<QString>> ask(QWidget* host, QString title, QString name,
+                                                   QString confirmText);
+
+private:
     SectionNameDialog(const QString& title, const QString& name, const QString& confirmText, QWidget* parent);
 
     QString trimmedName() const;
 
-private:
     QLineEdit* name_;
 };

@@ -27,7 +27,6 @@ public:
     QFontMetricsF metrics(const QFont& font) const;
 
     double contentWidth() const { return content_.width(); }
-    double contentHeight() const { return content_.height(); }
     double cursorY() const { return cursorY_; }
     double remainingHeight() const { return content_.height() - cursorY_; }
     bool atPageTop() const { return cursorY_ <= 0; }

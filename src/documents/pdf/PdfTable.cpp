@@ -3,6 +3,7 @@
 #include "documents/pdf/PdfDocument.h"
 #include "documents/pdf/PdfText.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -39,26 +40,29 @@ std::vector<double> PdfTable::columnWidths(double tableWidth) const {
     return widths;
 }
 
+QString PdfTable::cellText(const Row& row, std::size_t column) {
+    return column < std::size_t(row.cells.size()) ? row.cells[qsizetype(column)] : QString();
+}
+
 QFont PdfTable::fontOf(const Row& row) const {
     QFont font = font_;
     font.setBold(row.bold);
     return font;
 }
 
-double PdfTable::rowHeight(const PdfDocument& document, const Row& row,
-                           const std::vector<double>& widths) const {
+std::vector<double> PdfTable::cellTextHeights(const PdfDocument& document, const Row& row,
+                                              const std::vector<double>& widths) const {
     const QFont font = fontOf(row);
-    double textHeight = 0;
+    std::vector<double> heights;
+    heights.reserve(widths.size());
     for (std::size_t i = 0; i < widths.size(); ++i) {
-        const QString text = i < std::size_t(row.cells.size()) ? row.cells[qsizetype(i)] : QString();
-        textHeight =
-            std::max(textHeight, wrappedTextHeight(document, text, font, widths[i] - 2 * cellPadding));
+        heights.push_back(wrappedTextHeight(document, cellText(row, i), font, widths[i] - 2 * cellPadding));
     }
-    return textHeight + 2 * cellPadding;
+    return heights;
 }
 
 void PdfTable::drawRow(PdfDocument& document, const Row& row, const std::vector<double>& widths,
-                       double height) const {
+                       const std::vector<double>& textHeights, double height) const {
     QPainter& painter = document.painter();
     const QFont font = fontOf(row);
     double x = 0;
@@ -67,13 +71,11 @@ void PdfTable::drawRow(PdfDocument& document, const Row& row, const std::vector<
         if (row.background) {
             painter.fillRect(cell, *row.background);
         }
-        const QString text = i < std::size_t(row.cells.size()) ? row.cells[qsizetype(i)] : QString();
         QRectF inner = cell.adjusted(cellPadding, cellPadding, -cellPadding, -cellPadding);
         if (verticallyCentred_) {
-            const double textHeight = wrappedTextHeight(document, text, font, inner.width());
-            inner.setTop(inner.top() + (inner.height() - textHeight) / 2);
+            inner.setTop(inner.top() + (inner.height() - textHeights[i]) / 2);
         }
-        drawWrappedText(document, inner, text, font, columns_[i].alignment);
+        drawWrappedText(document, inner, cellText(row, i), font, columns_[i].alignment);
         painter.save();
         painter.setPen(QPen(lineColour_, lineWidth));
         painter.setBrush(Qt::NoBrush);
@@ -86,9 +88,13 @@ void PdfTable::drawRow(PdfDocument& document, const Row& row, const std::vector<
 void PdfTable::draw(PdfDocument& document) const {
     const std::vector<double> widths = columnWidths(document.contentWidth());
     for (auto row = rows_.begin() + (headingRowShown_ ? 0 : 1); row != rows_.end(); ++row) {
-        const double height = rowHeight(document, *row, widths);
+        // Each cell is measured once: for the row's height and for centring it.
+        const std::vector<double> textHeights = cellTextHeights(document, *row, widths);
+        const double height = std::accumulate(textHeights.begin(), textHeights.end(), 0.0,
+                                              [](double a, double b) { return std::max(a, b); }) +
+                              2 * cellPadding;
         document.ensureRoom(height);
-        drawRow(document, *row, widths, height);
+        drawRow(document, *row, widths, textHeights, height);
         document.advance(height);
     }
 }

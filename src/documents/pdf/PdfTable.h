@@ -40,9 +40,12 @@ public:
 
 private:
     std::vector<double> columnWidths(double tableWidth) const;
-    double rowHeight(const PdfDocument& document, const Row& row, const std::vector<double>& widths) const;
+    // The height of each cell's wrapped text, without the padding.
+    std::vector<double> cellTextHeights(const PdfDocument& document, const Row& row,
+                                        const std::vector<double>& widths) const;
     void drawRow(PdfDocument& document, const Row& row, const std::vector<double>& widths,
-                 double height) const;
+                 const std::vector<double>& textHeights, double height) const;
+    static QString cellText(const Row& row, std::size_t column);
     QFont fontOf(const Row& row) const;
 
     std::vector<Column> columns_;

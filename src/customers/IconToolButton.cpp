@@ -1,15 +1,18 @@
-#include "customers/measurements/CustomizationIconButton.h"
+#include "customers/IconToolButton.h"
 
 #include "app/theme/AppTheme.h"
 #include "platform/MaterialIcons.h"
 
 #include <QToolButton>
 
-QToolButton* customizationIconButton(const QString& objectName, const QString& icon, const QString& tooltip,
-                                     QWidget* parent) {
+QToolButton* iconToolButton(const QString& objectName, const QString& icon, const QString& tooltip,
+                            QWidget* parent, std::optional<int> iconSize) {
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setIcon(MaterialIcons::icon(icon, AppTheme::current().onSurfaceVariant));
+    if (iconSize) {
+        button->setIconSize(QSize(*iconSize, *iconSize));
+    }
     button->setToolTip(tooltip);
     button->setAutoRaise(true);
     return button;
