@@ -6,7 +6,6 @@
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,14 +31,6 @@ QDate OrderDatePicker::selectedDate() const {
 }
 
 QCoro::Task<std::optional<QDate>> OrderDatePicker::pick(QWidget* host, QDate initial) {
-    QPointer<OrderDatePicker> picker(new OrderDatePicker(initial, host));
-    const int result = co_await openModal(picker);
-    std::optional<QDate> picked;
-    if (picker) {
-        if (result == QDialog::Accepted) {
-            picked = picker->selectedDate();
-        }
-        picker->deleteLater();
-    }
-    co_return picked;
+    return askModal(new OrderDatePicker(initial, host),
+                    [](OrderDatePicker& picker) { return picker.selectedDate(); });
 }

@@ -7,7 +7,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 AddCustomFieldDialog::AddCustomFieldDialog(const QList<MeasurementFormSection>& sections, QWidget* parent)
@@ -53,14 +52,7 @@ MeasurementCustomFieldType AddCustomFieldDialog::type() const {
 
 QCoro::Task<std::optional<CustomFieldRequest>> AddCustomFieldDialog::ask(
     QWidget* host, QList<MeasurementFormSection> sections) {
-    QPointer<AddCustomFieldDialog> dialog(new AddCustomFieldDialog(sections, host));
-    const int result = co_await openModal(dialog);
-    std::optional<CustomFieldRequest> answer;
-    if (dialog) {
-        if (result == QDialog::Accepted) {
-            answer = CustomFieldRequest{dialog->trimmedLabel(), dialog->sectionId(), dialog->type()};
-        }
-        dialog->deleteLater();
-    }
-    co_return answer;
+    return askModal(new AddCustomFieldDialog(sections, host), [](AddCustomFieldDialog& dialog) {
+        return CustomFieldRequest{dialog.trimmedLabel(), dialog.sectionId(), dialog.type()};
+    });
 }

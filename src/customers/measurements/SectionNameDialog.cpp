@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 SectionNameDialog::SectionNameDialog(const QString& title, const QString& name, const QString& confirmText,
@@ -29,14 +28,6 @@ QString SectionNameDialog::trimmedName() const {
 
 QCoro::Task<std::optional<QString>> SectionNameDialog::ask(QWidget* host, QString title, QString name,
                                                            QString confirmText) {
-    QPointer<SectionNameDialog> dialog(new SectionNameDialog(title, name, confirmText, host));
-    const int result = co_await openModal(dialog);
-    std::optional<QString> answer;
-    if (dialog) {
-        if (result == QDialog::Accepted) {
-            answer = dialog->trimmedName();
-        }
-        dialog->deleteLater();
-    }
-    co_return answer;
+    return askModal(new SectionNameDialog(title, name, confirmText, host),
+                    [](SectionNameDialog& dialog) { return dialog.trimmedName(); });
 }
