@@ -3,6 +3,7 @@
 #include "platform/AwaitDialog.h"
 #include "platform/BackRequestHandler.h"
 #include "platform/Location.h"
+#include "platform/NearestAncestor.h"
 #include "platform/ResultRelay.h"
 #include "platform/RouterErrorPage.h"
 
@@ -31,14 +32,7 @@ Router::~Router() {
     }
 }
 
-Router* Router::of(const QWidget* widget) {
-    for (const QWidget* candidate = widget; candidate; candidate = candidate->parentWidget()) {
-        if (const auto* router = qobject_cast<const Router*>(candidate)) {
-            return const_cast<Router*>(router);
-        }
-    }
-    return nullptr;
-}
+Router* Router::of(const QWidget* widget) { return nearestAncestor<Router>(widget); }
 
 void Router::go(const QString& location) {
     const Destination destination = resolve(location);

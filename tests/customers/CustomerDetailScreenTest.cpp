@@ -75,7 +75,7 @@ TEST_F(CustomerDetailScreenTest, UnknownCustomerShowsNothingButTheEmptyTexts) {
     addCustomer("Ali");
     app.router().push("/customers/abc/profiles");
     ASSERT_TRUE(app.waitForLocation("/customers/abc/profiles"));
-    QTest::qWait(50);
+    runUntilIdle();
     auto* summary = app.window().findChild<CustomerSummaryCard*>();
     ASSERT_NE(summary, nullptr);
     EXPECT_FALSE(summary->isVisible());

@@ -98,11 +98,12 @@ TEST_F(CustomerDialogsTest, QuickAddRefusalsShowInRedAndKeepTheDialog) {
         {"Ali", "12345", nullptr},  // 6012345: 7 characters, refused by the phone's length rule
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "name \"" << c.name << "\", phone \"" << c.phone << '"');
         fill(dialog, "customerFullName", c.name);
         fill(dialog, "customerPhone", c.phone);
         press(dialog, "customerDialogSave");
-        EXPECT_TRUE(dialog->isVisible()) << c.phone;
-        EXPECT_TRUE(error->isVisible()) << c.phone;
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(error->isVisible());
         if (c.expected) {
             EXPECT_EQ(error->text(), c.expected);
         } else {
@@ -131,7 +132,7 @@ TEST_F(CustomerDialogsTest, DismissingTheQuickAddSheetOpensNothing) {
     ASSERT_NE(sheet, nullptr);
     sheet->reject();
     EXPECT_TRUE(waitGone("actionSheet"));
-    QTest::qWait(50);
+    runUntilIdle();
     EXPECT_EQ(app.find<QDialog>("quickAddCustomerDialog"), nullptr);
     EXPECT_EQ(app.router().currentLocation(), "/");
 }
@@ -274,6 +275,7 @@ TEST_F(CustomerDialogsTest, ContactTriesWhatsAppThenSmsThenTellsTheUser) {
     addCustomer("Ali", " 60123456789 ");
     ASSERT_TRUE(go("/customers"));
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "WhatsApp opens: " << c.whatsApp << ", SMS opens: " << c.sms);
         FakeUrlLauncher launcher;
         launcher.launchAnswers = {{"whatsapp", c.whatsApp}, {"sms", c.sms}};
         SnackbarHost* snackbars = SnackbarHost::of(app.router().currentPage());

@@ -77,7 +77,7 @@ TEST_F(CustomersScreenTest, ContentFollowsTheCustomersAndTheSearch) {
     app.scope().read(customersRepositoryProvider).deleteCustomer(ali);
     ASSERT_TRUE(TestApp::waitUntil(
         [&] { return app.scope().read(customersRepositoryProvider).getAllCustomers().empty(); }));
-    QTest::qWait(50);
+    runUntilIdle();
     EXPECT_TRUE(visible("customerSearch"));
     EXPECT_TRUE(visible("customersNoMatch"));
     search()->clear();

@@ -55,6 +55,8 @@ TEST_F(OrdersRepositoryTest, ComputesTotalAndBalanceWhateverTheCallerGave) {
                                   {std::nullopt, std::nullopt, 150.0, 150.0},
                                   {-4.0, std::nullopt, 150.0, 150.0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "postage " << c.postage.value_or(-1) << ", deposit "
+                                          << c.deposit.value_or(-1));
         OrdersCompanion row = order();
         if (c.postage) {
             row.postageFee = *c.postage;

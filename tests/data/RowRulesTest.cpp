@@ -66,6 +66,7 @@ TEST_F(RowRulesTest, ChecksLengthBoundsOnInsertAndUpdate) {
              {"", "• status: Must at least be 1 characters long."},
              {QString(32, 'x'), ""},
              {QString(33, 'x'), "• status: Must at most be 32 characters long."}}) {
+        SCOPED_TRACE(::testing::Message() << "a status of " << status.size() << " characters");
         OrdersCompanion order = newOrder();
         order.status = status;
         const QString message = failureOf([&] { db->insert(order); });

@@ -63,6 +63,7 @@ TEST_F(UpgradeTest, FillsOneItemPerOrderAndTurnsQuantitiesIntoReals) {
     };
     const std::vector<Expected> expected{{"Kebaya", 2, 150, 300}, {"Garment", 1, 0, 0}, {"Baju", 1, 20, 10}};
     for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "item " << i);
         EXPECT_EQ(items[i].orderId, std::int64_t(i + 1));
         EXPECT_EQ(items[i].itemType, "garment");
         EXPECT_EQ(items[i].description, expected[i].description);

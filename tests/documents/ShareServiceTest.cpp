@@ -46,6 +46,7 @@ TEST_F(OpenWhatsAppTest, EncodesMessageAndPhoneSoNeitherCanChangeTheLink) {
         {QString(), QStringLiteral("60123456789"), "whatsapp://send?phone=60123456789&text="},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.link.toStdString());
         launcher.launchRequests.clear();
         EXPECT_EQ(open(c.message, c.phone), nullptr);
         ASSERT_EQ(launcher.launchRequests.size(), 1);

@@ -1,6 +1,7 @@
 #include "platform/SnackbarHost.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -41,26 +42,32 @@ TEST_F(SnackbarHostTest, ShowsQueuedMessagesInOrderAndHideCurrentMovesToTheNext)
     EXPECT_EQ(host->currentText(), "Again.");
 }
 
+// Qt's timers may fire up to 5% early; a slow machine only makes the times longer.
+constexpr double earliestShare = 0.95;
+
 TEST_F(SnackbarHostTest, EachMessageStaysForItsOwnDurationThenTheNextFollows) {
-    host->show("short", 30);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    host->show("short", 200);
     host->show("longer", 400);
     EXPECT_EQ(host->currentText(), "short");
     EXPECT_TRUE(QTest::qWaitFor([&] { return host->currentText() == "longer"; }, 2000));
-    // The second message gets its full time again, not what was left of the first one's.
-    QTest::qWait(100);
-    EXPECT_EQ(host->currentText(), "longer");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host->currentText().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host->currentText().isEmpty(); }, 3000));
+    // The second message gets its full time after the first, not what was left of the first one's.
+    EXPECT_GE(sinceShown.elapsed(), earliestShare * (200 + 400));
     EXPECT_TRUE(host->isHidden());
 }
 
 TEST_F(SnackbarHostTest, HideCurrentRestartsTheTimerForTheNextMessage) {
     host->show("first", 150);
     host->show("second", 300);
-    QTest::qWait(100);
+    QElapsedTimer sinceHidden;
+    sinceHidden.start();
     host->hideCurrent();
-    // The first message's timer must not cut the second one short.
-    QTest::qWait(120);
     EXPECT_EQ(host->currentText(), "second");
+    // The first message's timer must not cut the second one short.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host->currentText().isEmpty(); }, 3000));
+    EXPECT_GE(sinceHidden.elapsed(), earliestShare * 300);
 }
 
 TEST_F(SnackbarHostTest, SitsBottomCentredAndFollowsTheWindowSize) {

@@ -1,3 +1,4 @@
+#include "platform/ConnectGuarded.h"
 #include "platform/TaskRunner.h"
 #include "platform/TavroselApplication.h"
 #include "platform/UnhandledErrors.h"
@@ -89,6 +90,22 @@ TEST_F(UnhandledErrorsTest, AnExceptionFromAStartedTaskReachesTheHandlerWhenItIs
     ASSERT_EQ(caught.size(), 2u);
     EXPECT_EQ(caught[1].text, "Failed before waiting.");
     EXPECT_EQ(caught[1].source, UnhandledErrorSource::asyncTask);
+}
+
+TEST_F(UnhandledErrorsTest, AGuardedSlotReportsWhatItThrowsAndTheEmitterCarriesOn) {
+    QObject sender;
+    QObject receiver;
+    connectGuarded(&sender, &QObject::objectNameChanged, &receiver,
+                   [](const QString& name) { throw AppError(QStringLiteral("Could not save ") + name); });
+    int laterSlotCalls = 0;
+    // A slot that takes none of the signal's arguments, connected after the throwing one.
+    connectGuarded(&sender, &QObject::objectNameChanged, &receiver, [&] { ++laterSlotCalls; });
+
+    EXPECT_NO_THROW(sender.setObjectName(QStringLiteral("the draft")));
+    ASSERT_EQ(caught.size(), 1u);
+    EXPECT_EQ(caught[0].text, "Could not save the draft");
+    EXPECT_EQ(caught[0].source, UnhandledErrorSource::eventHandler);
+    EXPECT_EQ(laterSlotCalls, 1);
 }
 
 }  // namespace

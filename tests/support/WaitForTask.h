@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QEvent>
@@ -72,6 +73,17 @@ inline void runEventTurns() {
     for (int turn = 0; turn < 3; ++turn) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Runs the event loop until nothing queued or due is left (100 turns at most), deferred deletions
+// included. For checking that something did not happen once all that was set in motion has run.
+inline void runUntilIdle() {
+    for (int turn = 0; turn < 100; ++turn) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents)) {
+            return;
+        }
     }
 }
 

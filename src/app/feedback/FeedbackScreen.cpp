@@ -2,6 +2,7 @@
 
 #include "app/errors/CapturedErrorTexts.h"
 #include "app/feedback/FeedbackFormCard.h"
+#include "platform/ConnectGuarded.h"
 #include "platform/SnackbarHost.h"
 #include "platform/UrlLauncher.h"
 #include "platform/core/AppConfig.h"
@@ -53,12 +54,12 @@ FeedbackScreen::FeedbackScreen(ProviderScope& scope, std::optional<ErrorReport> 
     auto* saveDraft = new QPushButton(pickText(this, QStringLiteral("Save draft"), QStringLiteral("Simpan draf")), content);
     saveDraft->setObjectName(QStringLiteral("feedbackSaveDraft"));
     saveDraft->setAutoDefault(false);
-    connect(saveDraft, &QPushButton::clicked, this, &FeedbackScreen::saveFeedbackDraft);
+    connectGuarded(saveDraft, &QPushButton::clicked, this, [this] { saveFeedbackDraft(); });
     buttons->addWidget(saveDraft, 1);
     auto* send = new FilledButton(pickText(this, QStringLiteral("Send via email"), QStringLiteral("Hantar melalui emel")),
                                   QStringLiteral("send"), content);
     send->setObjectName(QStringLiteral("feedbackSend"));
-    connect(send, &QPushButton::clicked, this, &FeedbackScreen::sendFeedbackMail);
+    connectGuarded(send, &QPushButton::clicked, this, [this] { sendFeedbackMail(); });
     buttons->addWidget(send, 1);
     list->add(buttons);
     scaffold->setBody(list);

@@ -1,5 +1,6 @@
 #include "app/settings/LanguageUnitCard.h"
 
+#include "platform/ConnectGuarded.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/preferences/LocaleNotifier.h"
@@ -38,7 +39,7 @@ LanguageUnitCard::LanguageUnitCard(ProviderScope& scope, QWidget* parent) : Card
     auto* languages = new QButtonGroup(this);
     languages->addButton(english_);
     languages->addButton(malay_);
-    connect(languages, &QButtonGroup::buttonClicked, this, [this, &scope](QAbstractButton* choice) {
+    connectGuarded(languages, &QButtonGroup::buttonClicked, this, [this, &scope](QAbstractButton* choice) {
         const QString code = choice == english_ ? QStringLiteral("en") : QStringLiteral("ms");
         LocaleNotifier& locale = scope.read(localeProvider);
         if (locale.state() != code) {
@@ -48,7 +49,7 @@ LanguageUnitCard::LanguageUnitCard(ProviderScope& scope, QWidget* parent) : Card
     auto* units = new QButtonGroup(this);
     units->addButton(centimetres_);
     units->addButton(inches_);
-    connect(units, &QButtonGroup::buttonClicked, this, [this, &scope](QAbstractButton* choice) {
+    connectGuarded(units, &QButtonGroup::buttonClicked, this, [this, &scope](QAbstractButton* choice) {
         const MeasurementUnit chosen = choice == inches_ ? MeasurementUnit::inch : MeasurementUnit::cm;
         MeasurementUnitNotifier& unit = scope.read(measurementUnitProvider);
         if (unit.state() != chosen) {

@@ -1,8 +1,10 @@
 #include "app/shell/RootApp.h"
 
 #include "app/errors/ErrorReportOffer.h"
+#include "app/shell/AppDrawer.h"
 #include "app/shell/AppRoutes.h"
 #include "app/shell/AppStartupState.h"
+#include "app/shell/QuickAddSheet.h"
 #include "platform/Router.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
@@ -33,6 +35,10 @@ RootApp::RootApp(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope
 }
 
 RootApp::~RootApp() = default;
+
+void RootApp::openDrawer(ProviderScope& scope, QWidget* host) { AppDrawer::open(scope, host); }
+
+QCoro::Task<> RootApp::showQuickAdd(ProviderScope& scope, QWidget* host) { return showQuickAddSheet(scope, host); }
 
 void RootApp::rebuild() {
     AppTheme::apply(*qApp, colorsForThemeMode(scope_.read(themeModeProvider).state()));

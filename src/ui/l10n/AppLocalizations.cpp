@@ -1,5 +1,6 @@
 #include "ui/l10n/AppLocalizations.h"
 
+#include "platform/NearestAncestor.h"
 #include "platform/core/AppError.h"
 #include "ui/l10n/LocalizationHost.h"
 
@@ -26,12 +27,8 @@ std::unique_ptr<AppLocalizations> localizationsForLocale(const QString& language
 }
 
 const AppLocalizations* appLocalizationsOf(const QWidget* context) {
-    for (const QWidget* w = context; w; w = w->parentWidget()) {
-        if (const auto* host = dynamic_cast<const LocalizationHost*>(w)) {
-            return host->localizations();
-        }
-    }
-    return nullptr;
+    const LocalizationHost* host = nearestAncestor<LocalizationHost>(context);
+    return host ? host->localizations() : nullptr;
 }
 
 const AppLocalizations& requireLocalizations(const QWidget* context, const char* who) {

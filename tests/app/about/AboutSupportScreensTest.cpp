@@ -106,6 +106,7 @@ TEST_F(AboutSupportScreensTest, TheSupportScreenOpensAnEmptyFeedbackFormOverItse
 
 TEST_F(AboutSupportScreensTest, TheDrawerLeadsToAboutAndSupport) {
     for (const auto& [entry, location] : {std::pair{"drawerAbout", "/about"}, std::pair{"drawerSupport", "/support"}}) {
+        SCOPED_TRACE(entry);
         auto* menu = app.find<QToolButton>("appBarMenu");
         ASSERT_NE(menu, nullptr);
         menu->click();

@@ -183,6 +183,7 @@ TEST(DashboardWidgetsTest, BarsNeverFallBelowThreePercentAndColumnsAreTapTargets
         {{-1, -2}, {0.03, 0.03}},
     };
     for (const auto& [values, factors] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(values));
         chart.setBars(values, {}, std::nullopt);
         EXPECT_EQ(chart.heightFactors(), factors);
     }

@@ -67,7 +67,7 @@ protected:
         target->click();
     }
     // Lets every queued announcement and scheduled check run.
-    static void settle() { QTest::qWait(100); }
+    static void settle() { runUntilIdle(); }
 
     std::optional<ErrorReport> pending() { return FeedbackStore().loadPendingReport(); }
 

@@ -183,7 +183,7 @@ TEST_F(LocalDataWipeTest, CancellingOrClosingTheQuestionChangesNothing) {
         }
         ASSERT_TRUE(
             TestApp::waitUntil([&] { return app.find<QDialog>("confirmationDialog") == nullptr; }));
-        QTest::qWait(50);
+        runUntilIdle();
         EXPECT_EQ(rowsIn("customers"), 1);
         EXPECT_TRUE(QFileInfo::exists(documents(programFiles[0])));
         EXPECT_EQ(app.preferences().fileContent().value("app_locale_code").toString(), "en");

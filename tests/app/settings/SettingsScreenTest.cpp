@@ -53,7 +53,7 @@ TEST(SettingsScreenTest, AUnitChoiceIsStoredAndTheScreenStays) {
 
     // The language already chosen: nothing is stored and nothing is rebuilt.
     onPage<QRadioButton>(app, "languageMalay")->click();
-    QTest::qWait(50);
+    runUntilIdle();
     EXPECT_EQ(storedPreference(app, "app_locale_code"), "");
     EXPECT_EQ(app.router().currentLocation(), "/settings");
 }

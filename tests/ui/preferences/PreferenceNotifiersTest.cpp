@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"en", ThemeMode::light, "en", MeasurementUnit::cm},
                       StoredCase{"EN", ThemeMode::light, "ms", MeasurementUnit::cm},
                       StoredCase{"inch", ThemeMode::light, "ms", MeasurementUnit::inch},
-                      StoredCase{"Inch", ThemeMode::light, "ms", MeasurementUnit::cm}));
+                      StoredCase{"Inch", ThemeMode::light, "ms", MeasurementUnit::cm}),
+    [](const ::testing::TestParamInfo<StoredCase>& info) {
+        return info.param.stored ? info.param.stored->toStdString() : std::string("NothingStored");
+    });
 
 TEST(PreferenceNotifiersTest, SettersChangeTheValueAndWriteThePreferenceFile) {
     TempPreferences prefs;

@@ -1,12 +1,13 @@
-#include "ui/navigation/AppDrawer.h"
+#include "app/shell/AppDrawer.h"
 
+#include "app/shell/DrawerProfileHeader.h"
+#include "platform/ConnectGuarded.h"
 #include "platform/MaterialIcons.h"
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/AppPackageInfo.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
-#include "ui/navigation/DrawerProfileHeader.h"
 #include "ui/navigation/Navigation.h"
 #include "ui/preferences/ThemeModeNotifier.h"
 #include "ui/theme/AppTheme.h"
@@ -92,7 +93,7 @@ AppDrawer::AppDrawer(ProviderScope& scope, QWidget* parent) : QDialog(parent) {
     darkMode->setLayoutDirection(Qt::RightToLeft);
     darkMode->setChecked(scope.read(themeModeProvider).state() == ThemeMode::dark);
     // The drawer stays open; the theme change rebuilds the application, which closes it.
-    connect(darkMode, &QCheckBox::toggled, this, [&scope] { scope.read(themeModeProvider).toggleThemeMode(); });
+    connectGuarded(darkMode, &QCheckBox::toggled, this, [&scope] { scope.read(themeModeProvider).toggleThemeMode(); });
     listLayout->addWidget(darkMode);
     listLayout->addStretch();
 
