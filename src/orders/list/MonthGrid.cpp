@@ -1,6 +1,5 @@
 #include "orders/list/MonthGrid.h"
 
-#include "data/OrderStatus.h"
 #include "orders/list/OrderRangeFilter.h"
 
 QDate MonthGrid::dayAt(int cell) const {
@@ -20,7 +19,7 @@ MonthGrid buildMonthGrid(const QDate& month, const std::vector<Order>& orders, c
         }
         MonthGrid::Day& day = grid.days[std::size_t(due.day() - 1)];
         ++day.dueCount;
-        day.overdue = day.overdue || (due < today && isActiveOrder(order));
+        day.overdue = day.overdue || isOverdueOn(order, today);
     }
     return grid;
 }

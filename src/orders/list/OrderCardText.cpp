@@ -1,6 +1,6 @@
 #include "orders/list/OrderCardText.h"
 
-#include "customers/OrderLines.h"
+#include "data/OrderLines.h"
 #include "data/OrderStatus.h"
 #include "orders/list/DueDateWording.h"
 #include "orders/list/OrderRangeFilter.h"
@@ -28,6 +28,6 @@ OrderCardText orderCardText(const OrderCardSource& source, bool malay, const QDa
     text.dueLine = (malay ? QStringLiteral("Tarikh siap / fitting ") : QStringLiteral("Due ")) +
                    due.toString(Qt::ISODate) + QStringLiteral(" (") + describeDueDate(malay, due, order.status, today) +
                    QLatin1Char(')');
-    text.overdue = due < today && isActiveOrder(order);
+    text.overdue = isOverdueOn(order, today);
     return text;
 }

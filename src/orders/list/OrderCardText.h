@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/OrderLines.h"
 #include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
 
@@ -27,7 +28,7 @@ struct OrderCardSource {
     const std::vector<OrderItem>& items;
     std::optional<QString> customerName;
     // Stored labels by profile id.
-    const QHash<std::int64_t, QString>& profileLabels;
+    const ProfileLabels& profileLabels;
 };
 
 OrderCardText orderCardText(const OrderCardSource& source, bool malay, const QDate& today);

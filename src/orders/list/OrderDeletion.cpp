@@ -1,9 +1,9 @@
 #include "orders/list/OrderDeletion.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ActionSheet.h"
-#include "app/navigation/ConfirmationDialog.h"
-#include "app/navigation/ModalDialog.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ActionSheet.h"
+#include "ui/navigation/ConfirmationDialog.h"
+#include "ui/navigation/ModalDialog.h"
 #include "data/OrdersRepository.h"
 
 #include <QPointer>

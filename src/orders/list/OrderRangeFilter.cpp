@@ -1,6 +1,7 @@
 #include "orders/list/OrderRangeFilter.h"
 
 #include "data/OrderStatus.h"
+#include "platform/core/Clock.h"
 
 #include <algorithm>
 
@@ -23,7 +24,11 @@ void sortByDueTime(const std::vector<Order>& orders, std::vector<std::size_t>& p
 
 }  // namespace
 
+QDate localToday() { return appClock().now().toLocalTime().date(); }
+
 QDate dueDayOf(const Order& order) { return order.dueDate.toLocalTime().date(); }
+
+bool isOverdueOn(const Order& order, const QDate& today) { return dueDayOf(order) < today && isActiveOrder(order); }
 
 int compareOrdersByDueDate(const Order& a, const Order& b) {
     const qint64 aTime = a.dueDate.toMSecsSinceEpoch();

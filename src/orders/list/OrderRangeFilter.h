@@ -8,8 +8,14 @@
 #include <cstddef>
 #include <vector>
 
+// Today's local date, from the program's clock.
+QDate localToday();
+
 // The local calendar day an order is due; every rule that compares an order with a day uses it.
 QDate dueDayOf(const Order& order);
+
+// Active work due on a day before today.
+bool isOverdueOn(const Order& order, const QDate& today);
 
 // Negative, zero or positive as a's due time lies before, at or after b's.
 int compareOrdersByDueDate(const Order& a, const Order& b);

@@ -7,7 +7,7 @@
 namespace {
 
 const QDate today(2024, 3, 15);
-const QHash<std::int64_t, QString> labels{{1, QStringLiteral("Baju Raya")}, {2, QStringLiteral("  ")}};
+const ProfileLabels labels{{1, QStringLiteral("Baju Raya")}, {2, QStringLiteral("  ")}};
 
 OrderItem item(const QString& description, double quantity, std::optional<std::int64_t> profileId = std::nullopt) {
     OrderItem made;

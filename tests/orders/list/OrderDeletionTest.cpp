@@ -1,7 +1,7 @@
 #include "orders/list/OrderDeletion.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/preferences/LocaleNotifier.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/preferences/LocaleNotifier.h"
 #include "customers/CustomerScreensFixture.h"
 #include "data/ImageRepository.h"
 #include "data/InvoiceFilesRepository.h"
