@@ -1,7 +1,6 @@
 #include "orders/OrderPaymentCard.h"
 
 #include "app/l10n/AppLocalizations.h"
-#include "documents/DocumentFormatting.h"
 #include "orders/OrderFields.h"
 
 #include <QComboBox>
@@ -69,6 +68,6 @@ OrderPaymentCard::OrderPaymentCard(const QString& paymentStatus, const QString& 
 }
 
 void OrderPaymentCard::showAmounts(double grandTotal, double balance) {
-    grandTotal_->setText(formatAmount(grandTotal));
-    balance_->setText(formatAmount(balance));
+    showAmount(grandTotal_, grandTotal);
+    showAmount(balance_, balance);
 }
