@@ -6,6 +6,7 @@
 #include "app/navigation/ScreenScaffold.h"
 #include "app/theme/AppTheme.h"
 #include "app/theme/Divider.h"
+#include "app/theme/ReadFailureLine.h"
 #include "customers/CustomerContact.h"
 #include "customers/CustomerDeletion.h"
 #include "customers/CustomerDialog.h"
@@ -40,16 +41,18 @@ QLabel* centredText(const char* objectName, const QString& text, QWidget* parent
     return label;
 }
 
-// A live query that has failed counts as an empty list.
+// A live query that has failed delivers no rows and sets its flag until its next delivery.
 template <class Row>
-void follow(LiveQuery<Row>* query, std::function<void(const std::vector<Row>&)> take,
+void follow(LiveQuery<Row>* query, bool& failed, std::function<void(const std::vector<Row>&)> take,
             std::function<void()> changed) {
     query->listen(
-        [take, changed](const std::vector<Row>& delivered) {
+        [&failed, take, changed](const std::vector<Row>& delivered) {
+            failed = false;
             take(delivered);
             changed();
         },
-        [take, changed](std::exception_ptr) {
+        [&failed, take, changed](std::exception_ptr) {
+            failed = true;
             take({});
             changed();
         });
@@ -104,16 +107,16 @@ CustomersScreen::CustomersScreen(ProviderScope& scope, QWidget* parent) : QWidge
 void CustomersScreen::watchTables() {
     const auto changed = [this] { showCustomers(); };
     follow<Customer>(
-        scope_.read(customersRepositoryProvider).watchAllCustomers(this),
+        scope_.read(customersRepositoryProvider).watchAllCustomers(this), customersFailed_,
         [this](const std::vector<Customer>& rows) { customers_ = rows; }, changed);
     follow<MeasurementProfile>(
-        scope_.read(measurementProfilesRepositoryProvider).watchAllProfiles(this),
+        scope_.read(measurementProfilesRepositoryProvider).watchAllProfiles(this), profilesFailed_,
         [this](const std::vector<MeasurementProfile>& rows) {
             profileCounts_ = countPerCustomer(rows, [](const MeasurementProfile&) { return true; });
         },
         changed);
     follow<Order>(
-        scope_.read(ordersRepositoryProvider).watchAllOrders(this),
+        scope_.read(ordersRepositoryProvider).watchAllOrders(this), ordersFailed_,
         [this](const std::vector<Order>& rows) {
             activeOrderCounts_ = countPerCustomer(rows, isActiveOrder);
         },
@@ -156,8 +159,10 @@ QWidget* CustomersScreen::buildContent() {
                                pickText(this, QStringLiteral("No customers match your search."),
                                         QStringLiteral("Tiada pelanggan sepadan dengan carian anda.")),
                                content);
+    readFailure_ = makeReadFailureLine(content);
     layout->addWidget(emptyText_, 1);
     layout->addWidget(noMatchText_, 1);
+    layout->addWidget(readFailure_, 1);
 
     scroll_ = new QScrollArea(content);
     scroll_->setObjectName(QStringLiteral("customerList"));
@@ -175,12 +180,15 @@ QWidget* CustomersScreen::buildContent() {
 }
 
 void CustomersScreen::showCustomers() {
-    const bool nothingAtAll = customers_.empty() && trimmedQuery_.isEmpty();
+    // Counts that could not be read would be wrong on every tile: the whole list counts as unread.
+    const bool failed = customersFailed_ || profilesFailed_ || ordersFailed_;
+    const bool nothingAtAll = failed || (customers_.empty() && trimmedQuery_.isEmpty());
     const std::vector<Customer> shown =
         nothingAtAll ? std::vector<Customer>{} : filterCustomers(customers_, trimmedQuery_);
     const bool noMatch = !nothingAtAll && shown.empty();
 
-    emptyText_->setVisible(nothingAtAll);
+    readFailure_->setVisible(failed);
+    emptyText_->setVisible(nothingAtAll && !failed);
     searchArea_->setVisible(!nothingAtAll);
     searchDivider_->setVisible(!nothingAtAll);
     hint_->setVisible(!nothingAtAll && !noMatch);

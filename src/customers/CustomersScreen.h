@@ -35,6 +35,9 @@ private:
     QHash<std::int64_t, int> profileCounts_;      // by customer id
     QHash<std::int64_t, int> activeOrderCounts_;  // by customer id
     QString trimmedQuery_;
+    bool customersFailed_ = false;
+    bool profilesFailed_ = false;
+    bool ordersFailed_ = false;
 
     QLineEdit* search_ = nullptr;
     QWidget* searchArea_ = nullptr;
@@ -42,6 +45,7 @@ private:
     QLabel* hint_ = nullptr;
     QLabel* emptyText_ = nullptr;
     QLabel* noMatchText_ = nullptr;
+    QLabel* readFailure_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QWidget* list_ = nullptr;
     QVBoxLayout* listLayout_ = nullptr;
