@@ -1,7 +1,5 @@
 #include "customers/CustomerOrdersCard.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/theme/ReadFailureLine.h"
 #include "customers/CustomerOrderActions.h"
 #include "customers/CustomerOrderTile.h"
 #include "customers/OrderLines.h"
@@ -10,6 +8,8 @@
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/ReadFailureLine.h"
 
 #include <QHash>
 #include <QLabel>

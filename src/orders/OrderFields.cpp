@@ -1,8 +1,8 @@
 #include "orders/OrderFields.h"
 
-#include "app/theme/AppTheme.h"
 #include "documents/DocumentFormatting.h"
 #include "orders/OrderEditorText.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "app/shell/MainWindow.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "app/shell/AppRestartScope.h"
 #include "app/shell/RootApp.h"
 #include "platform/Router.h"
 #include "platform/SnackbarHost.h"
 #include "platform/core/PreferenceStore.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QApplication>
 #include <QKeySequence>
