@@ -3,6 +3,7 @@
 #include "app/theme/Card.h"
 #include "customers/CustomerDetailData.h"
 #include "data/tables/OrderItemsTable.h"
+#include "data/sql/SharedRows.h"
 
 #include <optional>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     void setDetailData(const std::optional<CustomerDetailData>& data);
 
 private:
-    void showOrders(const std::vector<OrderItem>& items);
+    void showOrders(const SharedRows<OrderItem>& items);
     void editOrder(const Order& order, const ProfileLabels& labels);
 
     ProviderScope& scope_;

@@ -3,6 +3,7 @@
 #include "app/theme/Card.h"
 #include "customers/CustomerDetailData.h"
 #include "data/tables/CustomersTable.h"
+#include "data/sql/SharedRows.h"
 
 #include <optional>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     void setDetailData(const std::optional<CustomerDetailData>& data);
 
 private:
-    void showCustomer(const std::vector<Customer>& customers);
+    void showCustomer(const SharedRows<Customer>& customers);
 
     std::int64_t customerId_;
     QLabel* name_;
