@@ -13,4 +13,5 @@ struct CustomerCounts {
 };
 
 // The ids whose count differs between the two tables.
-QSet<std::int64_t> idsWithChangedCounts(const QHash<std::int64_t, int>& before, const QHash<std::int64_t, int>& after);
+QSet<std::int64_t> idsWithChangedCounts(const QHash<std::int64_t, int>& before,
+                                        const QHash<std::int64_t, int>& after);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/theme/Card.h"
 #include "customers/CustomerDetailData.h"
 #include "data/tables/CustomersTable.h"
 #include "data/sql/SharedRows.h"
+#include "ui/theme/Card.h"
 
 #include <optional>
 #include <vector>

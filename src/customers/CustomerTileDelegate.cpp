@@ -1,8 +1,8 @@
 #include "customers/CustomerTileDelegate.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/theme/AppTheme.h"
 #include "customers/CustomerTileSubtitle.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -26,15 +26,17 @@ int tileHeight() {
 
 }  // namespace
 
-CustomerTileDelegate::CustomerTileDelegate(const LiveQueryModel<Customer>& customers, const CustomerCounts& counts,
-                                           const QWidget* context)
+CustomerTileDelegate::CustomerTileDelegate(const LiveQueryModel<Customer>& customers,
+                                           const CustomerCounts& counts, const QWidget* context)
     : TileDelegate(tileHeight(), nullptr),
       customers_(customers),
       counts_(counts),
       addOrder_{QStringLiteral("customerAddOrder"), QStringLiteral("add"), QStringLiteral("Add order")},
       contact_{QStringLiteral("customerContact"), QStringLiteral("chat"),
-               pickText(context, QStringLiteral("Contact via WhatsApp/SMS"), QStringLiteral("Hubungi melalui WhatsApp/SMS"))},
-      edit_{QStringLiteral("customerEdit"), QStringLiteral("edit"), pickText(context, QStringLiteral("Edit customer"), QStringLiteral("Sunting pelanggan"))} {}
+               pickText(context, QStringLiteral("Contact via WhatsApp/SMS"),
+                        QStringLiteral("Hubungi melalui WhatsApp/SMS"))},
+      edit_{QStringLiteral("customerEdit"), QStringLiteral("edit"),
+            pickText(context, QStringLiteral("Edit customer"), QStringLiteral("Sunting pelanggan"))} {}
 
 std::vector<TileDelegate::Button> CustomerTileDelegate::buttonsOf(const QModelIndex& index) const {
     if (customers_.rowAt(index.row()).phone.isEmpty()) {
@@ -48,19 +50,21 @@ QString CustomerTileDelegate::subtitleOf(const QModelIndex& index) const {
     return customerTileSubtitle(counts_.profiles.value(id), counts_.activeOrders.value(id));
 }
 
-void CustomerTileDelegate::paintContent(QPainter* painter, const QRect& rect, const QStyleOptionViewItem& option,
-                                        const QModelIndex& index) const {
+void CustomerTileDelegate::paintContent(QPainter* painter, const QRect& rect,
+                                        const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const ThemeColors& colors = AppTheme::current();
     const QFont title = titleFont(option.font);
     const QFontMetrics titleMetrics(title);
     const QFontMetrics subtitleMetrics(option.font);
     const int textsHeight = titleMetrics.height() + lineGap + subtitleMetrics.height();
-    QRect line(rect.left(), rect.top() + (rect.height() - textsHeight) / 2, rect.width(), titleMetrics.height());
+    QRect line(rect.left(), rect.top() + (rect.height() - textsHeight) / 2, rect.width(),
+               titleMetrics.height());
 
     painter->setFont(title);
     painter->setPen(colors.onSurface);
-    painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                      titleMetrics.elidedText(customers_.rowAt(index.row()).fullName, Qt::ElideRight, line.width()));
+    painter->drawText(
+        line, Qt::AlignLeft | Qt::AlignVCenter,
+        titleMetrics.elidedText(customers_.rowAt(index.row()).fullName, Qt::ElideRight, line.width()));
     line.moveTop(line.bottom() + 1 + lineGap);
     line.setHeight(subtitleMetrics.height());
     painter->setFont(option.font);

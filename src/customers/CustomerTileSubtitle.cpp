@@ -9,5 +9,6 @@ QString counted(int count, const char* noun) {
 }  // namespace
 
 QString customerTileSubtitle(int profileCount, int activeOrderCount) {
-    return counted(profileCount, "profile") + QStringLiteral(" • ") + counted(activeOrderCount, "active order");
+    return counted(profileCount, "profile") + QStringLiteral(" • ") +
+           counted(activeOrderCount, "active order");
 }

@@ -1,17 +1,11 @@
 #include "customers/CustomersScreen.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ActionSheet.h"
-#include "app/navigation/DockMetrics.h"
-#include "app/navigation/ScreenScaffold.h"
-#include "app/theme/AppTheme.h"
-#include "app/theme/Divider.h"
 #include "customers/CustomerContact.h"
 #include "customers/CustomerDeletion.h"
 #include "customers/CustomerDialog.h"
-#include "customers/CustomerTileDelegate.h"
-#include "customers/CustomerSearch.h"
 #include "customers/CustomerSearchQuery.h"
+#include "customers/CustomerTileDelegate.h"
+#include "data/CustomerSearch.h"
 #include "data/OrderStatus.h"
 #include "data/RepositoryProviders.h"
 #include "data/tables/MeasurementProfilesTable.h"
@@ -22,7 +16,13 @@
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
 #include "ui/models/TileListView.h"
+#include "ui/navigation/ActionSheet.h"
+#include "ui/navigation/DockMetrics.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/AppTheme.h"
+#include "ui/theme/Divider.h"
 
 #include <QFrame>
 #include <QHash>
@@ -55,8 +55,8 @@ QHash<std::int64_t, int> countPerCustomer(const SharedRows<Row>& rows, Counted c
 // Keeps counts up to date with the query (a failed one counts nothing); only the customers whose
 // number changed are painted again.
 template <class Row, class Counted>
-void followCounts(LiveQuery<Row>* query, QHash<std::int64_t, int>& counts, LiveQueryModel<Customer>* customers,
-                  Counted counted) {
+void followCounts(LiveQuery<Row>* query, QHash<std::int64_t, int>& counts,
+                  LiveQueryModel<Customer>* customers, Counted counted) {
     auto take = [&counts, customers, counted](const SharedRows<Row>& rows) {
         QHash<std::int64_t, int> fresh = countPerCustomer(rows, counted);
         const QSet<std::int64_t> changed = idsWithChangedCounts(counts, fresh);
@@ -78,7 +78,8 @@ std::vector<ActionSheet::Entry> customerActionEntries(const QWidget* context) {
 
 CustomersScreen::CustomersScreen(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope_(scope) {
     setObjectName(QStringLiteral("customersScreen"));
-    customers_ = new LiveQueryModel<Customer>(scope_.read(customersRepositoryProvider).watchAllCustomers(nullptr), this);
+    customers_ = new LiveQueryModel<Customer>(
+        scope_.read(customersRepositoryProvider).watchAllCustomers(nullptr), this);
     customers_->setDisplayText([](const Customer& customer) { return customer.fullName; });
     connect(customers_, &LiveQueryModelBase::updated, this, &CustomersScreen::showState);
 
@@ -155,9 +156,10 @@ QWidget* CustomersScreen::buildContent() {
     list_->setBottomRoom(dockClearance(parentWidget()));
     connect(list_, &TileListView::openRequested, this,
             [this](const QModelIndex& index) { openCustomer(customers_->rowAt(index.row())); });
-    connect(list_, &TileListView::buttonPressed, this, [this](const QModelIndex& index, const QString& button) {
-        pressButton(customers_->rowAt(index.row()), button);
-    });
+    connect(list_, &TileListView::buttonPressed, this,
+            [this](const QModelIndex& index, const QString& button) {
+                pressButton(customers_->rowAt(index.row()), button);
+            });
     connect(list_, &TileListView::actionsRequested, this,
             [this](const QModelIndex& index) { showCustomerActions(customers_->rowAt(index.row())); });
     layout->addWidget(list_, 1);
@@ -170,8 +172,10 @@ void CustomersScreen::applySearch(const QString& trimmedQuery) {
         customers_->setFilter(nullptr);
         return;
     }
-    customers_->setFilter([lowerQuery = trimmedQuery.toLower(), digits = digitsOnly(trimmedQuery)](
-                              const Customer& customer) { return customerMatchesQuery(customer, lowerQuery, digits); });
+    customers_->setFilter(
+        [lowerQuery = trimmedQuery.toLower(), digits = digitsOnly(trimmedQuery)](const Customer& customer) {
+            return customerMatchesQuery(customer, lowerQuery, digits);
+        });
 }
 
 void CustomersScreen::showState() {
@@ -187,7 +191,8 @@ void CustomersScreen::showState() {
 
 void CustomersScreen::pressButton(const Customer& customer, const QString& button) {
     if (button == QLatin1String("customerAddOrder")) {
-        startTask(openOrderEditor(scope_, this, {.customerId = customer.id, .customerName = customer.fullName}));
+        startTask(
+            openOrderEditor(scope_, this, {.customerId = customer.id, .customerName = customer.fullName}));
     } else if (button == QLatin1String("customerContact")) {
         contactCustomer(this, customer);
     } else if (button == QLatin1String("customerEdit")) {

@@ -1,4 +1,4 @@
-#include "CustomerScreensFixture.h"
+#include "customers/CustomerScreensFixture.h"
 
 #include "customers/CustomerDetailScreen.h"
 #include "customers/CustomerSearchQuery.h"
@@ -178,10 +178,12 @@ TEST_F(CustomersScreenTest, SavingAnOrderUpdatesOneRowAndResetsNothing) {
     QObject::connect(model, &QAbstractItemModel::layoutChanged, &observer, structure);
     QObject::connect(model, &QAbstractItemModel::rowsInserted, &observer, structure);
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, &observer, structure);
-    app.scope().read(ordersRepositoryProvider)
+    app.scope()
+        .read(ordersRepositoryProvider)
         .updateOrderWithItems(order, OrdersCompanion{.status = QStringLiteral("cancelled")},
                               {OrderItemInput{.description = "Kurta", .lineTotal = 100}});
-    ASSERT_TRUE(TestApp::waitUntil([&] { return subtitleOf("Customer 7") == "1 profile • 0 active orders"; }));
+    ASSERT_TRUE(
+        TestApp::waitUntil([&] { return subtitleOf("Customer 7") == "1 profile • 0 active orders"; }));
     QTest::qWait(50);
     EXPECT_EQ(sent, QStringList{"changed 7-7"});
 }

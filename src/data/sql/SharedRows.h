@@ -40,7 +40,9 @@ public:
         friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
         friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
         friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
-        friend difference_type operator-(const const_iterator& a, const const_iterator& b) { return a.at_ - b.at_; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+            return a.at_ - b.at_;
+        }
         friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.at_ == b.at_; }
         friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.at_ <=> b.at_; }
 

@@ -8,11 +8,12 @@ namespace {
 
 // The positions of the longest strictly increasing run (not necessarily adjacent) of values.
 std::vector<std::size_t> longestIncreasing(const std::vector<std::size_t>& values) {
-    std::vector<std::size_t> tails;        // per run length - 1: position of the smallest last value
+    std::vector<std::size_t> tails;  // per run length - 1: position of the smallest last value
     std::vector<std::size_t> before(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto at = std::lower_bound(tails.begin(), tails.end(), values[i],
-                                         [&](std::size_t tail, std::size_t value) { return values[tail] < value; });
+        const auto at =
+            std::lower_bound(tails.begin(), tails.end(), values[i],
+                             [&](std::size_t tail, std::size_t value) { return values[tail] < value; });
         before[i] = at == tails.begin() ? SIZE_MAX : *(at - 1);
         if (at == tails.end()) {
             tails.push_back(i);

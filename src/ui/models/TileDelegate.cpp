@@ -1,7 +1,7 @@
 #include "ui/models/TileDelegate.h"
 
-#include "app/theme/AppTheme.h"
 #include "platform/MaterialIcons.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -21,7 +21,8 @@ QColor withAlpha(QColor color, int alpha) {
 
 }  // namespace
 
-TileDelegate::TileDelegate(int tileHeight, QObject* parent) : QStyledItemDelegate(parent), tileHeight_(tileHeight) {}
+TileDelegate::TileDelegate(int tileHeight, QObject* parent)
+    : QStyledItemDelegate(parent), tileHeight_(tileHeight) {}
 
 QSize TileDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     return {option.rect.width(), tileHeight_};
@@ -68,7 +69,8 @@ const QIcon& TileDelegate::iconNamed(const QString& name) const {
     return *found;
 }
 
-void TileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void TileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
     const ThemeColors& colors = AppTheme::current();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -90,7 +92,8 @@ void TileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
             painter->setBrush(withAlpha(colors.onSurface, 24));
             painter->drawEllipse(rects[i]);
         }
-        const QRect icon(rects[i].center() - QPoint(iconSize / 2 - 1, iconSize / 2 - 1), QSize(iconSize, iconSize));
+        const QRect icon(rects[i].center() - QPoint(iconSize / 2 - 1, iconSize / 2 - 1),
+                         QSize(iconSize, iconSize));
         iconNamed(buttons[i].icon).paint(painter, icon);
     }
     painter->restore();

@@ -15,8 +15,8 @@ class TileDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     struct Button {
-        QString name;     // what TileListView::buttonPressed reports
-        QString icon;     // a Material icon name
+        QString name;  // what TileListView::buttonPressed reports
+        QString icon;  // a Material icon name
         QString toolTip;
     };
 
@@ -31,7 +31,8 @@ public:
     // Where the tile at tileRect shows its button of that name; null when it has none.
     QRect buttonRect(const QRect& tileRect, const QModelIndex& index, const QString& name) const;
     // The button of the tile at tileRect under point, if any.
-    std::optional<Button> buttonAt(const QRect& tileRect, const QModelIndex& index, const QPoint& point) const;
+    std::optional<Button> buttonAt(const QRect& tileRect, const QModelIndex& index,
+                                   const QPoint& point) const;
     // Where the pointer is, in the coordinates tiles are painted in; a button under it is highlighted.
     void setPointer(std::optional<QPoint> pointer) { pointer_ = pointer; }
 

@@ -100,7 +100,8 @@ bool TileListView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (const auto button = buttonUnder(help->pos())) {
-            QToolTip::showText(help->globalPos(), button->toolTip, viewport(), visualRect(indexAt(help->pos())));
+            QToolTip::showText(help->globalPos(), button->toolTip, viewport(),
+                               visualRect(indexAt(help->pos())));
         } else {
             QToolTip::hideText();
         }
