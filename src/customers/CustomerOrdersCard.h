@@ -2,6 +2,7 @@
 
 #include "customers/CustomerDetailData.h"
 #include "data/tables/OrderItemsTable.h"
+#include "data/sql/SharedRows.h"
 #include "ui/theme/Card.h"
 
 #include <optional>
@@ -26,7 +27,7 @@ public:
     void showReadFailure();
 
 private:
-    void showOrders(const std::vector<OrderItem>& items, bool failed = false);
+    void showOrders(const SharedRows<OrderItem>& items, bool failed = false);
     void editOrder(const Order& order, const ProfileLabels& labels);
 
     ProviderScope& scope_;

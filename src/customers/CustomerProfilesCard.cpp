@@ -44,11 +44,11 @@ CustomerProfilesCard::CustomerProfilesCard(ProviderScope& scope, std::int64_t cu
     showProfiles({});
     LiveQuery<MeasurementProfile>* profiles =
         scope.read(measurementProfilesRepositoryProvider).watchProfilesOfCustomer(this, customerId);
-    profiles->listen([this](const std::vector<MeasurementProfile>& rows) { showProfiles(rows); },
+    profiles->listen([this](const SharedRows<MeasurementProfile>& rows) { showProfiles(rows); },
                      [this](std::exception_ptr) { showProfiles({}, true); });
 }
 
-void CustomerProfilesCard::showProfiles(const std::vector<MeasurementProfile>& profiles, bool failed) {
+void CustomerProfilesCard::showProfiles(const SharedRows<MeasurementProfile>& profiles, bool failed) {
     readFailure_->setVisible(failed);
     emptyText_->setVisible(profiles.empty() && !failed);
     card_->setVisible(!profiles.empty());

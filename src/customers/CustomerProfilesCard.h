@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/MeasurementProfilesTable.h"
+#include "data/sql/SharedRows.h"
 
 #include <QWidget>
 
@@ -24,7 +25,7 @@ public:
 
 private:
     // A failed read shows no tiles and says so, instead of the hint.
-    void showProfiles(const std::vector<MeasurementProfile>& profiles, bool failed = false);
+    void showProfiles(const SharedRows<MeasurementProfile>& profiles, bool failed = false);
     QWidget* profileTile(const MeasurementProfile& profile, QWidget* parent);
 
     ProviderScope& scope_;
