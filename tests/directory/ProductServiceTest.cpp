@@ -1,7 +1,9 @@
 #include "directory/AccountCredential.h"
+#include "directory/AppInstallId.h"
 #include "directory/ProductService.h"
 #include "directory/ServiceErrorBody.h"
 #include "platform/core/AppError.h"
+#include "support/TempPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,16 @@ TEST(ProductServiceTest, CredentialFieldsKeepTheirOrderAndLeaveOutAMissingInstal
               QStringList({"google_user_id", "google_email", "id_token"}));
     EXPECT_FALSE((AccountCredential{"g", "e", "", std::nullopt}.isComplete()));
     EXPECT_TRUE(credential(std::nullopt).isComplete());
+}
+
+TEST(ProductServiceTest, TheInstallationIdIsMadeOnceAndKeptInThePreferences) {
+    TempPreferences preferences;
+    const QString first = appInstallId();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(appInstallId(), first);
+    EXPECT_EQ(preferences.fileContent().value("app_install_id").toString(), first);
+    preferences.store().clear();
+    EXPECT_NE(appInstallId(), first);
 }
 
 TEST(ProductServiceTest, EndpointAddressIgnoresOneTrailingSlashAndEncodesTheQuery) {
