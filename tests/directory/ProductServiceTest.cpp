@@ -49,7 +49,7 @@ TEST(ProductServiceTest, EndpointAddressIgnoresOneTrailingSlashAndEncodesTheQuer
     EXPECT_EQ(plain, slashed);
     EXPECT_EQ(
         plain.toEncoded(),
-        "https://api.example.com/wp-json/qvl/v1/referral?email=shop%2B1%40example.com&note=a%20b%26c%3Dd");
+        "https://api.example.com/wp-json/qvl/v1/referral?email=shop%2B1%40example.com&note=a+b%26c%3Dd");
     EXPECT_EQ(productService::endpointUrl("http://127.0.0.1:8123", "directory/me").toEncoded(),
               "http://127.0.0.1:8123/wp-json/qvl/v1/directory/me");
 }
