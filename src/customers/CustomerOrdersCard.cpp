@@ -2,7 +2,7 @@
 
 #include "customers/CustomerOrderActions.h"
 #include "customers/CustomerOrderTile.h"
-#include "customers/OrderLines.h"
+#include "data/OrderLines.h"
 #include "data/RepositoryProviders.h"
 #include "orders/OrderEditorLauncher.h"
 #include "platform/TaskRunner.h"
@@ -55,11 +55,11 @@ void CustomerOrdersCard::setDetailData(const std::optional<CustomerDetailData>& 
     delete items_;
     showOrders({});
     items_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrders(this, ids);
-    items_->listen([this](const std::vector<OrderItem>& items) { showOrders(items); },
+    items_->listen([this](const SharedRows<OrderItem>& items) { showOrders(items); },
                    [this](std::exception_ptr) { showOrders({}); });
 }
 
-void CustomerOrdersCard::showOrders(const std::vector<OrderItem>& items) {
+void CustomerOrdersCard::showOrders(const SharedRows<OrderItem>& items) {
     while (QLayoutItem* item = tiles_->takeAt(0)) {
         delete item->widget();
         delete item;
