@@ -5,6 +5,7 @@
 #include "data/sql/ChangeReports.h"
 #include "data/sql/Connection.h"
 #include "data/sql/LiveQuery.h"
+#include "data/sql/RowAppender.h"
 #include "data/sql/Transaction.h"
 
 #include <QObject>
@@ -37,20 +38,22 @@ public:
     // fails with the same error. After close every statement fails.
     Connection& connection();
     ChangeReports& changeReports() { return reports_; }
+    // The file opened, or tried at the last opening; empty before one or when none could be located.
+    const QString& filePath() const { return path_; }
 
     template <class Row>
     std::vector<Row> select(const QString& sql, const SqlValues& values = {}) {
         std::vector<Row> rows;
-        RowRefill<Row> refill(rows);
-        selectInto(refill, sql, values);
+        RowAppender<Row> appender(rows);
+        selectInto(appender, sql, values);
         return rows;
     }
 
-    // Adds the result to rows.
-    template <class Row>
-    void selectInto(RowRefill<Row>& rows, const QString& sql, const SqlValues& values = {}) {
+    // Adds the result to rows (a RowAppender or a SharedRowsBuilder).
+    template <class Rows>
+    void selectInto(Rows& rows, const QString& sql, const SqlValues& values = {}) {
         StatementUse statement = connection().use(sql, values);
-        readAllRows<Row>(*statement, rows);
+        readAllRows(*statement, rows);
     }
 
     template <class Row>
@@ -89,7 +92,7 @@ public:
     template <class Row>
     LiveQuery<Row>* watch(QObject* owner, QStringList tables, QString sql, SqlValues values = {}) {
         return watch<Row>(owner, std::move(tables),
-                          [this, sql = std::move(sql), values = std::move(values)](RowRefill<Row>& rows) {
+                          [this, sql = std::move(sql), values = std::move(values)](SharedRowsBuilder<Row>& rows) {
                               selectInto(rows, sql, values);
                           });
     }
@@ -107,7 +110,7 @@ public:
             watch<Row>(owner, {table}, QStringLiteral("SELECT * FROM \"%1\";").arg(table));
         query->readOnlyChangedRows(
             [this, sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"id\" = ?;").arg(table)](
-                std::int64_t id, RowRefill<Row>& rows) { selectInto(rows, sql, {id}); });
+                std::int64_t id, SharedRowsBuilder<Row>& rows) { selectInto(rows, sql, {id}); });
         return query;
     }
 
@@ -125,6 +128,7 @@ private:
     std::int64_t runOnRow(const QString& sql, const SqlValues& values, const QString& table, std::int64_t id);
 
     FileLocator locateFile_;
+    QString path_;
     ChangeReports reports_;
     std::unique_ptr<Connection> connection_;
     std::exception_ptr failure_;

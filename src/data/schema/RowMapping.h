@@ -6,8 +6,9 @@
 #include "data/schema/RowValidationError.h"
 #include "data/schema/Value.h"
 #include "data/sql/DatabaseError.h"
-#include "data/sql/RowRefill.h"
 #include "data/sql/Statement.h"
+
+#include <QStringList>
 
 #include <cmath>
 #include <concepts>
@@ -131,14 +132,14 @@ private:
     std::vector<int> indexes_;
 };
 
-// Adds every result row to rows. Each is read in place: a row is large, and building it aside to
-// move it into the list would write it twice.
-template <class Row>
-void readAllRows(Statement& statement, RowRefill<Row>& rows) {
+// Adds every result row to rows (a RowAppender or a SharedRowsBuilder). Each is read in place: a row is
+// large, and building it aside to move it into the list would write it twice.
+template <class Rows>
+void readAllRows(Statement& statement, Rows& rows) {
     if (!statement.step()) {
         return;
     }
-    const RowReader<Row> reader(statement);
+    const RowReader<typename Rows::Row> reader(statement);
     do {
         reader.readInto(statement, rows.next());
     } while (statement.step());
@@ -180,6 +181,22 @@ QString recordText(const R& record) {
     return text + QLatin1Char(')');
 }
 
+// "Companion(fullName, phone)": the type and the names of its present fields, without their values,
+// so that an error text quoting it can go into an error report or a mail.
+template <TableRecord R>
+QString presentFieldNames(const R& companion) {
+    QStringList names;
+    const auto& columns = R::Table::schema().columns();
+    std::size_t i = 0;
+    R::forEachField(companion, [&](const auto& field) {
+        if (field.isPresent()) {
+            names << columns[i].field;
+        }
+        ++i;
+    });
+    return QString::fromLatin1(R::typeName) + QLatin1Char('(') + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 enum class WriteKind { insert, update };
 
 // The column rules, checked before any statement is built. Throws RowValidationError on failure.
@@ -201,7 +218,7 @@ void validateCompanion(const Companion& companion, WriteKind kind) {
         }
     });
     if (!failures.empty()) {
-        throw RowValidationError(recordText(companion), std::move(failures));
+        throw RowValidationError(presentFieldNames(companion), std::move(failures));
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 // A Documents and a temporary folder, and a folder outside both for what links point at.
@@ -43,22 +45,40 @@ TEST_F(ProgramFileDeletionTest, NeverFollowsOrRemovesALink) {
     EXPECT_FALSE(QFileInfo::exists(documents("invoices/invoice_INV-1.pdf")));
 }
 
-TEST_F(ProgramFileDeletionTest, ReportsAnEntryItCannotDeleteAndGoesOnWithTheRest) {
+TEST_F(ProgramFileDeletionTest, LeavesEntriesThatOnlyLookLikeItsFilesAndDeletesTheRest) {
     writeTestFile(documents("quotations/quotation_QTN-1.pdf/inside.txt"));
     writeTestFile(documents("quotations/quotation_QTN-2.pdf"));
+    writeTestFile(documents("images/img_0001.jpg"));
+    writeTestFile(documents("images/img_1718000000000.jpg"));
     writeTestFile(documents("analytics/businessname_tavrosel_analytics_2025.pdf"));
     writeTestFile(documents("cached_google_avatar.jpg"));
     const QString edited = QDir(paths.paths().temporaryFolder()).filePath("tavrosel_edited_images");
     writeTestFile(edited + "/image_3_1718000000000.jpg");
 
-    const QStringList notDeleted = deleteProgramFiles();
+    EXPECT_TRUE(deleteProgramFiles().isEmpty());
 
-    EXPECT_EQ(notDeleted, QStringList{documents("quotations/quotation_QTN-1.pdf")});
     EXPECT_TRUE(QFileInfo::exists(documents("quotations/quotation_QTN-1.pdf/inside.txt")));
+    EXPECT_TRUE(QFileInfo::exists(documents("images/img_0001.jpg")));
     EXPECT_FALSE(QFileInfo::exists(documents("quotations/quotation_QTN-2.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(documents("images/img_1718000000000.jpg")));
     EXPECT_FALSE(QFileInfo::exists(documents("analytics")));
     EXPECT_FALSE(QFileInfo::exists(documents("cached_google_avatar.jpg")));
     EXPECT_FALSE(QFileInfo::exists(edited));
+}
+
+TEST_F(ProgramFileDeletionTest, ReportsAFileItCannotDeleteAndGoesOnWithTheRest) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "folder permissions do not stop the superuser";
+    }
+    writeTestFile(documents("quotations/quotation_QTN-1.pdf"));
+    writeTestFile(documents("invoices/invoice_INV-1.pdf"));
+    QFile::setPermissions(documents("quotations"), QFile::ReadOwner | QFile::ExeOwner);
+
+    const QStringList notDeleted = deleteProgramFiles();
+    QFile::setPermissions(documents("quotations"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(notDeleted, QStringList{documents("quotations/quotation_QTN-1.pdf")});
+    EXPECT_FALSE(QFileInfo::exists(documents("invoices")));
 }
 
 }  // namespace

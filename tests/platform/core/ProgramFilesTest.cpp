@@ -27,6 +27,9 @@ TEST(ProgramFilesTest, TellsTheProgramsFileNamesFromOthers) {
         {"images", "img_1718000000000.HEIC", true},
         {"images", "img_restore_12_1718000000000.png", true},
         {"images", "img_.jpg", false},
+        {"images", "img_0001.jpg", false},
+        {"images", "img_171800000000.jpg", false},
+        {"images", "img_restore_12_0001.png", false},
         {"images", "img_1718000000000", false},
         {"images", "img_1718000000000.jpg.bak", false},
         {"images", "holiday.png", false},
@@ -45,15 +48,18 @@ TEST(ProgramFilesTest, TellsTheProgramsFileNamesFromOthers) {
         {"invoice_qr", "bank_qr_1718000000000.png", true},
         {"invoice_qr", "bank_qr_restore_1718000000000.jpg", true},
         {"invoice_qr", "bank_qr_1718000000000.jpg", false},
+        {"invoice_qr", "bank_qr_1.png", false},
         {"directory", "logo_1718000000000.jpg", true},
         {"directory", "logo_restore_1718000000000.png", true},
         {"directory", "store_image_pre_1718000000000.jpg", true},
         {"directory", "store_image_upload_1718000000000.webp", true},
         {"directory", "listing.json", false},
+        {"directory", "logo_2024.jpg", false},
         {"analytics", "kedai_jahit_ali_tavrosel_analytics_2025_03.pdf", true},
         {"analytics", "businessname_tavrosel_analytics_2025.pdf", true},
         {"analytics", "Kedai Ali_tavrosel_analytics_2025.pdf", false},
         {"analytics", "report_2025.pdf", false},
+        {"analytics", "kedai_tavrosel_analytics_25.pdf", false},
         {"measurement_profiles", "profile_Siti_Aminah_Baju_kurung_2025-03-01.pdf", true},
         {"measurement_profiles", "profile___2025-03-01.pdf", true},
         {"measurement_profiles", "profile_Siti_2025-03-01.pdf", false},
@@ -65,6 +71,7 @@ TEST(ProgramFilesTest, TellsTheProgramsFileNamesFromOthers) {
     }
     EXPECT_TRUE(ProgramFiles::editedImagesFolder().isProgramFileName("image_7_1718000000000.jpg"));
     EXPECT_FALSE(ProgramFiles::editedImagesFolder().isProgramFileName("image_7.jpg"));
+    EXPECT_FALSE(ProgramFiles::editedImagesFolder().isProgramFileName("image_7_0001.jpg"));
 }
 
 }  // namespace

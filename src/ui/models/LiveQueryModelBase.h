@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+// The part of LiveQueryModel that is not about its row type (see LiveQueryModel.h).
+class LiveQueryModelBase : public QAbstractListModel {
+    Q_OBJECT
+public:
+    // The row's id, a qint64.
+    static constexpr int idRole = Qt::UserRole + 1;
+
+    using QAbstractListModel::QAbstractListModel;
+
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Whether the last run of the query failed: the list shows no rows then, and must say why
+    // rather than look empty.
+    bool readFailed() const { return readFailed_; }
+
+signals:
+    // The rows shown are up to date with a delivery or a new filter; sent after the row signals.
+    void updated();
+
+protected:
+    bool readFailed_ = false;
+};
