@@ -211,7 +211,7 @@ TEST_F(CustomersScreenTest, SavingAnOrderUpdatesOneRowAndResetsNothing) {
                               {OrderItemInput{.description = "Kurta", .lineTotal = 100}});
     ASSERT_TRUE(
         TestApp::waitUntil([&] { return subtitleOf("Customer 7") == "1 profile • 0 active orders"; }));
-    QTest::qWait(50);
+    runUntilIdle();
     EXPECT_EQ(sent, QStringList{"changed 7-7"});
 }
 

@@ -265,7 +265,7 @@ TEST_F(OrderEditorScreenTest, AnOverflowingTotalIsUnreadableAndRefusesTheSave) {
     EXPECT_EQ(field(shown[1], "itemLineTotal")->text(), QStringLiteral("5.00"));
 
     save(editor);
-    QTest::qWait(50);
+    runUntilIdle();
     EXPECT_EQ(app.router().currentPage(), editor.data());
     EXPECT_TRUE(editor->findChild<QLabel*>(QStringLiteral("orderAmountsError"))->isVisible());
     EXPECT_TRUE(unhandledErrors.empty());

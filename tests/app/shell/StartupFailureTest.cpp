@@ -31,7 +31,7 @@ TEST(StartupFailureTest, ADatabaseThatCannotBeOpenedStopsOnAScreenNamingTheFileA
 
         auto failure = [&] { return window.findChild<QLabel*>("startupFailure"); };
         ASSERT_TRUE(TestApp::waitUntil([&] { return failure() && failure()->isVisible(); }));
-        QTest::qWait(100);
+        runUntilIdle();
         EXPECT_EQ(window.restartScope()->rootApp()->router()->currentLocation(), "/startup");
         EXPECT_EQ(window.findChild<QWidget*>("homeDashboardScreen"), nullptr);
         EXPECT_EQ(window.findChild<QLabel*>("startupText")->text(), "Tavrosel tidak dapat membuka rekodnya");

@@ -277,7 +277,7 @@ TEST_F(PayoutFormTest, TellsWhatHappenedWhenSendingFails) {
 TEST_F(PayoutFormTest, AnEmptyFieldStopsTheSaveWithItsOwnMessage) {
     fill("Ana", "  ", "1234");
     save();
-    QTest::qWait(50);
+    runUntilIdle();
     EXPECT_TRUE(window.findChild<QLabel*>("payoutBankError")->isVisible());
     EXPECT_FALSE(window.findChild<QLabel*>("payoutFullNameError")->isVisible());
     EXPECT_FALSE(window.findChild<QLabel*>("payoutAccountNumberError")->isVisible());
