@@ -1,5 +1,7 @@
 #include "app/settings/ResetAppProviders.h"
 
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/GoogleAuthController.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/preferences/LocaleNotifier.h"
 #include "ui/preferences/MeasurementUnitNotifier.h"
@@ -13,6 +15,8 @@ const ProviderBase* const resetProviders[] = {
     &themeModeProvider,
     &localeProvider,
     &measurementUnitProvider,
+    &googleAuthProvider,
+    &cachedGoogleProfileProvider,
 };
 
 }  // namespace
