@@ -1,5 +1,6 @@
 #include "app/settings/ResetAppProviders.h"
 
+#include "cloud/drive/DriveStorageService.h"
 #include "cloud/google/CachedGoogleProfileController.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "platform/core/ProviderScope.h"
@@ -17,6 +18,7 @@ const ProviderBase* const resetProviders[] = {
     &measurementUnitProvider,
     &googleAuthProvider,
     &cachedGoogleProfileProvider,
+    &driveStorageServiceProvider,
 };
 
 }  // namespace
