@@ -3,6 +3,7 @@
 #include "cloud/drive/DriveStorageService.h"
 #include "cloud/google/CachedGoogleProfileController.h"
 #include "cloud/google/GoogleAuthController.h"
+#include "directory/referral/CachedReferralNotifier.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/preferences/LocaleNotifier.h"
 #include "ui/preferences/MeasurementUnitNotifier.h"
@@ -19,6 +20,7 @@ const ProviderBase* const resetProviders[] = {
     &googleAuthProvider,
     &cachedGoogleProfileProvider,
     &driveStorageServiceProvider,
+    &cachedReferralProvider,
 };
 
 }  // namespace
