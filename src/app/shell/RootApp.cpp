@@ -1,10 +1,12 @@
 #include "app/shell/RootApp.h"
 
 #include "app/errors/ErrorReportOffer.h"
-#include "app/shell/AppDrawer.h"
 #include "app/shell/AppRoutes.h"
 #include "app/shell/AppStartupState.h"
 #include "app/shell/QuickAddSheet.h"
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/DrawerAccountOfLink.h"
+#include "cloud/google/GoogleAuthController.h"
 #include "platform/Router.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
@@ -36,7 +38,9 @@ RootApp::RootApp(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope
 
 RootApp::~RootApp() = default;
 
-void RootApp::openDrawer(ProviderScope& scope, QWidget* host) { AppDrawer::open(scope, host); }
+DrawerAccount RootApp::drawerAccount() const {
+    return drawerAccountOf(scope_.read(googleAuthProvider).state(), scope_.read(cachedGoogleProfileProvider).state());
+}
 
 QCoro::Task<> RootApp::showQuickAdd(ProviderScope& scope, QWidget* host) { return showQuickAddSheet(scope, host); }
 

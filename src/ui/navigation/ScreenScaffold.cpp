@@ -3,8 +3,8 @@
 #include "platform/MaterialIcons.h"
 #include "platform/Router.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/AppDrawer.h"
 #include "ui/navigation/DockMetrics.h"
-#include "ui/navigation/ShellHost.h"
 #include "ui/navigation/StandardDock.h"
 #include "ui/theme/AppTheme.h"
 
@@ -32,11 +32,7 @@ ScreenScaffold::ScreenScaffold(ProviderScope& scope, Leading leading, QWidget* p
         if (leading == Leading::drawer) {
             button->setObjectName(QStringLiteral("appBarMenu"));
             button->setIcon(MaterialIcons::icon(QStringLiteral("menu"), iconColour));
-            connect(button, &QToolButton::clicked, this, [this] {
-                if (ShellHost* shell = ShellHost::of(this)) {
-                    shell->openDrawer(scope_, this);
-                }
-            });
+            connect(button, &QToolButton::clicked, this, [this] { AppDrawer::open(scope_, this); });
         } else {
             const bool close = leading == Leading::close;
             button->setObjectName(close ? QStringLiteral("appBarClose") : QStringLiteral("appBarBack"));

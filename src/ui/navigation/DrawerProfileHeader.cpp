@@ -1,4 +1,4 @@
-#include "app/shell/DrawerProfileHeader.h"
+#include "ui/navigation/DrawerProfileHeader.h"
 
 #include "ui/theme/AppTheme.h"
 #include "ui/widgets/BrandLogo.h"
