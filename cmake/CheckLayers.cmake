@@ -31,11 +31,21 @@ foreach(file IN LISTS files)
     else()
       set(reason "${layer} may not use ${target}")
     endif()
-    message(NOTICE "src/${file}: #include \"${included}\": ${reason}")
+    string(REPLACE ";" ", " reach "${TAVROSEL_LAYER_${layer}_REACH}")
+    set(allowed "${layer} may include: ${reach}")
+    if(TAVROSEL_LAYER_${layer}_OPENS)
+      string(REPLACE ";" ", " opens "${TAVROSEL_LAYER_${layer}_OPENS}")
+      string(APPEND allowed "; and the *Launcher.h headers of: ${opens}")
+    endif()
+    message(NOTICE "src/${file}: #include \"${included}\": ${reason}\n    (${allowed})")
     math(EXPR wrong "${wrong} + 1")
   endforeach()
 endforeach()
 
 if(wrong GREATER 0)
-  message(FATAL_ERROR "${wrong} include(s) go against the layers of cmake/Layers.cmake")
+  message(FATAL_ERROR "${wrong} include(s) go against the layers of cmake/Layers.cmake.\n"
+    "Lower layers (platform/core, data, platform, ui, documents) never include a feature: move what "
+    "both need down into the lowest layer that uses it. A feature includes another feature only "
+    "where it opens or hosts it, and then only that feature's *Launcher.h (a small header of entry "
+    "points), with an OPENS entry in cmake/Layers.cmake. See CONTRIBUTING.md, \"Layers\".")
 endif()
