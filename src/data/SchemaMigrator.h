@@ -13,7 +13,8 @@ class SchemaMigrator {
 public:
     explicit SchemaMigrator(Connection& connection) : connection_(connection) {}
 
-    // Throws when a step fails, and for a file written by a newer program, which is left untouched.
+    // Throws when a step fails, and for a file of a newer or an unknown (negative) version, which is left
+    // untouched.
     void migrate();
     // The indexes of the columns the program looks rows up by, made when missing. They leave the
     // schema version as it is: any reader of this version reads a file with or without them.

@@ -7,6 +7,8 @@
 #include "app/dashboard/MonthName.h"
 #include "app/dashboard/WeekBreakdownSheet.h"
 #include "data/OrdersRepository.h"
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/GoogleAuthController.h"
 #include "data/RepositoryProviders.h"
 #include "platform/SnackbarHost.h"
 #include "platform/TaskRunner.h"
@@ -43,6 +45,20 @@ HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent)
     OrdersRepository& orders = scope_.read(ordersRepositoryProvider);
     follow(orders.watchAllOrders(this), orders_);
     follow(orders.watchAllItems(this), items_);
+    watchAccount();
+}
+
+// The link state and the cached profile name the user and give the avatar its picture.
+void HomeDashboardScreen::watchAccount() {
+    scope_.listen(googleAuthProvider, this, std::function<void(GoogleAuthController&)>([this](GoogleAuthController& auth) {
+                      link_ = auth.state();
+                      rebuild();
+                  }));
+    scope_.listen(cachedGoogleProfileProvider, this,
+                  std::function<void(CachedGoogleProfileController&)>([this](CachedGoogleProfileController& profile) {
+                      cachedProfile_ = profile.state();
+                      rebuild();
+                  }));
 }
 
 template <class Row>
@@ -80,10 +96,14 @@ void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
     snapshot_ = makeDashboardSnapshot(orders_, items_, selection_, now.date(), locale);
-    // The business name and the linked account's name join the greeting with the invoice settings and
-    // the Google account link.
+    // The business name joins the greeting with the invoice settings.
+    const QString businessName;
+    const GoogleAccountInfo* account = link_.account();
+    const std::optional<QString> photoUrl = account && account->photoUrl ? account->photoUrl : cachedProfile_.photoUrl;
     body_->showSnapshot(snapshot_,
-                        {greetingForHour(now.time().hour(), isMalay(this)), std::nullopt, QString()}, locale);
+                        {greetingForHour(now.time().hour(), isMalay(this)), greetingName(businessName, link_, cachedProfile_),
+                         businessName, cachedProfile_.avatarFilePath.value_or(QString()), photoUrl.value_or(QString())},
+                        locale);
 }
 
 void HomeDashboardScreen::setSelectedYear(int year) {

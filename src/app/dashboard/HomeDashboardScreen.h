@@ -2,6 +2,8 @@
 
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/DashboardSnapshot.h"
+#include "cloud/google/CachedGoogleProfile.h"
+#include "cloud/google/GoogleAuthState.h"
 #include "data/sql/LiveQuery.h"
 #include "platform/BackRequestHandler.h"
 #include "ui/navigation/BackPressExitRule.h"
@@ -28,6 +30,7 @@ private:
     void follow(LiveQuery<Row>* query, SharedRows<Row>& rows);
     // One rebuild after the deliveries a write causes, however many there are.
     void rebuildSoon();
+    void watchAccount();
     // Computes the figures afresh from the rows and the selection and shows them.
     void rebuild();
     QString localeName() const;
@@ -47,4 +50,6 @@ private:
     SharedRows<OrderItem> items_;  // of every order, so a save reads only the items it wrote
     bool rebuildQueued_ = false;
     DashboardSnapshot snapshot_;
+    GoogleAuthState link_ = GoogleAuthState::signedOut();
+    CachedGoogleProfile cachedProfile_;
 };
