@@ -1,17 +1,20 @@
 #include "customers/CustomerOrdersCard.h"
 
-#include "customers/CustomerOrderActions.h"
 #include "customers/CustomerOrderTile.h"
 #include "data/OrderLines.h"
 #include "data/RepositoryProviders.h"
+#include "orders/CustomerOrdersLauncher.h"
+#include "orders/OrderDeletion.h"
 #include "orders/OrderEditorLauncher.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,17 +25,27 @@ constexpr std::size_t shownOrderCount = 10;
 
 }  // namespace
 
-CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, std::optional<QString> customerName,
-                                       QWidget* parent)
+CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, std::int64_t customerId,
+                                       std::optional<QString> customerName, QWidget* parent)
     : Card(parent),
       scope_(scope),
+      customerId_(customerId),
       customerName_(std::move(customerName)),
       emptyText_(new QLabel(
           pickText(parent, QStringLiteral("No active orders."), QStringLiteral("Tiada tempahan aktif.")),
           this)),
       tiles_(new QVBoxLayout) {
-    // "View all" and "Generate invoice" join the header with the orders screen and the invoices.
     addHeading(pickText(parent, QStringLiteral("Orders"), QStringLiteral("Tempahan")));
+    auto* viewAll = new QPushButton(pickText(parent, QStringLiteral("View all"), QStringLiteral("Lihat semua")), this);
+    viewAll->setObjectName(QStringLiteral("ordersViewAll"));
+    viewAll->setAutoDefault(false);
+    connect(viewAll, &QPushButton::clicked, this,
+            [this] { startTask(openCustomerOrders(scope_, this, customerId_, customerName_)); });
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(viewAll);
+    // "Generate invoice" joins here with the multi-order invoice.
+    actions->addStretch(1);
+    column()->addLayout(actions);
     emptyText_->setObjectName(QStringLiteral("ordersEmpty"));
     addWidget(emptyText_);
     tiles_->setSpacing(8);
@@ -76,7 +89,9 @@ void CustomerOrdersCard::showOrders(const std::vector<OrderItem>& items) {
         connect(tile, &CustomerOrderTile::openRequested, this,
                 [this, order, labels] { editOrder(order, labels); });
         connect(tile, &CustomerOrderTile::actionsRequested, this,
-                [this, order] { startTask(showCustomerOrderActions(scope_, order, this)); });
+                [this, id = order.id] {
+                    startTask(showDeleteOrderSheet(scope_.read(ordersRepositoryProvider), id, this));
+                });
         tiles_->addWidget(tile);
     }
 }

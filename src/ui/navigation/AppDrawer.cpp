@@ -35,6 +35,8 @@ struct DrawerEntry {
 const DrawerEntry entries[] = {
     {"drawerHome", "dashboard", "Tavrosel", "Tavrosel", "/", false},
     {"drawerCustomers", "people", "Customers", "Pelanggan", "/customers", false},
+    {"drawerOrders", "receipt_long", "Orders", "Tempahan", "/orders", false},
+    {"drawerCalendar", "calendar_month", "Calendar", "Kalendar", "/orders/calendar", false},
     {"drawerSettings", "settings", "Settings", "Tetapan", "/settings", true},
     {"drawerAbout", "info_outline", "About", "Tentang", "/about", false},
     {"drawerSupport", "help_outline", "Support", "Bantuan", "/support", false},

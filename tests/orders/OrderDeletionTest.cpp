@@ -1,4 +1,4 @@
-#include "orders/list/OrderDeletion.h"
+#include "orders/OrderDeletion.h"
 
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/preferences/LocaleNotifier.h"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "orders/list/OrdersRange.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+// The range chips of an order list with the description of the range in force and, for a picked
+// range, its first and last day. It only shows the state it is given; a tap asks for a range.
+class OrdersRangePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit OrdersRangePanel(QWidget* parent);
+
+    void showRange(OrdersRange range, const std::optional<DateRange>& dateRange);
+
+signals:
+    // Also for the chip already selected: a second tap on "Date range" picks a range again.
+    void rangeTapped(OrdersRange range);
+
+private:
+    std::vector<QPushButton*> chips_;
+    QLabel* description_;
+    QLabel* caption_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/tables/OrdersTable.h"
+#include "orders/list/OrdersRange.h"
+#include "orders/list/StatusFilter.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QWidget>
+
+class OrderCardListView;
+class OrdersRangePanel;
+class OrdersSummaryBar;
+class ProviderScope;
+class StatusFilterBox;
+template <class Row>
+class LiveQueryModel;
+
+// "/orders": the counts of all orders, the way to the calendar, the date window and status filter, and
+// the cards of the orders that pass both, overdue work first. Everything follows the orders,
+// customers, profiles and line items as they are saved; the choices last as long as the page.
+class OrdersScreen : public QWidget {
+    Q_OBJECT
+public:
+    OrdersScreen(ProviderScope& scope, QWidget* parent);
+
+private:
+    QWidget* buildHeader();
+    void arrangeCards();
+    void showCounts();
+    void changeRange(OrdersRange range);
+    QCoro::Task<> pickCustomRange();
+    void openCustomer(const Order& order);
+
+    ProviderScope& scope_;
+    OrdersRange range_ = OrdersRange::next7Days;
+    StatusFilter statusFilter_;
+    DateRange customDateRange_;
+
+    LiveQueryModel<Order>* orders_;
+    OrdersSummaryBar* summary_ = nullptr;
+    OrdersRangePanel* rangePanel_ = nullptr;
+    StatusFilterBox* statusBox_ = nullptr;
+    OrderCardListView* cards_ = nullptr;
+};
