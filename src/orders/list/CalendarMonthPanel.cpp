@@ -57,18 +57,7 @@ void CalendarMonthPanel::showMonth(const MonthGrid& grid, const QDate& selectedD
     grid_->showMonth(grid, selectedDay, today);
 }
 
-void CalendarMonthPanel::setHeightLimit(int limit) {
-    heightLimit_ = limit;
-    fitGrid();
-}
-
-void CalendarMonthPanel::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    fitGrid();
-}
-
-void CalendarMonthPanel::fitGrid() {
-    // Room for five rows of cells as wide as a seventh of the panel, within the limit.
-    const int fiveRows = width() / 7 * 5;
-    grid_->setFixedHeight(std::clamp(fiveRows, std::min(heightLimit_, smallestGridHeight), heightLimit_));
+void CalendarMonthPanel::fitGrid(int width, int heightLimit) {
+    const int fiveRows = width / 7 * 5;
+    grid_->setFixedHeight(std::clamp(fiveRows, std::min(heightLimit, smallestGridHeight), heightLimit));
 }

@@ -14,21 +14,16 @@ public:
     explicit CalendarMonthPanel(QWidget* parent);
 
     void showMonth(const MonthGrid& grid, const QDate& selectedDay, const QDate& today);
-    // The most the grid may take: a share of the window's height.
-    void setHeightLimit(int limit);
+    // Room for five rows of cells a seventh of the width wide, at least the smaller of the limit and
+    // 170, at most the limit (a share of the window's height).
+    void fitGrid(int width, int heightLimit);
 
 signals:
     void previousMonthRequested();
     void nextMonthRequested();
     void dayTapped(const QDate& day);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void fitGrid();
-
     QLabel* title_;
     MonthGridView* grid_;
-    int heightLimit_ = 360;
 };

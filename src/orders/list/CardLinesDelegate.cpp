@@ -55,7 +55,7 @@ const CardLines& CardLinesDelegate::cardOf(const QModelIndex& index) const {
 
 QSize CardLinesDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int width = contentRect(QRect(0, 0, tileWidth_, 1), index).width();
-    int height = 2 * verticalPadding();
+    int height = 2 * paddingAbove();
     for (const CardLine& line : cardOf(index).lines) {
         const QFont font = fontOf(line, option.font);
         height += int(limitLines(line.text, font, width, line.maxLines).size()) * QFontMetrics(font).height() + lineGap;

@@ -14,6 +14,7 @@
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/DockMetrics.h"
 #include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -60,6 +61,10 @@ OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
     side_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     divider_ = new QFrame(body);
     divider_->setObjectName(QStringLiteral("calendarDivider"));
+    divider_->setFrameShadow(QFrame::Plain);
+    QPalette dividerPalette = divider_->palette();
+    dividerPalette.setColor(QPalette::WindowText, AppTheme::current().outline);
+    divider_->setPalette(dividerPalette);
     cards_ = makeOrderCards(scope, orders_, OrderCardDelegate::Place::calendar, body);
     cards_->setBottomRoom(dockClearance(parent));
     split_ = new QBoxLayout(QBoxLayout::TopToBottom, body);
@@ -95,10 +100,15 @@ void OrderCalendarScreen::layOut() {
     split_->setStretchFactor(side_, landscape ? 5 : 0);
     split_->setStretchFactor(cards_, landscape ? 6 : 1);
     divider_->setFrameShape(landscape ? QFrame::VLine : QFrame::HLine);
-    monthPanel_->setHeightLimit(int(window()->height() * (landscape ? landscapeGridShare : portraitGridShare)));
-    // Upright, the month and the chips take what they need and the list the rest.
-    side_->setMaximumHeight(landscape ? QWIDGETSIZE_MAX : sideColumn_->sizeHint().height());
+    const int sideWidth = (landscape ? width() * 5 / 11 : width()) - 32;
+    monthPanel_->fitGrid(sideWidth, int(window()->height() * (landscape ? landscapeGridShare : portraitGridShare)));
     sideColumn_->layout()->setContentsMargins(16, 12, 16, landscape ? dockClearance(this) : 12);
+    // Upright, the month and the chips take what they need and the list the rest. The column's size
+    // hint takes in the grid's new height only once the month tells it has a new size.
+    monthPanel_->layout()->invalidate();
+    monthPanel_->updateGeometry();
+    side_->setMinimumHeight(landscape ? 0 : sideColumn_->sizeHint().height());
+    side_->setMaximumHeight(landscape ? QWIDGETSIZE_MAX : sideColumn_->sizeHint().height());
 }
 
 void OrderCalendarScreen::arrangeCards() {

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScrollArea>
 
 OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryModel<Order>* orders,
                                      OrderCardLookups* lookups, CardLinesDelegate* delegate, QWidget* parent)
@@ -45,6 +46,42 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
 }
 
 void OrderCardListView::setEmptyText(const QString& text) { emptyText_->setText(text); }
+
+void OrderCardListView::scrollWithPage() {
+    scrollsWithPage_ = true;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    updateGeometries();
+}
+
+void OrderCardListView::updateGeometries() {
+    TileListView::updateGeometries();
+    if (!scrollsWithPage_) {
+        return;
+    }
+    // Without cards, room for the text that says so.
+    const int cards = orders_->rowCount() > 0 ? contentsSize().height() : 4 * fontMetrics().height();
+    const int height = cards + 2 * frameWidth();
+    if (height != this->height()) {
+        setFixedHeight(height);
+    }
+}
+
+void OrderCardListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    TileListView::currentChanged(current, previous);
+    if (!scrollsWithPage_ || !current.isValid()) {
+        return;
+    }
+    // The page scrolls to the card the keyboard moved to.
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* page = qobject_cast<QScrollArea*>(ancestor)) {
+            const QRect card = visualRect(current);
+            const QPoint centre = viewport()->mapTo(page->widget(), card.center());
+            page->ensureVisible(centre.x(), centre.y(), 0, card.height() / 2);
+            return;
+        }
+    }
+}
 
 void OrderCardListView::followShownOrders() {
     emptyText_->setVisible(orders_->rowCount() == 0);

@@ -20,12 +20,17 @@ public:
                       CardLinesDelegate* delegate, QWidget* parent);
 
     void setEmptyText(const QString& text);
+    // The list takes the height of all its cards and leaves the scrolling to the page around it; only
+    // the cards in view are painted.
+    void scrollWithPage();
     const Order& orderAt(const QModelIndex& index) const { return orders_->rowAt(index.row()); }
     // Only for a list made with lookups.
     const OrderCardLookups& lookups() const { return *lookups_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void followShownOrders();
@@ -35,4 +40,5 @@ private:
     OrderCardLookups* lookups_;  // none for cards that show only their order
     CardLinesDelegate* delegate_;
     QLabel* emptyText_;
+    bool scrollsWithPage_ = false;
 };

@@ -12,12 +12,12 @@ namespace {
 template <class Row, class Take>
 void follow(LiveQuery<Row>* query, OrderCardLookups* lookups, Take take) {
     query->listen(
-        [lookups, take](const std::vector<Row>& rows) {
+        [lookups, take](const SharedRows<Row>& rows) {
             take(rows);
             emit lookups->changed();
         },
         [lookups, take](std::exception_ptr) {
-            take(std::vector<Row>());
+            take(SharedRows<Row>());
             emit lookups->changed();
         });
 }
@@ -28,7 +28,7 @@ OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementPr
                                    OrdersRepository& orders, QObject* parent)
     : QObject(parent), orders_(orders) {
     if (customers) {
-        follow<Customer>(customers->watchAllCustomers(this), this, [this](const std::vector<Customer>& rows) {
+        follow<Customer>(customers->watchAllCustomers(this), this, [this](const SharedRows<Customer>& rows) {
             customerNames_.clear();
             customerNames_.reserve(qsizetype(rows.size()));
             for (const Customer& customer : rows) {
@@ -36,7 +36,7 @@ OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementPr
             }
         });
     }
-    follow<MeasurementProfile>(profiles.watchAllProfiles(this), this, [this](const std::vector<MeasurementProfile>& rows) {
+    follow<MeasurementProfile>(profiles.watchAllProfiles(this), this, [this](const SharedRows<MeasurementProfile>& rows) {
         profileLabels_.clear();
         profileLabels_.reserve(qsizetype(rows.size()));
         for (const MeasurementProfile& profile : rows) {
@@ -55,7 +55,7 @@ void OrderCardLookups::followItemsOf(std::vector<std::int64_t> orderIds) {
     delete items_;
     itemOrderIds_ = std::move(orderIds);
     items_ = orders_.watchItemsOfOrders(this, itemOrderIds_);
-    follow<OrderItem>(items_, this, [this](const std::vector<OrderItem>& rows) {
+    follow<OrderItem>(items_, this, [this](const SharedRows<OrderItem>& rows) {
         itemsByOrder_.clear();
         for (const OrderItem& item : rows) {
             itemsByOrder_[item.orderId].push_back(item);

@@ -1,5 +1,6 @@
 #include "orders/list/OrderRangeFilter.h"
 
+#include "data/sql/SharedRows.h"
 #include "data/OrderStatus.h"
 #include "platform/core/Clock.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 // Sorts positions by due time, keeping the given order among equal times. The times are taken once:
 // converting a date-time on every comparison costs more than the sort itself.
-void sortByDueTime(const std::vector<Order>& orders, std::vector<std::size_t>& positions) {
+void sortByDueTime(const SharedRows<Order>& orders, std::vector<std::size_t>& positions) {
     std::vector<std::pair<qint64, std::size_t>> keyed;
     keyed.reserve(positions.size());
     for (std::size_t position : positions) {
@@ -36,7 +37,7 @@ int compareOrdersByDueDate(const Order& a, const Order& b) {
     return aTime < bTime ? -1 : (aTime > bTime ? 1 : 0);
 }
 
-std::vector<std::size_t> filterOrdersByRange(const std::vector<Order>& orders, OrdersRange range,
+std::vector<std::size_t> filterOrdersByRange(const SharedRows<Order>& orders, OrdersRange range,
                                              const DateRange& dateRange, const QDate& today) {
     const std::optional<int> days = rangeDayCount(range);
     if (!days) {

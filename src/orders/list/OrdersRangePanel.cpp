@@ -2,10 +2,9 @@
 
 #include "ui/l10n/AppLocalizations.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,14 +25,11 @@ QLabel* captionLabel(const char* objectName, QWidget* parent) {
 OrdersRangePanel::OrdersRangePanel(QWidget* parent)
     : QWidget(parent),
       description_(captionLabel("rangeDescription", this)),
-      caption_(captionLabel("rangeCaption", this)) {
+      caption_(captionLabel("rangeCaption", this)),
+      chipGrid_(new QGridLayout) {
     const bool malay = isMalay(parent);
-    auto* chipRow = new QWidget(this);
-    auto* chipLayout = new QHBoxLayout(chipRow);
-    chipLayout->setContentsMargins(0, 0, 0, 0);
-    chipLayout->setSpacing(8);
     for (OrdersRange range : allOrdersRanges) {
-        auto* chip = new QPushButton(rangeChipText(range, malay), chipRow);
+        auto* chip = new QPushButton(rangeChipText(range, malay), this);
         chip->setObjectName(QString::fromLatin1(chipNames[int(range)]));
         chip->setProperty("chip", true);
         chip->setCheckable(true);
@@ -43,18 +39,8 @@ OrdersRangePanel::OrdersRangePanel(QWidget* parent)
             chip->setChecked(!chip->isChecked());
             emit rangeTapped(range);
         });
-        chipLayout->addWidget(chip);
         chips_.push_back(chip);
     }
-    chipLayout->addStretch(1);
-    auto* chipScroll = new QScrollArea(this);
-    chipScroll->setWidget(chipRow);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    chipScroll->setFixedHeight(chipRow->sizeHint().height() + 12);
-
     QFont semiBold = caption_->font();
     semiBold.setWeight(QFont::DemiBold);
     caption_->setFont(semiBold);
@@ -62,9 +48,35 @@ OrdersRangePanel::OrdersRangePanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(chipScroll);
+    chipGrid_->setSpacing(8);
+    placeChips();
+    layout->addLayout(chipGrid_);
     layout->addWidget(description_);
     layout->addWidget(caption_);
+}
+
+void OrdersRangePanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeChips();
+}
+
+void OrdersRangePanel::placeChips() {
+    int oneRow = 0;
+    for (QPushButton* chip : chips_) {
+        oneRow += chip->sizeHint().width() + chipGrid_->horizontalSpacing();
+    }
+    const int columns = oneRow <= width() ? int(chips_.size()) : 2;
+    if (columns == chipColumns_) {
+        return;
+    }
+    chipColumns_ = columns;
+    for (std::size_t i = 0; i < chips_.size(); ++i) {
+        chipGrid_->addWidget(chips_[i], int(i) / columns, int(i) % columns);
+    }
+    // The chips keep their width; the room after the last column stays empty.
+    for (int column = 0; column <= int(chips_.size()); ++column) {
+        chipGrid_->setColumnStretch(column, column == columns ? 1 : 0);
+    }
 }
 
 void OrdersRangePanel::showRange(OrdersRange range, const std::optional<DateRange>& dateRange) {

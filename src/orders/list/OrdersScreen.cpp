@@ -23,6 +23,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 OrdersScreen::OrdersScreen(ProviderScope& scope, QWidget* parent)
@@ -36,16 +37,23 @@ OrdersScreen::OrdersScreen(ProviderScope& scope, QWidget* parent)
     auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::drawer, this);
     scaffold->setTitle(pickText(parent, QStringLiteral("Orders"), QStringLiteral("Tempahan")));
 
-    auto* body = new QWidget(scaffold);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    // One scrolling page: the figures and filters, then every card, then room to clear the dock.
+    auto* body = new QScrollArea(scaffold);
+    body->setWidgetResizable(true);
+    body->setFrameShape(QFrame::NoFrame);
+    body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget(body);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, dockClearance(parent));
     column->setSpacing(0);
     column->addWidget(buildHeader());
-    cards_ = makeOrderCards(scope, orders_, OrderCardDelegate::Place::ordersList, body);
+    cards_ = makeOrderCards(scope, orders_, OrderCardDelegate::Place::ordersList, page);
     cards_->setEmptyText(pickText(parent, QStringLiteral("No orders due on this day."),
                                   QStringLiteral("Tiada tempahan untuk hari ini.")));
-    cards_->setBottomRoom(dockClearance(parent));
-    column->addWidget(cards_, 1);
+    cards_->scrollWithPage();
+    column->addWidget(cards_);
+    column->addStretch(1);
+    body->setWidget(page);
     scaffold->setBody(body);
     scaffold->setDock(BottomDockTab::orders);
     layout->addWidget(scaffold);
@@ -83,7 +91,7 @@ QWidget* OrdersScreen::buildHeader() {
     });
     layout->addWidget(statusBox_);
     layout->addSpacing(8);
-    layout->addWidget(makeDivider(header));
+    layout->addWidget(makeDivider(header, AppTheme::current().outline));
     return header;
 }
 

@@ -1,6 +1,7 @@
 #include "orders/list/OrdersSummaryBar.h"
 
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,9 +36,12 @@ QLabel* addTile(QHBoxLayout* row, const QString& label, const char* objectName, 
 
 OrdersSummaryBar::OrdersSummaryBar(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("ordersSummaryBar"));
+    setProperty("panel", true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 10, 12, 10);
-    const QColor grey(0x68, 0x68, 0x68);
+    // The dark grey of the figures would vanish on the dark theme's panel.
+    const ThemeColors& theme = AppTheme::current();
+    const QColor grey = theme.dark ? theme.onSurfaceVariant : QColor(0x68, 0x68, 0x68);
     active_ = addTile(row, pickText(parent, QStringLiteral("Active"), QStringLiteral("Aktif")), "summaryActive",
                       grey, this);
     completed_ = addTile(row, pickText(parent, QStringLiteral("Completed"), QStringLiteral("Selesai")),

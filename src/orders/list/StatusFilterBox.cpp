@@ -29,7 +29,7 @@ StatusFilterBox::StatusFilterBox(QWidget* parent)
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* boxLayout = new QHBoxLayout(box_);
     boxLayout->setContentsMargins(12, 8, 8, 8);
-    boxLayout->addWidget(summary_, 1);
+    boxLayout->addWidget(summary_, 1, Qt::AlignVCenter);
     boxLayout->addWidget(arrow);
     // At most two lines of the summary.
     box_->setFixedHeight(2 * summary_->fontMetrics().lineSpacing() + 20);

@@ -2,6 +2,7 @@
 
 #include "customers/CustomerDetailScreen.h"
 #include "orders/list/OrdersDateRangePicker.h"
+#include "orders/list/StatusFilter.h"
 #include "platform/Location.h"
 #include "ui/widgets/LineLimitedLabel.h"
 

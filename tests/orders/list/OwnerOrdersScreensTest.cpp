@@ -69,7 +69,7 @@ TEST_F(OwnerOrdersScreensTest, CustomerOrdersShowTotalsLatestDueFirstAndOpenTheE
     clickCard(earlier);
     OrderEditorScreen* editor = shownEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(rows(editor).size(), 2u);
+    EXPECT_TRUE(TestApp::waitUntil([&] { return rows(editor).size() == 2; }));
 }
 
 TEST_F(OwnerOrdersScreensTest, CustomerWithoutOrdersOrNameShowsTheIdAndTheEmptyText) {
