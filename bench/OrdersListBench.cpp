@@ -44,23 +44,26 @@ void fillShop(Connection& db, const QDateTime& now) {
         db.run(QStringLiteral("INSERT INTO customers (full_name, phone, created_at) VALUES (?, ?, ?);"),
                {QStringLiteral("Customer %1").arg(c), QStringLiteral("6012%1").arg(c, 7, 10, QChar('0')),
                 std::int64_t(1700000000 + c)});
-        db.run(QStringLiteral("INSERT INTO measurement_profiles (customer_id, label, gender) VALUES (?, ?, 'female');"),
+        db.run(QStringLiteral(
+                   "INSERT INTO measurement_profiles (customer_id, label, gender) VALUES (?, ?, 'female');"),
                {std::int64_t(c), QStringLiteral("Profile %1").arg(c)});
     }
     const qint64 firstDue = now.addDays(-1140).toSecsSinceEpoch();
     for (int o = 1; o <= orderCount; ++o) {
         const qint64 due = firstDue + qint64(o) * 1800;
         const bool past = due < now.toSecsSinceEpoch();
-        const QString status = past && o % 100 != 0 ? QStringLiteral("picked up")
-                                                    : QString::fromLatin1(activeStatuses[o % 5]);
+        const QString status =
+            past && o % 100 != 0 ? QStringLiteral("picked up") : QString::fromLatin1(activeStatuses[o % 5]);
         const std::int64_t customer = o % customerCount + 1;
-        db.run(QStringLiteral("INSERT INTO orders (customer_id, profile_id, garment_type, date_placed, due_date, "
-                              "deposit, balance, total_price, status) VALUES (?, ?, 'Baju Kurung', ?, ?, 50.0, "
-                              "240.0, 290.0, ?);"),
+        db.run(QStringLiteral(
+                   "INSERT INTO orders (customer_id, profile_id, garment_type, date_placed, due_date, "
+                   "deposit, balance, total_price, status) VALUES (?, ?, 'Baju Kurung', ?, ?, 50.0, "
+                   "240.0, 290.0, ?);"),
                {customer, customer, std::int64_t(due - 14 * 86400), std::int64_t(due), status});
         for (int i = 0; i < itemsPerOrder; ++i) {
-            db.run(QStringLiteral("INSERT INTO order_items (order_id, item_type, description, quantity, unit_price, "
-                                  "line_total) VALUES (?, 'garment', ?, 1.0, 145.0, 145.0);"),
+            db.run(QStringLiteral(
+                       "INSERT INTO order_items (order_id, item_type, description, quantity, unit_price, "
+                       "line_total) VALUES (?, 'garment', ?, 1.0, 145.0, 145.0);"),
                    {std::int64_t(o), i == 0 ? QStringLiteral("Baju Kurung") : QStringLiteral("Selendang")});
         }
     }
@@ -84,7 +87,9 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void settle() { busyMs([] {}); }
+void settle() {
+    busyMs([] {});
+}
 
 }  // namespace
 
@@ -117,18 +122,21 @@ int main(int argc, char** argv) {
     // Saves an order due tomorrow, which the list shows, with new items each time.
     OrdersRepository& orders = scope.read(ordersRepositoryProvider);
     const qint64 tomorrow = QDateTime::currentDateTime().addDays(1).toSecsSinceEpoch();
-    const std::int64_t saved = scope.read(databaseProvider)
-                                   .connection()
-                                   .integerQuery(QStringLiteral("SELECT id FROM orders WHERE due_date > ? LIMIT 1;"),
-                                                 {std::int64_t(tomorrow)})
-                                   .value_or(1);
+    const std::int64_t saved =
+        scope.read(databaseProvider)
+            .connection()
+            .integerQuery(QStringLiteral("SELECT id FROM orders WHERE due_date > ? LIMIT 1;"),
+                          {std::int64_t(tomorrow)})
+            .value_or(1);
     std::vector<double> saves;
     for (int run = 0; run < runs; ++run) {
         OrdersCompanion changed;
         changed.status = QStringLiteral("cutting");
-        const std::vector<OrderItemInput> items{
-            {.itemType = QStringLiteral("garment"), .description = QStringLiteral("Kurung %1").arg(run),
-             .quantity = 1, .unitPrice = 100, .lineTotal = 100}};
+        const std::vector<OrderItemInput> items{{.itemType = QStringLiteral("garment"),
+                                                 .description = QStringLiteral("Kurung %1").arg(run),
+                                                 .quantity = 1,
+                                                 .unitPrice = 100,
+                                                 .lineTotal = 100}};
         saves.push_back(busyMs([&] { orders.updateOrderWithItems(saved, changed, items); }));
     }
 
@@ -138,6 +146,7 @@ int main(int argc, char** argv) {
                 orderCount * itemsPerOrder, shown);
     std::printf("first build of /orders  median %8.2f ms  (goal < 200 ms)  %s\n", build,
                 build < 200 ? "ok" : "TOO SLOW");
-    std::printf("save to list rebuilt    median %8.2f ms  (goal < 16 ms)   %s\n", save, save < 16 ? "ok" : "TOO SLOW");
+    std::printf("save to list rebuilt    median %8.2f ms  (goal < 16 ms)   %s\n", save,
+                save < 16 ? "ok" : "TOO SLOW");
     return build < 200 && save < 16 ? 0 : 1;
 }

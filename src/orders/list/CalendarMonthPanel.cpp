@@ -1,8 +1,8 @@
 #include "orders/list/CalendarMonthPanel.h"
 
+#include "orders/list/MonthGridView.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/widgets/IconToolButton.h"
-#include "orders/list/MonthGridView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,13 +24,15 @@ constexpr int smallestGridHeight = 170;
 }  // namespace
 
 CalendarMonthPanel::CalendarMonthPanel(QWidget* parent)
-    : QWidget(parent), title_(new QLabel(this)), grid_(new MonthGridView(weekdayNames(isMalay(parent)), this)) {
+    : QWidget(parent),
+      title_(new QLabel(this)),
+      grid_(new MonthGridView(weekdayNames(isMalay(parent)), this)) {
     QToolButton* previous = iconToolButton(
         QStringLiteral("calendarPreviousMonth"), QStringLiteral("chevron_left"),
         pickText(parent, QStringLiteral("Previous month"), QStringLiteral("Bulan sebelumnya")), this);
-    QToolButton* next =
-        iconToolButton(QStringLiteral("calendarNextMonth"), QStringLiteral("chevron_right"),
-                       pickText(parent, QStringLiteral("Following month"), QStringLiteral("Bulan berikutnya")), this);
+    QToolButton* next = iconToolButton(
+        QStringLiteral("calendarNextMonth"), QStringLiteral("chevron_right"),
+        pickText(parent, QStringLiteral("Following month"), QStringLiteral("Bulan berikutnya")), this);
     connect(previous, &QToolButton::clicked, this, &CalendarMonthPanel::previousMonthRequested);
     connect(next, &QToolButton::clicked, this, &CalendarMonthPanel::nextMonthRequested);
     connect(grid_, &MonthGridView::dayTapped, this, &CalendarMonthPanel::dayTapped);

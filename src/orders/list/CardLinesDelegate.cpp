@@ -24,12 +24,12 @@ QFont fontOf(const CardLine& line, QFont font) {
 
 QColor colourOf(const CardLine& line) {
     switch (line.colour) {
-    case CardLine::Colour::grey:
-        return grey;
-    case CardLine::Colour::warning:
-        return warning;
-    case CardLine::Colour::text:
-        break;
+        case CardLine::Colour::grey:
+            return grey;
+        case CardLine::Colour::warning:
+            return warning;
+        case CardLine::Colour::text:
+            break;
     }
     return AppTheme::current().onSurface;
 }
@@ -58,7 +58,9 @@ QSize CardLinesDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     int height = 2 * paddingAbove();
     for (const CardLine& line : cardOf(index).lines) {
         const QFont font = fontOf(line, option.font);
-        height += int(limitLines(line.text, font, width, line.maxLines).size()) * QFontMetrics(font).height() + lineGap;
+        height +=
+            int(limitLines(line.text, font, width, line.maxLines).size()) * QFontMetrics(font).height() +
+            lineGap;
     }
     return {tileWidth_, height};
 }
@@ -82,7 +84,8 @@ void CardLinesDelegate::paintContent(QPainter* painter, const QRect& rect, const
         painter->setFont(font);
         painter->setPen(colourOf(line));
         for (const QString& shown : limitLines(line.text, font, rect.width(), line.maxLines)) {
-            painter->drawText(QRect(rect.left(), top, rect.width(), height), Qt::AlignLeft | Qt::AlignVCenter, shown);
+            painter->drawText(QRect(rect.left(), top, rect.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
+                              shown);
             top += height;
         }
         top += lineGap;

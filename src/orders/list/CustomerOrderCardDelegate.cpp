@@ -14,7 +14,8 @@ std::vector<TileDelegate::Button> CustomerOrderCardDelegate::buttonsOf(const QMo
 
 CustomerOrderCardText CustomerOrderCardDelegate::textOf(const QModelIndex& index) const {
     const Order& order = orders_.rowAt(index.row());
-    return customerOrderCardText(order, lookups_.itemsOf(order.id), lookups_.profileLabels(), malay_, today());
+    return customerOrderCardText(order, lookups_.itemsOf(order.id), lookups_.profileLabels(), malay_,
+                                 today());
 }
 
 CardLines CustomerOrderCardDelegate::makeCard(const QModelIndex& index) const {

@@ -27,5 +27,4 @@ struct CustomerOrderCardText {
 
 // labels: stored profile labels by id.
 CustomerOrderCardText customerOrderCardText(const Order& order, const std::vector<OrderItem>& items,
-                                            const ProfileLabels& labels, bool malay,
-                                            const QDate& today);
+                                            const ProfileLabels& labels, bool malay, const QDate& today);

@@ -25,4 +25,6 @@ MonthGrid buildMonthGrid(const QDate& month, const SharedRows<Order>& orders, co
     return grid;
 }
 
-QString monthTitle(const QDate& month) { return month.toString(QStringLiteral("yyyy-MM")); }
+QString monthTitle(const QDate& month) {
+    return month.toString(QStringLiteral("yyyy-MM"));
+}

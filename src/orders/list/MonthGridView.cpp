@@ -30,13 +30,18 @@ void MonthGridView::showMonth(const MonthGrid& grid, const QDate& selectedDay, c
     update();
 }
 
-int MonthGridView::headerHeight() const { return fontMetrics().height() + 8; }
-
-double MonthGridView::cellSize() const {
-    return std::max(1.0, std::min(width() / 7.0, double(height() - headerHeight()) / std::max(1, rowCount())));
+int MonthGridView::headerHeight() const {
+    return fontMetrics().height() + 8;
 }
 
-QPointF MonthGridView::origin() const { return {(width() - 7 * cellSize()) / 2, double(headerHeight())}; }
+double MonthGridView::cellSize() const {
+    return std::max(1.0,
+                    std::min(width() / 7.0, double(height() - headerHeight()) / std::max(1, rowCount())));
+}
+
+QPointF MonthGridView::origin() const {
+    return {(width() - 7 * cellSize()) / 2, double(headerHeight())};
+}
 
 QRectF MonthGridView::cellArea(int cell) const {
     const double size = cellSize();
@@ -125,14 +130,16 @@ void MonthGridView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MonthGridView::keyPressEvent(QKeyEvent* event) {
-    static const QHash<int, int> steps{{Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -7}, {Qt::Key_Down, 7}};
+    static const QHash<int, int> steps{
+        {Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -7}, {Qt::Key_Down, 7}};
     const QDate from = cellRect(selectedDay_).isEmpty() ? grid_.firstDay : selectedDay_;
     if (steps.contains(event->key())) {
         const QDate to = from.addDays(steps.value(event->key()));
         if (!cellRect(to).isEmpty()) {
             emit dayTapped(to);
         }
-    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+               event->key() == Qt::Key_Space) {
         emit dayTapped(from);
     } else {
         QWidget::keyPressEvent(event);

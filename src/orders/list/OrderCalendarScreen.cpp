@@ -7,7 +7,6 @@
 #include "orders/list/OrderCardListView.h"
 #include "orders/list/OrderCardLookups.h"
 #include "orders/list/OrderRangeFilter.h"
-#include "orders/list/OrdersDateRangePicker.h"
 #include "orders/list/OrdersRangePanel.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
@@ -18,12 +17,13 @@
 
 #include <QBoxLayout>
 #include <QFrame>
-#include <QPointer>
 #include <QScrollArea>
 
 namespace {
 
-QDate firstOfMonth(const QDate& day) { return QDate(day.year(), day.month(), 1); }
+QDate firstOfMonth(const QDate& day) {
+    return QDate(day.year(), day.month(), 1);
+}
 
 // The grid may take this share of the window's height.
 constexpr double portraitGridShare = 0.45;
@@ -36,7 +36,6 @@ OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
       scope_(scope),
       focusedMonth_(firstOfMonth(localToday())),
       selectedDay_(localToday()),
-      selectedRange_{localToday(), localToday()},
       orders_(new LiveQueryModel<Order>(scope.read(ordersRepositoryProvider).watchAllOrders(nullptr), this)) {
     setObjectName(QStringLiteral("orderCalendarScreen"));
     auto* layout = new QVBoxLayout(this);
@@ -80,7 +79,7 @@ OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
     connect(monthPanel_, &CalendarMonthPanel::previousMonthRequested, this, [this] { moveMonth(-1); });
     connect(monthPanel_, &CalendarMonthPanel::nextMonthRequested, this, [this] { moveMonth(1); });
     connect(monthPanel_, &CalendarMonthPanel::dayTapped, this, &OrderCalendarScreen::chooseDay);
-    connect(rangePanel_, &OrdersRangePanel::rangeTapped, this, &OrderCalendarScreen::changeRange);
+    connect(rangePanel_, &OrdersRangePanel::rangeChanged, this, &OrderCalendarScreen::takeRange);
     connect(cards_, &TileListView::openRequested, this,
             [this](const QModelIndex& index) { editOrder(cards_->orderAt(index)); });
     connect(orders_, &LiveQueryModelBase::updated, this, &OrderCalendarScreen::showOrders);
@@ -101,7 +100,8 @@ void OrderCalendarScreen::layOut() {
     split_->setStretchFactor(cards_, landscape ? 6 : 1);
     divider_->setFrameShape(landscape ? QFrame::VLine : QFrame::HLine);
     const int sideWidth = (landscape ? width() * 5 / 11 : width()) - 32;
-    monthPanel_->fitGrid(sideWidth, int(window()->height() * (landscape ? landscapeGridShare : portraitGridShare)));
+    monthPanel_->fitGrid(sideWidth,
+                         int(window()->height() * (landscape ? landscapeGridShare : portraitGridShare)));
     sideColumn_->layout()->setContentsMargins(16, 12, 16, landscape ? dockClearance(this) : 12);
     // Upright, the month and the chips take what they need and the list the rest. The column's size
     // hint takes in the grid's new height only once the month tells it has a new size.
@@ -112,24 +112,26 @@ void OrderCalendarScreen::layOut() {
 }
 
 void OrderCalendarScreen::arrangeCards() {
-    rangePanel_->showRange(rangeMode_, selectedRange_);
-    orders_->setArrangement([range = rangeMode_, dateRange = selectedRange_](const SharedRows<Order>& orders) {
+    orders_->setArrangement([range = rangePanel_->range(),
+                             dateRange = rangePanel_->dateRange()](const SharedRows<Order>& orders) {
         return filterOrdersByRange(orders, range, dateRange, localToday());
     });
     showMonth();
 }
 
 void OrderCalendarScreen::showOrders() {
-    cards_->setEmptyText(orders_->allRows().empty()
-                             ? pickText(this, QStringLiteral("No orders yet. Use + to add a new order."),
-                                        QStringLiteral("Belum ada tempahan. Guna butang + untuk tambah tempahan."))
-                             : pickText(this, QStringLiteral("No orders due on this day."),
-                                        QStringLiteral("Tiada tempahan untuk hari ini.")));
+    cards_->setEmptyText(
+        orders_->allRows().empty()
+            ? pickText(this, QStringLiteral("No orders yet. Use + to add a new order."),
+                       QStringLiteral("Belum ada tempahan. Guna butang + untuk tambah tempahan."))
+            : pickText(this, QStringLiteral("No orders due on this day."),
+                       QStringLiteral("Tiada tempahan untuk hari ini.")));
     showMonth();
 }
 
 void OrderCalendarScreen::showMonth() {
-    monthPanel_->showMonth(buildMonthGrid(focusedMonth_, orders_->allRows(), localToday()), selectedDay_, localToday());
+    monthPanel_->showMonth(buildMonthGrid(focusedMonth_, orders_->allRows(), localToday()), selectedDay_,
+                           localToday());
 }
 
 void OrderCalendarScreen::moveMonth(int months) {
@@ -139,29 +141,15 @@ void OrderCalendarScreen::moveMonth(int months) {
 
 void OrderCalendarScreen::chooseDay(const QDate& day) {
     selectedDay_ = day;
-    selectedRange_ = {day, day};
-    rangeMode_ = OrdersRange::customRange;
+    rangePanel_->choose(OrdersRange::customRange, {day, day});
     arrangeCards();
 }
 
-void OrderCalendarScreen::changeRange(OrdersRange range) {
-    if (range == OrdersRange::customRange) {
-        startTask(pickCustomRange());
-        return;
+void OrderCalendarScreen::takeRange() {
+    // A picked range highlights its first day; a window keeps the day highlighted.
+    if (rangePanel_->range() == OrdersRange::customRange) {
+        selectedDay_ = rangePanel_->dateRange().start;
     }
-    rangeMode_ = range;
-    arrangeCards();
-}
-
-QCoro::Task<> OrderCalendarScreen::pickCustomRange() {
-    const QPointer<OrderCalendarScreen> shown(this);
-    const std::optional<DateRange> picked = co_await OrdersDateRangePicker::pick(this, selectedRange_);
-    if (!picked || !shown) {
-        co_return;
-    }
-    selectedRange_ = *picked;
-    selectedDay_ = picked->start;
-    rangeMode_ = OrdersRange::customRange;
     arrangeCards();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "data/tables/OrdersTable.h"
-#include "orders/list/OrdersRange.h"
 
-#include <QCoroTask>
 #include <QDate>
 #include <QWidget>
 
@@ -35,16 +33,13 @@ private:
     void showMonth();
     void moveMonth(int months);
     void chooseDay(const QDate& day);
-    void changeRange(OrdersRange range);
-    QCoro::Task<> pickCustomRange();
+    void takeRange();
     void editOrder(const Order& order);
     void layOut();
 
     ProviderScope& scope_;
     QDate focusedMonth_;
     QDate selectedDay_;
-    DateRange selectedRange_;
-    OrdersRange rangeMode_ = OrdersRange::next7Days;
 
     LiveQueryModel<Order>* orders_;
     CalendarMonthPanel* monthPanel_;

@@ -22,12 +22,13 @@ std::vector<TileDelegate::Button> OrderCardDelegate::buttonsOf(const QModelIndex
 
 CardLines OrderCardDelegate::makeCard(const QModelIndex& index) const {
     const Order& order = orders_.rowAt(index.row());
-    const OrderCardText text = orderCardText(
-        {order, lookups_.itemsOf(order.id), lookups_.customerName(order.customerId), lookups_.profileLabels()}, malay_,
-        today());
-    CardLines card{.lines = {{.text = text.title, .weight = QFont::Bold},
-                             {.text = text.profileLine, .maxLines = 2}},
-                   .overdue = text.overdue};
+    const OrderCardText text =
+        orderCardText({order, lookups_.itemsOf(order.id), lookups_.customerName(order.customerId),
+                       lookups_.profileLabels()},
+                      malay_, today());
+    CardLines card{
+        .lines = {{.text = text.title, .weight = QFont::Bold}, {.text = text.profileLine, .maxLines = 2}},
+        .overdue = text.overdue};
     for (const QString& line : text.itemLines) {
         card.lines.push_back({.text = line, .small = true, .colour = CardLine::Colour::grey});
     }
@@ -41,11 +42,12 @@ CardLines OrderCardDelegate::makeCard(const QModelIndex& index) const {
     return card;
 }
 
-OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<Order>* orders, OrderCardDelegate::Place place,
-                                  QWidget* parent) {
+OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<Order>* orders,
+                                  OrderCardDelegate::Place place, QWidget* parent) {
     OrdersRepository& repository = scope.read(ordersRepositoryProvider);
-    auto* lookups = new OrderCardLookups(&scope.read(customersRepositoryProvider),
-                                         scope.read(measurementProfilesRepositoryProvider), repository, nullptr);
-    return new OrderCardListView(repository, orders, lookups, new OrderCardDelegate(*orders, *lookups, place, parent),
-                                 parent);
+    auto* lookups =
+        new OrderCardLookups(&scope.read(customersRepositoryProvider),
+                             scope.read(measurementProfilesRepositoryProvider), repository, nullptr);
+    return new OrderCardListView(repository, orders, lookups,
+                                 new OrderCardDelegate(*orders, *lookups, place, parent), parent);
 }

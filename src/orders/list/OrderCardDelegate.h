@@ -36,5 +36,5 @@ class ProviderScope;
 
 // The cards of the orders list or the calendar over the orders the model shows, following every
 // customer and profile and the items of the orders shown.
-OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<Order>* orders, OrderCardDelegate::Place place,
-                                  QWidget* parent);
+OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<Order>* orders,
+                                  OrderCardDelegate::Place place, QWidget* parent);

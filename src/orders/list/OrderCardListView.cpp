@@ -1,8 +1,8 @@
 #include "orders/list/OrderCardListView.h"
 
+#include "orders/OrderDeletion.h"
 #include "orders/list/CardLinesDelegate.h"
 #include "orders/list/OrderCardLookups.h"
-#include "orders/OrderDeletion.h"
 #include "orders/list/OrderRangeFilter.h"
 #include "platform/TaskRunner.h"
 
@@ -27,12 +27,13 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
     emptyText_->setWordWrap(true);
     emptyText_->setProperty("role", QStringLiteral("muted"));
 
-    connect(orders, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
-        for (int row = first.row(); row <= last.row(); ++row) {
-            delegate_->forgetCard(orders_->rowAt(row).id);
-        }
-        scheduleDelayedItemsLayout();
-    });
+    connect(orders, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                for (int row = first.row(); row <= last.row(); ++row) {
+                    delegate_->forgetCard(orders_->rowAt(row).id);
+                }
+                scheduleDelayedItemsLayout();
+            });
     connect(orders, &LiveQueryModelBase::updated, this, &OrderCardListView::followShownOrders);
     if (lookups_) {
         lookups_->setParent(this);
@@ -45,7 +46,9 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
     followShownOrders();
 }
 
-void OrderCardListView::setEmptyText(const QString& text) { emptyText_->setText(text); }
+void OrderCardListView::setEmptyText(const QString& text) {
+    emptyText_->setText(text);
+}
 
 void OrderCardListView::scrollWithPage() {
     scrollsWithPage_ = true;

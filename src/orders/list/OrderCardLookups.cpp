@@ -36,13 +36,14 @@ OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementPr
             }
         });
     }
-    follow<MeasurementProfile>(profiles.watchAllProfiles(this), this, [this](const SharedRows<MeasurementProfile>& rows) {
-        profileLabels_.clear();
-        profileLabels_.reserve(qsizetype(rows.size()));
-        for (const MeasurementProfile& profile : rows) {
-            profileLabels_.insert(profile.id, profile.label);
-        }
-    });
+    follow<MeasurementProfile>(profiles.watchAllProfiles(this), this,
+                               [this](const SharedRows<MeasurementProfile>& rows) {
+                                   profileLabels_.clear();
+                                   profileLabels_.reserve(qsizetype(rows.size()));
+                                   for (const MeasurementProfile& profile : rows) {
+                                       profileLabels_.insert(profile.id, profile.label);
+                                   }
+                               });
     followItemsOf({});
 }
 

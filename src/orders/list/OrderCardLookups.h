@@ -24,8 +24,8 @@ class OrderCardLookups : public QObject {
     Q_OBJECT
 public:
     // Without customers, no names are followed (a customer's own orders know their customer).
-    OrderCardLookups(CustomersRepository* customers, MeasurementProfilesRepository& profiles, OrdersRepository& orders,
-                     QObject* parent);
+    OrderCardLookups(CustomersRepository* customers, MeasurementProfilesRepository& profiles,
+                     OrdersRepository& orders, QObject* parent);
 
     // Follows the items of these orders from now on; the same set, in any order, keeps its query.
     void followItemsOf(std::vector<std::int64_t> orderIds);

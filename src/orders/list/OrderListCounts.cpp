@@ -1,7 +1,7 @@
 #include "orders/list/OrderListCounts.h"
 
-#include "data/sql/SharedRows.h"
 #include "data/OrderStatus.h"
+#include "data/sql/SharedRows.h"
 #include "orders/list/OrderRangeFilter.h"
 
 OrderListCounts countOrders(const SharedRows<Order>& orders, const QDate& today) {

@@ -7,7 +7,6 @@
 template <class Row>
 class SharedRows;
 
-
 // The three figures above the orders list, always over every order, never over a filtered list.
 struct OrderListCounts {
     int active = 0;

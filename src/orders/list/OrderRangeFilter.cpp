@@ -1,7 +1,7 @@
 #include "orders/list/OrderRangeFilter.h"
 
-#include "data/sql/SharedRows.h"
 #include "data/OrderStatus.h"
+#include "data/sql/SharedRows.h"
 #include "platform/core/Clock.h"
 
 #include <algorithm>
@@ -25,11 +25,17 @@ void sortByDueTime(const SharedRows<Order>& orders, std::vector<std::size_t>& po
 
 }  // namespace
 
-QDate localToday() { return appClock().now().toLocalTime().date(); }
+QDate localToday() {
+    return appClock().now().toLocalTime().date();
+}
 
-QDate dueDayOf(const Order& order) { return order.dueDate.toLocalTime().date(); }
+QDate dueDayOf(const Order& order) {
+    return order.dueDate.toLocalTime().date();
+}
 
-bool isOverdueOn(const Order& order, const QDate& today) { return dueDayOf(order) < today && isActiveOrder(order); }
+bool isOverdueOn(const Order& order, const QDate& today) {
+    return dueDayOf(order) < today && isActiveOrder(order);
+}
 
 int compareOrdersByDueDate(const Order& a, const Order& b) {
     const qint64 aTime = a.dueDate.toMSecsSinceEpoch();

@@ -1,8 +1,8 @@
 #include "orders/list/OrdersDateRangePicker.h"
 
+#include "orders/OrderEditorText.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ModalDialog.h"
-#include "orders/OrderEditorText.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>

@@ -1,9 +1,13 @@
 #include "orders/list/OrdersRangePanel.h"
 
+#include "orders/list/OrderRangeFilter.h"
+#include "orders/list/OrdersDateRangePicker.h"
+#include "platform/TaskRunner.h"
 #include "ui/l10n/AppLocalizations.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,7 +30,8 @@ OrdersRangePanel::OrdersRangePanel(QWidget* parent)
     : QWidget(parent),
       description_(captionLabel("rangeDescription", this)),
       caption_(captionLabel("rangeCaption", this)),
-      chipGrid_(new QGridLayout) {
+      chipGrid_(new QGridLayout),
+      dateRange_{localToday(), localToday()} {
     const bool malay = isMalay(parent);
     for (OrdersRange range : allOrdersRanges) {
         auto* chip = new QPushButton(rangeChipText(range, malay), this);
@@ -34,11 +39,8 @@ OrdersRangePanel::OrdersRangePanel(QWidget* parent)
         chip->setProperty("chip", true);
         chip->setCheckable(true);
         chip->setAutoDefault(false);
-        // The state decides which chip is selected, not the click: a cancelled pick keeps the old one.
-        connect(chip, &QPushButton::clicked, this, [this, range, chip] {
-            chip->setChecked(!chip->isChecked());
-            emit rangeTapped(range);
-        });
+        // The choice decides which chip is selected, not the click: a cancelled pick keeps the old one.
+        connect(chip, &QPushButton::clicked, this, [this, range] { tap(range); });
         chips_.push_back(chip);
     }
     QFont semiBold = caption_->font();
@@ -53,6 +55,35 @@ OrdersRangePanel::OrdersRangePanel(QWidget* parent)
     layout->addLayout(chipGrid_);
     layout->addWidget(description_);
     layout->addWidget(caption_);
+    showRange();
+}
+
+void OrdersRangePanel::choose(OrdersRange range, const DateRange& dateRange) {
+    range_ = range;
+    dateRange_ = dateRange;
+    showRange();
+}
+
+void OrdersRangePanel::tap(OrdersRange range) {
+    // The click ticked or unticked its chip; until something is chosen, the chips show the choice.
+    showRange();
+    if (range == OrdersRange::customRange) {
+        // Also when it is chosen already: a second tap picks a range again.
+        startTask(pickRange());
+        return;
+    }
+    choose(range, dateRange_);
+    emit rangeChanged();
+}
+
+QCoro::Task<> OrdersRangePanel::pickRange() {
+    const QPointer<OrdersRangePanel> shown(this);
+    const std::optional<DateRange> picked = co_await OrdersDateRangePicker::pick(this, dateRange_);
+    if (!picked || !shown) {
+        co_return;
+    }
+    choose(OrdersRange::customRange, *picked);
+    emit rangeChanged();
 }
 
 void OrdersRangePanel::resizeEvent(QResizeEvent* event) {
@@ -79,12 +110,12 @@ void OrdersRangePanel::placeChips() {
     }
 }
 
-void OrdersRangePanel::showRange(OrdersRange range, const std::optional<DateRange>& dateRange) {
+void OrdersRangePanel::showRange() {
     for (std::size_t i = 0; i < chips_.size(); ++i) {
-        chips_[i]->setChecked(allOrdersRanges[i] == range);
+        chips_[i]->setChecked(allOrdersRanges[i] == range_);
     }
-    description_->setText(rangeDescription(range, isMalay(this)));
-    const bool picked = range == OrdersRange::customRange && dateRange;
+    description_->setText(rangeDescription(range_, isMalay(this)));
+    const bool picked = range_ == OrdersRange::customRange;
     caption_->setVisible(picked);
-    caption_->setText(picked ? rangeCaption(*dateRange) : QString());
+    caption_->setText(picked ? rangeCaption(dateRange_) : QString());
 }

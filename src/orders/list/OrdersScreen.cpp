@@ -6,7 +6,6 @@
 #include "orders/list/OrderCardLookups.h"
 #include "orders/list/OrderListCounts.h"
 #include "orders/list/OrderRangeFilter.h"
-#include "orders/list/OrdersDateRangePicker.h"
 #include "orders/list/OrdersRangePanel.h"
 #include "orders/list/OrdersSummaryBar.h"
 #include "orders/list/StatusFilterBox.h"
@@ -21,15 +20,12 @@
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/Divider.h"
 
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 OrdersScreen::OrdersScreen(ProviderScope& scope, QWidget* parent)
     : QWidget(parent),
-      scope_(scope),
-      customDateRange_{localToday(), localToday()},
       orders_(new LiveQueryModel<Order>(scope.read(ordersRepositoryProvider).watchAllOrders(nullptr), this)) {
     setObjectName(QStringLiteral("ordersScreen"));
     auto* layout = new QVBoxLayout(this);
@@ -82,13 +78,10 @@ QWidget* OrdersScreen::buildHeader() {
     layout->addWidget(calendar, 0, Qt::AlignLeft);
 
     rangePanel_ = new OrdersRangePanel(header);
-    connect(rangePanel_, &OrdersRangePanel::rangeTapped, this, &OrdersScreen::changeRange);
+    connect(rangePanel_, &OrdersRangePanel::rangeChanged, this, &OrdersScreen::arrangeCards);
     layout->addWidget(rangePanel_);
     statusBox_ = new StatusFilterBox(header);
-    connect(statusBox_, &StatusFilterBox::filterChanged, this, [this](const StatusFilter& filter) {
-        statusFilter_ = filter;
-        arrangeCards();
-    });
+    connect(statusBox_, &StatusFilterBox::filterChanged, this, &OrdersScreen::arrangeCards);
     layout->addWidget(statusBox_);
     layout->addSpacing(8);
     layout->addWidget(makeDivider(header, AppTheme::current().outline));
@@ -96,10 +89,8 @@ QWidget* OrdersScreen::buildHeader() {
 }
 
 void OrdersScreen::arrangeCards() {
-    rangePanel_->showRange(range_, customDateRange_);
-    statusBox_->showFilter(statusFilter_);
-    orders_->setArrangement([range = range_, dateRange = customDateRange_, filter = statusFilter_](
-                                const SharedRows<Order>& orders) {
+    orders_->setArrangement([range = rangePanel_->range(), dateRange = rangePanel_->dateRange(),
+                             filter = statusBox_->filter()](const SharedRows<Order>& orders) {
         std::vector<std::size_t> shown;
         for (std::size_t position : filterOrdersByRange(orders, range, dateRange, localToday())) {
             if (matchesStatusFilter(orders[position], filter)) {
@@ -110,31 +101,14 @@ void OrdersScreen::arrangeCards() {
     });
 }
 
-void OrdersScreen::showCounts() { summary_->showCounts(countOrders(orders_->allRows(), localToday())); }
-
-void OrdersScreen::changeRange(OrdersRange range) {
-    if (range == OrdersRange::customRange) {
-        startTask(pickCustomRange());
-        return;
-    }
-    range_ = range;
-    arrangeCards();
-}
-
-QCoro::Task<> OrdersScreen::pickCustomRange() {
-    const QPointer<OrdersScreen> shown(this);
-    const std::optional<DateRange> picked = co_await OrdersDateRangePicker::pick(this, customDateRange_);
-    if (!picked || !shown) {
-        co_return;
-    }
-    customDateRange_ = *picked;
-    range_ = OrdersRange::customRange;
-    arrangeCards();
+void OrdersScreen::showCounts() {
+    summary_->showCounts(countOrders(orders_->allRows(), localToday()));
 }
 
 void OrdersScreen::openCustomer(const Order& order) {
+    const QString name = cards_->lookups().customerName(order.customerId).value_or(QString());
     pushLocation(this,
                  Location::build(QStringLiteral("/customers/%1/profiles").arg(order.customerId),
-                                 {{QStringLiteral("name"), cards_->lookups().customerName(order.customerId).value_or(QString())}}),
+                                 {{QStringLiteral("name"), name}}),
                  {});
 }

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "data/tables/OrdersTable.h"
-#include "orders/list/OrdersRange.h"
-#include "orders/list/StatusFilter.h"
 
-#include <QCoroTask>
-#include <QDate>
 #include <QWidget>
 
 class OrderCardListView;
@@ -28,14 +24,7 @@ private:
     QWidget* buildHeader();
     void arrangeCards();
     void showCounts();
-    void changeRange(OrdersRange range);
-    QCoro::Task<> pickCustomRange();
     void openCustomer(const Order& order);
-
-    ProviderScope& scope_;
-    OrdersRange range_ = OrdersRange::next7Days;
-    StatusFilter statusFilter_;
-    DateRange customDateRange_;
 
     LiveQueryModel<Order>* orders_;
     OrdersSummaryBar* summary_ = nullptr;

@@ -42,12 +42,12 @@ OrdersSummaryBar::OrdersSummaryBar(QWidget* parent) : QFrame(parent) {
     // The dark grey of the figures would vanish on the dark theme's panel.
     const ThemeColors& theme = AppTheme::current();
     const QColor grey = theme.dark ? theme.onSurfaceVariant : QColor(0x68, 0x68, 0x68);
-    active_ = addTile(row, pickText(parent, QStringLiteral("Active"), QStringLiteral("Aktif")), "summaryActive",
-                      grey, this);
+    active_ = addTile(row, pickText(parent, QStringLiteral("Active"), QStringLiteral("Aktif")),
+                      "summaryActive", grey, this);
     completed_ = addTile(row, pickText(parent, QStringLiteral("Completed"), QStringLiteral("Selesai")),
                          "summaryCompleted", grey, this);
-    overdue_ = addTile(row, pickText(parent, QStringLiteral("Overdue"), QStringLiteral("Lewat")), "summaryOverdue",
-                       QColor(0xFF, 0x52, 0x52), this);
+    overdue_ = addTile(row, pickText(parent, QStringLiteral("Overdue"), QStringLiteral("Lewat")),
+                       "summaryOverdue", QColor(0xFF, 0x52, 0x52), this);
 }
 
 void OrdersSummaryBar::showCounts(const OrderListCounts& counts) {

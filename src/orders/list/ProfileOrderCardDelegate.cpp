@@ -4,7 +4,8 @@
 #include "orders/list/OrderRangeFilter.h"
 #include "ui/l10n/AppLocalizations.h"
 
-ProfileOrderCardDelegate::ProfileOrderCardDelegate(const LiveQueryModel<Order>& orders, const QWidget* context)
+ProfileOrderCardDelegate::ProfileOrderCardDelegate(const LiveQueryModel<Order>& orders,
+                                                   const QWidget* context)
     : CardLinesDelegate(false, nullptr), orders_(orders), malay_(isMalay(context)) {}
 
 std::vector<TileDelegate::Button> ProfileOrderCardDelegate::buttonsOf(const QModelIndex&) const {

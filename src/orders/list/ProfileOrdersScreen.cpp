@@ -1,9 +1,9 @@
 #include "orders/list/ProfileOrdersScreen.h"
 
 #include "data/RepositoryProviders.h"
+#include "orders/OrderDeletion.h"
 #include "orders/OrderEditorLauncher.h"
 #include "orders/list/OrderCardListView.h"
-#include "orders/OrderDeletion.h"
 #include "orders/list/ProfileOrderCardDelegate.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
@@ -28,9 +28,9 @@ QString profileOrdersTitle(bool malay, const std::optional<QString>& customerNam
     return title;
 }
 
-ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t customerId, std::int64_t profileId,
-                                         std::optional<QString> customerName, std::optional<QString> profileLabel,
-                                         QWidget* parent)
+ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t customerId,
+                                         std::int64_t profileId, std::optional<QString> customerName,
+                                         std::optional<QString> profileLabel, QWidget* parent)
     : QWidget(parent),
       scope_(scope),
       customerId_(customerId),
@@ -44,8 +44,8 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
     scaffold->setTitle(profileOrdersTitle(isMalay(parent), customerName_, profileLabel_));
     OrdersRepository& repository = scope.read(ordersRepositoryProvider);
     orders_ = new LiveQueryModel<Order>(repository.watchOrdersOfProfile(nullptr, profileId_), this);
-    cards_ = new OrderCardListView(repository, orders_, nullptr, new ProfileOrderCardDelegate(*orders_, parent),
-                                   scaffold);
+    cards_ = new OrderCardListView(repository, orders_, nullptr,
+                                   new ProfileOrderCardDelegate(*orders_, parent), scaffold);
     cards_->setEmptyText(pickText(parent, QStringLiteral("No orders yet. Tap + to add one."),
                                   QStringLiteral("Belum ada tempahan. Tekan + untuk tambah.")));
     // Room below the last tile for the add button.
@@ -55,12 +55,13 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
 
     connect(cards_, &TileListView::openRequested, this,
             [this](const QModelIndex& index) { openEditor(cards_->orderAt(index)); });
-    connect(cards_, &TileListView::buttonPressed, this, [this](const QModelIndex& index, const QString& button) {
-        if (button == ProfileOrderCardDelegate::deleteButton) {
-            startTask(confirmAndDeleteProfileOrder(scope_.read(ordersRepositoryProvider), cards_->orderAt(index).id,
-                                                   this));
-        }
-    });
+    connect(cards_, &TileListView::buttonPressed, this,
+            [this](const QModelIndex& index, const QString& button) {
+                if (button == ProfileOrderCardDelegate::deleteButton) {
+                    startTask(confirmAndDeleteProfileOrder(scope_.read(ordersRepositoryProvider),
+                                                           cards_->orderAt(index).id, this));
+                }
+            });
 
     QToolButton* add = makeFabButton(QStringLiteral("add"), this);
     add->setObjectName(QStringLiteral("profileOrdersAdd"));

@@ -25,7 +25,8 @@ class ProfileOrdersScreen : public QWidget {
     Q_OBJECT
 public:
     ProfileOrdersScreen(ProviderScope& scope, std::int64_t customerId, std::int64_t profileId,
-                        std::optional<QString> customerName, std::optional<QString> profileLabel, QWidget* parent);
+                        std::optional<QString> customerName, std::optional<QString> profileLabel,
+                        QWidget* parent);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,10 +1,10 @@
 #include "orders/list/StatusFilterBox.h"
 
-#include "ui/widgets/LineLimitedLabel.h"
-#include "ui/l10n/AppLocalizations.h"
-#include "ui/theme/AppTheme.h"
 #include "orders/list/StatusFilterMenu.h"
 #include "platform/MaterialIcons.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/AppTheme.h"
+#include "ui/widgets/LineLimitedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,8 +24,9 @@ StatusFilterBox::StatusFilterBox(QWidget* parent)
     summary_->setObjectName(QStringLiteral("statusFilterSummary"));
     summary_->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* arrow = new QLabel(box_);
-    arrow->setPixmap(MaterialIcons::icon(QStringLiteral("arrow_drop_down"), AppTheme::current().onSurfaceVariant)
-                         .pixmap(24, 24));
+    arrow->setPixmap(
+        MaterialIcons::icon(QStringLiteral("arrow_drop_down"), AppTheme::current().onSurfaceVariant)
+            .pixmap(24, 24));
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* boxLayout = new QHBoxLayout(box_);
     boxLayout->setContentsMargins(12, 8, 8, 8);
@@ -40,6 +41,7 @@ StatusFilterBox::StatusFilterBox(QWidget* parent)
     layout->setSpacing(6);
     layout->addWidget(heading);
     layout->addWidget(box_);
+    showFilter({});
 }
 
 void StatusFilterBox::showFilter(const StatusFilter& filter) {
@@ -51,6 +53,9 @@ void StatusFilterBox::showFilter(const StatusFilter& filter) {
 
 void StatusFilterBox::openMenu() {
     auto* menu = new StatusFilterMenu(filter_, this);
-    connect(menu, &StatusFilterMenu::filterChanged, this, &StatusFilterBox::filterChanged);
+    connect(menu, &StatusFilterMenu::filterChanged, this, [this](const StatusFilter& filter) {
+        showFilter(filter);
+        emit filterChanged();
+    });
     menu->popUpBelow(box_);
 }

@@ -7,18 +7,20 @@
 class LineLimitedLabel;
 class QPushButton;
 
-// "Status" and the box that sums up the status filter; a click on the box opens the filter's menu.
+// "Status" and the box that sums up the status filter, which starts empty; a click on the box opens
+// the filter's menu, and every tick there changes the filter.
 class StatusFilterBox : public QWidget {
     Q_OBJECT
 public:
     explicit StatusFilterBox(QWidget* parent);
 
-    void showFilter(const StatusFilter& filter);
+    const StatusFilter& filter() const { return filter_; }
 
 signals:
-    void filterChanged(const StatusFilter& filter);
+    void filterChanged();
 
 private:
+    void showFilter(const StatusFilter& filter);
     void openMenu();
 
     StatusFilter filter_;

@@ -1,8 +1,8 @@
 #include "orders/list/StatusFilterMenu.h"
 
+#include "data/OrderStatus.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/Divider.h"
-#include "data/OrderStatus.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

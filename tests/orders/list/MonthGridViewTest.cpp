@@ -20,7 +20,9 @@ protected:
         view.resize(7 * 60, 6 * 60 + 30);
     }
 
-    void show(const std::vector<Order>& orders) { view.showMonth(buildMonthGrid(today, sharedOrders(orders), today), today, today); }
+    void show(const std::vector<Order>& orders) {
+        view.showMonth(buildMonthGrid(today, sharedOrders(orders), today), today, today);
+    }
 
     // The colour under the middle of the day's badge.
     QColor badgeColour(const QDate& day) {

@@ -100,7 +100,8 @@ TEST_F(OrderCalendarScreenTest, ACardOpensTheOrderInTheEditor) {
 
 TEST_F(OrderCalendarScreenTest, WithoutAnyOrderTheListSaysHowToAddOne) {
     ASSERT_TRUE(go(QStringLiteral("/orders/calendar")));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return emptyText() == "No orders yet. Use + to add a new order."; }));
+    ASSERT_TRUE(
+        TestApp::waitUntil([&] { return emptyText() == "No orders yet. Use + to add a new order."; }));
 }
 
 TEST_F(OrderCalendarScreenTest, AWideWindowPutsTheMonthBesideTheListAndATallOneAboveIt) {

@@ -42,7 +42,8 @@ protected:
             const QModelIndex index = list->model()->index(row, 0);
             if (list->orderAt(index).id == orderId) {
                 QStringList texts;
-                for (const CardLine& line : static_cast<CardLinesDelegate*>(list->itemDelegate())->cardOf(index).lines) {
+                for (const CardLine& line :
+                     static_cast<CardLinesDelegate*>(list->itemDelegate())->cardOf(index).lines) {
                     texts << line.text;
                 }
                 return texts;

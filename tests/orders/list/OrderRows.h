@@ -10,8 +10,9 @@
 #include <vector>
 
 // An order row as the repository delivers it, with the fields the list rules read.
-inline Order orderDue(std::int64_t id, const QDate& due, const QString& status = QStringLiteral("not started"),
-                      double balance = 0, const QTime& time = QTime(12, 0)) {
+inline Order orderDue(std::int64_t id, const QDate& due,
+                      const QString& status = QStringLiteral("not started"), double balance = 0,
+                      const QTime& time = QTime(12, 0)) {
     Order order;
     order.id = id;
     order.customerId = 1;
@@ -33,7 +34,8 @@ inline SharedRows<Order> sharedOrders(const std::vector<Order>& orders) {
 }
 
 // The ids of the orders at the positions, in that order.
-inline std::vector<std::int64_t> idsAt(const SharedRows<Order>& orders, const std::vector<std::size_t>& positions) {
+inline std::vector<std::int64_t> idsAt(const SharedRows<Order>& orders,
+                                       const std::vector<std::size_t>& positions) {
     std::vector<std::int64_t> ids;
     for (std::size_t position : positions) {
         ids.push_back(orders[position].id);

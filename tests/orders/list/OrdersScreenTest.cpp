@@ -144,15 +144,23 @@ TEST_F(OrdersScreenTest, FollowsSavesAndDeletionsMadeWhileItIsShown) {
     ASSERT_TRUE(waitForIds({overdue, later}));
     EXPECT_EQ(counts(), (QStringList{"2", "0", "1"}));
 
-    const std::int64_t saved = app.scope().read(ordersRepositoryProvider).createOrderWithItems(
-        OrdersCompanion{.customerId = ali, .profileId = baju, .garmentType = QStringLiteral("Kebaya"),
-                        .dueDate = day(2), .status = QStringLiteral("not started")},
-        {OrderItemInput{.itemType = QStringLiteral("garment"), .description = QStringLiteral("Kebaya"), .quantity = 2},
-         OrderItemInput{.itemType = QStringLiteral("garment"), .description = QStringLiteral("Selendang")}});
+    const std::int64_t saved =
+        app.scope()
+            .read(ordersRepositoryProvider)
+            .createOrderWithItems(OrdersCompanion{.customerId = ali,
+                                                  .profileId = baju,
+                                                  .garmentType = QStringLiteral("Kebaya"),
+                                                  .dueDate = day(2),
+                                                  .status = QStringLiteral("not started")},
+                                  {OrderItemInput{.itemType = QStringLiteral("garment"),
+                                                  .description = QStringLiteral("Kebaya"),
+                                                  .quantity = 2},
+                                   OrderItemInput{.itemType = QStringLiteral("garment"),
+                                                  .description = QStringLiteral("Selendang")}});
     ASSERT_TRUE(waitForIds({overdue, saved, later}));
     ASSERT_TRUE(TestApp::waitUntil([&] { return cardLines(saved).contains("Selendang - Baju"); }));
-    EXPECT_EQ(cardLines(saved),
-              (QStringList{"Ali", "Kebaya - Baju", "Selendang - Baju", "STATUS: Not started", "Due 2024-03-17 (due in 2 days)"}));
+    EXPECT_EQ(cardLines(saved), (QStringList{"Ali", "Kebaya - Baju", "Selendang - Baju",
+                                             "STATUS: Not started", "Due 2024-03-17 (due in 2 days)"}));
 
     deleteByContextAction(overdue);
     ASSERT_TRUE(waitForIds({saved, later}));
@@ -169,8 +177,8 @@ TEST_F(OrdersScreenTest, ACardOpensItsCustomerWithTheWholeName) {
     EXPECT_EQ(cardLines(orphan).first(), "Customer #4242");
 
     clickCard(named);
-    const QString location =
-        Location::build(QStringLiteral("/customers/%1/profiles").arg(customer), {{QStringLiteral("name"), "A&B #1"}});
+    const QString location = Location::build(QStringLiteral("/customers/%1/profiles").arg(customer),
+                                             {{QStringLiteral("name"), "A&B #1"}});
     ASSERT_TRUE(app.waitForLocation(location));
     auto* detail = app.router().currentPage()->findChild<CustomerDetailScreen*>();
     ASSERT_NE(detail, nullptr);
@@ -179,8 +187,8 @@ TEST_F(OrdersScreenTest, ACardOpensItsCustomerWithTheWholeName) {
     app.router().pop();
     ASSERT_TRUE(app.waitForLocation(QStringLiteral("/orders")));
     clickCard(orphan);
-    ASSERT_TRUE(app.waitForLocation(Location::build(QStringLiteral("/customers/4242/profiles"),
-                                                    {{QStringLiteral("name"), QString()}})));
+    ASSERT_TRUE(app.waitForLocation(
+        Location::build(QStringLiteral("/customers/4242/profiles"), {{QStringLiteral("name"), QString()}})));
 }
 
 TEST_F(OrdersScreenTest, WithoutOrdersTheCountsAreZeroAndTheListSaysSo) {

@@ -49,12 +49,21 @@ TEST_F(OwnerOrdersScreensTest, CustomerOrdersShowTotalsLatestDueFirstAndOpenTheE
     const std::int64_t three = addProfile(ali, QStringLiteral("Baju"));
     const std::int64_t seven = addProfile(ali, QStringLiteral("Seluar"));
     OrdersRepository& orders = app.scope().read(ordersRepositoryProvider);
-    const std::int64_t earlier = orders.createOrderWithItems(
-        OrdersCompanion{.customerId = ali, .profileId = three, .garmentType = QStringLiteral("Kurta"),
-                        .dueDate = day(-3), .deposit = 100.0, .postageFee = 10.0, .status = QStringLiteral("ready")},
-        {OrderItemInput{.itemType = QStringLiteral("garment"), .description = QStringLiteral("Kurta"), .lineTotal = 50,
-                        .profileId = seven},
-         OrderItemInput{.itemType = QStringLiteral("garment"), .description = QStringLiteral("Sampin"), .lineTotal = 30}});
+    const std::int64_t earlier =
+        orders.createOrderWithItems(OrdersCompanion{.customerId = ali,
+                                                    .profileId = three,
+                                                    .garmentType = QStringLiteral("Kurta"),
+                                                    .dueDate = day(-3),
+                                                    .deposit = 100.0,
+                                                    .postageFee = 10.0,
+                                                    .status = QStringLiteral("ready")},
+                                    {OrderItemInput{.itemType = QStringLiteral("garment"),
+                                                    .description = QStringLiteral("Kurta"),
+                                                    .lineTotal = 50,
+                                                    .profileId = seven},
+                                     OrderItemInput{.itemType = QStringLiteral("garment"),
+                                                    .description = QStringLiteral("Sampin"),
+                                                    .lineTotal = 30}});
     const std::int64_t later = addOrder(ali, three, QStringLiteral("Kebaya"), day(9));
     ASSERT_TRUE(openDetailOrders(ali, QStringLiteral("  Ali  ")));
     EXPECT_EQ(labelText(QStringLiteral("customerOrdersName")), "Ali");
@@ -102,10 +111,12 @@ TEST_F(OwnerOrdersScreensTest, ProfileOrdersTitleNamesWhatTheLocationGives) {
 TEST_F(OwnerOrdersScreensTest, ProfileOrdersDeleteFromTheTileAndAddForTheProfile) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
     const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
-    const std::int64_t overdue = addOrder(ali, baju, QStringLiteral("Kurta"), day(-2), QStringLiteral("cutting"));
+    const std::int64_t overdue =
+        addOrder(ali, baju, QStringLiteral("Kurta"), day(-2), QStringLiteral("cutting"));
     const std::int64_t kept = addOrder(ali, baju, QStringLiteral("Kebaya"), day(4));
-    ASSERT_TRUE(openProfileOrders(QString::number(ali), QString::number(baju),
-                                  {{QStringLiteral("customerName"), "A&B"}, {QStringLiteral("profileLabel"), "Baju"}}));
+    ASSERT_TRUE(openProfileOrders(
+        QString::number(ali), QString::number(baju),
+        {{QStringLiteral("customerName"), "A&B"}, {QStringLiteral("profileLabel"), "Baju"}}));
     EXPECT_EQ(title(), "Orders - A&B / Baju");
     ASSERT_TRUE(waitForIds({overdue, kept}));
     EXPECT_EQ(cardLines(overdue), (QStringList{"Kurta", "Cutting fabric", "2024-03-13"}));
