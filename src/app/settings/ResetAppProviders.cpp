@@ -1,5 +1,9 @@
 #include "app/settings/ResetAppProviders.h"
 
+#include "cloud/drive/DriveStorageService.h"
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/GoogleAuthController.h"
+#include "directory/referral/CachedReferralNotifier.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/preferences/LocaleNotifier.h"
 #include "ui/preferences/MeasurementUnitNotifier.h"
@@ -13,6 +17,10 @@ const ProviderBase* const resetProviders[] = {
     &themeModeProvider,
     &localeProvider,
     &measurementUnitProvider,
+    &googleAuthProvider,
+    &cachedGoogleProfileProvider,
+    &driveStorageServiceProvider,
+    &cachedReferralProvider,
 };
 
 }  // namespace
