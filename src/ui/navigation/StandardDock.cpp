@@ -6,7 +6,6 @@
 
 BottomDock* makeStandardDock(ProviderScope& scope, BottomDockTab tab, QWidget* host) {
     BottomDock::Callbacks callbacks;
-    // The orders tab joins with the orders screen.
     callbacks.onAdd = [&scope, host] {
         if (ShellHost* shell = ShellHost::of(host)) {
             startTask(shell->showQuickAdd(scope, host));
@@ -14,5 +13,6 @@ BottomDock* makeStandardDock(ProviderScope& scope, BottomDockTab tab, QWidget* h
     };
     callbacks.onCustomers = [host] { goLocation(host, QStringLiteral("/customers")); };
     callbacks.onDashboard = [host] { goHome(host); };
+    callbacks.onOrders = [host] { goLocation(host, QStringLiteral("/orders")); };
     return new BottomDock(tab, std::move(callbacks), host);
 }
