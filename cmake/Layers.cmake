@@ -14,5 +14,7 @@ set(TAVROSEL_LAYER_TABLE
   "documents USES ui"
   "orders USES documents"
   "customers USES documents OPENS orders"
+  "directory USES documents"
+  "cloud USES documents OPENS directory"
   "* USES documents"
   "app USES ALL")

@@ -4,7 +4,7 @@
 #include "data/OrderLines.h"
 #include "data/RepositoryProviders.h"
 #include "orders/CustomerOrdersLauncher.h"
-#include "orders/OrderDeletion.h"
+#include "orders/OrderDeletionLauncher.h"
 #include "orders/OrderEditorLauncher.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"

@@ -1,4 +1,4 @@
-#include "orders/OrderDeletion.h"
+#include "orders/OrderDeletionLauncher.h"
 
 #include "customers/CustomerScreensFixture.h"
 #include "data/ImageRepository.h"

@@ -13,6 +13,10 @@
 #include <stdexcept>
 #include <type_traits>
 
+// How long a wait lasts unless a test says otherwise: a passing test never waits it out, and a
+// sanitised run on a loaded machine can be many times slower than an idle one.
+constexpr int defaultWaitMs = 20000;
+
 namespace waitForTaskDetail {
 
 template <class T>
@@ -43,7 +47,7 @@ QCoro::Task<> record(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> outcome) {
 // Throws when it has not ended within the time limit. (QCoro::waitFor of this QCoro version never
 // returns when the task throws.)
 template <class T>
-T waitForTask(QCoro::Task<T> task, int timeoutMs = 5000) {
+T waitForTask(QCoro::Task<T> task, int timeoutMs = defaultWaitMs) {
     auto outcome = std::make_shared<waitForTaskDetail::Outcome<T>>();
     waitForTaskDetail::record(std::move(task), outcome);
     if (!QTest::qWaitFor([&] { return outcome->done; }, timeoutMs)) {
@@ -58,7 +62,7 @@ T waitForTask(QCoro::Task<T> task, int timeoutMs = 5000) {
 }
 
 // Runs the event loop until the task ends; what it threw, nullptr when nothing.
-inline std::exception_ptr completeTask(QCoro::Task<> task, int timeoutMs = 5000) {
+inline std::exception_ptr completeTask(QCoro::Task<> task, int timeoutMs = defaultWaitMs) {
     try {
         waitForTask(std::move(task), timeoutMs);
         return nullptr;
@@ -87,7 +91,7 @@ inline void runUntilIdle() {
     }
 }
 
-// Runs the event loop until the condition holds (5 s at most); the condition's final answer.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+// Runs the event loop until the condition holds; the condition's final answer.
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = defaultWaitMs) {
     return QTest::qWaitFor(condition, timeoutMs);
 }

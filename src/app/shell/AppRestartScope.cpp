@@ -1,7 +1,7 @@
 #include "app/shell/AppRestartScope.h"
 
 #include "app/shell/RootApp.h"
-#include "cloud/google/GoogleLinkedAccount.h"
+#include "app/shell/GoogleLinkedAccount.h"
 #include "platform/core/ProviderScope.h"
 
 #include <QTimer>

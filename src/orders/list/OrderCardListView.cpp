@@ -1,6 +1,6 @@
 #include "orders/list/OrderCardListView.h"
 
-#include "orders/OrderDeletion.h"
+#include "orders/OrderDeletionLauncher.h"
 #include "orders/list/CardLinesDelegate.h"
 #include "orders/list/OrderCardLookups.h"
 #include "orders/list/OrderRangeFilter.h"

@@ -1,7 +1,7 @@
 #include "orders/list/ProfileOrdersScreen.h"
 
 #include "data/RepositoryProviders.h"
-#include "orders/OrderDeletion.h"
+#include "orders/OrderDeletionLauncher.h"
 #include "orders/OrderEditorLauncher.h"
 #include "orders/list/OrderCardListView.h"
 #include "orders/list/ProfileOrderCardDelegate.h"

@@ -1,5 +1,6 @@
+#include "app/shell/GoogleLinkedAccount.h"
+
 #include "cloud/google/GoogleAuthController.h"
-#include "cloud/google/GoogleLinkedAccount.h"
 #include "cloud/google/GoogleSignIn.h"
 #include "directory/AppInstallId.h"
 #include "directory/DirectoryApiClient.h"

@@ -1,4 +1,4 @@
-#include "orders/OrderDeletion.h"
+#include "orders/OrderDeletionLauncher.h"
 
 #include "data/OrdersRepository.h"
 #include "ui/l10n/AppLocalizations.h"

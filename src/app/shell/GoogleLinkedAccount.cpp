@@ -1,4 +1,4 @@
-#include "cloud/google/GoogleLinkedAccount.h"
+#include "app/shell/GoogleLinkedAccount.h"
 
 #include "cloud/google/GoogleAuthController.h"
 #include "cloud/google/GoogleSignIn.h"

@@ -11,6 +11,7 @@ class ProviderScope;
 // The directory's and the referral programme's view of the Google link: the linked e-mail from the
 // link state, and a credential made of the account's subject, its e-mail, its OpenID ID token and
 // this installation's identifier. The Drive access token never leaves for the product service.
+// The shell joins the two features here, so neither includes the other.
 class GoogleLinkedAccount : public LinkedAccount {
 public:
     GoogleLinkedAccount(GoogleAuthController& auth, GoogleSignIn& signIn);
