@@ -1,0 +1,13 @@
+#include "orders/images/ImageCompression.h"
+
+std::optional<QString> compressImageFile(const QString&) {
+    throw CompressionUnavailable();
+}
+
+std::optional<QString> ignoreCompressionUnavailable(const std::function<std::optional<QString>()>& compress) {
+    try {
+        return compress();
+    } catch (const CompressionUnavailable&) {
+        return std::nullopt;
+    }
+}

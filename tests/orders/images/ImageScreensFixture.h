@@ -1,0 +1,77 @@
+#pragma once
+
+#include "customers/CustomerScreensFixture.h"
+#include "data/ImageRepository.h"
+#include "platform/SnackbarHost.h"
+
+#include "support/FakeClock.h"
+#include "support/FakeImagePicker.h"
+#include "support/TestFiles.h"
+#include "support/TestPictures.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+
+// The program on a fresh database with one customer, one profile and one order of that profile,
+// a clock that stands still and a picker that answers for the user.
+class ImageScreensFixture : public CustomerScreensFixture {
+protected:
+    void SetUp() override {
+        CustomerScreensFixture::SetUp();
+        customerId = addCustomer(QStringLiteral("Aisyah"));
+        profileId = addProfile(customerId, QStringLiteral("Baju kurung"));
+        orderId = addOrder(customerId, profileId, QStringLiteral("Baju kurung"), clock.now().addDays(7));
+    }
+
+    QString imagesFolder() { return QDir(app.paths().documents()).filePath(QStringLiteral("images")); }
+    QString imagePath(const QString& name) { return QDir(imagesFolder()).filePath(name); }
+
+    ImageRepository& images() { return app.scope().read(imageRepositoryProvider); }
+
+    std::int64_t addImageRow(const QString& path, std::optional<std::int64_t> order, const QString& type = "design",
+                             std::optional<QString> notes = std::nullopt) {
+        return images().insertImage(ImageMetadataCompanion{.customerId = customerId, .profileId = profileId,
+                                                           .orderId = order, .type = type, .fileName = path,
+                                                           .notes = std::move(notes)});
+    }
+
+    ImageMeta imageRow(std::int64_t id) {
+        return *db().selectOne<ImageMeta>(QStringLiteral("SELECT * FROM image_metadata WHERE id = ?;"), {id});
+    }
+    std::vector<ImageMeta> imageRows() {
+        return db().select<ImageMeta>(QStringLiteral("SELECT * FROM image_metadata ORDER BY id;"));
+    }
+
+    QString snackbarText() {
+        SnackbarHost* host = SnackbarHost::of(&app.window());
+        return host ? host->currentText() : QString();
+    }
+    // Clears the message on screen and any waiting after it.
+    void dismissSnackbars() {
+        SnackbarHost* host = SnackbarHost::of(&app.window());
+        while (host && !host->currentText().isEmpty()) {
+            host->hideCurrent();
+        }
+    }
+
+    bool click(const QString& objectName) {
+        auto* button = waitFor<QAbstractButton>(objectName);
+        if (!button || !button->isEnabled()) {
+            return false;
+        }
+        button->click();
+        return true;
+    }
+
+    static QByteArray contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    FakeClock clock;
+    FakeImagePicker picker;
+    std::int64_t customerId = 0;
+    std::int64_t profileId = 0;
+    std::int64_t orderId = 0;
+};
