@@ -27,8 +27,9 @@ const std::array fields{
     Field{"googleUserInfoUrl", &AppConfig::googleUserInfoUrl},
     Field{"driveApiBaseUrl", &AppConfig::driveApiBaseUrl},
     Field{"driveUploadBaseUrl", &AppConfig::driveUploadBaseUrl},
-    Field{"mapTileUrlTemplate", &AppConfig::mapTileUrlTemplate},
-    Field{"geocoderBaseUrl", &AppConfig::geocoderBaseUrl},
+    Field{"tileServerBaseUrl", &AppConfig::tileServerBaseUrl},
+    Field{"geocoderHost", &AppConfig::geocoderHost},
+    Field{"applicationIdentifier", &AppConfig::applicationIdentifier},
 };
 
 }  // namespace
