@@ -1,6 +1,5 @@
 #include "customers/CustomerOrdersCard.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "customers/CustomerOrderActions.h"
 #include "customers/CustomerOrderTile.h"
 #include "customers/OrderLines.h"
@@ -9,6 +8,7 @@
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QHash>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "documents/ShareFileDialog.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "platform/AwaitDialog.h"
 #include "platform/TaskRunner.h"
 #include "platform/UrlLauncher.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QClipboard>
 #include <QDir>

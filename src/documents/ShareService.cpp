@@ -1,12 +1,12 @@
 #include "documents/ShareService.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "documents/ShareFileDialog.h"
 #include "platform/AwaitDialog.h"
 #include "platform/Router.h"
 #include "platform/SnackbarHost.h"
 #include "platform/UrlLauncher.h"
 #include "platform/core/AppError.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QFileInfo>
 #include <QPointer>

@@ -1,6 +1,5 @@
 #include "customers/measurements/MeasurementProfilePdfBuilder.h"
 
-#include "app/settings/ProgramFiles.h"
 #include "documents/pdf/PdfDocument.h"
 #include "documents/pdf/PdfFileSaver.h"
 #include "documents/pdf/PdfFonts.h"
@@ -11,6 +10,7 @@
 #include "platform/core/AppConfig.h"
 #include "platform/core/AppError.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ProgramFiles.h"
 
 #include <QRegularExpression>
 #include <QUrl>

@@ -1,0 +1,208 @@
+#include "app/dashboard/BarChart.h"
+#include "app/dashboard/Greeting.h"
+#include "app/dashboard/GreetingAvatar.h"
+#include "app/dashboard/StatTile.h"
+#include "app/dashboard/StatusCountTile.h"
+#include "app/dashboard/StatusGrid.h"
+#include "app/dashboard/WeekBreakdownRow.h"
+#include "data/RepositoryProviders.h"
+#include "platform/SnackbarHost.h"
+#include "support/FakeClock.h"
+#include "support/FakeShareService.h"
+#include "support/PdfReader.h"
+#include "support/TestApp.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SeededOrder {
+    QString garment;
+    QDate placed;
+    QDate due;
+    double deposit;
+    QString status;
+    std::vector<std::pair<QString, double>> items;
+};
+
+void seed(ProviderScope& scope, const SeededOrder& seeded) {
+    std::vector<OrderItemInput> items;
+    for (const auto& [description, lineTotal] : seeded.items) {
+        items.push_back({.description = description, .lineTotal = lineTotal});
+    }
+    scope.read(ordersRepositoryProvider)
+        .createOrderWithItems(OrdersCompanion{.customerId = 1,
+                                              .profileId = 1,
+                                              .garmentType = seeded.garment,
+                                              .datePlaced = std::optional<QDateTime>(QDateTime(seeded.placed, QTime(9, 0))),
+                                              .dueDate = QDateTime(seeded.due, QTime(17, 0)),
+                                              .deposit = seeded.deposit,
+                                              .status = seeded.status},
+                              items);
+}
+
+QString tileValue(TestApp& app, const char* name) {
+    auto* tile = app.find<StatTile>(name);
+    return tile ? tile->value() : QStringLiteral("<no tile %1>").arg(name);
+}
+
+QString labelText(TestApp& app, const char* name) {
+    auto* label = app.find<QLabel>(name);
+    return label ? label->text() : QString();
+}
+
+class HomeDashboardScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock.setNow(QDateTime(QDate(2025, 3, 15), QTime(10, 30)));
+        app.start();
+    }
+
+    void seedThreeOrders() {
+        // Collected 200, owes 200, overdue; collected 150, picked up; collected 30 in January, owes 50.
+        seed(app.scope(), {"Kurung", QDate(2025, 3, 3), QDate(2025, 3, 10), 200, "not started",
+                           {{"shirt", 100}, {"trousers", 300}}});
+        seed(app.scope(), {"Kebaya", QDate(2025, 3, 20), QDate(2025, 3, 25), 150, "picked up", {{"Kebaya", 150}}});
+        seed(app.scope(), {"Jubah", QDate(2025, 1, 5), QDate(2025, 4, 1), 30, "ready", {{"Jubah", 80}}});
+        ASSERT_TRUE(TestApp::waitUntil([&] { return tileValue(app, "ordersActiveTile") == "2"; }));
+        ASSERT_TRUE(TestApp::waitUntil([&] { return labelText(app, "productLines").contains("shirt"); }));
+    }
+
+    FakeClock clock;
+    FakeShareService share;
+    TestApp app;
+};
+
+TEST_F(HomeDashboardScreenTest, ShowsZerosBeforeAnyOrderThenTheFiguresOfTheSeededOrders) {
+    EXPECT_EQ(labelText(app, "greetingText"), "Selamat pagi");
+    EXPECT_FALSE(app.find<QLabel>("greetingName")->isVisible());
+    EXPECT_TRUE(app.find<GreetingAvatar>("greetingAvatar")->initial().isEmpty());
+    EXPECT_EQ(tileValue(app, "ordersActiveTile"), "0");
+    EXPECT_EQ(tileValue(app, "financeOutstandingTile"), "RM 0.00");
+    EXPECT_EQ(labelText(app, "productLines"), "Tiada data kutipan produk.");
+
+    seedThreeOrders();
+    EXPECT_EQ(tileValue(app, "ordersCompletedTile"), "1");
+    EXPECT_EQ(tileValue(app, "ordersOverdueTile"), "1");
+    EXPECT_EQ(app.find<StatusCountTile>("statusNotStarted")->countText(), "1");
+    EXPECT_EQ(app.find<StatusCountTile>("statusReady")->countText(), "1");
+    EXPECT_EQ(app.find<StatusCountTile>("statusCutting")->countText(), "0");
+    auto* monthTile = app.find<StatTile>("ordersInMonthTile");
+    EXPECT_EQ(monthTile->label(), "Jumlah tempahan bulan ini (Mac)");
+    EXPECT_EQ(monthTile->value(), "2");
+    EXPECT_EQ(tileValue(app, "ordersInYearTile"), "3");
+    EXPECT_EQ(tileValue(app, "financeOutstandingTile"), "RM 250.00");
+    EXPECT_EQ(tileValue(app, "financeMonthTile"), "RM 350.00");
+    EXPECT_EQ(tileValue(app, "financeYearTile"), "RM 380.00");
+    EXPECT_EQ(labelText(app, "postageLine"), "Jumlah fi pos (2025): RM 0.00");
+    // Equal totals keep the order they were first booked in.
+    EXPECT_EQ(labelText(app, "productLines"),
+              "trousers: RM 150.00 (1)\nKebaya: RM 150.00 (1)\nshirt: RM 50.00 (1)\nJubah: RM 30.00 (1)");
+    EXPECT_EQ(app.find<WeekBreakdownRow>("weekRow0")->subtitleText(),
+              "Kutipan: RM 200.00 • Tempahan: 1 • Kutipan: 1");
+    EXPECT_EQ(app.find<WeekBreakdownRow>("weekRow4")->titleText(), "W5 (29-31)");
+}
+
+TEST_F(HomeDashboardScreenTest, TappingABarSelectsItsMonthAndAWeekOpensItsDetails) {
+    seedThreeOrders();
+    auto* yearChart = app.find<BarChart>("yearChart");
+    ASSERT_NE(yearChart, nullptr);
+    EXPECT_EQ(yearChart->selected(), 2);
+    yearChart->resize(600, BarChart::chartHeight);
+    QTest::mouseClick(yearChart, Qt::LeftButton, {}, QPoint(10, 50));
+
+    EXPECT_EQ(yearChart->selected(), 0);
+    EXPECT_EQ(SnackbarHost::of(yearChart)->currentText(), "Januari: 1 kutipan");
+    EXPECT_EQ(app.find<StatTile>("ordersInMonthTile")->label(), "Jumlah tempahan bulan ini (Jan)");
+    EXPECT_EQ(tileValue(app, "ordersInMonthTile"), "1");
+    EXPECT_EQ(app.find<QComboBox>("reportMonthBox")->currentText(), "Januari");
+
+    QTest::mouseClick(app.find<WeekBreakdownRow>("weekRow0"), Qt::LeftButton);
+    QDialog* sheet = nullptr;
+    ASSERT_TRUE(TestApp::waitUntil([&] { return (sheet = app.find<QDialog>("weekBreakdownSheet")) && sheet->isVisible(); }));
+    EXPECT_EQ(sheet->findChild<QLabel*>("weekSheetTitle")->text(), "Butiran W1 (1-7)");
+    EXPECT_EQ(sheet->findChild<QLabel*>("weekSheetFigures")->text(),
+              "Jumlah kutipan: RM 30.00\nBilangan kutipan: 1\nBilangan tempahan: 1");
+    EXPECT_EQ(sheet->findChild<QLabel*>("weekSheetProducts")->text(), "Jubah: RM 30.00 (1)");
+    app.router().handleBackRequest();
+    EXPECT_TRUE(TestApp::waitUntil([&] { return app.find<QDialog>("weekBreakdownSheet") == nullptr; }));
+}
+
+TEST_F(HomeDashboardScreenTest, ExportWritesTheReportOfTheSelectedPeriodAndSharesIt) {
+    seedThreeOrders();
+    app.find<QPushButton>("exportAnalyticsButton")->click();
+    ASSERT_TRUE(TestApp::waitUntil([&] { return share.sharedFiles.size() == 1; }));
+    const QString expected = QDir(app.paths().documents()).filePath("analytics/tavrosel_tavrosel_analytics_2025_03.pdf");
+    EXPECT_EQ(share.sharedFiles[0].filePath, expected);
+    EXPECT_EQ(share.sharedFiles[0].text, "Laporan analitik Mac 2025");
+    EXPECT_TRUE(PdfReader(expected).text(1, 1).contains("Period: Mac 2025"));
+
+    // The year report: the month box goes, the file and title name the year.
+    auto* mode = app.find<QComboBox>("reportModeBox");
+    QTest::keyClick(mode, Qt::Key_Down);
+    EXPECT_TRUE(app.find<QComboBox>("reportMonthBox")->isHidden());
+    share.shareFailure = QStringLiteral("no share sheet");
+    app.find<QPushButton>("exportAnalyticsButton")->click();
+    ASSERT_TRUE(TestApp::waitUntil([&] { return share.sharedFiles.size() == 2; }));
+    EXPECT_TRUE(share.sharedFiles[1].filePath.endsWith("tavrosel_tavrosel_analytics_2025.pdf"));
+    EXPECT_EQ(share.sharedFiles[1].text, "Laporan analitik tahun 2025");
+    EXPECT_TRUE(TestApp::waitUntil([&] {
+        return SnackbarHost::of(&app.window())->currentText() == "Tidak dapat menghasilkan PDF analitik sekarang.";
+    }));
+}
+
+TEST(DashboardWidgetsTest, GreetingFollowsTheHour) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "Good evening", "Selamat petang"},   {4, "Good evening", "Selamat petang"},
+        {5, "Good morning", "Selamat pagi"},     {11, "Good morning", "Selamat pagi"},
+        {12, "Good afternoon", "Selamat tengah hari"}, {17, "Good afternoon", "Selamat tengah hari"},
+        {18, "Good evening", "Selamat petang"},  {23, "Good evening", "Selamat petang"},
+    };
+    for (const auto& [hour, english, malay] : cases) {
+        EXPECT_EQ(greetingForHour(hour, false), english) << hour;
+        EXPECT_EQ(greetingForHour(hour, true), malay) << hour;
+    }
+    GreetingAvatar avatar(nullptr);
+    avatar.setBusinessName("  kedai Ali");
+    EXPECT_EQ(avatar.initial(), "K");
+    avatar.setBusinessName("   ");
+    EXPECT_TRUE(avatar.initial().isEmpty());
+}
+
+TEST(DashboardWidgetsTest, BarsNeverFallBelowThreePercentAndColumnsAreTapTargets) {
+    BarChart chart("chart", nullptr);
+    const std::pair<std::vector<double>, std::vector<double>> cases[] = {
+        {{0, 0, 0}, {0.03, 0.03, 0.03}},
+        {{200, 100, 1, 0, -5}, {1, 0.5, 0.03, 0.03, 0.03}},
+        {{-1, -2}, {0.03, 0.03}},
+    };
+    for (const auto& [values, factors] : cases) {
+        chart.setBars(values, {}, std::nullopt);
+        EXPECT_EQ(chart.heightFactors(), factors);
+    }
+    std::vector<int> tapped;
+    chart.setBars(std::vector<double>(12, 1.0), {}, std::nullopt);
+    chart.setTapAction([&](int index) { tapped.push_back(index); });
+    chart.resize(1200, BarChart::chartHeight);
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(150, 130));
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(1199, 2));
+    EXPECT_EQ(tapped, (std::vector<int>{1, 11}));
+}
+
+TEST(DashboardWidgetsTest, StatusGridHasThreeColumnsFrom520Pixels) {
+    QWidget host;
+    auto* grid = new StatusGrid(&host);
+    host.show();
+    for (const auto& [width, columns] : {std::pair{519, 2}, std::pair{520, 3}, std::pair{300, 2}, std::pair{900, 3}}) {
+        grid->resize(width, 300);
+        EXPECT_EQ(grid->columnCount(), columns) << width;
+    }
+}
+
+}  // namespace
