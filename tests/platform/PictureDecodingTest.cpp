@@ -44,11 +44,12 @@ TEST_F(PictureDecodingTest, BytesThatAreNoPictureGiveNothingAndAMissingFileThrow
 
 TEST_F(PictureDecodingTest, APictureOverTheMemoryLimitIsRefusedWithoutTakingTheMemory) {
     writeHugePng(path("huge.png"), 30000, 30000);
+    const PeakMemoryGrowth memory;
 
     EXPECT_EQ(PictureDecoding::decode(path("huge.png")), std::nullopt);
     EXPECT_TRUE(PictureDecoding::decodeThumbnail(path("huge.png"), {56, 56}).isNull());
     EXPECT_FALSE(PictureDecoding::isReadablePicture(path("huge.png")));
-    EXPECT_LT(peakResidentBytes(), 500LL * 1024 * 1024);
+    EXPECT_LT(memory.bytes(), 200LL * 1024 * 1024);
 }
 
 TEST_F(PictureDecodingTest, ThumbnailsFillTheirSizeUprightAndCroppedAboutTheCentre) {

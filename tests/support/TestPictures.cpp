@@ -45,17 +45,34 @@ QByteArray deflatedRows(int width, int height) {
 
 }  // namespace
 
-qint64 peakResidentBytes() {
+namespace {
+
+// A line of /proc/self/status such as "VmHWM:", in bytes; -1 when it cannot be read.
+qint64 statusBytes(const QByteArray& field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
     }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        if (line.startsWith(field)) {
+            return line.mid(field.size()).trimmed().split(' ').first().toLongLong() * 1024;
         }
     }
     return -1;
+}
+
+}  // namespace
+
+PeakMemoryGrowth::PeakMemoryGrowth() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) {
+        clear.write("5");  // resets the peak to the present use
+    }
+    start_ = statusBytes("VmRSS:");
+}
+
+qint64 PeakMemoryGrowth::bytes() const {
+    return statusBytes("VmHWM:") - start_;
 }
 
 void writeHugePng(const QString& path, int width, int height) {

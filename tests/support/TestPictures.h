@@ -30,8 +30,16 @@ inline void writeTestPicture(const QString& path, QSize size, const char* format
 inline bool isReddish(QRgb pixel) { return qRed(pixel) > 200 && qBlue(pixel) < 80; }
 inline bool isBluish(QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 80; }
 
-// The most memory the process has held so far, from the kernel's own count; -1 when unknown.
-qint64 peakResidentBytes();
+// How much more memory the process held at its peak, from the kernel's own count, than when the
+// watch began (the kernel's peak is reset then). Other tests of the same process do not count.
+class PeakMemoryGrowth {
+public:
+    PeakMemoryGrowth();
+    qint64 bytes() const;
+
+private:
+    qint64 start_;
+};
 
 // A valid black-and-white PNG whose pixels, once decoded for showing (4 bytes each), would take far
 // more memory than any picture the program accepts, while the file itself stays small.

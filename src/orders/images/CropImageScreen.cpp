@@ -1,9 +1,9 @@
 #include "orders/images/CropImageScreen.h"
 
-#include "app/navigation/ConfirmationDialog.h"
-#include "app/navigation/ModalDialog.h"
-#include "app/navigation/ScreenScaffold.h"
-#include "app/theme/FilledButton.h"
+#include "ui/navigation/ConfirmationDialog.h"
+#include "ui/navigation/ModalDialog.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/FilledButton.h"
 #include "orders/images/CropArea.h"
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"

@@ -3,6 +3,7 @@
 #include "orders/images/StampedFile.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ProgramFiles.h"
 
 #include <QImageWriter>
 
@@ -13,7 +14,7 @@ constexpr int jpegQuality = 92;
 }  // namespace
 
 QString saveEditedImage(const QImage& image, std::int64_t imageId) {
-    const QString folder = appPaths().documentsSubfolder(QStringLiteral("images"));
+    const QString folder = appPaths().documentsSubfolder(ProgramFiles::imagesFolder().name());
     const std::unique_ptr<QFile> file =
         createStampedFile(folder, QStringLiteral("image_%1_").arg(imageId), appClock().now().toMSecsSinceEpoch(),
                           QStringLiteral(".jpg"));

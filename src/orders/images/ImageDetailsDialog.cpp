@@ -1,6 +1,6 @@
 #include "orders/images/ImageDetailsDialog.h"
 
-#include "app/navigation/ModalDialog.h"
+#include "ui/navigation/ModalDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

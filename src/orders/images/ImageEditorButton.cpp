@@ -1,6 +1,6 @@
 #include "orders/images/ImageEditorButton.h"
 
-#include "app/theme/AppTheme.h"
+#include "ui/theme/AppTheme.h"
 #include "platform/MaterialIcons.h"
 
 ImageEditorButton::ImageEditorButton(const QString& iconName, const QString& label, QWidget* parent)

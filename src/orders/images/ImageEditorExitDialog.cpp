@@ -1,6 +1,6 @@
 #include "orders/images/ImageEditorExitDialog.h"
 
-#include "app/navigation/ModalDialog.h"
+#include "ui/navigation/ModalDialog.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

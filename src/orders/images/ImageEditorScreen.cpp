@@ -1,9 +1,9 @@
 #include "orders/images/ImageEditorScreen.h"
 
-#include "app/dashboard/LineLimitedLabel.h"
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ScreenScaffold.h"
-#include "app/theme/AppTheme.h"
+#include "ui/widgets/LineLimitedLabel.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/AppTheme.h"
 #include "data/RepositoryProviders.h"
 #include "orders/images/CropGeometry.h"
 #include "orders/images/CropImageScreen.h"

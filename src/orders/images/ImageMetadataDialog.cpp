@@ -1,6 +1,6 @@
 #include "orders/images/ImageMetadataDialog.h"
 
-#include "app/navigation/ModalDialog.h"
+#include "ui/navigation/ModalDialog.h"
 #include "platform/PictureDecoding.h"
 #include "platform/UnhandledErrors.h"
 

@@ -1,6 +1,6 @@
 #include "orders/images/ImageSourceSheet.h"
 
-#include "app/navigation/ActionSheet.h"
+#include "ui/navigation/ActionSheet.h"
 
 QCoro::Task<std::optional<ImageSource>> showImageSourceSheet(QWidget* host) {
     // Named before the co_await: a braced list inside the awaited call trips the compiler.

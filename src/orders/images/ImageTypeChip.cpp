@@ -1,6 +1,6 @@
 #include "orders/images/ImageTypeChip.h"
 
-#include "app/theme/AppTheme.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QFontMetrics>
 #include <QPainter>

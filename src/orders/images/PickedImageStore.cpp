@@ -4,6 +4,7 @@
 #include "orders/images/StampedFile.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ProgramFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ QString pickedImageExtension(const QString& fileName) {
 }
 
 QString storePickedImage(const QString& pickedPath) {
-    const QString folder = appPaths().documentsSubfolder(QStringLiteral("images"));
+    const QString folder = appPaths().documentsSubfolder(ProgramFiles::imagesFolder().name());
     if (const std::optional<QString> compressed =
             ignoreCompressionUnavailable([&] { return compressImageFile(pickedPath); })) {
         return *compressed;

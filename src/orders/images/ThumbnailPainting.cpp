@@ -1,6 +1,6 @@
 #include "orders/images/ThumbnailPainting.h"
 
-#include "app/theme/AppTheme.h"
+#include "ui/theme/AppTheme.h"
 #include "platform/MaterialIcons.h"
 #include "platform/ThumbnailCache.h"
 

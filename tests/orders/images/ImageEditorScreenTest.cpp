@@ -1,6 +1,6 @@
 #include "ImageScreensFixture.h"
 
-#include "app/dashboard/LineLimitedLabel.h"
+#include "ui/widgets/LineLimitedLabel.h"
 #include "orders/images/CropArea.h"
 #include "orders/images/CropImageScreen.h"
 #include "orders/images/ImageEditorScreen.h"
@@ -121,6 +121,7 @@ TEST_F(ImageEditorScreenTest, ResetReturnsToTheStartingFileOnlyAfterAnEdit) {
 TEST_F(ImageEditorScreenTest, AFileThatIsNoPictureIsReportedAndLeavesTheRowAlone) {
     writeTestFile(imagePath(QStringLiteral("img_4.jpg")), "words, not pixels");
     writeHugePng(imagePath(QStringLiteral("img_5.png")), 30000, 30000);
+    const PeakMemoryGrowth memory;
     for (const QString& name : {QStringLiteral("img_4.jpg"), QStringLiteral("img_5.png")}) {
         ImageEditorScreen* editor = openEditorOnRow(addImageRow(imagePath(name), orderId));
         ASSERT_NE(editor, nullptr);
@@ -138,7 +139,7 @@ TEST_F(ImageEditorScreenTest, AFileThatIsNoPictureIsReportedAndLeavesTheRowAlone
         app.router().handleBackRequest();
         ASSERT_TRUE(TestApp::waitUntil([&] { return !page; }));
     }
-    EXPECT_LT(peakResidentBytes(), 500LL * 1024 * 1024);
+    EXPECT_LT(memory.bytes(), 200LL * 1024 * 1024);
 }
 
 TEST_F(ImageEditorScreenTest, AMissingFileShowsItsPathFailsTheEditAndTheCropGoesToTheErrorCapture) {

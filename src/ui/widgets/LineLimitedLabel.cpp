@@ -1,4 +1,4 @@
-#include "app/dashboard/LineLimitedLabel.h"
+#include "ui/widgets/LineLimitedLabel.h"
 
 #include <QPainter>
 #include <QTextLayout>
