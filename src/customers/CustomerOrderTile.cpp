@@ -1,6 +1,6 @@
 #include "customers/CustomerOrderTile.h"
 
-#include "customers/OrderLines.h"
+#include "data/OrderLines.h"
 #include "data/OrderStatus.h"
 #include "documents/DocumentFormatting.h"
 #include "ui/l10n/AppLocalizations.h"

@@ -2,7 +2,7 @@
 
 #include "customers/CustomerOrderActions.h"
 #include "customers/CustomerOrderTile.h"
-#include "customers/OrderLines.h"
+#include "data/OrderLines.h"
 #include "data/RepositoryProviders.h"
 #include "orders/OrderEditorLauncher.h"
 #include "platform/TaskRunner.h"

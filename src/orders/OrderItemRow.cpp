@@ -1,5 +1,6 @@
 #include "orders/OrderItemRow.h"
 
+#include "data/QuantityText.h"
 #include "documents/DocumentFormatting.h"
 #include "orders/OrderEditorText.h"
 #include "orders/OrderFields.h"

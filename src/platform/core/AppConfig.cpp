@@ -19,7 +19,7 @@ const std::array fields{
     Field{"tutorialVideosLink", &AppConfig::tutorialVideosLink},
     Field{"supportGroupLink", &AppConfig::supportGroupLink},
     Field{"productWebsiteLink", &AppConfig::productWebsiteLink},
-    Field{"productServiceBaseUrl", &AppConfig::productServiceBaseUrl},
+    Field{"makerServerBaseUrl", &AppConfig::makerServerBaseUrl},
     Field{"googleClientId", &AppConfig::googleClientId},
     Field{"googleAuthorizationUrl", &AppConfig::googleAuthorizationUrl},
     Field{"googleTokenUrl", &AppConfig::googleTokenUrl},

@@ -15,7 +15,8 @@ struct AppConfig {
     QString tutorialVideosLink = QStringLiteral("https://tavrosel.app/tutorials");
     QString supportGroupLink = QStringLiteral("https://tavrosel.app/community");
     QString productWebsiteLink = QStringLiteral("https://tavrosel.app");
-    QString productServiceBaseUrl = QStringLiteral("https://api.tavrosel.app");
+    // The origin of the product web service (directory listing, referral programme).
+    QString makerServerBaseUrl = QStringLiteral("https://api.tavrosel.app");
     QString googleClientId = QStringLiteral("tavrosel-desktop.apps.googleusercontent.com");
     QString googleAuthorizationUrl = QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth");
     QString googleTokenUrl = QStringLiteral("https://oauth2.googleapis.com/token");

@@ -1,5 +1,6 @@
 #include "ui/navigation/ActionSheet.h"
 
+#include "ui/navigation/BottomSheetPlacement.h"
 #include "ui/navigation/ModalDialog.h"
 #include "ui/theme/ThemedButtons.h"
 
@@ -33,11 +34,6 @@ QCoro::Task<std::optional<int>> ActionSheet::choose(QWidget* host, std::vector<E
 }
 
 void ActionSheet::showEvent(QShowEvent* event) {
-    // Rises from the bottom edge of the program's window, full width.
-    if (const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr) {
-        const QRect area = window->geometry();
-        const int height = sizeHint().height();
-        setGeometry(area.x(), area.y() + area.height() - height, area.width(), height);
-    }
+    placeAsBottomSheet(*this);
     QDialog::showEvent(event);
 }

@@ -1,7 +1,8 @@
 #include "ui/widgets/LineLimitedLabel.h"
 
+#include "ui/widgets/LineLimit.h"
+
 #include <QPainter>
-#include <QTextLayout>
 
 LineLimitedLabel::LineLimitedLabel(int maxLines, QWidget* parent) : QWidget(parent), maxLines_(maxLines) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -19,26 +20,7 @@ void LineLimitedLabel::setText(const QString& text) {
 }
 
 QStringList LineLimitedLabel::shownLines(int width) const {
-    QStringList lines;
-    if (width <= 0) {
-        return lines;
-    }
-    QTextLayout layout(text_, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (lines.size() == maxLines_ - 1) {
-            // The last allowed line takes the rest of the text, shortened to fit.
-            lines << fontMetrics().elidedText(text_.mid(line.textStart()).simplified(), Qt::ElideRight, width);
-            break;
-        }
-        lines << text_.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines;
+    return width > 0 ? limitLines(text_, font(), width, maxLines_) : QStringList();
 }
 
 QSize LineLimitedLabel::sizeHint() const {

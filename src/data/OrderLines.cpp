@@ -1,6 +1,6 @@
-#include "customers/OrderLines.h"
+#include "data/OrderLines.h"
 
-#include "documents/DocumentFormatting.h"
+#include "data/QuantityText.h"
 
 #include <cmath>
 

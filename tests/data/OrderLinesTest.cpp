@@ -1,9 +1,7 @@
-#include "customers/CustomerDetailData.h"
-#include "customers/OrderLines.h"
+#include "data/OrderLines.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 namespace {
 
@@ -67,18 +65,6 @@ TEST(OrderLinesTest, OnlyTheFirstLineRepeatingTheTitleIsDropped) {
     // A line that merely starts with the title's text is kept.
     EXPECT_EQ(dropLineRepeatingTitle(title, {"Kurta - Baju Raya Lama"}),
               QStringList{"Kurta - Baju Raya Lama"});
-}
-
-TEST(OrderLinesTest, OutstandingBalanceAddsOnlyPositiveBalances) {
-    CustomerDetailData data;
-    for (double balance : {50.0, 0.0, -10.0, std::nan(""), 12.5}) {
-        Order o;
-        o.balance = balance;
-        o.status = QStringLiteral("picked up");
-        data.orders.push_back(o);
-    }
-    EXPECT_DOUBLE_EQ(customerOutstandingBalance(data), 62.5);
-    EXPECT_EQ(customerOutstandingBalance(CustomerDetailData{}), 0);
 }
 
 }  // namespace

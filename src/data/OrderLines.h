@@ -1,9 +1,9 @@
 #pragma once
 
-#include "customers/CustomerDetailData.h"
 #include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +11,9 @@
 #include <vector>
 
 // The texts that describe an order and its line items on order tiles.
+
+// Stored profile labels by profile id.
+using ProfileLabels = QHash<std::int64_t, QString>;
 
 // The trimmed label of the profile, or "Profile #" / "Profil #" and the id when there is no such
 // label or it is blank.
