@@ -1,5 +1,6 @@
 #include "app/settings/ResetAppProviders.h"
 
+#include "directory/referral/CachedReferralNotifier.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/preferences/LocaleNotifier.h"
 #include "ui/preferences/MeasurementUnitNotifier.h"
@@ -13,6 +14,7 @@ const ProviderBase* const resetProviders[] = {
     &themeModeProvider,
     &localeProvider,
     &measurementUnitProvider,
+    &cachedReferralProvider,
 };
 
 }  // namespace
