@@ -10,6 +10,7 @@
 #include "app/support/SupportScreen.h"
 #include "customers/CustomerDetailScreen.h"
 #include "customers/CustomersScreen.h"
+#include "orders/images/ImageListScreen.h"
 
 namespace {
 
@@ -36,6 +37,13 @@ RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope
          [&scope, host](const RouteMatch& match) {
              return guardedPage(new CustomerDetailScreen(scope, match.intParam(QStringLiteral("customerId")),
                                                          match.queryParam(QStringLiteral("name")), host));
+         }},
+        {QStringLiteral("/customers/:customerId/profiles/:profileId/images"),
+         [&scope, host](const RouteMatch& match) {
+             return guardedPage(new ProfileImagesScreen(
+                 scope, match.intParam(QStringLiteral("customerId")), match.intParam(QStringLiteral("profileId")),
+                 match.queryParam(QStringLiteral("customerName")), match.queryParam(QStringLiteral("profileLabel")),
+                 host));
          }},
         {QStringLiteral("/settings"),
          [&scope, host](const RouteMatch&) { return guardedPage(new SettingsScreen(scope, host)); }},

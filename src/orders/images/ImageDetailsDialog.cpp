@@ -1,5 +1,6 @@
 #include "orders/images/ImageDetailsDialog.h"
 
+#include "orders/images/CancelSaveButtons.h"
 #include "ui/navigation/ModalDialog.h"
 
 #include <QComboBox>
@@ -30,15 +31,9 @@ ImageDetailsDialog::ImageDetailsDialog(const QString& path, const std::optional<
     form->setVerticalSpacing(8);
     form->addRow(QStringLiteral("Type"), type_);
     form->addRow(QStringLiteral("Notes / tags (optional)"), notes_);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    QPushButton* save = buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
-    save->setObjectName(QStringLiteral("save"));
-    save->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(buttons);
+    const CancelSaveButtons buttons = cancelSaveButtons(this);
+    connect(buttons.save, &QPushButton::clicked, this, &QDialog::accept);
+    form->addRow(buttons.box);
 }
 
 PendingOrderImage ImageDetailsDialog::answer() const {

@@ -1,8 +1,9 @@
 #include "orders/images/ImageMetadataDialog.h"
 
-#include "ui/navigation/ModalDialog.h"
+#include "orders/images/CancelSaveButtons.h"
 #include "platform/PictureDecoding.h"
 #include "platform/UnhandledErrors.h"
+#include "ui/navigation/ModalDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -50,16 +51,10 @@ ImageMetadataDialog::ImageMetadataDialog(const QString& title, const ImageMetada
     file->addWidget(fileError_);
     form->addRow(QStringLiteral("File name or path"), file);
     form->addRow(QStringLiteral("Notes / tags"), notes_);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    QPushButton* saveButton = buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
-    saveButton->setObjectName(QStringLiteral("save"));
-    saveButton->setDefault(true);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(saveButton, &QPushButton::clicked, this, &ImageMetadataDialog::trySave);
+    const CancelSaveButtons buttons = cancelSaveButtons(this);
+    connect(buttons.save, &QPushButton::clicked, this, &ImageMetadataDialog::trySave);
     connect(file_, &QLineEdit::textEdited, fileError_, &QWidget::hide);
-    form->addRow(buttons);
+    form->addRow(buttons.box);
 }
 
 ImageMetadataFields ImageMetadataDialog::trimmedFields() const {

@@ -26,5 +26,6 @@ QCoro::Task<std::optional<PendingOrderImage>> pickOrderImage(QWidget* host) {
     if (!stored || !alive) {
         co_return std::nullopt;
     }
-    co_return co_await ImageDetailsDialog::ask(host, *stored, std::nullopt);
+    const std::optional<PendingOrderImage> noEntry;
+    co_return co_await ImageDetailsDialog::ask(host, *stored, noEntry);
 }

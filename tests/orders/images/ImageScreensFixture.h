@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customers/CustomerScreensFixture.h"
+#include "orders/OrderEditorFixture.h"
 #include "data/ImageRepository.h"
 #include "platform/SnackbarHost.h"
 
@@ -15,10 +15,10 @@
 
 // The program on a fresh database with one customer, one profile and one order of that profile,
 // a clock that stands still and a picker that answers for the user.
-class ImageScreensFixture : public CustomerScreensFixture {
+class ImageScreensFixture : public OrderEditorFixture {
 protected:
     void SetUp() override {
-        CustomerScreensFixture::SetUp();
+        OrderEditorFixture::SetUp();
         customerId = addCustomer(QStringLiteral("Aisyah"));
         profileId = addProfile(customerId, QStringLiteral("Baju kurung"));
         orderId = addOrder(customerId, profileId, QStringLiteral("Baju kurung"), clock.now().addDays(7));
@@ -43,10 +43,6 @@ protected:
         return db().select<ImageMeta>(QStringLiteral("SELECT * FROM image_metadata ORDER BY id;"));
     }
 
-    QString snackbarText() {
-        SnackbarHost* host = SnackbarHost::of(&app.window());
-        return host ? host->currentText() : QString();
-    }
     // Clears the message on screen and any waiting after it.
     void dismissSnackbars() {
         SnackbarHost* host = SnackbarHost::of(&app.window());
@@ -55,13 +51,41 @@ protected:
         }
     }
 
+    // The shown widget of that name, once there is one; pages below the top one and closed dialogs
+    // keep theirs hidden.
+    template <class W>
+    W* shown(const QString& objectName) {
+        W* found = nullptr;
+        TestApp::waitUntil([&] {
+            for (W* widget : app.window().findChildren<W*>(objectName)) {
+                if (widget->isVisible()) {
+                    found = widget;
+                }
+            }
+            return found != nullptr;
+        });
+        return found;
+    }
+    QDialog* shownDialog(const QString& objectName) { return shown<QDialog>(objectName); }
+
+    QString pageTitle() {
+        auto* title = app.router().currentPage()->findChild<QLabel*>(QStringLiteral("appBarTitle"));
+        return title ? title->text() : QString();
+    }
+
     bool click(const QString& objectName) {
-        auto* button = waitFor<QAbstractButton>(objectName);
+        auto* button = shown<QAbstractButton>(objectName);
         if (!button || !button->isEnabled()) {
             return false;
         }
         button->click();
         return true;
+    }
+
+    // Answers the next pick from the gallery with the file, and starts the add flow with the button.
+    bool addThroughGallery(const QString& addButton, const QString& picked) {
+        picker.answers.enqueue(picked);
+        return click(addButton) && chooseSheetEntry(QStringLiteral("chooseFromGallery"));
     }
 
     static QByteArray contents(const QString& path) {
