@@ -6,6 +6,8 @@
 #include "app/dashboard/Greeting.h"
 #include "app/dashboard/MonthName.h"
 #include "app/dashboard/WeekBreakdownSheet.h"
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/GoogleAuthController.h"
 #include "data/RepositoryProviders.h"
 #include "platform/SnackbarHost.h"
 #include "platform/TaskRunner.h"
@@ -39,6 +41,20 @@ HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent) 
     // The figures of no orders until the first rows arrive; there is nothing to wait for on screen.
     rebuild();
     watchOrders();
+    watchAccount();
+}
+
+// The link state and the cached profile name the user and give the avatar its picture.
+void HomeDashboardScreen::watchAccount() {
+    scope_.listen(googleAuthProvider, this, std::function<void(GoogleAuthController&)>([this](GoogleAuthController& auth) {
+                      link_ = auth.state();
+                      rebuild();
+                  }));
+    scope_.listen(cachedGoogleProfileProvider, this,
+                  std::function<void(CachedGoogleProfileController&)>([this](CachedGoogleProfileController& profile) {
+                      cachedProfile_ = profile.state();
+                      rebuild();
+                  }));
 }
 
 void HomeDashboardScreen::watchOrders() {
@@ -85,9 +101,14 @@ void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
     snapshot_ = makeDashboardSnapshot(orders_, items_, selection_, now.date(), locale);
-    // The business name and the linked account's name join the greeting with the invoice settings and
-    // the Google account link.
-    body_->showSnapshot(snapshot_, {greetingForHour(now.time().hour(), isMalay(this)), std::nullopt, QString()}, locale);
+    // The business name joins the greeting with the invoice settings.
+    const QString businessName;
+    const GoogleAccountInfo* account = link_.account();
+    const std::optional<QString> photoUrl = account && account->photoUrl ? account->photoUrl : cachedProfile_.photoUrl;
+    body_->showSnapshot(snapshot_,
+                        {greetingForHour(now.time().hour(), isMalay(this)), greetingName(businessName, link_, cachedProfile_),
+                         businessName, cachedProfile_.avatarFilePath.value_or(QString()), photoUrl.value_or(QString())},
+                        locale);
 }
 
 void HomeDashboardScreen::setSelectedYear(int year) {

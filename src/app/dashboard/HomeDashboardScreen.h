@@ -2,6 +2,8 @@
 
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/DashboardSnapshot.h"
+#include "cloud/google/CachedGoogleProfile.h"
+#include "cloud/google/GoogleAuthState.h"
 #include "data/sql/LiveQuery.h"
 #include "platform/BackRequestHandler.h"
 #include "ui/navigation/BackPressExitRule.h"
@@ -28,6 +30,7 @@ public:
 private:
     void watchOrders();
     void watchItems();
+    void watchAccount();
     // Computes the figures afresh from the rows and the selection and shows them.
     void rebuild();
     QString localeName() const;
@@ -47,4 +50,6 @@ private:
     std::vector<OrderItem> items_;
     QPointer<LiveQuery<OrderItem>> itemsQuery_;
     DashboardSnapshot snapshot_;
+    GoogleAuthState link_ = GoogleAuthState::signedOut();
+    CachedGoogleProfile cachedProfile_;
 };
