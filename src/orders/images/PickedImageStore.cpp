@@ -1,6 +1,6 @@
 #include "orders/images/PickedImageStore.h"
 
-#include "orders/images/ImageCompression.h"
+#include "platform/ImageCompression.h"
 #include "orders/images/StampedFile.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Clock.h"
@@ -33,8 +33,10 @@ QString pickedImageExtension(const QString& fileName) {
 
 QString storePickedImage(const QString& pickedPath) {
     const QString folder = appPaths().documentsSubfolder(ProgramFiles::imagesFolder().name());
+    const std::int64_t stamp = appClock().now().toMSecsSinceEpoch();
+    const QString compressedTarget = QDir(folder).filePath(QStringLiteral("img_%1.webp").arg(stamp));
     if (const std::optional<QString> compressed =
-            ignoreCompressionUnavailable([&] { return compressImageFile(pickedPath); })) {
+            ignoreCompressionUnavailable([&] { return compressImageFile(pickedPath, compressedTarget); })) {
         return *compressed;
     }
     QFile picked(pickedPath);
@@ -42,7 +44,7 @@ QString storePickedImage(const QString& pickedPath) {
         throw AppError(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(pickedPath), picked.errorString()));
     }
     const std::unique_ptr<QFile> stored =
-        createStampedFile(folder, QStringLiteral("img_"), appClock().now().toMSecsSinceEpoch(),
+        createStampedFile(folder, QStringLiteral("img_"), stamp,
                           pickedImageExtension(QFileInfo(pickedPath).fileName()));
     return finishStampedFile(*stored, copyBytes(picked, *stored));
 }
