@@ -12,6 +12,9 @@
 #include "customers/CustomerDetailScreen.h"
 #include "customers/CustomersScreen.h"
 #include "orders/images/ImageListScreen.h"
+#include "orders/list/OrderCalendarScreen.h"
+#include "orders/list/OrdersScreen.h"
+#include "orders/list/ProfileOrdersScreen.h"
 
 namespace {
 
@@ -46,6 +49,17 @@ RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope
                  match.queryParam(QStringLiteral("customerName")), match.queryParam(QStringLiteral("profileLabel")),
                  host));
          }},
+        {QStringLiteral("/customers/:customerId/profiles/:profileId/orders"),
+         [&scope, host](const RouteMatch& match) {
+             return guardedPage(new ProfileOrdersScreen(
+                 scope, match.intParam(QStringLiteral("customerId")), match.intParam(QStringLiteral("profileId")),
+                 match.queryParam(QStringLiteral("customerName")), match.queryParam(QStringLiteral("profileLabel")),
+                 host));
+         }},
+        {QStringLiteral("/orders"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new OrdersScreen(scope, host)); }},
+        {QStringLiteral("/orders/calendar"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new OrderCalendarScreen(scope, host)); }},
         {QStringLiteral("/account"),
          [&scope, host](const RouteMatch&) { return guardedPage(new AccountScreen(scope, host)); }},
         {QStringLiteral("/settings"),
