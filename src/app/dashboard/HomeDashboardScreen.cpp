@@ -10,6 +10,7 @@
 #include "app/navigation/ModalDialog.h"
 #include "app/navigation/ScreenScaffold.h"
 #include "data/RepositoryProviders.h"
+#include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
@@ -36,8 +37,12 @@ HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent) 
     connect(charts, &ChartsSection::weekTapped, this, &HomeDashboardScreen::openWeek);
     connect(charts, &ChartsSection::exportPressed, this, &HomeDashboardScreen::exportAnalyticsReport);
 
+    scope.listen(invoiceSettingsProvider, this,
+                 std::function<void(InvoiceSettingsNotifier&)>([this](InvoiceSettingsNotifier& settings) {
+                     invoiceSettings_ = settings.state();
+                     rebuild();
+                 }));
     // The figures of no orders until the first rows arrive; there is nothing to wait for on screen.
-    rebuild();
     watchOrders();
 }
 
@@ -85,9 +90,12 @@ void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
     snapshot_ = makeDashboardSnapshot(orders_, items_, selection_, now.date(), locale);
-    // The business name and the linked account's name join the greeting with the invoice settings and
-    // the Google account link.
-    body_->showSnapshot(snapshot_, {greetingForHour(now.time().hour(), isMalay(this)), std::nullopt, QString()}, locale);
+    // The linked account's name joins the greeting with the Google account link.
+    const QString businessName = invoiceSettings_.businessName.trimmed();
+    const std::optional<QString> name =
+        businessName.isEmpty() ? std::nullopt : std::optional<QString>(businessName);
+    body_->showSnapshot(snapshot_, {greetingForHour(now.time().hour(), isMalay(this)), name, businessName},
+                        locale);
 }
 
 void HomeDashboardScreen::setSelectedYear(int year) {
@@ -118,7 +126,9 @@ void HomeDashboardScreen::openWeek(int weekIndex) {
 
 void HomeDashboardScreen::exportAnalyticsReport() {
     AnalyticsReportOptions options;
-    // The shop's details join the report with the invoice settings.
+    options.company = {invoiceSettings_.businessName, invoiceSettings_.businessEmail,
+                       invoiceSettings_.businessPhone, invoiceSettings_.businessAddress,
+                       invoiceSettings_.businessLogoPath};
     options.mode = snapshot_.reportMode;
     options.year = snapshot_.year;
     options.monthIndex = snapshot_.monthIndex;

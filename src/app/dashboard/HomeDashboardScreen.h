@@ -4,6 +4,7 @@
 #include "app/dashboard/DashboardSnapshot.h"
 #include "app/navigation/BackPressExitRule.h"
 #include "data/sql/LiveQuery.h"
+#include "documents/settings/InvoiceSettings.h"
 #include "platform/BackRequestHandler.h"
 
 #include <QPointer>
@@ -47,4 +48,5 @@ private:
     std::vector<OrderItem> items_;
     QPointer<LiveQuery<OrderItem>> itemsQuery_;
     DashboardSnapshot snapshot_;
+    InvoiceSettings invoiceSettings_;
 };

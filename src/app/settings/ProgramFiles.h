@@ -13,7 +13,11 @@ namespace ProgramFiles {
 
 // The folders in the user's Documents folder.
 const std::vector<ProgramFolder>& documentsFolders();
-// Two of them: the analytics reports and the measurement-profile PDFs.
+// Some of them: the invoices, the business logos and payment QR images of the invoice settings, the
+// analytics reports and the measurement-profile PDFs.
+const ProgramFolder& invoicesFolder();
+const ProgramFolder& invoiceLogosFolder();
+const ProgramFolder& invoiceQrFolder();
 const ProgramFolder& analyticsFolder();
 const ProgramFolder& measurementProfilesFolder();
 // The folder of edited images in the temporary folder.

@@ -3,6 +3,7 @@
 #include "app/preferences/LocaleNotifier.h"
 #include "app/preferences/MeasurementUnitNotifier.h"
 #include "app/preferences/ThemeModeNotifier.h"
+#include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/core/ProviderScope.h"
 
 namespace {
@@ -13,6 +14,7 @@ const ProviderBase* const resetProviders[] = {
     &themeModeProvider,
     &localeProvider,
     &measurementUnitProvider,
+    &invoiceSettingsProvider,
 };
 
 }  // namespace

@@ -14,7 +14,8 @@ struct AppConfig {
     QString privacyPolicyLink = QStringLiteral("https://tavrosel.app/privacy");
     QString tutorialVideosLink = QStringLiteral("https://tavrosel.app/tutorials");
     QString supportGroupLink = QStringLiteral("https://tavrosel.app/community");
-    QString productWebsiteLink = QStringLiteral("https://tavrosel.app");
+    // Printed in the branding footer of documents and linked as https:// + host.
+    QString productWebsiteHost = QStringLiteral("tavrosel.app");
     QString productServiceBaseUrl = QStringLiteral("https://api.tavrosel.app");
     QString googleClientId = QStringLiteral("tavrosel-desktop.apps.googleusercontent.com");
     QString googleAuthorizationUrl = QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth");
