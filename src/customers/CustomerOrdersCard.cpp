@@ -5,6 +5,7 @@
 #include "customers/CustomerOrderTile.h"
 #include "customers/OrderLines.h"
 #include "data/RepositoryProviders.h"
+#include "documents/InvoiceLauncher.h"
 #include "orders/OrderEditorLauncher.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
@@ -22,10 +23,11 @@ constexpr std::size_t shownOrderCount = 10;
 
 }  // namespace
 
-CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, std::optional<QString> customerName,
-                                       QWidget* parent)
+CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, std::int64_t customerId,
+                                       std::optional<QString> customerName, QWidget* parent)
     : Card(parent),
       scope_(scope),
+      customerId_(customerId),
       customerName_(std::move(customerName)),
       emptyText_(new QLabel(
           pickText(parent, QStringLiteral("No active orders."), QStringLiteral("Tiada tempahan aktif.")),
@@ -77,8 +79,16 @@ void CustomerOrdersCard::showOrders(const std::vector<OrderItem>& items) {
                 [this, order, labels] { editOrder(order, labels); });
         connect(tile, &CustomerOrderTile::actionsRequested, this,
                 [this, order] { startTask(showCustomerOrderActions(scope_, order, this)); });
+        connect(tile, &CustomerOrderTile::invoiceRequested, this, [this, order] { invoiceOrder(order); });
         tiles_->addWidget(tile);
     }
+}
+
+void CustomerOrdersCard::invoiceOrder(const Order& order) {
+    // The card outlives its tiles, which go with every new delivery.
+    startTask(generateInvoiceForOrder(
+        scope_, this,
+        {.order = order, .customerId = customerId_, .missingSettings = MissingSettingsNotice::snackbar}));
 }
 
 void CustomerOrdersCard::editOrder(const Order& order, const ProfileLabels& labels) {

@@ -18,7 +18,8 @@ class CustomerOrdersCard : public Card {
     Q_OBJECT
 public:
     // customerName goes to the order editor that a tile opens.
-    CustomerOrdersCard(ProviderScope& scope, std::optional<QString> customerName, QWidget* parent);
+    CustomerOrdersCard(ProviderScope& scope, std::int64_t customerId, std::optional<QString> customerName,
+                       QWidget* parent);
 
     // None before the first delivery counts as no orders.
     void setDetailData(const std::optional<CustomerDetailData>& data);
@@ -26,8 +27,10 @@ public:
 private:
     void showOrders(const std::vector<OrderItem>& items);
     void editOrder(const Order& order, const ProfileLabels& labels);
+    void invoiceOrder(const Order& order);
 
     ProviderScope& scope_;
+    std::int64_t customerId_;
     std::optional<QString> customerName_;
     CustomerDetailData data_;
     std::vector<Order> shown_;
