@@ -1,9 +1,9 @@
 #include "customers/CustomerAddMenu.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ActionSheet.h"
 #include "customers/measurements/MeasurementProfileEditorScreen.h"
 #include "orders/OrderEditorLauncher.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ActionSheet.h"
 
 #include <QPointer>
 #include <QWidget>

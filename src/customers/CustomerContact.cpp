@@ -1,8 +1,8 @@
 #include "customers/CustomerContact.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "platform/SnackbarHost.h"
 #include "platform/UrlLauncher.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QPointer>
 #include <QUrlQuery>

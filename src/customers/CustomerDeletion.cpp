@@ -1,10 +1,10 @@
 #include "customers/CustomerDeletion.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ConfirmationDialog.h"
-#include "app/navigation/ModalDialog.h"
 #include "data/RepositoryProviders.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ConfirmationDialog.h"
+#include "ui/navigation/ModalDialog.h"
 
 #include <QPointer>
 

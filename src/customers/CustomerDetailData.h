@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/OrderLines.h"
 #include "data/tables/MeasurementProfilesTable.h"
 #include "data/tables/OrdersTable.h"
 
@@ -15,8 +16,6 @@ struct CustomerDetailData {
     std::vector<Order> orders;
     std::vector<MeasurementProfile> profiles;
 };
-
-using ProfileLabels = QHash<std::int64_t, QString>;
 
 // The labels of the customer's own profiles, by profile id.
 ProfileLabels profileLabelsOf(const CustomerDetailData& data);

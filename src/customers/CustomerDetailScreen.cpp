@@ -1,15 +1,15 @@
 #include "customers/CustomerDetailScreen.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ScreenScaffold.h"
 #include "customers/CustomerAddMenu.h"
 #include "customers/CustomerOrdersCard.h"
 #include "customers/CustomerProfilesCard.h"
 #include "customers/CustomerSummaryCard.h"
-#include "app/theme/ThemedButtons.h"
 #include "data/RepositoryProviders.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/ThemedButtons.h"
 
 #include <QResizeEvent>
 #include <QScrollArea>

@@ -1,11 +1,11 @@
 #include "customers/CustomerDialog.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ModalDialog.h"
 #include "customers/CustomerFormFields.h"
 #include "data/RepositoryProviders.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ModalDialog.h"
 
 CustomerDialog::CustomerDialog(ProviderScope& scope, const Customer& customer, QWidget* parent)
     : CustomerFormDialog(

@@ -1,8 +1,8 @@
 #include "customers/CustomerFormDialog.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/Navigation.h"
 #include "customers/CustomerFormFields.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/Navigation.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "customers/CustomerFormFields.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "customers/MalaysianPhone.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QFontMetrics>
 #include <QFormLayout>

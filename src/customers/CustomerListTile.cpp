@@ -1,7 +1,7 @@
 #include "customers/CustomerListTile.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "customers/IconToolButton.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/IconToolButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "customers/ClickableTile.h"
 #include "data/tables/CustomersTable.h"
+#include "ui/widgets/ClickableTile.h"
 
 // "3 profiles • 2 active orders", in English in both languages.
 QString customerTileSubtitle(int profileCount, int activeOrderCount);

@@ -1,11 +1,11 @@
 #include "customers/CustomerOrderActions.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ActionSheet.h"
-#include "app/navigation/ConfirmationDialog.h"
-#include "app/navigation/ModalDialog.h"
 #include "data/RepositoryProviders.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ActionSheet.h"
+#include "ui/navigation/ConfirmationDialog.h"
+#include "ui/navigation/ModalDialog.h"
 
 #include <QPointer>
 

@@ -1,12 +1,11 @@
 #include "customers/CustomerOrderTile.h"
 
-#include "app/dashboard/DashboardStats.h"
-#include "app/l10n/AppLocalizations.h"
-#include "app/theme/AppTheme.h"
-#include "customers/OrderLines.h"
+#include "data/OrderLines.h"
 #include "data/OrderStatus.h"
 #include "documents/DocumentFormatting.h"
 #include "documents/InvoiceLauncher.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "customers/ClickableTile.h"
 #include "customers/CustomerDetailData.h"
 #include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
+#include "ui/widgets/ClickableTile.h"
 
 #include <QDateTime>
 

@@ -1,15 +1,15 @@
 #include "customers/CustomerOrdersCard.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "customers/CustomerOrderActions.h"
 #include "customers/CustomerOrderTile.h"
-#include "customers/OrderLines.h"
+#include "data/OrderLines.h"
 #include "data/RepositoryProviders.h"
 #include "documents/InvoiceLauncher.h"
 #include "orders/OrderEditorLauncher.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QHash>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "customers/CustomerProfileTile.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "customers/GenderDisplayText.h"
-#include "customers/IconToolButton.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/IconToolButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "customers/ClickableTile.h"
 #include "data/tables/MeasurementProfilesTable.h"
+#include "ui/widgets/ClickableTile.h"
 
 // One profile in the customer's profiles card: label, gender and a delete button. A click opens it.
 class CustomerProfileTile : public ClickableTile {

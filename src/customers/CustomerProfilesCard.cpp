@@ -1,14 +1,14 @@
 #include "customers/CustomerProfilesCard.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/theme/Card.h"
-#include "app/theme/Divider.h"
 #include "customers/CustomerProfileTile.h"
 #include "customers/ProfileDeletion.h"
 #include "customers/measurements/MeasurementProfileEditorScreen.h"
 #include "data/RepositoryProviders.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/Card.h"
+#include "ui/theme/Divider.h"
 
 #include <QFrame>
 #include <QLabel>

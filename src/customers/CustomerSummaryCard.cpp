@@ -1,9 +1,9 @@
 #include "customers/CustomerSummaryCard.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "data/RepositoryProviders.h"
 #include "documents/DocumentFormatting.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QGridLayout>
 #include <QLabel>

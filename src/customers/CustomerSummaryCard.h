@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/theme/Card.h"
 #include "customers/CustomerDetailData.h"
 #include "data/tables/CustomersTable.h"
+#include "ui/theme/Card.h"
 
 #include <optional>
 #include <vector>

@@ -1,17 +1,11 @@
 #include "customers/CustomersScreen.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ActionSheet.h"
-#include "app/navigation/DockMetrics.h"
-#include "app/navigation/ScreenScaffold.h"
-#include "app/theme/AppTheme.h"
-#include "app/theme/Divider.h"
 #include "customers/CustomerContact.h"
 #include "customers/CustomerDeletion.h"
 #include "customers/CustomerDialog.h"
 #include "customers/CustomerListTile.h"
-#include "customers/CustomerSearch.h"
 #include "customers/CustomerSearchQuery.h"
+#include "data/CustomerSearch.h"
 #include "data/OrderStatus.h"
 #include "data/RepositoryProviders.h"
 #include "data/tables/MeasurementProfilesTable.h"
@@ -22,6 +16,12 @@
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ActionSheet.h"
+#include "ui/navigation/DockMetrics.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/AppTheme.h"
+#include "ui/theme/Divider.h"
 
 #include <QFrame>
 #include <QHash>

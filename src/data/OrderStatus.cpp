@@ -112,3 +112,7 @@ bool isOverdueOrder(const Order& order, const QDateTime& today) {
     const QDateTime dueDay = order.dueDate.toLocalTime().date().startOfDay();
     return dueDay < today;
 }
+
+const QDateTime& orderReferenceMoment(const Order& order) {
+    return order.datePlaced ? *order.datePlaced : order.dueDate;
+}

@@ -21,3 +21,6 @@ bool isActiveOrder(const Order& order);
 bool isCompletedOrder(const Order& order);
 // Active and due on a calendar day before today (the start of the current local day).
 bool isOverdueOrder(const Order& order, const QDateTime& today);
+
+// When an order belongs in time: when it was placed, else when it is due.
+const QDateTime& orderReferenceMoment(const Order& order);

@@ -5,10 +5,6 @@
 
 // The text rules that every invoice, quotation and document message shares.
 
-// A quantity as printed on documents and order rows: whole numbers without decimals, others with at
-// most three decimals and no trailing zeros. Quantities of 0 or less print as 1.
-QString formatQuantity(double quantity);
-
 // A ringgit amount with exactly two decimals and no thousands separator ("1234.50").
 QString formatAmount(double amount);
 

@@ -1,6 +1,5 @@
 #include "documents/InvoiceLauncher.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "data/RepositoryProviders.h"
 #include "documents/invoices/InvoiceDocument.h"
 #include "documents/invoices/InvoiceSendSheet.h"
@@ -11,6 +10,7 @@
 #include "platform/SnackbarHost.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QFileInfo>
 

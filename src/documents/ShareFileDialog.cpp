@@ -1,9 +1,8 @@
 #include "documents/ShareFileDialog.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "platform/AwaitDialog.h"
 #include "platform/TaskRunner.h"
-#include "platform/UrlLauncher.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -13,33 +12,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* addButton(QBoxLayout* row, const char* objectName, const QString& text) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setAutoDefault(false);
-    row->addWidget(button);
-    return button;
-}
-
-}  // namespace
-
 ShareFileDialog::ShareFileDialog(const QString& filePath, const std::optional<QString>& text, QWidget* parent)
-    : QDialog(parent), filePath_(filePath), status_(new QLabel) {
-    setObjectName(QStringLiteral("shareFileDialog"));
-    setWindowTitle(pickText(this, QStringLiteral("Share file"), QStringLiteral("Kongsi fail")));
-    setWindowModality(Qt::WindowModal);
-    setMinimumWidth(460);
-
-    auto* layout = new QVBoxLayout(this);
+    : ShareDialog("shareFileDialog",
+                  pickText(parent, QStringLiteral("Share file"), QStringLiteral("Kongsi fail")), parent),
+      filePath_(filePath) {
+    QVBoxLayout* layout = column();
     auto* fileName = new QLabel(QFileInfo(filePath).fileName());
     fileName->setObjectName(QStringLiteral("fileName"));
     fileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -49,16 +32,7 @@ ShareFileDialog::ShareFileDialog(const QString& filePath, const std::optional<QS
     layout->addWidget(fileName);
 
     if (text) {
-        auto* textView = new QPlainTextEdit(*text);
-        textView->setObjectName(QStringLiteral("shareText"));
-        textView->setReadOnly(true);
-        layout->addWidget(textView);
-        auto* textRow = new QHBoxLayout;
-        textRow->addStretch();
-        connect(addButton(textRow, "copyText",
-                          pickText(this, QStringLiteral("Copy text"), QStringLiteral("Salin teks"))),
-                &QPushButton::clicked, this, [this, shared = *text] { copyText(shared); });
-        layout->addLayout(textRow);
+        addTextSection(*text);
     }
 
     auto* actions = new QHBoxLayout;
@@ -76,15 +50,7 @@ ShareFileDialog::ShareFileDialog(const QString& filePath, const std::optional<QS
             &QPushButton::clicked, this, [this] { startTask(saveCopy()); });
     layout->addLayout(actions);
 
-    status_->setObjectName(QStringLiteral("status"));
-    status_->setWordWrap(true);
-    layout->addWidget(status_);
-
-    auto* closeRow = new QHBoxLayout;
-    closeRow->addStretch();
-    connect(addButton(closeRow, "close", pickText(this, QStringLiteral("Close"), QStringLiteral("Tutup"))),
-            &QPushButton::clicked, this, &QDialog::accept);
-    layout->addLayout(closeRow);
+    addStatusAndClose();
 }
 
 void ShareFileDialog::openFile() {
@@ -95,13 +61,6 @@ void ShareFileDialog::showInFolder() {
     launchOrReport(QUrl::fromLocalFile(QFileInfo(filePath_).absolutePath()));
 }
 
-void ShareFileDialog::launchOrReport(const QUrl& url) {
-    if (!urlLauncher().launch(url)) {
-        setStatus(pickText(this, QStringLiteral("No program could open it."),
-                           QStringLiteral("Tiada aplikasi dapat membukanya.")));
-    }
-}
-
 void ShareFileDialog::copyFile() {
     // The file itself for file managers and chat programs, its path for plain-text fields.
     auto* mime = new QMimeData;
@@ -110,11 +69,6 @@ void ShareFileDialog::copyFile() {
     QGuiApplication::clipboard()->setMimeData(mime);
     setStatus(pickText(this, QStringLiteral("File copied. Paste it into a chat or a folder."),
                        QStringLiteral("Fail disalin. Tampal ke dalam sembang atau folder.")));
-}
-
-void ShareFileDialog::copyText(const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    setStatus(pickText(this, QStringLiteral("Text copied."), QStringLiteral("Teks disalin.")));
 }
 
 QCoro::Task<> ShareFileDialog::saveCopy() {
@@ -160,8 +114,4 @@ bool ShareFileDialog::writeCopy(const QString& targetPath) const {
         return false;
     }
     return target.write(content) == content.size() && target.commit();
-}
-
-void ShareFileDialog::setStatus(const QString& text) {
-    status_->setText(text);
 }

@@ -1,12 +1,13 @@
 #include "documents/ShareService.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "documents/ShareFileDialog.h"
+#include "documents/ShareTextDialog.h"
 #include "platform/AwaitDialog.h"
 #include "platform/Router.h"
 #include "platform/SnackbarHost.h"
 #include "platform/UrlLauncher.h"
 #include "platform/core/AppError.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -28,18 +29,9 @@ QUrl whatsAppSendLink(const QString& phone, const QString& message) {
     return QUrl::fromEncoded(link, QUrl::StrictMode);
 }
 
-}  // namespace
-
-QCoro::Task<> ShareService::sharePdfFile(QWidget* context, QString filePath, std::optional<QString> text) {
-    const QFileInfo file(filePath);
-    if (!file.isFile()) {
-        throw AppError(
-            pickText(context, QStringLiteral("File not found: %1"), QStringLiteral("Fail tidak dijumpai: %1"))
-                .arg(file.fileName()));
-    }
-    QPointer<ShareFileDialog> dialog = new ShareFileDialog(file.absoluteFilePath(), text, context);
-    // Through the router when there is one, so that leaving the page closes the dialog; the wait ends
-    // also when the dialog is destroyed unfinished.
+// Through the router when there is one, so that leaving the page closes the dialog; the wait ends
+// also when the dialog is destroyed unfinished.
+QCoro::Task<> showShareDialog(QWidget* context, QPointer<QDialog> dialog) {
     if (Router* router = Router::of(context)) {
         co_await router->openOverlay(dialog);
     } else {
@@ -49,6 +41,25 @@ QCoro::Task<> ShareService::sharePdfFile(QWidget* context, QString filePath, std
     if (dialog) {
         dialog->deleteLater();
     }
+}
+
+}  // namespace
+
+QCoro::Task<> ShareService::sharePdfFile(QWidget* context, QString filePath, std::optional<QString> text) {
+    const QFileInfo file(filePath);
+    if (!file.isFile()) {
+        throw AppError(
+            pickText(context, QStringLiteral("File not found: %1"), QStringLiteral("Fail tidak dijumpai: %1"))
+                .arg(file.fileName()));
+    }
+    co_await showShareDialog(context, new ShareFileDialog(file.absoluteFilePath(), text, context));
+}
+
+QCoro::Task<> ShareService::shareText(QWidget* context, QString text) {
+    const QByteArray encoded = encodeUriComponent(text);
+    const QUrl whatsApp = QUrl::fromEncoded("whatsapp://send?text=" + encoded, QUrl::StrictMode);
+    const QUrl mail = QUrl::fromEncoded("mailto:?body=" + encoded, QUrl::StrictMode);
+    co_await showShareDialog(context, new ShareTextDialog(text, whatsApp, mail, context));
 }
 
 QCoro::Task<> ShareService::openWhatsAppWithMessage(QWidget* context, QString failureText, QString message,

@@ -21,6 +21,10 @@ public:
     // missing.
     virtual QCoro::Task<> sharePdfFile(QWidget* context, QString filePath, std::optional<QString> text);
 
+    // Offers a short text, such as a link, to be copied or sent by WhatsApp or e-mail; completes when
+    // the user closes the dialog.
+    virtual QCoro::Task<> shareText(QWidget* context, QString text);
+
     // Opens a WhatsApp chat with the phone number and the message filled in. When WhatsApp cannot be
     // opened, the failure text is shown instead; never throws.
     virtual QCoro::Task<> openWhatsAppWithMessage(QWidget* context, QString failureText, QString message,

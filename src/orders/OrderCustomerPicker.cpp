@@ -1,13 +1,13 @@
 #include "orders/OrderCustomerPicker.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ModalDialog.h"
-#include "app/theme/AppTheme.h"
-#include "customers/CustomerSearch.h"
+#include "data/CustomerSearch.h"
 #include "data/CustomersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "platform/MaterialIcons.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ModalDialog.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "orders/OrderDatePicker.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ModalDialog.h"
 #include "orders/OrderEditorText.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ModalDialog.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>

@@ -1,10 +1,5 @@
 #include "orders/OrderEditorScreen.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ConfirmationDialog.h"
-#include "app/navigation/ModalDialog.h"
-#include "app/navigation/ScreenScaffold.h"
-#include "app/theme/Card.h"
 #include "data/OrderStatus.h"
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
@@ -24,6 +19,11 @@
 #include "platform/UnhandledErrors.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ConfirmationDialog.h"
+#include "ui/navigation/ModalDialog.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/Card.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/navigation/UnsavedChangesHolder.h"
 #include "data/tables/OrdersTable.h"
 #include "platform/BackRequestHandler.h"
+#include "ui/navigation/UnsavedChangesHolder.h"
 
 #include <QCoroTask>
 #include <QWidget>

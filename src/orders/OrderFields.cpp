@@ -1,7 +1,7 @@
 #include "orders/OrderFields.h"
 
-#include "app/theme/AppTheme.h"
 #include "orders/OrderEditorText.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,10 +1,11 @@
 #include "orders/OrderItemRow.h"
 
-#include "app/theme/AppTheme.h"
+#include "data/QuantityText.h"
 #include "documents/DocumentFormatting.h"
 #include "orders/OrderEditorText.h"
 #include "orders/OrderFields.h"
 #include "platform/MaterialIcons.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

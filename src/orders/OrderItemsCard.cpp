@@ -1,6 +1,5 @@
 #include "orders/OrderItemsCard.h"
 
-#include "app/theme/AppTheme.h"
 #include "data/MeasurementProfilesRepository.h"
 #include "data/OrderItemInput.h"
 #include "data/RepositoryProviders.h"
@@ -9,6 +8,7 @@
 #include "orders/OrderItemRow.h"
 #include "platform/MaterialIcons.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

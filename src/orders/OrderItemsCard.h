@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/theme/Card.h"
 #include "data/tables/MeasurementProfilesTable.h"
 #include "data/tables/OrderItemsTable.h"
 #include "orders/OrderSaving.h"
+#include "ui/theme/Card.h"
 
 #include <QSet>
 

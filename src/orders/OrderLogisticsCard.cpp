@@ -1,7 +1,7 @@
 #include "orders/OrderLogisticsCard.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "orders/OrderFields.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/theme/Card.h"
+#include "ui/theme/Card.h"
 
 class QLineEdit;
 

@@ -1,10 +1,10 @@
 #include "orders/OrderMetaCard.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/theme/AppTheme.h"
 #include "data/OrderStatus.h"
 #include "orders/OrderFields.h"
 #include "platform/MaterialIcons.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QComboBox>
 #include <QEvent>

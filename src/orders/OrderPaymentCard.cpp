@@ -1,8 +1,8 @@
 #include "orders/OrderPaymentCard.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "documents/DocumentFormatting.h"
 #include "orders/OrderFields.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

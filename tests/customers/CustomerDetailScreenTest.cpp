@@ -1,4 +1,4 @@
-#include "CustomerScreensFixture.h"
+#include "customers/CustomerScreensFixture.h"
 
 #include "customers/CustomerOrderTile.h"
 #include "customers/CustomerSummaryCard.h"

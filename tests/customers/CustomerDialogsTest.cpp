@@ -1,10 +1,10 @@
-#include "CustomerScreensFixture.h"
+#include "customers/CustomerScreensFixture.h"
 
-#include "app/theme/AppTheme.h"
 #include "customers/CustomerListTile.h"
 #include "data/schema/RowValidationError.h"
 #include "platform/SnackbarHost.h"
 #include "support/FakeUrlLauncher.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

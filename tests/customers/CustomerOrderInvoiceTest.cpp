@@ -1,5 +1,5 @@
-#include "../data/RawDatabase.h"
-#include "CustomerScreensFixture.h"
+#include "customers/CustomerScreensFixture.h"
+#include "data/RawDatabase.h"
 
 #include "customers/CustomerOrderTile.h"
 #include "documents/settings/InvoiceSettingsStore.h"

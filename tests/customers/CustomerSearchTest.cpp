@@ -1,5 +1,5 @@
-#include "customers/CustomerSearch.h"
 #include "customers/MalaysianPhone.h"
+#include "data/CustomerSearch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CustomerScreensFixture.h"
+#include "customers/CustomerScreensFixture.h"
 
 #include "customers/CustomerDetailScreen.h"
 #include "customers/CustomerListTile.h"

@@ -1,10 +1,10 @@
-#include "app/l10n/AppLocalizations.h"
-#include "app/l10n/LocalizationHost.h"
 #include "documents/ShareService.h"
 #include "platform/Router.h"
 #include "platform/core/AppError.h"
 #include "support/FakeUrlLauncher.h"
 #include "support/WaitForTask.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/l10n/LocalizationHost.h"
 
 #include <QClipboard>
 #include <QCoroTask>

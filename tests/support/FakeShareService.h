@@ -22,6 +22,7 @@ public:
     };
 
     QList<SharedFile> sharedFiles;
+    QList<QString> sharedTexts;
     QList<WhatsAppMessage> whatsAppMessages;
     QList<QString> shownMessages;
     // When set, sharing fails with this text, as a share facility may.
@@ -32,6 +33,11 @@ public:
         if (shareFailure) {
             throw AppError(*shareFailure);
         }
+        co_return;
+    }
+
+    QCoro::Task<> shareText(QWidget*, QString text) override {
+        sharedTexts.append(text);
         co_return;
     }
 

@@ -1,15 +1,15 @@
 #include "app/about/AboutScreen.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ScreenScaffold.h"
-#include "app/shell/AppPackageInfo.h"
-#include "app/shell/BrandLogo.h"
-#include "app/theme/Card.h"
-#include "app/theme/CardList.h"
-#include "app/theme/FilledButton.h"
 #include "platform/ExternalLink.h"
 #include "platform/SnackbarHost.h"
 #include "platform/core/AppConfig.h"
+#include "platform/core/AppPackageInfo.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/Card.h"
+#include "ui/theme/CardList.h"
+#include "ui/theme/FilledButton.h"
+#include "ui/widgets/BrandLogo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

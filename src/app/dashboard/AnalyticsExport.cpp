@@ -2,9 +2,9 @@
 
 #include "app/dashboard/AnalyticsReport.h"
 #include "app/dashboard/MonthName.h"
-#include "app/l10n/AppLocalizations.h"
 #include "documents/ShareService.h"
 #include "platform/SnackbarHost.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QPointer>
 #include <QWidget>

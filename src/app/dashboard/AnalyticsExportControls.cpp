@@ -2,8 +2,8 @@
 
 #include "app/dashboard/DashboardSnapshot.h"
 #include "app/dashboard/MonthName.h"
-#include "app/l10n/AppLocalizations.h"
 #include "platform/MaterialIcons.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,10 +1,11 @@
 #include "app/dashboard/AnalyticsReport.h"
 
 #include "app/dashboard/AnalyticsReportContent.h"
-#include "app/settings/ProgramFiles.h"
+#include "data/OrderStatus.h"
 #include "documents/pdf/PdfDocument.h"
 #include "documents/pdf/PdfFileSaver.h"
 #include "documents/pdf/PdfImage.h"
+#include "platform/core/ProgramFiles.h"
 
 #include <QRegularExpression>
 

@@ -2,6 +2,8 @@
 
 #include "app/dashboard/MonthName.h"
 #include "app/dashboard/ReportLineChart.h"
+#include "data/OrderStatus.h"
+#include "data/QuantityText.h"
 #include "documents/DocumentFormatting.h"
 #include "documents/pdf/PdfDocument.h"
 #include "documents/pdf/PdfFonts.h"

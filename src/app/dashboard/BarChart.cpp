@@ -1,7 +1,7 @@
 #include "app/dashboard/BarChart.h"
 
 #include "app/dashboard/DashboardColors.h"
-#include "app/theme/AppTheme.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>

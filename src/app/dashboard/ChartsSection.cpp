@@ -7,8 +7,8 @@
 #include "app/dashboard/MonthName.h"
 #include "app/dashboard/SectionCard.h"
 #include "app/dashboard/WeekBreakdownRow.h"
-#include "app/l10n/AppLocalizations.h"
 #include "documents/DocumentFormatting.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

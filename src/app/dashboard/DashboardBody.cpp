@@ -4,7 +4,7 @@
 #include "app/dashboard/FinanceCard.h"
 #include "app/dashboard/GreetingHeader.h"
 #include "app/dashboard/OrdersSummaryCard.h"
-#include "app/navigation/DockMetrics.h"
+#include "ui/navigation/DockMetrics.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #include "app/dashboard/DashboardColors.h"
 
-#include "app/theme/AppTheme.h"
+#include "ui/theme/AppTheme.h"
 
 namespace DashboardColors {
 

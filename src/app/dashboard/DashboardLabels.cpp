@@ -1,10 +1,10 @@
 #include "app/dashboard/DashboardLabels.h"
 
 #include "app/dashboard/GarmentSummary.h"
-#include "app/theme/AppTheme.h"
-#include "app/theme/Divider.h"
 #include "documents/DocumentFormatting.h"
 #include "platform/MaterialIcons.h"
+#include "ui/theme/AppTheme.h"
+#include "ui/theme/Divider.h"
 
 
 #include <QLabel>

@@ -117,10 +117,6 @@ int DashboardStats::activeWithStatus(const QString& status) const {
     return 0;
 }
 
-const QDateTime& orderReferenceMoment(const Order& order) {
-    return order.datePlaced ? *order.datePlaced : order.dueDate;
-}
-
 QDate orderReferenceDay(const Order& order) {
     return localDay(orderReferenceMoment(order));
 }

@@ -71,9 +71,7 @@ DashboardStats computeDashboardStats(const std::vector<OrderItem>& items, const 
 void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double amount,
                              const std::vector<const OrderItem*>& items);
 
-// When an order belongs in time: when it was placed, else when it is due.
-const QDateTime& orderReferenceMoment(const Order& order);
-// The local calendar day of that moment.
+// The local calendar day of orderReferenceMoment.
 QDate orderReferenceDay(const Order& order);
 
 // The distinct years of the orders' reference days, newest first; the current year alone when there

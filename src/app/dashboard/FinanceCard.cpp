@@ -4,8 +4,8 @@
 #include "app/dashboard/DashboardLabels.h"
 #include "app/dashboard/DashboardSnapshot.h"
 #include "app/dashboard/StatTile.h"
-#include "app/l10n/AppLocalizations.h"
 #include "documents/DocumentFormatting.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

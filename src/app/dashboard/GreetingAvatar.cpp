@@ -1,7 +1,7 @@
 #include "app/dashboard/GreetingAvatar.h"
 
-#include "app/theme/AppTheme.h"
 #include "platform/MaterialIcons.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QPainter>
 

@@ -6,15 +6,15 @@
 #include "app/dashboard/Greeting.h"
 #include "app/dashboard/MonthName.h"
 #include "app/dashboard/WeekBreakdownSheet.h"
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ModalDialog.h"
-#include "app/navigation/ScreenScaffold.h"
 #include "data/RepositoryProviders.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ModalDialog.h"
+#include "ui/navigation/ScreenScaffold.h"
 
 #include <QVBoxLayout>
 

@@ -2,10 +2,10 @@
 
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/DashboardSnapshot.h"
-#include "app/navigation/BackPressExitRule.h"
 #include "data/sql/LiveQuery.h"
 #include "documents/settings/InvoiceSettings.h"
 #include "platform/BackRequestHandler.h"
+#include "ui/navigation/BackPressExitRule.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include "app/dashboard/DashboardSnapshot.h"
 #include "app/dashboard/StatTile.h"
 #include "app/dashboard/StatusGrid.h"
-#include "app/l10n/AppLocalizations.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/dashboard/StatusCountTile.h"
 
 #include "app/dashboard/DashboardColors.h"
-#include "app/dashboard/LineLimitedLabel.h"
+#include "ui/widgets/LineLimitedLabel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "app/dashboard/DashboardStats.h"
 #include "app/dashboard/StatusCountTile.h"
-#include "app/l10n/AppLocalizations.h"
 #include "data/OrderStatus.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QGridLayout>
 #include <QResizeEvent>

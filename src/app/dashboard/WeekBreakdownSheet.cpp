@@ -2,8 +2,8 @@
 
 #include "app/dashboard/DashboardLabels.h"
 #include "app/dashboard/DashboardStats.h"
-#include "app/l10n/AppLocalizations.h"
 #include "documents/DocumentFormatting.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -2,12 +2,12 @@
 
 #include "app/errors/ErrorReportPrompt.h"
 #include "app/errors/ErrorReporter.h"
-#include "app/navigation/Navigation.h"
-#include "app/navigation/UnsavedChangesHolder.h"
 #include "app/shell/RootApp.h"
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/navigation/Navigation.h"
+#include "ui/navigation/UnsavedChangesHolder.h"
 
 #include <QCoroTimer>
 #include <QPointer>

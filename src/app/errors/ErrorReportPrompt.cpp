@@ -1,8 +1,8 @@
 #include "app/errors/ErrorReportPrompt.h"
 
 #include "app/errors/CapturedErrorTexts.h"
-#include "app/l10n/AppLocalizations.h"
-#include "app/theme/FilledButton.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/FilledButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

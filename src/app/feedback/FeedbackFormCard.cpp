@@ -1,7 +1,7 @@
 #include "app/feedback/FeedbackFormCard.h"
 
 #include "app/feedback/FeedbackCategoryLabel.h"
-#include "app/l10n/AppLocalizations.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/errors/FeedbackCategory.h"
-#include "app/theme/Card.h"
+#include "ui/theme/Card.h"
 
 class QCheckBox;
 class QComboBox;

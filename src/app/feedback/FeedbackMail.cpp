@@ -2,9 +2,9 @@
 
 #include "app/errors/IsoDateTime.h"
 #include "app/feedback/FeedbackCategoryLabel.h"
-#include "app/l10n/AppLocalizations.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Clock.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QStringList>
 #include <QSysInfo>

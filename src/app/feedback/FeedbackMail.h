@@ -2,7 +2,7 @@
 
 #include "app/errors/ErrorReport.h"
 #include "app/errors/FeedbackCategory.h"
-#include "app/shell/AppPackageInfo.h"
+#include "platform/core/AppPackageInfo.h"
 
 #include <QString>
 #include <QUrl>

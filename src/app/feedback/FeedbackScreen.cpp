@@ -2,15 +2,15 @@
 
 #include "app/errors/CapturedErrorTexts.h"
 #include "app/feedback/FeedbackFormCard.h"
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ScreenScaffold.h"
-#include "app/theme/Card.h"
-#include "app/theme/CardList.h"
-#include "app/theme/FilledButton.h"
 #include "platform/SnackbarHost.h"
 #include "platform/UrlLauncher.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Clock.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/Card.h"
+#include "ui/theme/CardList.h"
+#include "ui/theme/FilledButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "app/settings/DangerZoneCard.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/settings/CardHeading.h"
 #include "app/settings/LocalDataWipe.h"
-#include "app/theme/AppTheme.h"
 #include "platform/MaterialIcons.h"
 #include "platform/TaskRunner.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/AppTheme.h"
+#include "ui/theme/CardHeading.h"
 
 #include <QLabel>
 #include <QPushButton>

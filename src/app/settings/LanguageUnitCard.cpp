@@ -1,12 +1,12 @@
 #include "app/settings/LanguageUnitCard.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/preferences/LocaleNotifier.h"
-#include "app/preferences/MeasurementUnitNotifier.h"
-#include "app/settings/CardHeading.h"
-#include "app/theme/AppTheme.h"
-#include "app/theme/Divider.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/preferences/LocaleNotifier.h"
+#include "ui/preferences/MeasurementUnitNotifier.h"
+#include "ui/theme/AppTheme.h"
+#include "ui/theme/CardHeading.h"
+#include "ui/theme/Divider.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

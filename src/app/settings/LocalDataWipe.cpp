@@ -1,13 +1,13 @@
 #include "app/settings/LocalDataWipe.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ConfirmationDialog.h"
 #include "app/settings/ProgramFileDeletion.h"
 #include "app/settings/ResetAppProviders.h"
 #include "data/DatabaseProvider.h"
 #include "platform/Router.h"
 #include "platform/SnackbarHost.h"
 #include "platform/core/PreferenceStore.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ConfirmationDialog.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "app/settings/ProgramFileDeletion.h"
 
-#include "app/settings/ProgramFiles.h"
 #include "platform/core/AppPaths.h"
+#include "platform/core/ProgramFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "app/settings/ResetAppProviders.h"
 
-#include "app/preferences/LocaleNotifier.h"
-#include "app/preferences/MeasurementUnitNotifier.h"
-#include "app/preferences/ThemeModeNotifier.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/preferences/LocaleNotifier.h"
+#include "ui/preferences/MeasurementUnitNotifier.h"
+#include "ui/preferences/ThemeModeNotifier.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "app/settings/SettingsScreen.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ScreenScaffold.h"
 #include "app/settings/DangerZoneCard.h"
 #include "app/settings/LanguageUnitCard.h"
 #include "customers/measurements/MeasurementFormSettingsCard.h"
 #include "documents/settings/InvoiceSettingsCard.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ScreenScaffold.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

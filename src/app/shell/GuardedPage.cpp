@@ -1,6 +1,6 @@
 #include "app/shell/GuardedPage.h"
 
-#include "app/navigation/Navigation.h"
+#include "ui/navigation/Navigation.h"
 
 #include <QVBoxLayout>
 

@@ -1,15 +1,15 @@
 #include "app/shell/RootApp.h"
 
 #include "app/errors/ErrorReportOffer.h"
-#include "app/l10n/AppLocalizations.h"
-#include "app/preferences/LocaleNotifier.h"
-#include "app/preferences/ThemeModeNotifier.h"
 #include "app/shell/AppRoutes.h"
 #include "app/shell/AppStartupState.h"
-#include "app/theme/AppTheme.h"
-#include "app/theme/ThemeModeColors.h"
 #include "platform/Router.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/preferences/LocaleNotifier.h"
+#include "ui/preferences/ThemeModeNotifier.h"
+#include "ui/theme/AppTheme.h"
+#include "ui/theme/ThemeModeColors.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

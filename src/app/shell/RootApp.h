@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/l10n/LocalizationHost.h"
+#include "ui/l10n/LocalizationHost.h"
 
 #include <QWidget>
 

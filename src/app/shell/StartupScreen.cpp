@@ -1,10 +1,10 @@
 #include "app/shell/StartupScreen.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/Navigation.h"
 #include "app/shell/AppStartupState.h"
-#include "app/shell/BrandLogo.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/Navigation.h"
+#include "ui/widgets/BrandLogo.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,14 +1,14 @@
 #include "app/support/SupportScreen.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/Navigation.h"
-#include "app/navigation/ScreenScaffold.h"
-#include "app/theme/Card.h"
-#include "app/theme/CardList.h"
-#include "app/theme/FilledButton.h"
 #include "platform/ExternalLink.h"
 #include "platform/SnackbarHost.h"
 #include "platform/core/AppConfig.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/Navigation.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/Card.h"
+#include "ui/theme/CardList.h"
+#include "ui/theme/FilledButton.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

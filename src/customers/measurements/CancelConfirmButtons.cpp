@@ -1,6 +1,6 @@
 #include "customers/measurements/CancelConfirmButtons.h"
 
-#include "app/navigation/Navigation.h"
+#include "ui/navigation/Navigation.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

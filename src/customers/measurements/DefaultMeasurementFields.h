@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/l10n/AppLocalizations.h"
 #include "customers/measurements/MeasurementFormCustomization.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "customers/measurements/MeasurementFieldTile.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/theme/AppTheme.h"
-#include "customers/IconToolButton.h"
 #include "customers/measurements/DefaultMeasurementFields.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/AppTheme.h"
+#include "ui/widgets/IconToolButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,5 @@
 #include "customers/measurements/MeasurementFormCustomizationScreen.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ScreenScaffold.h"
-#include "app/theme/AppTheme.h"
 #include "customers/measurements/AddCustomFieldDialog.h"
 #include "customers/measurements/DefaultMeasurementFields.h"
 #include "customers/measurements/MeasurementFormCustomizationStore.h"
@@ -13,6 +10,9 @@
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

@@ -1,11 +1,11 @@
 #include "customers/measurements/MeasurementFormSettingsCard.h"
 
-#include "app/settings/CardHeading.h"
-#include "app/theme/AppTheme.h"
-#include "app/theme/FilledButton.h"
 #include "customers/measurements/MeasurementFormCustomizationScreen.h"
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
+#include "ui/theme/AppTheme.h"
+#include "ui/theme/CardHeading.h"
+#include "ui/theme/FilledButton.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,9 +1,5 @@
 #include "customers/measurements/MeasurementProfileEditorScreen.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ScreenScaffold.h"
-#include "app/preferences/MeasurementUnitNotifier.h"
-#include "app/theme/AppTheme.h"
 #include "customers/measurements/MeasurementCustomValuesStore.h"
 #include "customers/measurements/MeasurementFormCustomizationStore.h"
 #include "customers/measurements/MeasurementProfileForm.h"
@@ -13,6 +9,10 @@
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/preferences/MeasurementUnitNotifier.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/navigation/UnsavedChangesHolder.h"
 #include "data/tables/MeasurementProfilesTable.h"
+#include "ui/navigation/UnsavedChangesHolder.h"
 
 #include <QCoroTask>
 #include <QWidget>

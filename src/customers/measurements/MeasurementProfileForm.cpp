@@ -1,10 +1,10 @@
 #include "customers/measurements/MeasurementProfileForm.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "customers/measurements/CollapsibleGroup.h"
 #include "customers/measurements/DefaultMeasurementFields.h"
 #include "customers/measurements/MeasurementInput.h"
 #include "customers/measurements/MeasurementProfileFields.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QComboBox>
 #include <QFrame>

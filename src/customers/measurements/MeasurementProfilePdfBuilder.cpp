@@ -1,6 +1,5 @@
 #include "customers/measurements/MeasurementProfilePdfBuilder.h"
 
-#include "app/settings/ProgramFiles.h"
 #include "documents/pdf/BrandingFooter.h"
 #include "documents/pdf/PdfDocument.h"
 #include "documents/pdf/PdfFileSaver.h"
@@ -9,6 +8,7 @@
 #include "documents/pdf/PdfText.h"
 #include "documents/pdf/PdfTextColumn.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ProgramFiles.h"
 
 #include <QRegularExpression>
 

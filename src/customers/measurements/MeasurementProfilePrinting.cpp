@@ -1,10 +1,10 @@
 #include "customers/measurements/MeasurementProfilePrinting.h"
 
-#include "app/l10n/AppLocalizations.h"
 #include "customers/measurements/DefaultMeasurementFields.h"
 #include "customers/measurements/MeasurementProfileForm.h"
 #include "customers/measurements/MeasurementProfilePdfBuilder.h"
 #include "documents/ShareService.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "customers/measurements/MeasurementSectionCard.h"
 
-#include "customers/IconToolButton.h"
 #include "customers/measurements/CollapsibleGroup.h"
 #include "customers/measurements/MeasurementFieldTile.h"
 #include "customers/measurements/MeasurementFormEdits.h"
+#include "ui/widgets/IconToolButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "customers/measurements/SectionNameDialog.h"
 
-#include "app/navigation/ModalDialog.h"
 #include "customers/measurements/CancelConfirmButtons.h"
+#include "ui/navigation/ModalDialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,11 +1,12 @@
 #include "documents/invoices/InvoiceDocument.h"
 
-#include "app/settings/ProgramFiles.h"
+#include "data/QuantityText.h"
 #include "documents/DocumentFormatting.h"
 #include "documents/invoices/InvoiceTotals.h"
 #include "documents/pdf/DocumentPdfBuilder.h"
 #include "documents/settings/InvoiceSettings.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ProgramFiles.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "documents/invoices/InvoiceSendSheet.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ActionSheet.h"
 #include "documents/ShareService.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ActionSheet.h"
 
 #include <QPointer>
 

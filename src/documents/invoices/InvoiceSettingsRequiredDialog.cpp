@@ -1,10 +1,10 @@
 #include "documents/invoices/InvoiceSettingsRequiredDialog.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/navigation/ConfirmationDialog.h"
-#include "app/navigation/ModalDialog.h"
-#include "app/navigation/Navigation.h"
 #include "documents/settings/InvoiceSettingsReminder.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ConfirmationDialog.h"
+#include "ui/navigation/ModalDialog.h"
+#include "ui/navigation/Navigation.h"
 
 #include <QPointer>
 

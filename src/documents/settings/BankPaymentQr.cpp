@@ -1,7 +1,7 @@
 #include "documents/settings/BankPaymentQr.h"
 
-#include "app/settings/ProgramFiles.h"
 #include "documents/settings/StoredImageFiles.h"
+#include "platform/core/ProgramFiles.h"
 
 #include <QImageReader>
 #include <QSaveFile>

@@ -1,8 +1,8 @@
 #include "documents/settings/BusinessLogo.h"
 
-#include "app/settings/ProgramFiles.h"
 #include "documents/settings/StoredImageFiles.h"
 #include "platform/core/AppError.h"
+#include "platform/core/ProgramFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,5 @@
 #include "documents/settings/InvoiceSettingsCard.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/settings/CardHeading.h"
-#include "app/theme/AppTheme.h"
-#include "app/theme/Divider.h"
-#include "app/theme/FilledButton.h"
 #include "documents/settings/BankPaymentQr.h"
 #include "documents/settings/BusinessLogo.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
@@ -17,6 +12,11 @@
 #include "platform/TaskRunner.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/AppTheme.h"
+#include "ui/theme/CardHeading.h"
+#include "ui/theme/Divider.h"
+#include "ui/theme/FilledButton.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/theme/Card.h"
 #include "documents/settings/InvoiceSettings.h"
+#include "ui/theme/Card.h"
 
 #include <QCoroTask>
 

@@ -1,6 +1,6 @@
 #include "documents/settings/InvoiceSettingsReminder.h"
 
-#include "app/l10n/AppLocalizations.h"
+#include "ui/l10n/AppLocalizations.h"
 
 QString invoiceSettingsRequiredText(const QWidget* context) {
     return pickText(

@@ -1,8 +1,8 @@
 #include "documents/settings/StoredImageField.h"
 
-#include "app/l10n/AppLocalizations.h"
-#include "app/theme/AppTheme.h"
 #include "platform/MaterialIcons.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/AppTheme.h"
 
 #include <QHBoxLayout>
 #include <QImageReader>

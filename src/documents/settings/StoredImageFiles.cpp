@@ -1,8 +1,8 @@
 #include "documents/settings/StoredImageFiles.h"
 
-#include "app/settings/ProgramFiles.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ProgramFiles.h"
 
 #include <QDir>
 #include <QFile>

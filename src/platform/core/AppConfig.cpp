@@ -19,7 +19,7 @@ const std::array fields{
     Field{"tutorialVideosLink", &AppConfig::tutorialVideosLink},
     Field{"supportGroupLink", &AppConfig::supportGroupLink},
     Field{"productWebsiteHost", &AppConfig::productWebsiteHost},
-    Field{"productServiceBaseUrl", &AppConfig::productServiceBaseUrl},
+    Field{"makerServerBaseUrl", &AppConfig::makerServerBaseUrl},
     Field{"googleClientId", &AppConfig::googleClientId},
     Field{"googleAuthorizationUrl", &AppConfig::googleAuthorizationUrl},
     Field{"googleTokenUrl", &AppConfig::googleTokenUrl},
@@ -27,8 +27,9 @@ const std::array fields{
     Field{"googleUserInfoUrl", &AppConfig::googleUserInfoUrl},
     Field{"driveApiBaseUrl", &AppConfig::driveApiBaseUrl},
     Field{"driveUploadBaseUrl", &AppConfig::driveUploadBaseUrl},
-    Field{"mapTileUrlTemplate", &AppConfig::mapTileUrlTemplate},
-    Field{"geocoderBaseUrl", &AppConfig::geocoderBaseUrl},
+    Field{"tileServerBaseUrl", &AppConfig::tileServerBaseUrl},
+    Field{"geocoderHost", &AppConfig::geocoderHost},
+    Field{"applicationIdentifier", &AppConfig::applicationIdentifier},
 };
 
 }  // namespace

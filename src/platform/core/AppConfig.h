@@ -16,7 +16,8 @@ struct AppConfig {
     QString supportGroupLink = QStringLiteral("https://tavrosel.app/community");
     // Printed in the branding footer of documents and linked as https:// + host.
     QString productWebsiteHost = QStringLiteral("tavrosel.app");
-    QString productServiceBaseUrl = QStringLiteral("https://api.tavrosel.app");
+    // The origin of the product web service (directory listing, referral programme).
+    QString makerServerBaseUrl = QStringLiteral("https://api.tavrosel.app");
     QString googleClientId = QStringLiteral("tavrosel-desktop.apps.googleusercontent.com");
     QString googleAuthorizationUrl = QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth");
     QString googleTokenUrl = QStringLiteral("https://oauth2.googleapis.com/token");
@@ -24,8 +25,12 @@ struct AppConfig {
     QString googleUserInfoUrl = QStringLiteral("https://openidconnect.googleapis.com/v1/userinfo");
     QString driveApiBaseUrl = QStringLiteral("https://www.googleapis.com/drive/v3");
     QString driveUploadBaseUrl = QStringLiteral("https://www.googleapis.com/upload/drive/v3");
-    QString mapTileUrlTemplate = QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png");
-    QString geocoderBaseUrl = QStringLiteral("https://nominatim.openstreetmap.org");
+    // Tiles are fetched from here + "/{z}/{x}/{y}.png".
+    QString tileServerBaseUrl = QStringLiteral("https://tile.openstreetmap.org");
+    // The geocoder's origin; its search is at "/search".
+    QString geocoderHost = QStringLiteral("https://nominatim.openstreetmap.org");
+    // Names the program to the tile server and the geocoder (reverse-domain form).
+    QString applicationIdentifier = QStringLiteral("app.tavrosel.desktop");
 
     // Defaults, then the override file when TAVROSEL_CONFIG names one. An unreadable override file
     // throws AppError: running against the wrong services silently would be worse.

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "app/navigation/BottomDock.h"
-
-class ProviderScope;
-
-// The dock every main list screen shows, with the same callbacks everywhere.
-BottomDock* makeStandardDock(ProviderScope& scope, BottomDockTab tab, QWidget* host);

@@ -1,5 +1,0 @@
-#include "app/preferences/MeasurementUnit.h"
-
-QString measurementUnitSuffix(MeasurementUnit unit) {
-    return unit == MeasurementUnit::inch ? QStringLiteral("in") : QStringLiteral("cm");
-}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "app/preferences/ThemeMode.h"
-#include "app/theme/ThemeColors.h"
-
-// The colours for a theme mode; "system" follows the platform's own light or dark look, read once
-// before the program's palette replaces it.
-ThemeColors colorsForThemeMode(ThemeMode mode);

@@ -1,0 +1,49 @@
+#include "directory/ProductService.h"
+
+#include "platform/core/AppError.h"
+
+#include <QHostAddress>
+#include <QStringList>
+
+namespace productService {
+
+namespace {
+
+bool isLoopbackHost(const QString& host) {
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+
+void requireSafeOrigin(const QUrl& url, const QString& baseUrl) {
+    const bool secure = url.scheme() == QLatin1String("https");
+    const bool local = url.scheme() == QLatin1String("http") && isLoopbackHost(url.host());
+    if (!url.isValid() || url.host().isEmpty() || !(secure || local)) {
+        throw AppError(
+            QStringLiteral("The product service address must be an https address: %1").arg(baseUrl));
+    }
+}
+
+}  // namespace
+
+QUrl endpointUrl(const QString& baseUrl, const QString& endpointPath, const ServiceFields& query) {
+    QString base = baseUrl;
+    if (base.endsWith(QLatin1Char('/'))) {
+        base.chop(1);
+    }
+    QUrl url(base + restNamespace + endpointPath, QUrl::StrictMode);
+    requireSafeOrigin(url, baseUrl);
+    if (!query.isEmpty()) {
+        QStringList pairs;
+        for (const auto& [name, value] : query) {
+            pairs.append(
+                QString::fromLatin1(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value)));
+        }
+        url.setQuery(pairs.join(QLatin1Char('&')), QUrl::StrictMode);
+    }
+    return url;
+}
+
+QByteArray bearerValue(const AccountCredential& credential) {
+    return "Bearer " + credential.token.toUtf8();
+}
+
+}  // namespace productService

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/OrderLines.h"
+#include "data/tables/OrderItemsTable.h"
+#include "data/tables/OrdersTable.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The lines of one order card on the orders list and the calendar.
+struct OrderCardText {
+    QString title;        // the customer's name, or "Customer #" and the id
+    QString profileLine;  // garment type - profile label
+    QStringList itemLines;
+    QString statusLine;
+    QString dueLine;
+    bool overdue = false;
+};
+
+struct OrderCardSource {
+    const Order& order;
+    const std::vector<OrderItem>& items;
+    std::optional<QString> customerName;
+    // Stored labels by profile id.
+    const ProfileLabels& profileLabels;
+};
+
+OrderCardText orderCardText(const OrderCardSource& source, bool malay, const QDate& today);

@@ -1,0 +1,48 @@
+#include "orders/list/OrderDeletion.h"
+
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ActionSheet.h"
+#include "ui/navigation/ConfirmationDialog.h"
+#include "ui/navigation/ModalDialog.h"
+#include "data/OrdersRepository.h"
+
+#include <QPointer>
+
+namespace {
+
+QString deleteOrderTitle(const QWidget* host) {
+    return pickText(host, QStringLiteral("Delete order"), QStringLiteral("Padam tempahan"));
+}
+
+ConfirmationDialog* deleteOrderQuestion(std::int64_t orderId, QWidget* host) {
+    return new ConfirmationDialog(
+        deleteOrderTitle(host),
+        pickText(host, QStringLiteral("Delete order %1? This cannot be undone."),
+                 QStringLiteral("Padam tempahan %1? Tindakan ini tidak boleh diundur."))
+            .arg(orderId),
+        pickText(host, QStringLiteral("Delete"), QStringLiteral("Padam")), host);
+}
+
+}  // namespace
+
+QCoro::Task<bool> confirmDeleteOrder(std::int64_t orderId, QWidget* host) {
+    co_return co_await openModal(deleteOrderQuestion(orderId, host)) == QDialog::Accepted;
+}
+
+QCoro::Task<> showDeleteOrderSheet(OrdersRepository& orders, std::int64_t orderId, QWidget* host) {
+    const QPointer<QWidget> shown(host);
+    std::vector<ActionSheet::Entry> entries{
+        {QStringLiteral("orderActionDelete"), QStringLiteral("delete"), deleteOrderTitle(host)}};
+    if (!co_await ActionSheet::choose(host, std::move(entries)) || !shown) {
+        co_return;
+    }
+    if (co_await confirmDeleteOrder(orderId, shown) && shown) {
+        orders.deleteOrder(orderId);
+    }
+}
+
+QCoro::Task<> confirmAndDeleteProfileOrder(OrdersRepository& orders, std::int64_t orderId, QWidget* host) {
+    ConfirmationDialog* question = deleteOrderQuestion(orderId, host);
+    question->setConfirmAction([&orders, orderId] { orders.deleteOrder(orderId); });
+    co_await openModal(question);
+}

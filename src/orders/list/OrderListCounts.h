@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/tables/OrdersTable.h"
+
+#include <QDate>
+
+#include <vector>
+
+// The three figures above the orders list, always over every order, never over a filtered list.
+struct OrderListCounts {
+    int active = 0;
+    int pickedUp = 0;
+    int overdue = 0;
+
+    bool operator==(const OrderListCounts&) const = default;
+};
+
+OrderListCounts countOrders(const std::vector<Order>& orders, const QDate& today);

@@ -1,0 +1,70 @@
+#include "orders/list/OrderRangeFilter.h"
+
+#include "data/OrderStatus.h"
+#include "platform/core/Clock.h"
+
+#include <algorithm>
+
+namespace {
+
+// Sorts positions by due time, keeping the given order among equal times. The times are taken once:
+// converting a date-time on every comparison costs more than the sort itself.
+void sortByDueTime(const std::vector<Order>& orders, std::vector<std::size_t>& positions) {
+    std::vector<std::pair<qint64, std::size_t>> keyed;
+    keyed.reserve(positions.size());
+    for (std::size_t position : positions) {
+        keyed.emplace_back(orders[position].dueDate.toMSecsSinceEpoch(), position);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        positions[i] = keyed[i].second;
+    }
+}
+
+}  // namespace
+
+QDate localToday() { return appClock().now().toLocalTime().date(); }
+
+QDate dueDayOf(const Order& order) { return order.dueDate.toLocalTime().date(); }
+
+bool isOverdueOn(const Order& order, const QDate& today) { return dueDayOf(order) < today && isActiveOrder(order); }
+
+int compareOrdersByDueDate(const Order& a, const Order& b) {
+    const qint64 aTime = a.dueDate.toMSecsSinceEpoch();
+    const qint64 bTime = b.dueDate.toMSecsSinceEpoch();
+    return aTime < bTime ? -1 : (aTime > bTime ? 1 : 0);
+}
+
+std::vector<std::size_t> filterOrdersByRange(const std::vector<Order>& orders, OrdersRange range,
+                                             const DateRange& dateRange, const QDate& today) {
+    const std::optional<int> days = rangeDayCount(range);
+    if (!days) {
+        std::vector<std::size_t> kept;
+        for (std::size_t i = 0; i < orders.size(); ++i) {
+            const QDate due = dueDayOf(orders[i]);
+            if (due >= dateRange.start && due <= dateRange.end) {
+                kept.push_back(i);
+            }
+        }
+        sortByDueTime(orders, kept);
+        return kept;
+    }
+    const QDate end = today.addDays(*days);
+    std::vector<std::size_t> overdue;
+    std::vector<std::size_t> upcoming;
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const QDate due = dueDayOf(orders[i]);
+        if (due < today) {
+            if (isActiveOrder(orders[i])) {
+                overdue.push_back(i);
+            }
+        } else if (due <= end) {
+            upcoming.push_back(i);
+        }
+    }
+    sortByDueTime(orders, overdue);
+    sortByDueTime(orders, upcoming);
+    overdue.insert(overdue.end(), upcoming.begin(), upcoming.end());
+    return overdue;
+}

@@ -1,0 +1,68 @@
+#include "platform/core/ProgramFiles.h"
+
+// A time stamp is whole milliseconds since the Unix epoch. An extension runs from the last dot of
+// a name to its end, so it holds no further dot.
+namespace ProgramFiles {
+
+const std::vector<ProgramFolder>& documentsFolders() {
+    static const std::vector<ProgramFolder> folders{
+        {QStringLiteral("images"), {R"(img_[0-9]+\.[^.]*)", R"(img_restore_[0-9]+_[0-9]+\.[^.]*)"}},
+        invoicesFolder(),
+        {QStringLiteral("quotations"), {R"(quotation_QTN-[0-9]+\.pdf)"}},
+        invoiceLogosFolder(),
+        {QStringLiteral("invoice_logo"), {R"(invoice_logo_restore_[0-9]+\.[^.]*)"}},
+        invoiceQrFolder(),
+        {QStringLiteral("directory"),
+         {R"(logo_[0-9]+\.[^.]*)", R"(logo_restore_[0-9]+\.[^.]*)", R"(store_image_pre_[0-9]+\.jpg)",
+          R"(store_image_upload_[0-9]+\.webp)"}},
+        analyticsFolder(),
+        measurementProfilesFolder(),
+    };
+    return folders;
+}
+
+const ProgramFolder& invoicesFolder() {
+    // One order's number, or several joined with "_".
+    static const ProgramFolder folder{QStringLiteral("invoices"),
+                                      {R"(invoice_INV-[0-9]+(_INV-[0-9]+)*\.pdf)"}};
+    return folder;
+}
+
+const ProgramFolder& invoiceLogosFolder() {
+    // A stored logo keeps the picked file's extension when it could not be decoded.
+    static const ProgramFolder folder{QStringLiteral("invoice_logos"), {R"(invoice_logo_[0-9]+\.[^.]*)"}};
+    return folder;
+}
+
+const ProgramFolder& invoiceQrFolder() {
+    static const ProgramFolder folder{QStringLiteral("invoice_qr"),
+                                      {R"(bank_qr_[0-9]+\.png)", R"(bank_qr_restore_[0-9]+\.[^.]*)"}};
+    return folder;
+}
+
+const ProgramFolder& analyticsFolder() {
+    // Business-name slug, then the year or the year and the two-digit month.
+    static const ProgramFolder folder{QStringLiteral("analytics"),
+                                      {R"([a-z0-9_]+_tavrosel_analytics_[0-9]+(_[0-9]{2})?\.pdf)"}};
+    return folder;
+}
+
+const ProgramFolder& measurementProfilesFolder() {
+    // Customer and profile label with every other character run made "_", then the local date.
+    static const ProgramFolder folder{QStringLiteral("measurement_profiles"),
+                                      {R"(profile_[A-Za-z0-9_]*_[A-Za-z0-9_]*_[0-9]{4}-[0-9]{2}-[0-9]{2}\.pdf)"}};
+    return folder;
+}
+
+const ProgramFolder& editedImagesFolder() {
+    // The image row's id, then the time stamp.
+    static const ProgramFolder folder{QStringLiteral("tavrosel_edited_images"),
+                                      {R"(image_[0-9]+_[0-9]+\.jpg)"}};
+    return folder;
+}
+
+QString googleAvatarFileName() {
+    return QStringLiteral("cached_google_avatar.jpg");
+}
+
+}  // namespace ProgramFiles

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/ProgramFolder.h"
+
+#include <QString>
+
+#include <vector>
+
+// Where the program writes its files and how it names them; the local data wipe deletes exactly
+// these. Files that write into one of these folders take the folder's name from here and keep to
+// its name forms, so the wipe finds them.
+namespace ProgramFiles {
+
+// The folders in the user's Documents folder.
+const std::vector<ProgramFolder>& documentsFolders();
+// Some of them: the invoices, the business logos and payment QR images of the invoice settings, the
+// analytics reports and the measurement-profile PDFs.
+const ProgramFolder& invoicesFolder();
+const ProgramFolder& invoiceLogosFolder();
+const ProgramFolder& invoiceQrFolder();
+const ProgramFolder& analyticsFolder();
+const ProgramFolder& measurementProfilesFolder();
+// The folder of edited images in the temporary folder.
+const ProgramFolder& editedImagesFolder();
+// The downloaded Google account photo, directly in the Documents folder.
+QString googleAvatarFileName();
+
+}  // namespace ProgramFiles

@@ -1,0 +1,5 @@
+#include "ui/preferences/MeasurementUnit.h"
+
+QString measurementUnitSuffix(MeasurementUnit unit) {
+    return unit == MeasurementUnit::inch ? QStringLiteral("in") : QStringLiteral("cm");
+}

@@ -1,0 +1,24 @@
+#include "ui/preferences/MeasurementUnitNotifier.h"
+
+#include "platform/core/PreferenceStore.h"
+
+namespace {
+
+const QString key = QStringLiteral("measurement_unit");
+
+MeasurementUnit storedUnit() {
+    return preferenceStore().getString(key) == QStringLiteral("inch") ? MeasurementUnit::inch
+                                                                       : MeasurementUnit::cm;
+}
+
+}  // namespace
+
+const Provider<MeasurementUnitNotifier> measurementUnitProvider{
+    "measurementUnitProvider", [](ProviderScope&) { return std::make_unique<MeasurementUnitNotifier>(); }};
+
+MeasurementUnitNotifier::MeasurementUnitNotifier() : StateNotifier(storedUnit()) {}
+
+void MeasurementUnitNotifier::setMeasurementUnit(MeasurementUnit unit) {
+    setState(unit);
+    preferenceStore().setString(key, unit == MeasurementUnit::inch ? QStringLiteral("inch") : QStringLiteral("cm"));
+}

@@ -1,0 +1,97 @@
+#include "ui/theme/AppTheme.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <optional>
+
+namespace {
+
+ThemeColors& currentColors() {
+    static ThemeColors colors = ThemeColors::light();
+    return colors;
+}
+
+// The scheme whose palette and style sheet the application holds now; none before the first apply.
+std::optional<ThemeColors>& appliedColors() {
+    static std::optional<ThemeColors> colors;
+    return colors;
+}
+
+QPalette paletteFor(const ThemeColors& c) {
+    QPalette p;
+    p.setColor(QPalette::Window, c.background);
+    p.setColor(QPalette::WindowText, c.onSurface);
+    p.setColor(QPalette::Base, c.surface);
+    p.setColor(QPalette::AlternateBase, c.surfaceVariant);
+    p.setColor(QPalette::Text, c.onSurface);
+    p.setColor(QPalette::PlaceholderText, c.onSurfaceVariant);
+    p.setColor(QPalette::Button, c.surface);
+    p.setColor(QPalette::ButtonText, c.onSurface);
+    p.setColor(QPalette::Highlight, c.primary);
+    p.setColor(QPalette::HighlightedText, c.onPrimary);
+    p.setColor(QPalette::Link, c.primary);
+    p.setColor(QPalette::ToolTipBase, c.surfaceVariant);
+    p.setColor(QPalette::ToolTipText, c.onSurface);
+    p.setColor(QPalette::Mid, c.outline);
+    p.setColor(QPalette::Disabled, QPalette::Text, c.outline);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, c.outline);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, c.outline);
+    return p;
+}
+
+// Menu entries and floating add buttons (app/theme/ThemedButtons.h); a hovered menu entry takes the
+// hover colour of every button.
+QString sharedButtonRules(const ThemeColors& c) {
+    return QStringLiteral(
+               "QPushButton[menuEntry=\"true\"] { text-align: left; border: none; border-radius: 12px;"
+               " padding: 14px 16px; }"
+               "QPushButton[menuEntry=\"true\"][pill=\"true\"] { border-radius: 24px; padding: 12px 16px; }"
+               "QToolButton[fab=\"true\"] { background: %1; border: none; border-radius: 16px; }"
+               "QToolButton[fab=\"true\"]:hover { background: %2; }")
+        .arg(c.primaryContainer.name(), c.primaryContainer.darker(108).name());
+}
+
+QString styleSheetFor(const ThemeColors& c) {
+    return QStringLiteral(
+               "QFrame#card { background: %1; border: 1px solid %2; border-radius: 12px; }"
+               "QFrame#errorCard { background: %8; border: none; border-radius: 12px; }"
+               "QFrame#errorCard QLabel { color: %9; }"
+               "QPushButton { padding: 6px 14px; border-radius: 18px; border: 1px solid %2; background: %1; }"
+               "QPushButton:hover { background: %3; }"
+               "QPushButton[primary=\"true\"] { background: %4; color: %5; border: none; }"
+               "QPushButton:disabled { color: %6; }"
+               "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QDateEdit, QSpinBox, QDoubleSpinBox {"
+               " padding: 6px; border: 1px solid %2; border-radius: 8px; background: %1; }"
+               "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid %4; }"
+               "QLabel[role=\"error\"] { color: %7; }"
+               // Secondary texts: small grey captions and muted subtitles.
+               "QLabel[role=\"caption\"] { color: %6; font-size: 12px; }"
+               "QLabel[role=\"muted\"] { color: %10; }")
+        .arg(c.surface.name(), c.surfaceVariant.name(), c.primaryContainer.name(), c.primary.name(),
+             c.onPrimary.name(), c.outline.name(), c.error.name(), c.errorContainer.name(),
+             c.onErrorContainer.name(), c.onSurfaceVariant.name()) +
+           sharedButtonRules(c);
+}
+
+}  // namespace
+
+void AppTheme::apply(QApplication& app, const ThemeColors& colors) {
+    currentColors() = colors;
+    // A new style, palette or style sheet re-polishes every widget; do it only when something changed.
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+            QApplication::setStyle(fusion);
+        }
+    }
+    if (appliedColors() == colors) {
+        return;
+    }
+    appliedColors() = colors;
+    QApplication::setPalette(paletteFor(colors));
+    app.setStyleSheet(styleSheetFor(colors));
+}
+
+const ThemeColors& AppTheme::current() { return currentColors(); }

@@ -1,0 +1,94 @@
+#include "orders/list/OrderCardText.h"
+
+#include "OrderRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate today(2024, 3, 15);
+const ProfileLabels labels{{1, QStringLiteral("Baju Raya")}, {2, QStringLiteral("  ")}};
+
+OrderItem item(const QString& description, double quantity, std::optional<std::int64_t> profileId = std::nullopt) {
+    OrderItem made;
+    made.description = description;
+    made.quantity = quantity;
+    made.profileId = profileId;
+    return made;
+}
+
+Order kurung(std::int64_t profileId = 1) {
+    Order order = orderDue(12, today.addDays(-1), QStringLiteral("ready"));
+    order.customerId = 4;
+    order.profileId = profileId;
+    order.garmentType = QStringLiteral("Baju Kurung");
+    return order;
+}
+
+TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
+    const struct {
+        const char* name;
+        Order order;
+        std::vector<OrderItem> items;
+        QString profileLine;
+        QStringList itemLines;
+    } cases[] = {
+        {"only item repeats the title with a quantity",
+         kurung(),
+         {item(QStringLiteral("Baju Kurung"), 2)},
+         QStringLiteral("Baju Kurung - Baju Raya"),
+         {}},
+        {"a second item stays, without a suffix for quantity 1",
+         kurung(),
+         {item(QStringLiteral("Baju Kurung"), 2), item(QStringLiteral("Selendang"), 1)},
+         QStringLiteral("Baju Kurung - Baju Raya"),
+         {QStringLiteral("Selendang - Baju Raya")}},
+        {"an empty description takes the garment type, an item profile its own label",
+         kurung(),
+         {item(QStringLiteral("  "), 1, 7), item(QStringLiteral("Sampin"), 1.5)},
+         QStringLiteral("Baju Kurung - Baju Raya"),
+         {QStringLiteral("Baju Kurung - Profile #7"), QStringLiteral("Sampin - Baju Raya x1.5")}},
+        {"no items: one line without the order's quantity, dropped",
+         kurung(),
+         {},
+         QStringLiteral("Baju Kurung - Baju Raya"),
+         {}},
+        {"a blank label shows as stored in the profile line and as the id in item lines",
+         kurung(2),
+         {item(QStringLiteral("Kain"), 1)},
+         QStringLiteral("Baju Kurung -   "),
+         {QStringLiteral("Kain - Profile #2")}},
+        {"a profile that is gone shows its id",
+         kurung(9),
+         {},
+         QStringLiteral("Baju Kurung - Profile #9"),
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OrderCardText text = orderCardText({c.order, c.items, QStringLiteral("Aminah"), labels}, false, today);
+        EXPECT_EQ(text.profileLine, c.profileLine);
+        EXPECT_EQ(text.itemLines, c.itemLines);
+    }
+}
+
+TEST(OrderCardTextTest, NamesTheCustomerOrItsIdAndWordsStatusAndDueDay) {
+    const std::vector<OrderItem> none;
+    const OrderCardText english = orderCardText({kurung(), none, std::nullopt, labels}, false, today);
+    EXPECT_EQ(english.title, "Customer #4");
+    EXPECT_EQ(english.statusLine, "STATUS: Ready");
+    EXPECT_EQ(english.dueLine, "Due 2024-03-14 (overdue by 1 day)");
+    EXPECT_TRUE(english.overdue);
+
+    Order pickedUp = kurung();
+    pickedUp.status = QStringLiteral("picked up");
+    const OrderCardText malay = orderCardText({pickedUp, none, QStringLiteral("Aminah"), labels}, true, today);
+    EXPECT_EQ(malay.title, "Aminah");
+    EXPECT_EQ(malay.statusLine, "STATUS: Diambil");
+    EXPECT_EQ(malay.dueLine, "Tarikh siap / fitting 2024-03-14 (Diambil)");
+    EXPECT_FALSE(malay.overdue);
+    EXPECT_EQ(orderCardText({kurung(9), none, std::nullopt, labels}, true, today).profileLine,
+              "Baju Kurung - Profil #9");
+}
+
+}  // namespace
