@@ -160,7 +160,7 @@ double firstDelivery(const std::function<LiveQuery<Row>*(QObject*)>& watch) {
     QObject screen;
     bool done = false;
     const auto start = Clock::now();
-    watch(&screen)->listen([&](const std::vector<Row>& rows) { done = !rows.empty(); },
+    watch(&screen)->listen([&](const SharedRows<Row>& rows) { done = !rows.empty(); },
                            [](std::exception_ptr) {});
     deliverUntil(done);
     return msSince(start);
@@ -193,7 +193,7 @@ void writeThenRerun(benchmark::State& state, const std::function<void(AppDatabas
     OrdersRepository orders(db);
     QObject screen;
     int deliveries = 0;
-    orders.watchAllOrders(&screen)->listen([&](const std::vector<Order>&) { ++deliveries; },
+    orders.watchAllOrders(&screen)->listen([&](const SharedRows<Order>&) { ++deliveries; },
                                            [](std::exception_ptr) {});
     while (deliveries == 0) {
         QCoreApplication::processEvents();

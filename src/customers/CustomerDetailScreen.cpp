@@ -63,11 +63,11 @@ void CustomerDetailScreen::followOrders(ProviderScope& scope) {
     // Each delivery of the customer's orders is paired with the profiles as they are at that moment.
     LiveQuery<Order>* orders = scope.read(ordersRepositoryProvider).watchOrdersOfCustomer(this, customerId_);
     orders->listen(
-        [this, &scope](const std::vector<Order>& rows) {
+        [this, &scope](const SharedRows<Order>& rows) {
             std::optional<CustomerDetailData> data;
             try {
                 data = CustomerDetailData{
-                    rows,
+                    rows.toVector(),
                     scope.read(measurementProfilesRepositoryProvider).getProfilesOfCustomer(customerId_)};
             } catch (...) {
                 // A failed read shows as no data, like a failed query.

@@ -57,11 +57,11 @@ void CustomerOrdersCard::setDetailData(const std::optional<CustomerDetailData>& 
     delete items_;
     showOrders({});
     items_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrders(this, ids);
-    items_->listen([this](const std::vector<OrderItem>& items) { showOrders(items); },
+    items_->listen([this](const SharedRows<OrderItem>& items) { showOrders(items); },
                    [this](std::exception_ptr) { showOrders({}); });
 }
 
-void CustomerOrdersCard::showOrders(const std::vector<OrderItem>& items) {
+void CustomerOrdersCard::showOrders(const SharedRows<OrderItem>& items) {
     while (QLayoutItem* item = tiles_->takeAt(0)) {
         delete item->widget();
         delete item;

@@ -2,6 +2,7 @@
 
 #include "customers/CustomerDetailData.h"
 #include "data/tables/OrderItemsTable.h"
+#include "data/sql/SharedRows.h"
 #include "ui/theme/Card.h"
 
 #include <optional>
@@ -25,7 +26,7 @@ public:
     void setDetailData(const std::optional<CustomerDetailData>& data);
 
 private:
-    void showOrders(const std::vector<OrderItem>& items);
+    void showOrders(const SharedRows<OrderItem>& items);
     void editOrder(const Order& order, const ProfileLabels& labels);
     void invoiceOrder(const Order& order);
 

@@ -41,11 +41,11 @@ CustomerProfilesCard::CustomerProfilesCard(ProviderScope& scope, std::int64_t cu
     showProfiles({});
     LiveQuery<MeasurementProfile>* profiles =
         scope.read(measurementProfilesRepositoryProvider).watchProfilesOfCustomer(this, customerId);
-    profiles->listen([this](const std::vector<MeasurementProfile>& rows) { showProfiles(rows); },
+    profiles->listen([this](const SharedRows<MeasurementProfile>& rows) { showProfiles(rows); },
                      [this](std::exception_ptr) { showProfiles({}); });
 }
 
-void CustomerProfilesCard::showProfiles(const std::vector<MeasurementProfile>& profiles) {
+void CustomerProfilesCard::showProfiles(const SharedRows<MeasurementProfile>& profiles) {
     emptyText_->setVisible(profiles.empty());
     card_->setVisible(!profiles.empty());
     while (QLayoutItem* item = tiles_->takeAt(0)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/MeasurementProfilesTable.h"
+#include "data/sql/SharedRows.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ public:
                          QWidget* parent);
 
 private:
-    void showProfiles(const std::vector<MeasurementProfile>& profiles);
+    void showProfiles(const SharedRows<MeasurementProfile>& profiles);
     QWidget* profileTile(const MeasurementProfile& profile, QWidget* parent);
 
     ProviderScope& scope_;

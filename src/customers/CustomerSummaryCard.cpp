@@ -86,11 +86,11 @@ CustomerSummaryCard::CustomerSummaryCard(ProviderScope& scope, std::int64_t cust
 
     hide();
     LiveQuery<Customer>* customers = scope.read(customersRepositoryProvider).watchAllCustomers(this);
-    customers->listen([this](const std::vector<Customer>& rows) { showCustomer(rows); },
+    customers->listen([this](const SharedRows<Customer>& rows) { showCustomer(rows); },
                       [this](std::exception_ptr) { showCustomer({}); });
 }
 
-void CustomerSummaryCard::showCustomer(const std::vector<Customer>& customers) {
+void CustomerSummaryCard::showCustomer(const SharedRows<Customer>& customers) {
     const auto found = std::find_if(customers.begin(), customers.end(),
                                     [this](const Customer& customer) { return customer.id == customerId_; });
     setVisible(found != customers.end());

@@ -2,6 +2,7 @@
 
 #include "customers/CustomerDetailData.h"
 #include "data/tables/CustomersTable.h"
+#include "data/sql/SharedRows.h"
 #include "ui/theme/Card.h"
 
 #include <optional>
@@ -21,7 +22,7 @@ public:
     void setDetailData(const std::optional<CustomerDetailData>& data);
 
 private:
-    void showCustomer(const std::vector<Customer>& customers);
+    void showCustomer(const SharedRows<Customer>& customers);
 
     std::int64_t customerId_;
     QLabel* name_;

@@ -3,8 +3,8 @@
 #include "customers/CustomerContact.h"
 #include "customers/CustomerDeletion.h"
 #include "customers/CustomerDialog.h"
-#include "customers/CustomerListTile.h"
 #include "customers/CustomerSearchQuery.h"
+#include "customers/CustomerTileDelegate.h"
 #include "data/CustomerSearch.h"
 #include "data/OrderStatus.h"
 #include "data/RepositoryProviders.h"
@@ -17,6 +17,7 @@
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/models/TileListView.h"
 #include "ui/navigation/ActionSheet.h"
 #include "ui/navigation/DockMetrics.h"
 #include "ui/navigation/ScreenScaffold.h"
@@ -27,7 +28,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,25 +40,9 @@ QLabel* centredText(const char* objectName, const QString& text, QWidget* parent
     return label;
 }
 
-// A live query that has failed counts as an empty list.
-template <class Row>
-void follow(LiveQuery<Row>* query, std::function<void(const std::vector<Row>&)> take,
-            std::function<void()> changed) {
-    query->listen(
-        [take, changed](const std::vector<Row>& delivered) {
-            take(delivered);
-            changed();
-        },
-        [take, changed](std::exception_ptr) {
-            take({});
-            changed();
-        });
-}
-
-// How many of the rows belong to each customer, counted once per delivery so that a search keystroke
-// only looks the numbers up.
+// How many of the rows belong to each customer.
 template <class Row, class Counted>
-QHash<std::int64_t, int> countPerCustomer(const std::vector<Row>& rows, Counted counted) {
+QHash<std::int64_t, int> countPerCustomer(const SharedRows<Row>& rows, Counted counted) {
     QHash<std::int64_t, int> counts;
     for (const Row& row : rows) {
         if (counted(row)) {
@@ -66,6 +50,20 @@ QHash<std::int64_t, int> countPerCustomer(const std::vector<Row>& rows, Counted 
         }
     }
     return counts;
+}
+
+// Keeps counts up to date with the query (a failed one counts nothing); only the customers whose
+// number changed are painted again.
+template <class Row, class Counted>
+void followCounts(LiveQuery<Row>* query, QHash<std::int64_t, int>& counts,
+                  LiveQueryModel<Customer>* customers, Counted counted) {
+    auto take = [&counts, customers, counted](const SharedRows<Row>& rows) {
+        QHash<std::int64_t, int> fresh = countPerCustomer(rows, counted);
+        const QSet<std::int64_t> changed = idsWithChangedCounts(counts, fresh);
+        counts = std::move(fresh);
+        customers->refreshRows(changed);
+    };
+    query->listen(take, [take](std::exception_ptr) { take({}); });
 }
 
 // The long-press sheet: edit, then delete.
@@ -80,6 +78,11 @@ std::vector<ActionSheet::Entry> customerActionEntries(const QWidget* context) {
 
 CustomersScreen::CustomersScreen(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope_(scope) {
     setObjectName(QStringLiteral("customersScreen"));
+    customers_ = new LiveQueryModel<Customer>(
+        scope_.read(customersRepositoryProvider).watchAllCustomers(nullptr), this);
+    customers_->setDisplayText([](const Customer& customer) { return customer.fullName; });
+    connect(customers_, &LiveQueryModelBase::updated, this, &CustomersScreen::showState);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::drawer, this);
@@ -94,30 +97,16 @@ CustomersScreen::CustomersScreen(ProviderScope& scope, QWidget* parent) : QWidge
     connect(search_, &QLineEdit::textChanged, this,
             [this](const QString& text) { scope_.read(customerSearchQueryProvider).setState(text); });
     scope_.listen(customerSearchQueryProvider, this,
-                  std::function<void(StateNotifier<QString>&)>([this](StateNotifier<QString>& current) {
-                      trimmedQuery_ = current.state().trimmed();
-                      showCustomers();
-                  }));
-    watchTables();
+                  std::function<void(StateNotifier<QString>&)>(
+                      [this](StateNotifier<QString>& current) { applySearch(current.state().trimmed()); }));
+    watchCounts();
 }
 
-void CustomersScreen::watchTables() {
-    const auto changed = [this] { showCustomers(); };
-    follow<Customer>(
-        scope_.read(customersRepositoryProvider).watchAllCustomers(this),
-        [this](const std::vector<Customer>& rows) { customers_ = rows; }, changed);
-    follow<MeasurementProfile>(
-        scope_.read(measurementProfilesRepositoryProvider).watchAllProfiles(this),
-        [this](const std::vector<MeasurementProfile>& rows) {
-            profileCounts_ = countPerCustomer(rows, [](const MeasurementProfile&) { return true; });
-        },
-        changed);
-    follow<Order>(
-        scope_.read(ordersRepositoryProvider).watchAllOrders(this),
-        [this](const std::vector<Order>& rows) {
-            activeOrderCounts_ = countPerCustomer(rows, isActiveOrder);
-        },
-        changed);
+void CustomersScreen::watchCounts() {
+    followCounts(scope_.read(measurementProfilesRepositoryProvider).watchAllProfiles(this), counts_.profiles,
+                 customers_, [](const MeasurementProfile&) { return true; });
+    followCounts(scope_.read(ordersRepositoryProvider).watchAllOrders(this), counts_.activeOrders, customers_,
+                 isActiveOrder);
 }
 
 QWidget* CustomersScreen::buildContent() {
@@ -159,56 +148,55 @@ QWidget* CustomersScreen::buildContent() {
     layout->addWidget(emptyText_, 1);
     layout->addWidget(noMatchText_, 1);
 
-    scroll_ = new QScrollArea(content);
-    scroll_->setObjectName(QStringLiteral("customerList"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    list_ = new QWidget(scroll_);
-    listLayout_ = new QVBoxLayout(list_);
+    delegate_ = new CustomerTileDelegate(*customers_, counts_, parentWidget());
+    list_ = new TileListView(delegate_, content);
+    list_->setObjectName(QStringLiteral("customerList"));
+    list_->setModel(customers_);
     // Room at the end so the last tile can scroll clear of the dock.
-    listLayout_->setContentsMargins(0, 0, 0, dockClearance(parentWidget()));
-    listLayout_->setSpacing(0);
-    listLayout_->addStretch();
-    scroll_->setWidget(list_);
-    layout->addWidget(scroll_, 1);
+    list_->setBottomRoom(dockClearance(parentWidget()));
+    connect(list_, &TileListView::openRequested, this,
+            [this](const QModelIndex& index) { openCustomer(customers_->rowAt(index.row())); });
+    connect(list_, &TileListView::buttonPressed, this,
+            [this](const QModelIndex& index, const QString& button) {
+                pressButton(customers_->rowAt(index.row()), button);
+            });
+    connect(list_, &TileListView::actionsRequested, this,
+            [this](const QModelIndex& index) { showCustomerActions(customers_->rowAt(index.row())); });
+    layout->addWidget(list_, 1);
     return content;
 }
 
-void CustomersScreen::showCustomers() {
-    const bool nothingAtAll = customers_.empty() && trimmedQuery_.isEmpty();
-    const std::vector<Customer> shown =
-        nothingAtAll ? std::vector<Customer>{} : filterCustomers(customers_, trimmedQuery_);
-    const bool noMatch = !nothingAtAll && shown.empty();
+void CustomersScreen::applySearch(const QString& trimmedQuery) {
+    trimmedQuery_ = trimmedQuery;
+    if (trimmedQuery.isEmpty()) {
+        customers_->setFilter(nullptr);
+        return;
+    }
+    customers_->setFilter(
+        [lowerQuery = trimmedQuery.toLower(), digits = digitsOnly(trimmedQuery)](const Customer& customer) {
+            return customerMatchesQuery(customer, lowerQuery, digits);
+        });
+}
 
+void CustomersScreen::showState() {
+    const bool nothingAtAll = customers_->allRows().empty() && trimmedQuery_.isEmpty();
+    const bool noMatch = !nothingAtAll && customers_->rowCount() == 0;
     emptyText_->setVisible(nothingAtAll);
     searchArea_->setVisible(!nothingAtAll);
     searchDivider_->setVisible(!nothingAtAll);
     hint_->setVisible(!nothingAtAll && !noMatch);
     noMatchText_->setVisible(noMatch);
-    scroll_->setVisible(!nothingAtAll && !noMatch);
-    fillList(shown);
+    list_->setVisible(!nothingAtAll && !noMatch);
 }
 
-void CustomersScreen::fillList(const std::vector<Customer>& shown) {
-    while (listLayout_->count() > 1) {
-        QLayoutItem* item = listLayout_->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
-    for (const Customer& customer : shown) {
-        auto* tile = new CustomerListTile(customer, profileCounts_.value(customer.id),
-                                          activeOrderCounts_.value(customer.id), list_);
-        connect(tile, &CustomerListTile::openRequested, this, [this, customer] { openCustomer(customer); });
-        connect(tile, &CustomerListTile::addOrderRequested, this, [this, customer] {
-            startTask(openOrderEditor(scope_, this, {.customerId = customer.id, .customerName = customer.fullName}));
-        });
-        connect(tile, &CustomerListTile::contactRequested, this,
-                [this, customer] { contactCustomer(this, customer); });
-        connect(tile, &CustomerListTile::editRequested, this,
-                [this, customer] { startTask(openCustomerDialog(scope_, customer, this)); });
-        connect(tile, &CustomerListTile::actionsRequested, this,
-                [this, customer] { showCustomerActions(customer); });
-        listLayout_->insertWidget(listLayout_->count() - 1, tile);
+void CustomersScreen::pressButton(const Customer& customer, const QString& button) {
+    if (button == QLatin1String("customerAddOrder")) {
+        startTask(
+            openOrderEditor(scope_, this, {.customerId = customer.id, .customerName = customer.fullName}));
+    } else if (button == QLatin1String("customerContact")) {
+        contactCustomer(this, customer);
+    } else if (button == QLatin1String("customerEdit")) {
+        startTask(openCustomerDialog(scope_, customer, this));
     }
 }
 

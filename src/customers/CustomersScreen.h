@@ -1,39 +1,42 @@
 #pragma once
 
+#include "customers/CustomerCounts.h"
 #include "data/tables/CustomersTable.h"
+#include "ui/models/LiveQueryModel.h"
 
-#include <QHash>
 #include <QWidget>
 
-#include <cstdint>
-#include <vector>
-
 class ProviderScope;
+class CustomerTileDelegate;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QScrollArea;
-class QVBoxLayout;
+class TileListView;
 
 // "/customers": every customer with a live search, the number of profiles and active orders of each,
-// and the customer's actions. The list follows the customers, profiles and orders tables.
+// and the customer's actions. The list follows the customers, profiles and orders tables; a write
+// repaints only the customers it changed.
 class CustomersScreen : public QWidget {
     Q_OBJECT
 public:
     CustomersScreen(ProviderScope& scope, QWidget* parent);
 
+    // The list's model and delegate, for tests.
+    const LiveQueryModel<Customer>& customers() const { return *customers_; }
+    const CustomerTileDelegate& tileDelegate() const { return *delegate_; }
+
 private:
-    void watchTables();
+    void watchCounts();
     QWidget* buildContent();
-    void showCustomers();
-    void fillList(const std::vector<Customer>& shown);
+    void applySearch(const QString& trimmedQuery);
+    void showState();
+    void pressButton(const Customer& customer, const QString& button);
     void openCustomer(const Customer& customer);
     void showCustomerActions(const Customer& customer);
 
     ProviderScope& scope_;
-    std::vector<Customer> customers_;
-    QHash<std::int64_t, int> profileCounts_;      // by customer id
-    QHash<std::int64_t, int> activeOrderCounts_;  // by customer id
+    LiveQueryModel<Customer>* customers_ = nullptr;
+    CustomerCounts counts_;
     QString trimmedQuery_;
 
     QLineEdit* search_ = nullptr;
@@ -42,7 +45,6 @@ private:
     QLabel* hint_ = nullptr;
     QLabel* emptyText_ = nullptr;
     QLabel* noMatchText_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
-    QWidget* list_ = nullptr;
-    QVBoxLayout* listLayout_ = nullptr;
+    CustomerTileDelegate* delegate_ = nullptr;
+    TileListView* list_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "data/sql/ChangeReports.h"
 #include "data/sql/Connection.h"
 #include "data/sql/LiveQuery.h"
+#include "data/sql/RowAppender.h"
 #include "data/sql/Transaction.h"
 
 #include <QObject>
@@ -41,16 +42,16 @@ public:
     template <class Row>
     std::vector<Row> select(const QString& sql, const SqlValues& values = {}) {
         std::vector<Row> rows;
-        RowRefill<Row> refill(rows);
-        selectInto(refill, sql, values);
+        RowAppender<Row> appender(rows);
+        selectInto(appender, sql, values);
         return rows;
     }
 
-    // Adds the result to rows.
-    template <class Row>
-    void selectInto(RowRefill<Row>& rows, const QString& sql, const SqlValues& values = {}) {
+    // Adds the result to rows (a RowAppender or a SharedRowsBuilder).
+    template <class Rows>
+    void selectInto(Rows& rows, const QString& sql, const SqlValues& values = {}) {
         StatementUse statement = connection().use(sql, values);
-        readAllRows<Row>(*statement, rows);
+        readAllRows(*statement, rows);
     }
 
     template <class Row>
@@ -89,7 +90,7 @@ public:
     template <class Row>
     LiveQuery<Row>* watch(QObject* owner, QStringList tables, QString sql, SqlValues values = {}) {
         return watch<Row>(owner, std::move(tables),
-                          [this, sql = std::move(sql), values = std::move(values)](RowRefill<Row>& rows) {
+                          [this, sql = std::move(sql), values = std::move(values)](SharedRowsBuilder<Row>& rows) {
                               selectInto(rows, sql, values);
                           });
     }
@@ -107,7 +108,7 @@ public:
             watch<Row>(owner, {table}, QStringLiteral("SELECT * FROM \"%1\";").arg(table));
         query->readOnlyChangedRows(
             [this, sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"id\" = ?;").arg(table)](
-                std::int64_t id, RowRefill<Row>& rows) { selectInto(rows, sql, {id}); });
+                std::int64_t id, SharedRowsBuilder<Row>& rows) { selectInto(rows, sql, {id}); });
         return query;
     }
 

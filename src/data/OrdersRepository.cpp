@@ -32,13 +32,13 @@ std::vector<Order> OrdersRepository::getOrdersOfProfile(std::int64_t profileId) 
 
 LiveQuery<OrderItem>* OrdersRepository::watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds) {
     if (orderIds.empty()) {
-        return db_.watch<OrderItem>(owner, {}, [](RowRefill<OrderItem>&) {});
+        return db_.watch<OrderItem>(owner, {}, [](SharedRowsBuilder<OrderItem>&) {});
     }
     return db_.watch<OrderItem>(owner, {"order_items"},
-                                [this, orderIds](RowRefill<OrderItem>& items) { itemsOfOrders(orderIds, items); });
+                                [this, orderIds](SharedRowsBuilder<OrderItem>& items) { itemsOfOrders(orderIds, items); });
 }
 
-void OrdersRepository::itemsOfOrders(const std::vector<std::int64_t>& orderIds, RowRefill<OrderItem>& items) {
+void OrdersRepository::itemsOfOrders(const std::vector<std::int64_t>& orderIds, SharedRowsBuilder<OrderItem>& items) {
     for (std::size_t start = 0; start < orderIds.size(); start += idsPerStatement) {
         const std::size_t count = std::min(idsPerStatement, orderIds.size() - start);
         SqlValues ids(orderIds.begin() + start, orderIds.begin() + start + count);

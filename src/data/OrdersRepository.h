@@ -31,7 +31,7 @@ public:
     void deleteOrder(std::int64_t orderId);
 
 private:
-    void itemsOfOrders(const std::vector<std::int64_t>& orderIds, RowRefill<OrderItem>& items);
+    void itemsOfOrders(const std::vector<std::int64_t>& orderIds, SharedRowsBuilder<OrderItem>& items);
     void insertItems(std::int64_t orderId, const std::vector<OrderItemInput>& items);
 
     AppDatabase& db_;

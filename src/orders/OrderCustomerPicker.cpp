@@ -49,8 +49,8 @@ OrderCustomerPicker::OrderCustomerPicker(ProviderScope& scope, bool malay, QWidg
     scope.read(customersRepositoryProvider)
         .watchAllCustomers(this)
         ->listen(
-            [this](const std::vector<Customer>& customers) {
-                customers_ = customers;
+            [this](const SharedRows<Customer>& customers) {
+                customers_ = customers.toVector();
                 showMatches();
             },
             [](std::exception_ptr) {});

@@ -97,8 +97,8 @@ void OrderItemsCard::followCustomer(std::optional<std::int64_t> customerId) {
     profileQuery_ =
         scope_.read(measurementProfilesRepositoryProvider).watchProfilesOfCustomer(this, *customerId);
     profileQuery_->listen(
-        [this](const std::vector<MeasurementProfile>& profiles) {
-            profiles_ = profiles;
+        [this](const SharedRows<MeasurementProfile>& profiles) {
+            profiles_ = profiles.toVector();
             profileIds_.emplace();
             for (const MeasurementProfile& profile : profiles) {
                 profileIds_->insert(profile.id);

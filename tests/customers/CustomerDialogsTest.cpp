@@ -1,8 +1,8 @@
 #include "customers/CustomerScreensFixture.h"
 
-#include "customers/CustomerListTile.h"
 #include "data/schema/RowValidationError.h"
 #include "platform/SnackbarHost.h"
+#include "support/CustomerListProbe.h"
 #include "support/FakeUrlLauncher.h"
 #include "ui/theme/AppTheme.h"
 
@@ -35,18 +35,8 @@ protected:
     static void press(QDialog* dialog, const char* button) {
         dialog->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
     }
-    CustomerListTile* tileOf(const QString& name) {
-        CustomerListTile* found = nullptr;
-        TestApp::waitUntil([&] {
-            for (CustomerListTile* tile : app.window().findChildren<CustomerListTile*>()) {
-                if (tile->customer().fullName == name && tile->isVisible()) {
-                    found = tile;
-                }
-            }
-            return found != nullptr;
-        });
-        return found;
-    }
+    CustomerListProbe list{app};
+
     std::vector<Customer> customers() {
         return app.scope().read(customersRepositoryProvider).getAllCustomers();
     }
@@ -76,9 +66,8 @@ TEST_F(CustomerDialogsTest, QuickAddFromTheDockNormalisesAndStores) {
     EXPECT_EQ(stored[0].email, std::nullopt);
     EXPECT_EQ(stored[0].address, std::optional<QString>("Jalan 1\nTaman 2"));
     EXPECT_EQ(stored[0].notes, std::nullopt);
-    ASSERT_NE(tileOf("Ali"), nullptr);
-    EXPECT_EQ(tileOf("Ali")->findChild<QLabel*>("customerTileSubtitle")->text(),
-              "0 profiles • 0 active orders");
+    ASSERT_TRUE(list.waitForTile("Ali"));
+    EXPECT_EQ(list.subtitleOf("Ali"), "0 profiles • 0 active orders");
 }
 
 TEST_F(CustomerDialogsTest, QuickAddRefusalsShowInRedAndKeepTheDialog) {
@@ -140,9 +129,8 @@ TEST_F(CustomerDialogsTest, EditingWritesEmptiedOptionalFieldsAsNull) {
     const std::int64_t id =
         addCustomer("Ali", "60123456789", "ali@example.com", "Jalan Ampang", "likes blue");
     ASSERT_TRUE(go("/customers"));
-    CustomerListTile* tile = tileOf("Ali");
-    ASSERT_NE(tile, nullptr);
-    tile->findChild<QToolButton*>("customerEdit")->click();
+    ASSERT_TRUE(list.waitForTile("Ali"));
+    ASSERT_TRUE(list.pressButton("Ali", "customerEdit"));
     auto* dialog = waitFor<QDialog>("customerDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLabel*>("customerDialogTitle")->text(), "Edit customer");
@@ -164,9 +152,8 @@ TEST_F(CustomerDialogsTest, EditingWritesEmptiedOptionalFieldsAsNull) {
 TEST_F(CustomerDialogsTest, RefusedEditGoesToTheErrorCaptureAndKeepsTheDialog) {
     addCustomer("Ali", "60123456789");
     ASSERT_TRUE(go("/customers"));
-    CustomerListTile* tile = tileOf("Ali");
-    ASSERT_NE(tile, nullptr);
-    longPress(tile);
+    ASSERT_TRUE(list.waitForTile("Ali"));
+    ASSERT_TRUE(list.longPress("Ali"));
     ASSERT_TRUE(chooseSheetEntry("customerActionEdit"));
     auto* dialog = waitFor<QDialog>("customerDialog");
     ASSERT_NE(dialog, nullptr);
@@ -193,11 +180,10 @@ TEST_F(CustomerDialogsTest, DeletingWithoutDependantsAsksShortAndTakesQuotations
             {id}, "image_metadata");
     }
     ASSERT_TRUE(go("/customers"));
-    CustomerListTile* tile = tileOf("Lone");
-    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(list.waitForTile("Lone"));
 
     // Cancel first: nothing goes.
-    longPress(tile);
+    ASSERT_TRUE(list.longPress("Lone"));
     ASSERT_TRUE(chooseSheetEntry("customerActionDelete"));
     auto* dialog = waitFor<QDialog>("confirmationDialog");
     ASSERT_NE(dialog, nullptr);
@@ -207,7 +193,7 @@ TEST_F(CustomerDialogsTest, DeletingWithoutDependantsAsksShortAndTakesQuotations
     EXPECT_TRUE(waitGone("confirmationDialog"));
     EXPECT_EQ(customers().size(), 2u);
 
-    longPress(tileOf("Lone"));
+    ASSERT_TRUE(list.longPress("Lone"));
     ASSERT_TRUE(chooseSheetEntry("customerActionDelete"));
     dialog = waitFor<QDialog>("confirmationDialog");
     ASSERT_NE(dialog, nullptr);
@@ -217,8 +203,7 @@ TEST_F(CustomerDialogsTest, DeletingWithoutDependantsAsksShortAndTakesQuotations
     EXPECT_EQ(rowsOf("image_metadata", lone), 0);
     EXPECT_EQ(rowsOf("quotation_files", other), 1);
     EXPECT_EQ(rowsOf("image_metadata", other), 1);
-    EXPECT_TRUE(
-        TestApp::waitUntil([&] { return app.window().findChildren<CustomerListTile*>().size() == 1; }));
+    EXPECT_TRUE(TestApp::waitUntil([&] { return list.names() == QStringList{"Other"}; }));
 }
 
 TEST_F(CustomerDialogsTest, DeletingWithDependantsNamesTheCountsAndCascades) {
@@ -240,7 +225,8 @@ TEST_F(CustomerDialogsTest, DeletingWithDependantsNamesTheCountsAndCascades) {
     addItem(keptOrder, "Baju");
 
     ASSERT_TRUE(go("/customers"));
-    longPress(tileOf("Ali"));
+    ASSERT_TRUE(list.waitForTile("Ali"));
+    ASSERT_TRUE(list.longPress("Ali"));
     ASSERT_TRUE(chooseSheetEntry("customerActionDelete"));
     auto* dialog = waitFor<QDialog>("confirmationDialog");
     ASSERT_NE(dialog, nullptr);
@@ -273,12 +259,13 @@ TEST_F(CustomerDialogsTest, ContactTriesWhatsAppThenSmsThenTellsTheUser) {
     };
     addCustomer("Ali", " 60123456789 ");
     ASSERT_TRUE(go("/customers"));
+    ASSERT_TRUE(list.waitForTile("Ali"));
     for (const Case& c : cases) {
         FakeUrlLauncher launcher;
         launcher.launchAnswers = {{"whatsapp", c.whatsApp}, {"sms", c.sms}};
         SnackbarHost* snackbars = SnackbarHost::of(app.router().currentPage());
         snackbars->hideCurrent();
-        tileOf("Ali")->findChild<QToolButton*>("customerContact")->click();
+        ASSERT_TRUE(list.pressButton("Ali", "customerContact"));
         QStringList launched;
         for (const QUrl& url : launcher.launchRequests) {
             launched.append(url.toString(QUrl::FullyEncoded));
@@ -292,8 +279,9 @@ TEST_F(CustomerDialogsTest, ContactTriesWhatsAppThenSmsThenTellsTheUser) {
 TEST_F(CustomerDialogsTest, ContactWithABlankPhoneDoesNothing) {
     addCustomer("Blank", "            ");
     ASSERT_TRUE(go("/customers"));
+    ASSERT_TRUE(list.waitForTile("Blank"));
     FakeUrlLauncher launcher;
-    tileOf("Blank")->findChild<QToolButton*>("customerContact")->click();
+    ASSERT_TRUE(list.pressButton("Blank", "customerContact"));
     EXPECT_TRUE(launcher.launchRequests.isEmpty());
     EXPECT_EQ(SnackbarHost::of(app.router().currentPage())->currentText(), QString());
 }

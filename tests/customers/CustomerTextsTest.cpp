@@ -1,6 +1,6 @@
 #include "customers/CustomerContact.h"
 #include "customers/CustomerDeletion.h"
-#include "customers/CustomerListTile.h"
+#include "customers/CustomerTileSubtitle.h"
 #include "customers/GenderDisplayText.h"
 
 #include <QUrlQuery>

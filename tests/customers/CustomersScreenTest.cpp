@@ -1,9 +1,10 @@
 #include "customers/CustomerScreensFixture.h"
 
 #include "customers/CustomerDetailScreen.h"
-#include "customers/CustomerListTile.h"
 #include "customers/CustomerSearchQuery.h"
+#include "data/OrdersRepository.h"
 #include "platform/Location.h"
+#include "support/CustomerListProbe.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -13,39 +14,19 @@ namespace {
 
 class CustomersScreenTest : public CustomerScreensFixture {
 protected:
-    std::vector<CustomerListTile*> tiles() {
-        std::vector<CustomerListTile*> shown;
-        for (CustomerListTile* tile : app.window().findChildren<CustomerListTile*>()) {
-            if (tile->isVisible()) {
-                shown.push_back(tile);
-            }
-        }
-        return shown;
-    }
-    QStringList shownNames() {
-        QStringList names;
-        for (CustomerListTile* tile : tiles()) {
-            names.append(tile->customer().fullName);
-        }
-        return names;
-    }
+    QStringList shownNames() { return list.names(); }
     // New tiles show on the next turn of the event loop.
     bool shows(const QStringList& names) {
         return TestApp::waitUntil([&] { return shownNames() == names; }, 1000);
     }
-    QString subtitleOf(const QString& name) {
-        for (CustomerListTile* tile : tiles()) {
-            if (tile->customer().fullName == name) {
-                return tile->findChild<QLabel*>(QStringLiteral("customerTileSubtitle"))->text();
-            }
-        }
-        return {};
-    }
+    QString subtitleOf(const QString& name) { return list.subtitleOf(name); }
     bool visible(const char* objectName) {
         auto* widget = app.find<QWidget>(QString::fromLatin1(objectName));
         return widget && widget->isVisible();
     }
     QLineEdit* search() { return app.find<QLineEdit>(QStringLiteral("customerSearch")); }
+
+    CustomerListProbe list{app};
 };
 
 TEST_F(CustomersScreenTest, ContentFollowsTheCustomersAndTheSearch) {
@@ -70,7 +51,7 @@ TEST_F(CustomersScreenTest, ContentFollowsTheCustomersAndTheSearch) {
     EXPECT_TRUE(visible("customersNoMatch"));
     EXPECT_EQ(labelText("customersNoMatch"), "No customers match your search.");
     EXPECT_FALSE(visible("customerSearchHint"));
-    EXPECT_TRUE(tiles().empty());
+    EXPECT_TRUE(shownNames().empty());
 
     // The last customer goes while a search remains: the field stays with the no-match text; clearing
     // it leaves only the empty text.
@@ -125,12 +106,11 @@ TEST_F(CustomersScreenTest, ContactButtonOnlyWhenAPhoneIsStored) {
     // The phone rule of the data store keeps "" out; an older file can still hold one.
     db().execute("INSERT INTO customers (full_name, phone) VALUES ('No phone', '');", {}, "customers");
     ASSERT_TRUE(go("/customers"));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return tiles().size() == 3; }));
-    for (CustomerListTile* tile : tiles()) {
-        const bool hasContact = tile->findChild<QToolButton*>(QStringLiteral("customerContact")) != nullptr;
-        EXPECT_EQ(hasContact, tile->customer().fullName != "No phone")
-            << tile->customer().fullName.toStdString();
-        EXPECT_NE(tile->findChild<QToolButton*>(QStringLiteral("customerEdit")), nullptr);
+    ASSERT_TRUE(TestApp::waitUntil([&] { return shownNames().size() == 3; }));
+    for (const QString& name : shownNames()) {
+        EXPECT_EQ(list.hasButton(name, "customerContact"), name != "No phone") << name.toStdString();
+        EXPECT_TRUE(list.hasButton(name, "customerEdit"));
+        EXPECT_TRUE(list.hasButton(name, "customerAddOrder"));
     }
 }
 
@@ -138,7 +118,7 @@ TEST_F(CustomersScreenTest, SearchTextSurvivesLeavingTheScreen) {
     addCustomer("Ali");
     addCustomer("Salina");
     ASSERT_TRUE(go("/customers"));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return tiles().size() == 2; }));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return shownNames().size() == 2; }));
     QTest::keyClicks(search(), "sal");
     EXPECT_TRUE(shows({"Salina"}));
 
@@ -155,8 +135,8 @@ TEST_F(CustomersScreenTest, TappingACustomerPushesItsDetailWithTheNameEncoded) {
     const QString name = QStringLiteral("Tan & Sons #1 100%");
     const std::int64_t id = addCustomer(name);
     ASSERT_TRUE(go("/customers"));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return tiles().size() == 1; }));
-    QTest::mouseClick(tiles().front(), Qt::LeftButton);
+    ASSERT_TRUE(list.waitForTile(name));
+    ASSERT_TRUE(list.click(name));
 
     const QString location =
         Location::build(QStringLiteral("/customers/%1/profiles").arg(id), {{"name", name}});
@@ -172,6 +152,40 @@ TEST_F(CustomersScreenTest, TappingACustomerPushesItsDetailWithTheNameEncoded) {
     // Back on the pushed detail goes home, not to the list below it.
     app.router().handleBackRequest();
     EXPECT_TRUE(app.waitForLocation("/"));
+}
+
+// A save repaints the one customer whose numbers it changed; the list is never rebuilt.
+TEST_F(CustomersScreenTest, SavingAnOrderUpdatesOneRowAndResetsNothing) {
+    const QDateTime due(QDate(2024, 5, 1), QTime(12, 0));
+    std::vector<std::int64_t> ids;
+    for (int i = 0; i < 30; ++i) {
+        ids.push_back(addCustomer(QStringLiteral("Customer %1").arg(i)));
+    }
+    const std::int64_t profile = addProfile(ids[7], "Baju");
+    const std::int64_t order = addOrder(ids[7], profile, "Kurta", due, "new");
+    ASSERT_TRUE(go("/customers"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return subtitleOf("Customer 7") == "1 profile • 1 active order"; }));
+
+    const QAbstractItemModel* model = list.list()->model();
+    QStringList sent;
+    const QObject observer;
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &observer,
+                     [&](const QModelIndex& from, const QModelIndex& to) {
+                         sent << QStringLiteral("changed %1-%2").arg(from.row()).arg(to.row());
+                     });
+    const auto structure = [&] { sent << "structure"; };
+    QObject::connect(model, &QAbstractItemModel::modelReset, &observer, structure);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, &observer, structure);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &observer, structure);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, &observer, structure);
+    app.scope()
+        .read(ordersRepositoryProvider)
+        .updateOrderWithItems(order, OrdersCompanion{.status = QStringLiteral("cancelled")},
+                              {OrderItemInput{.description = "Kurta", .lineTotal = 100}});
+    ASSERT_TRUE(
+        TestApp::waitUntil([&] { return subtitleOf("Customer 7") == "1 profile • 0 active orders"; }));
+    QTest::qWait(50);
+    EXPECT_EQ(sent, QStringList{"changed 7-7"});
 }
 
 TEST_F(CustomersScreenTest, DrawerLeadsToTheCustomers) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -13,15 +14,15 @@ struct Row {
     bool operator==(const Row&) const = default;
 };
 
-std::vector<Row> rowsOf(const std::vector<std::int64_t>& ids, const std::string& text) {
-    std::vector<Row> rows;
+SharedRows<Row> rowsOf(const std::vector<std::int64_t>& ids, const std::string& text) {
+    SharedRowsBuilder<Row> rows;
     for (std::int64_t id : ids) {
-        rows.push_back({id, text + std::to_string(id)});
+        rows.next() = {id, text + std::to_string(id)};
     }
-    return rows;
+    return rows.finish();
 }
 
-TEST(ChangedRowsTest, FreshRowsReplaceJoinOrLeaveInIdOrder) {
+TEST(ChangedRowsTest, FreshRowsReplaceJoinOrLeaveInIdOrderAndTheOthersAreShared) {
     struct Case {
         const char* name;
         std::vector<std::int64_t> stored;
@@ -43,11 +44,18 @@ TEST(ChangedRowsTest, FreshRowsReplaceJoinOrLeaveInIdOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<Row> rows = rowsOf(c.stored, "old");
-        std::vector<Row> fresh = rowsOf(c.stillThere, "new");
-        replaceChangedRows(rows, c.changed, fresh);
-        EXPECT_EQ(rows, c.expected);
+        const SharedRows<Row> stored = rowsOf(c.stored, "old");
+        const std::vector<Row> storedBefore = stored.toVector();
+        const SharedRows<Row> rows = withChangedRows(stored, c.changed, rowsOf(c.stillThere, "new"));
+        EXPECT_EQ(rows.toVector(), c.expected);
         EXPECT_TRUE(isInIdOrder(rows));
+        // The old list is untouched, and its rows that did not change are the very same rows.
+        EXPECT_EQ(stored.toVector(), storedBefore);
+        for (const auto& row : rows.pointers()) {
+            const bool changed = std::count(c.changed.begin(), c.changed.end(), row->id) > 0;
+            const bool shared = std::count(stored.pointers().begin(), stored.pointers().end(), row) > 0;
+            EXPECT_NE(changed, shared) << row->id;
+        }
     }
     EXPECT_FALSE(isInIdOrder(rowsOf({1, 3, 2}, "")));
     EXPECT_FALSE(isInIdOrder(rowsOf({1, 1}, "")));

@@ -11,7 +11,7 @@
 template <class Row>
 struct Deliveries {
     explicit Deliveries(LiveQuery<Row>* query) {
-        query->listen([this](const std::vector<Row>& rows) { data.push_back(rows); },
+        query->listen([this](const SharedRows<Row>& rows) { data.push_back(rows.toVector()); },
                       [this](std::exception_ptr error) {
                           try {
                               std::rethrow_exception(error);

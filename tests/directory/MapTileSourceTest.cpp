@@ -28,7 +28,7 @@ QByteArray pngTile() {
 class FakeTileServer {
 public:
     FakeTileServer() {
-        server_.routes().Get(R"(/(\d+)/(\d+)/(\d+)\.png)", [this](const httplib::Request& request, httplib::Response& response) {
+        server_.handle("GET", R"(/(\d+)/(\d+)/(\d+)\.png)", [this](const httplib::Request& request, httplib::Response& response) {
             {
                 std::lock_guard lock(mutex_);
                 paths_.push_back(request.path);

@@ -1,9 +1,9 @@
 #include "OrderEditorFixture.h"
 
-#include "customers/CustomerListTile.h"
 #include "customers/CustomerOrderTile.h"
 #include "orders/OrderEditorScreen.h"
 #include "platform/Location.h"
+#include "support/CustomerListProbe.h"
 
 #include <QLabel>
 #include <QTest>
@@ -27,9 +27,9 @@ protected:
 TEST_F(OrderEditorOpenersTest, CustomerTileAddsAnOrderForItsCustomer) {
     addCustomer(QStringLiteral("Ali"));
     ASSERT_TRUE(go(QStringLiteral("/customers")));
-    auto* add = waitFor<QToolButton>(QStringLiteral("customerAddOrder"));
-    ASSERT_NE(add, nullptr);
-    add->click();
+    const CustomerListProbe list(app);
+    ASSERT_TRUE(list.waitForTile(QStringLiteral("Ali")));
+    ASSERT_TRUE(list.pressButton(QStringLiteral("Ali"), QStringLiteral("customerAddOrder")));
     OrderEditorScreen* editor = shownEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(title(editor), QStringLiteral("New order - Ali"));

@@ -25,7 +25,7 @@ void waitForReply(QNetworkReply* reply) {
 
 TEST(LoopbackHttpServer, AnswersARealGetFromQtNetworkWithTheRegisteredHandler) {
     LoopbackHttpServer server;
-    server.routes().Get("/greeting", [](const httplib::Request& request, httplib::Response& response) {
+    server.handle("GET", "/greeting", [](const httplib::Request& request, httplib::Response& response) {
         const QJsonObject body{
             {"name", QString::fromStdString(request.get_param_value("name"))},
             {"authorization", QString::fromStdString(request.get_header_value("Authorization"))},
@@ -55,7 +55,7 @@ TEST(LoopbackHttpServer, AnswersARealGetFromQtNetworkWithTheRegisteredHandler) {
 
 TEST(LoopbackHttpServer, StopsPromptlyWhenDestroyedAndThenRefusesConnections) {
     auto server = std::make_unique<LoopbackHttpServer>();
-    server->routes().Get("/ping", [](const httplib::Request&, httplib::Response& response) {
+    server->handle("GET", "/ping", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("pong", "text/plain");
     });
     server->start();

@@ -1,6 +1,6 @@
 #include "support/LoopbackHttpServer.h"
 
-#include <chrono>
+#include <algorithm>
 #include <stdexcept>
 
 LoopbackHttpServer::LoopbackHttpServer() {
@@ -9,14 +9,59 @@ LoopbackHttpServer::LoopbackHttpServer() {
     server_.set_keep_alive_max_count(1);
 }
 
-LoopbackHttpServer::~LoopbackHttpServer() {
+LoopbackHttpServer::~LoopbackHttpServer() { stop(); }
+
+void LoopbackHttpServer::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        releasing_ = true;
+    }
+    released_.notify_all();
     if (thread_.joinable()) {
         server_.stop();
         thread_.join();
     }
 }
 
+std::string LoopbackHttpServer::LoggedRequest::header(const std::string& name) const {
+    // httplib keeps headers in a case-insensitive map.
+    const auto found = headers.find(name);
+    return found == headers.end() ? std::string() : found->second;
+}
+
+std::string LoopbackHttpServer::LoggedRequest::param(const std::string& name) const {
+    const auto found = params.find(name);
+    return found == params.end() ? std::string() : found->second;
+}
+
+void LoopbackHttpServer::handle(const std::string& method, const std::string& pathPattern, Handler handler) {
+    routes_.push_back({method, std::regex(pathPattern), std::move(handler)});
+}
+
+void LoopbackHttpServer::script(const std::string& method, const std::string& path, Answer answer, int times,
+                                const std::string& paramContains) {
+    std::lock_guard lock(mutex_);
+    scripts_.push_back({method, path, paramContains, std::move(answer), times});
+}
+
+bool LoopbackHttpServer::Script::matches(const httplib::Request& request) const {
+    if (method != request.method || path != request.path) {
+        return false;
+    }
+    return paramContains.empty() ||
+           std::any_of(request.params.begin(), request.params.end(),
+                       [&](const auto& param) { return param.second.find(paramContains) != std::string::npos; });
+}
+
 void LoopbackHttpServer::start() {
+    const auto serveAny = [this](const httplib::Request& request, httplib::Response& response) {
+        serve(request, response);
+    };
+    server_.Get(".*", serveAny);
+    server_.Post(".*", serveAny);
+    server_.Put(".*", serveAny);
+    server_.Patch(".*", serveAny);
+    server_.Delete(".*", serveAny);
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ < 0) {
         throw std::runtime_error("the loopback server could not bind a port");
@@ -33,3 +78,88 @@ void LoopbackHttpServer::start() {
 }
 
 QString LoopbackHttpServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+
+std::vector<LoopbackHttpServer::LoggedRequest> LoopbackHttpServer::requests() const {
+    std::lock_guard lock(mutex_);
+    return log_;
+}
+
+void LoopbackHttpServer::clearRequests() {
+    std::lock_guard lock(mutex_);
+    log_.clear();
+}
+
+void LoopbackHttpServer::serve(const httplib::Request& request, httplib::Response& response) {
+    {
+        std::lock_guard lock(mutex_);
+        log_.push_back({request.method, request.target, request.path, request.params, request.headers, request.body});
+    }
+    Answer scripted;
+    if (takeScript(request, scripted)) {
+        play(scripted, response);
+        return;
+    }
+    httplib::Request routed = request;
+    for (const Route& route : routes_) {
+        if (route.method == request.method && std::regex_match(routed.path, routed.matches, route.pattern)) {
+            route.handler(routed, response);
+            return;
+        }
+    }
+    response.status = 404;
+}
+
+bool LoopbackHttpServer::takeScript(const httplib::Request& request, Answer& answer) {
+    std::lock_guard lock(mutex_);
+    for (auto it = scripts_.begin(); it != scripts_.end(); ++it) {
+        if (it->matches(request)) {
+            answer = it->answer;
+            if (it->remaining != always && --it->remaining == 0) {
+                scripts_.erase(it);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void LoopbackHttpServer::play(const Answer& answer, httplib::Response& response) {
+    if (!pause(answer.delay)) {
+        return;
+    }
+    if (answer.fault == Fault::hang) {
+        waitForRelease();
+        return;
+    }
+    response.status = answer.status;
+    for (const auto& [name, value] : answer.headers) {
+        response.set_header(name, value);
+    }
+    switch (answer.fault) {
+    case Fault::stallBody:
+        // The promised length is one byte more than is ever sent.
+        response.set_content_provider(answer.body.size() + 1, answer.contentType,
+                                      [this, body = answer.body](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write(body.data(), body.size());
+                                          waitForRelease();
+                                          return false;
+                                      });
+        break;
+    case Fault::close:
+        response.set_content_provider(answer.body.size() + 1, answer.contentType,
+                                      [](size_t, size_t, httplib::DataSink&) { return false; });
+        break;
+    default:
+        response.set_content(answer.body, answer.contentType);
+    }
+}
+
+bool LoopbackHttpServer::pause(std::chrono::milliseconds duration) {
+    std::unique_lock lock(mutex_);
+    return !released_.wait_for(lock, duration, [this] { return releasing_; });
+}
+
+void LoopbackHttpServer::waitForRelease() {
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [this] { return releasing_; });
+}

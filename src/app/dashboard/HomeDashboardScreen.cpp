@@ -49,8 +49,8 @@ HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent) 
 void HomeDashboardScreen::watchOrders() {
     LiveQuery<Order>* query = scope_.read(ordersRepositoryProvider).watchAllOrders(this);
     query->listen(
-        [this](const std::vector<Order>& orders) {
-            orders_ = orders;
+        [this](const SharedRows<Order>& orders) {
+            orders_ = orders.toVector();
             watchItems();
             rebuild();
         },
@@ -71,8 +71,8 @@ void HomeDashboardScreen::watchItems() {
     }
     itemsQuery_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrders(this, ids);
     itemsQuery_->listen(
-        [this](const std::vector<OrderItem>& items) {
-            items_ = items;
+        [this](const SharedRows<OrderItem>& items) {
+            items_ = items.toVector();
             rebuild();
         },
         [this](std::exception_ptr) {

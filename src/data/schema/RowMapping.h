@@ -6,7 +6,6 @@
 #include "data/schema/RowValidationError.h"
 #include "data/schema/Value.h"
 #include "data/sql/DatabaseError.h"
-#include "data/sql/RowRefill.h"
 #include "data/sql/Statement.h"
 
 #include <cmath>
@@ -131,14 +130,14 @@ private:
     std::vector<int> indexes_;
 };
 
-// Adds every result row to rows. Each is read in place: a row is large, and building it aside to
-// move it into the list would write it twice.
-template <class Row>
-void readAllRows(Statement& statement, RowRefill<Row>& rows) {
+// Adds every result row to rows (a RowAppender or a SharedRowsBuilder). Each is read in place: a row is
+// large, and building it aside to move it into the list would write it twice.
+template <class Rows>
+void readAllRows(Statement& statement, Rows& rows) {
     if (!statement.step()) {
         return;
     }
-    const RowReader<Row> reader(statement);
+    const RowReader<typename Rows::Row> reader(statement);
     do {
         reader.readInto(statement, rows.next());
     } while (statement.step());

@@ -1,34 +1,41 @@
 #pragma once
 
+#include "data/sql/SharedRows.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 // Whether the rows' ids strictly increase, as a whole table comes out of SQLite.
 template <class Row>
-bool isInIdOrder(const std::vector<Row>& rows) {
+bool isInIdOrder(const SharedRows<Row>& rows) {
     return std::adjacent_find(rows.begin(), rows.end(),
                               [](const Row& a, const Row& b) { return a.id >= b.id; }) == rows.end();
 }
 
-// Brings rows in id order up to date after the rows with the changed ids (ascending) were written:
-// fresh holds, in id order, those of them that still exist. A fresh row replaces the row of its id
-// or joins at its place; a row whose id changed and has no fresh row was deleted and leaves.
+// Rows in id order as they are after the rows with the changed ids (ascending) were written: fresh
+// holds, in id order, those of them that still exist. A fresh row replaces the row of its id or joins
+// at its place; a row whose id changed and has no fresh row was deleted and leaves. Every other row
+// is shared with the old list, not copied.
 template <class Row>
-void replaceChangedRows(std::vector<Row>& rows, const std::vector<std::int64_t>& changedIds,
-                        std::vector<Row>& fresh) {
-    auto freshRow = fresh.begin();
+SharedRows<Row> withChangedRows(const SharedRows<Row>& rows, const std::vector<std::int64_t>& changedIds,
+                                const SharedRows<Row>& fresh) {
+    typename SharedRows<Row>::Pointers merged;
+    merged.reserve(rows.size() + fresh.size());
+    auto row = rows.pointers().begin();
+    const auto rowsEnd = rows.pointers().end();
+    auto freshRow = fresh.pointers().begin();
     for (std::int64_t id : changedIds) {
-        const auto at = std::lower_bound(rows.begin(), rows.end(), id,
-                                         [](const Row& row, std::int64_t key) { return row.id < key; });
-        const bool stored = at != rows.end() && at->id == id;
-        const bool exists = freshRow != fresh.end() && freshRow->id == id;
-        if (exists && stored) {
-            *at = std::move(*freshRow++);
-        } else if (exists) {
-            rows.insert(at, std::move(*freshRow++));
-        } else if (stored) {
-            rows.erase(at);
+        for (; row != rowsEnd && (*row)->id < id; ++row) {
+            merged.push_back(*row);
+        }
+        if (row != rowsEnd && (*row)->id == id) {
+            ++row;  // replaced or deleted
+        }
+        if (freshRow != fresh.pointers().end() && (*freshRow)->id == id) {
+            merged.push_back(*freshRow++);
         }
     }
+    merged.insert(merged.end(), row, rowsEnd);
+    return SharedRows<Row>(std::move(merged));
 }

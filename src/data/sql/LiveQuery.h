@@ -2,7 +2,7 @@
 
 #include "data/sql/ChangedRows.h"
 #include "data/sql/LiveQueryBase.h"
-#include "data/sql/RowRefill.h"
+#include "data/sql/SharedRows.h"
 #include "data/sql/TableChanges.h"
 
 #include <algorithm>
@@ -13,15 +13,16 @@
 
 // A query whose whole result is delivered after creation (never synchronously) and again after every
 // write that changed one of its tables, even when the rows are the same. The screen that shows it owns
-// it; destroying or cancelling it ends every delivery.
+// it; destroying or cancelling it ends every delivery. A delivery is an immutable SharedRows the screen
+// may keep; rows a write did not touch are shared with the delivery before.
 template <class Row>
 class LiveQuery final : public LiveQueryBase {
 public:
-    using Rows = std::vector<Row>;
-    // Adds the current result to the refill.
-    using Runner = std::function<void(RowRefill<Row>&)>;
-    // Adds the current row with that id to the refill, or nothing when there is none.
-    using SingleRowRunner = std::function<void(std::int64_t id, RowRefill<Row>&)>;
+    using Rows = SharedRows<Row>;
+    // Adds the current result to the builder.
+    using Runner = std::function<void(SharedRowsBuilder<Row>&)>;
+    // Adds the current row with that id to the builder, or nothing when there is none.
+    using SingleRowRunner = std::function<void(std::int64_t id, SharedRowsBuilder<Row>&)>;
     using DataCallback = std::function<void(const Rows&)>;
     using ErrorCallback = std::function<void(std::exception_ptr)>;
 
@@ -66,10 +67,10 @@ private:
     }
 
     void runWhole() {
-        // The previous result's rows are reused, so a re-run of a large list allocates little.
-        RowRefill<Row> refill(rows_);
-        runner_(refill);
-        refill.finish();
+        // A re-run usually finds about as many rows as the run before.
+        SharedRowsBuilder<Row> builder(rows_.size());
+        runner_(builder);
+        rows_ = builder.finish();
         rowsInIdOrder_ = readRow_ && isInIdOrder(rows_);
     }
 
@@ -87,13 +88,11 @@ private:
         }
         std::vector<std::int64_t> ids(changed->begin(), changed->end());
         std::sort(ids.begin(), ids.end());
-        Rows fresh;
-        RowRefill<Row> refill(fresh);
+        SharedRowsBuilder<Row> fresh(ids.size());
         for (std::int64_t id : ids) {
-            readRow_(id, refill);
+            readRow_(id, fresh);
         }
-        refill.finish();
-        replaceChangedRows(rows_, ids, fresh);
+        rows_ = withChangedRows(rows_, ids, fresh.finish());
         return true;
     }
 

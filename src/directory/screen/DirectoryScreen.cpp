@@ -1,0 +1,297 @@
+#include "directory/screen/DirectoryScreen.h"
+
+#include "directory/DirectoryListingStore.h"
+#include "directory/ListingStatus.h"
+#include "directory/NetworkTrouble.h"
+#include "directory/PostcodeLookup.h"
+#include "directory/map/MapLocationPicker.h"
+#include "directory/map/MapTileSourceProvider.h"
+#include "directory/map/PostcodeGeocoder.h"
+#include "directory/screen/DirectoryFields.h"
+#include "directory/screen/ListingField.h"
+#include "directory/screen/ListingStatusChip.h"
+#include "directory/screen/MapLocationBox.h"
+#include "platform/SnackbarHost.h"
+#include "platform/TaskRunner.h"
+#include "platform/core/ProviderScope.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/FilledButton.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* sectionTitle(const QString& text, QWidget* parent) {
+    auto* title = new QLabel(text, parent);
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+    return title;
+}
+
+QString mapTroubleText(NetworkTrouble trouble) {
+    switch (trouble) {
+    case NetworkTrouble::connection: return QStringLiteral("Tidak dapat memuatkan peta");
+    case NetworkTrouble::timeLimit: return QStringLiteral("Muat peta mengambil masa terlalu lama");
+    case NetworkTrouble::otherClient: break;
+    }
+    return QStringLiteral("Ralat rangkaian semasa memuat peta");
+}
+
+}  // namespace
+
+DirectoryScreen::DirectoryScreen(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope_(scope) {
+    setObjectName(QStringLiteral("directoryScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::drawer, this);
+    scaffold->setTitle(QStringLiteral("Direktori"));
+    layout->addWidget(scaffold);
+
+    pages_ = new QStackedWidget(scaffold);
+    auto* busy = new QProgressBar(pages_);
+    busy->setObjectName(QStringLiteral("directoryLoading"));
+    busy->setRange(0, 0);
+    busy->setTextVisible(false);
+    busy->setMaximumWidth(160);
+    auto* loadingPage = new QWidget(pages_);
+    auto* loadingLayout = new QVBoxLayout(loadingPage);
+    loadingLayout->addWidget(busy, 0, Qt::AlignCenter);
+    pages_->addWidget(loadingPage);
+    pages_->addWidget(buildForm());
+    scaffold->setBody(pages_);
+    startDirectoryScreen();
+}
+
+DirectoryScreen::~DirectoryScreen() = default;
+
+QWidget* DirectoryScreen::buildForm() {
+    auto* scroll = new QScrollArea(pages_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* form = new QWidget(scroll);
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(16, 16, 16, 96);
+    column->setSpacing(12);
+    fields_ = new DirectoryFields(form);
+
+    auto* info = new QLabel(QStringLiteral("Data direktori disimpan secara tempatan pada peranti ini dan disegerakkan "
+                                           "ke pelayan apabila anda simpan atau hantar untuk semakan."),
+                            form);
+    info->setWordWrap(true);
+    column->addWidget(info);
+
+    auto* statusRow = new QHBoxLayout;
+    chip_ = new ListingStatusChip(form);
+    statusRow->addWidget(chip_);
+    syncLine_ = new QLabel(form);
+    syncLine_->setObjectName(QStringLiteral("directorySyncLine"));
+    syncLine_->setProperty("role", QStringLiteral("muted"));
+    statusRow->addWidget(syncLine_, 1);
+    column->addLayout(statusRow);
+
+    rejectionBox_ = new QFrame(form);
+    rejectionBox_->setObjectName(QStringLiteral("rejectionBox"));
+    auto* rejection = new QVBoxLayout(rejectionBox_);
+    rejection->addWidget(sectionTitle(QStringLiteral("Sebab Permohonan Ditolak"), rejectionBox_));
+    rejectionNotes_ = new QLabel(rejectionBox_);
+    rejectionNotes_->setWordWrap(true);
+    rejection->addWidget(rejectionNotes_);
+    auto* again = new QLabel(QStringLiteral("Kemaskini maklumat dan tekan Hantar Semula untuk mohon semula."),
+                             rejectionBox_);
+    again->setWordWrap(true);
+    rejection->addWidget(again);
+    column->addWidget(rejectionBox_);
+
+    column->addWidget(sectionTitle(QStringLiteral("Paparan Kedai"), form));
+    // The shop image field joins here with the picture decoding it previews with.
+    column->addWidget(fields_->shopName);
+    column->addWidget(fields_->address);
+
+    column->addWidget(sectionTitle(QStringLiteral("Alamat (Poskod Auto Bandar/Negeri)"), form));
+    column->addWidget(fields_->postcode);
+    auto* cityState = new QHBoxLayout;
+    cityState->addWidget(fields_->city, 1);
+    cityState->addWidget(fields_->state, 1);
+    column->addLayout(cityState);
+    connect(fields_->postcode, &ListingField::textChanged, this, &DirectoryScreen::autofillCityAndState);
+
+    column->addWidget(sectionTitle(QStringLiteral("Lokasi Kedai di Peta"), form));
+    mapBox_ = new MapLocationBox(scope_.read(mapTileSourceProvider), form);
+    column->addWidget(mapBox_);
+    connect(mapBox_, &MapLocationBox::chooseRequested, this, [this] { startTask(openMapLocationPicker()); });
+    connect(mapBox_, &MapLocationBox::tileFailed, this, [this](TileFailure failure) {
+        if (failure == TileFailure::network) {
+            showThrottledRetrySnackbar(QStringLiteral("Tidak dapat memuat jubin peta (OSM)"));
+        }
+    });
+
+    column->addWidget(sectionTitle(QStringLiteral("Kontak & Sosial"), form));
+    for (ListingField* field : {fields_->contactNumber, fields_->facebook, fields_->instagram, fields_->tiktok}) {
+        column->addWidget(field);
+    }
+    column->addWidget(sectionTitle(QStringLiteral("Servis"), form));
+    column->addWidget(fields_->services);
+
+    auto* buttons = new QHBoxLayout;
+    draftButton_ = new QPushButton(QStringLiteral("Simpan Draf"), form);
+    draftButton_->setObjectName(QStringLiteral("saveDraftButton"));
+    submitButton_ = new FilledButton(QStringLiteral("Hantar Semakan"), QStringLiteral("send"), form);
+    submitButton_->setObjectName(QStringLiteral("submitListingButton"));
+    for (QPushButton* button : {draftButton_, submitButton_}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button, 1);
+    }
+    // Sending to the service joins with the directory service client.
+    draftButton_->setEnabled(false);
+    submitButton_->setEnabled(false);
+    column->addLayout(buttons);
+    column->addStretch(1);
+    scroll->setWidget(form);
+    return scroll;
+}
+
+void DirectoryScreen::startDirectoryScreen() {
+    if (const auto cached = scope_.read(directoryListingStoreProvider).load()) {
+        fillFormFromListing(*cached);
+    }
+    pages_->setCurrentIndex(1);
+    showState();
+}
+
+void DirectoryScreen::fillFormFromListing(const DirectoryListing& listing) {
+    {
+        // One lookup after the whole fill, so the listing's own city and state do not overwrite
+        // what the table says.
+        const QSignalBlocker quiet(fields_->postcode);
+        fields_->fill(listing);
+    }
+    autofillCityAndState();
+    latitude_ = listing.latitude;
+    longitude_ = listing.longitude;
+    logoPath_ = listing.logoPath;
+    logoUrl_ = listing.logoUrl;
+    reviewNotes_ = listing.reviewNotes;
+    version_ = listing.version;
+    status_ = normalizeListingStatus(listing.status);
+    linked_ = !listing.id.value_or(QString()).trimmed().isEmpty();
+    showState();
+}
+
+DirectoryListing DirectoryScreen::listingFromForm(const QString& targetStatus) const {
+    DirectoryListing listing;
+    listing.status = normalizeListingStatus(targetStatus);
+    fields_->copyInto(listing);
+    listing.latitude = latitude_;
+    listing.longitude = longitude_;
+    listing.logoPath = logoPath_;
+    listing.logoUrl = logoUrl_;
+    listing.version = version_;
+    listing.reviewNotes = reviewNotes_;
+    listing.updatedAtIso = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    return listing;
+}
+
+bool DirectoryScreen::validateListingForm() {
+    if (!fields_->validateAll()) {
+        return false;
+    }
+    if (chosenLocation()) {
+        return true;
+    }
+    showSnackbar(this, QStringLiteral("Sila pilih lokasi kedai di peta dahulu."));
+    return false;
+}
+
+void DirectoryScreen::showThrottledRetrySnackbar(const QString& text) { retryThrottle_.show(this, text); }
+
+std::optional<tile_math::GeoPoint> DirectoryScreen::chosenLocation() const {
+    if (!latitude_ || !longitude_) {
+        return std::nullopt;
+    }
+    return tile_math::GeoPoint{*latitude_, *longitude_};
+}
+
+void DirectoryScreen::autofillCityAndState() {
+    const QString digits = postcodeDigits(fields_->postcode->text());
+    if (digits.size() != 5) {
+        return;
+    }
+    // The table is in memory after the first lookup, so the answer comes before the next keystroke.
+    if (const auto entry = scope_.read(postcodeLookupProvider).lookup(digits)) {
+        fields_->city->setText(entry->city);
+        fields_->state->setText(entry->state);
+    }
+}
+
+QCoro::Task<tile_math::GeoPoint> DirectoryScreen::resolveMapCentre() {
+    const QString digits = postcodeDigits(fields_->postcode->text());
+    if (digits.size() == 5) {
+        QPointer<DirectoryScreen> self(this);
+        auto showRetry = [self](const QString& text) {
+            if (self) {
+                self->showThrottledRetrySnackbar(text);
+            }
+        };
+        const auto found = co_await geocodePostcode(digits, std::move(showRetry));
+        if (found) {
+            co_return *found;
+        }
+        if (!self) {
+            co_return defaultMapCentre;
+        }
+    }
+    co_return previewMapCentre(chosenLocation());
+}
+
+QCoro::Task<> DirectoryScreen::openMapLocationPicker() {
+    QPointer<DirectoryScreen> self(this);
+    tile_math::GeoPoint centre;
+    try {
+        centre = co_await resolveMapCentre();
+    } catch (...) {
+        const auto trouble = networkTroubleOf(std::current_exception());
+        if (!trouble) {
+            throw;
+        }
+        if (self) {
+            self->showThrottledRetrySnackbar(mapTroubleText(*trouble));
+        }
+        co_return;
+    }
+    if (!self) {
+        co_return;
+    }
+    auto onTileError = [self](TileFailure failure) {
+        if (self && failure == TileFailure::network) {
+            self->showThrottledRetrySnackbar(QStringLiteral("Tidak dapat memuat jubin peta (OSM)"));
+        }
+    };
+    const auto picked =
+        co_await MapLocationPicker::pick(this, scope_.read(mapTileSourceProvider), centre, std::move(onTileError));
+    if (picked && self) {
+        latitude_ = picked->latitude;
+        longitude_ = picked->longitude;
+        showState();
+    }
+}
+
+void DirectoryScreen::showState() {
+    chip_->setStatus(status_);
+    syncLine_->setText(syncing_ ? QStringLiteral("Sedang sync data pelayan...")
+                                : linked_ ? QStringLiteral("Profil telah disambung ke pelayan.") : QString());
+    const bool rejected = status_ == u"rejected";
+    rejectionBox_->setVisible(rejected && !reviewNotes_.trimmed().isEmpty());
+    rejectionNotes_->setText(reviewNotes_);
+    submitButton_->setText(rejected ? QStringLiteral("Hantar Semula") : QStringLiteral("Hantar Semakan"));
+    mapBox_->setLocation(chosenLocation());
+}

@@ -1,0 +1,13 @@
+#include "directory/screen/RetryMessageThrottle.h"
+
+#include "platform/SnackbarHost.h"
+#include "platform/core/Clock.h"
+
+void RetryMessageThrottle::show(const QWidget* context, const QString& text) {
+    const auto now = appClock().monotonicNow();
+    if (lastShown_ && std::chrono::duration_cast<std::chrono::seconds>(now - *lastShown_).count() <= 1) {
+        return;
+    }
+    lastShown_ = now;
+    showSnackbar(context, text + QStringLiteral(". Sila cuba lagi."));
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "data/sql/LiveQuery.h"
+#include "ui/models/LiveQueryModelBase.h"
+#include "ui/models/RowDiff.h"
+
+#include <QSet>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// A list model fed by a live query, for every list of the program (shown by a TileListView with a
+// painted TileDelegate, or by any other view).
+//
+//   auto* model = new LiveQueryModel<Customer>(repository.watchAllCustomers(nullptr), this);
+//   model->setDisplayText([](const Customer& c) { return c.fullName; });   // optional
+//   model->setFilter([query](const Customer& c) { return matches(c, query); });  // optional
+//   view->setModel(model);
+//   const Customer& customer = model->rowAt(index.row());
+//
+// The model owns the query. Each delivery is compared with the rows shown, by id: rows that left are
+// removed, rows that joined are inserted, rows whose fields changed get dataChanged, and nothing else
+// is signalled, so a view keeps its scroll position, current row and selection and repaints only what
+// changed. The rows a write did not touch are the same shared rows in both deliveries, so a large
+// list follows a save at once. A failed query shows as no rows. The filter picks the rows shown, in
+// delivery order; setFilter (or refilter, after what the filter looks at changed) updates the rows
+// the same way. Rows need an `id` (std::int64_t) and operator==.
+template <class Row>
+class LiveQueryModel final : public LiveQueryModelBase {
+public:
+    using Filter = std::function<bool(const Row&)>;
+    using DisplayText = std::function<QString(const Row&)>;
+
+    LiveQueryModel(LiveQuery<Row>* query, QObject* parent) : LiveQueryModelBase(parent) {
+        query->setParent(this);
+        query->listen([this](const SharedRows<Row>& rows) { setRows(rows); },
+                      [this](std::exception_ptr) { setRows({}); });
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(shown_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+            return {};
+        }
+        const Row& row = *shown_[std::size_t(index.row())];
+        if (role == idRole) {
+            return QVariant::fromValue<qint64>(row.id);
+        }
+        if (role == Qt::DisplayRole && displayText_) {
+            return displayText_(row);
+        }
+        return {};
+    }
+
+    // The row shown at that place.
+    const Row& rowAt(int row) const { return *shown_[std::size_t(row)]; }
+    // Every row of the last delivery, before filtering.
+    const SharedRows<Row>& allRows() const { return rows_; }
+
+    void setDisplayText(DisplayText text) { displayText_ = std::move(text); }
+
+    void setFilter(Filter filter) {
+        filter_ = std::move(filter);
+        refilter();
+    }
+    // Applies the filter again, for when what it depends on changed.
+    void refilter() { show(rows_); }
+    // The rows with these ids look different though their fields did not change (what the delegate
+    // paints besides them did): views repaint them.
+    void refreshRows(const QSet<std::int64_t>& ids) {
+        if (!ids.isEmpty()) {
+            signalChangedRuns([&](std::size_t i) { return ids.contains(shown_[i]->id); });
+        }
+    }
+
+private:
+    using RowPointer = typename SharedRows<Row>::RowPointer;
+
+    void setRows(const SharedRows<Row>& rows) {
+        // The rows shown so far stay alive until the new ones are in place.
+        const SharedRows<Row> previous = std::exchange(rows_, rows);
+        show(rows_);
+    }
+
+    void show(const SharedRows<Row>& rows) {
+        std::vector<const Row*> wanted;
+        wanted.reserve(rows.size());
+        for (const RowPointer& row : rows.pointers()) {
+            if (!filter_ || filter_(*row)) {
+                wanted.push_back(row.get());
+            }
+        }
+        const RowDiff diff = diffRows(idsOf(shown_), idsOf(wanted));
+        removeLeavingRows(diff.oldRowStays);
+        insertJoiningRows(diff.newRowStayed, wanted);
+        updateChangedRows(wanted);
+        emit updated();
+    }
+
+    static std::vector<std::int64_t> idsOf(const std::vector<const Row*>& rows) {
+        std::vector<std::int64_t> ids;
+        ids.reserve(rows.size());
+        for (const Row* row : rows) {
+            ids.push_back(row->id);
+        }
+        return ids;
+    }
+
+    // From the end, so the places of the runs still to remove do not move.
+    void removeLeavingRows(const std::vector<bool>& stays) {
+        for (std::size_t end = stays.size(); end > 0;) {
+            if (stays[end - 1]) {
+                --end;
+                continue;
+            }
+            std::size_t first = end - 1;
+            while (first > 0 && !stays[first - 1]) {
+                --first;
+            }
+            beginRemoveRows({}, int(first), int(end - 1));
+            shown_.erase(shown_.begin() + std::ptrdiff_t(first), shown_.begin() + std::ptrdiff_t(end));
+            endRemoveRows();
+            end = first;
+        }
+    }
+
+    // From the start: every row before a run is in its final place already.
+    void insertJoiningRows(const std::vector<bool>& stayed, const std::vector<const Row*>& wanted) {
+        for (std::size_t first = 0; first < stayed.size();) {
+            if (stayed[first]) {
+                ++first;
+                continue;
+            }
+            std::size_t end = first + 1;
+            while (end < stayed.size() && !stayed[end]) {
+                ++end;
+            }
+            beginInsertRows({}, int(first), int(end - 1));
+            shown_.insert(shown_.begin() + std::ptrdiff_t(first), wanted.begin() + std::ptrdiff_t(first),
+                          wanted.begin() + std::ptrdiff_t(end));
+            endInsertRows();
+            first = end;
+        }
+    }
+
+    // Rows in place whose new version differs get dataChanged.
+    void updateChangedRows(const std::vector<const Row*>& wanted) {
+        signalChangedRuns([&](std::size_t i) {
+            const bool changed = shown_[i] != wanted[i] && !(*shown_[i] == *wanted[i]);
+            shown_[i] = wanted[i];
+            return changed;
+        });
+    }
+
+    // One dataChanged per run of adjacent rows for which changed(place) holds.
+    template <class Changed>
+    void signalChangedRuns(Changed changed) {
+        int runStart = -1;
+        for (std::size_t i = 0; i <= shown_.size(); ++i) {
+            const bool inRun = i < shown_.size() && changed(i);
+            if (inRun && runStart < 0) {
+                runStart = int(i);
+            } else if (!inRun && runStart >= 0) {
+                emit dataChanged(index(runStart), index(int(i) - 1));
+                runStart = -1;
+            }
+        }
+    }
+
+    SharedRows<Row> rows_;
+    std::vector<const Row*> shown_;  // rows of rows_, or of the delivery before while it is replaced
+    Filter filter_;
+    DisplayText displayText_;
+};

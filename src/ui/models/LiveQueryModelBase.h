@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+// The part of LiveQueryModel that is not about its row type (see LiveQueryModel.h).
+class LiveQueryModelBase : public QAbstractListModel {
+    Q_OBJECT
+public:
+    // The row's id, a qint64.
+    static constexpr int idRole = Qt::UserRole + 1;
+
+    using QAbstractListModel::QAbstractListModel;
+
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    // The rows shown are up to date with a delivery or a new filter; sent after the row signals.
+    void updated();
+};

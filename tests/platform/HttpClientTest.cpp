@@ -1,0 +1,213 @@
+#include "platform/HttpClient.h"
+
+#include "support/LoopbackHttpServer.h"
+#include "support/WaitForTask.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Fault = LoopbackHttpServer::Fault;
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.handle("POST", "/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.status = 201;
+            response.set_header("X-Echo-Method", request.method);
+            response.set_content(request.body, "application/octet-stream");
+        });
+        server.start();
+    }
+
+    HttpRequest get(const QString& path) {
+        HttpRequest request;
+        request.url = HttpClient::address(server.baseUrl(), path);
+        return request;
+    }
+
+    HttpFailure failureOf(const HttpRequest& request) {
+        try {
+            waitForTask(http.send(request), 10000);
+        } catch (const HttpFailure& failure) {
+            return failure;
+        }
+        ADD_FAILURE() << "the request did not fail";
+        return HttpFailure(HttpFailureKind::other, {});
+    }
+
+    LoopbackHttpServer server;
+    HttpClient http;
+};
+
+TEST(HttpClientAddress, JoinsOriginPathAndAnOrderedFullyEncodedQuery) {
+    struct Case {
+        QString origin;
+        QString path;
+        HttpQuery query;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"https://example.com", "/a/b", {}, "https://example.com/a/b"},
+        {"https://example.com/", "/a/b", {}, "https://example.com/a/b"},
+        {"http://127.0.0.1:8080", "/files", {{"z", "1"}, {"a", "2"}}, "http://127.0.0.1:8080/files?z=1&a=2"},
+        {"https://example.com",
+         "/files",
+         {{"q", "name = 'a+b' and 'x' in parents"}, {"fields", "files(id,name)"}},
+         "https://example.com/files?q=name+%3D+%27a%2Bb%27+and+%27x%27+in+parents&fields=files%28id%2Cname%29"},
+        {"https://example.com", "/x", {{"e", "siti@kedai.my"}, {"u", "50% & #1"}},
+         "https://example.com/x?e=siti%40kedai.my&u=50%25+%26+%231"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HttpClient::address(c.origin, c.path, c.query).toEncoded(), c.expected) << c.expected.constData();
+    }
+}
+
+TEST_F(HttpClientTest, SendsTheQueryHeadersAndBodyAsGivenAndReturnsTheWholeAnswer) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = HttpClient::address(server.baseUrl(), "/echo", {{"q", "name = 'x'"}, {"b", "+"}});
+    request.headers = {{"Content-Type", "multipart/related; boundary=b1"}, {"Authorization", "Bearer t"}};
+    static const char raw[] = "--b1\r\n\x00\xff binary\r\n--b1--";
+    request.body = QByteArray(raw, sizeof raw - 1);
+
+    const HttpResponse response = waitForTask(http.send(request));
+
+    EXPECT_EQ(response.status, 201);
+    EXPECT_EQ(response.header("x-echo-method"), "POST");
+    EXPECT_EQ(response.body, request.body);
+    const auto logged = server.requests();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].target, "/echo?q=name+%3D+%27x%27&b=%2B");
+    EXPECT_EQ(logged[0].param("q"), "name = 'x'");
+    EXPECT_EQ(logged[0].param("b"), "+");
+    EXPECT_EQ(logged[0].header("Authorization"), "Bearer t");
+    EXPECT_EQ(logged[0].header("Content-Type"), "multipart/related; boundary=b1");
+    EXPECT_EQ(logged[0].body, request.body.toStdString());
+}
+
+TEST_F(HttpClientTest, EveryStatusIsAnAnswerWithItsBody) {
+    struct Case {
+        std::string method;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"GET", 404, ""},
+        {"GET", 500, "<html>down</html>"},
+        {"GET", 401, R"({"error":"invalid_token"})"},
+        {"DELETE", 204, ""},
+        {"PUT", 409, R"({"code":"version_conflict"})"},
+    };
+    for (const Case& c : cases) {
+        server.script(c.method, "/status", {.status = c.status, .body = c.body});
+        HttpRequest request = get("/status");
+        request.method = QByteArray::fromStdString(c.method);
+        if (c.method == "PUT") {
+            request.headers = {{"Content-Type", "application/json"}};
+            request.body = "{}";
+        }
+        const HttpResponse response = waitForTask(http.send(request));
+        EXPECT_EQ(response.status, c.status) << c.method;
+        EXPECT_EQ(response.body.toStdString(), c.body) << c.status;
+    }
+}
+
+TEST_F(HttpClientTest, ARedirectToAnotherOriginComesBackAsItsAnswerWithoutBeingFollowed) {
+    LoopbackHttpServer elsewhere;
+    elsewhere.start();
+    server.script("GET", "/moved",
+                  {.status = 302, .headers = {{"Location", elsewhere.baseUrl().toStdString() + "/stolen"}}});
+    HttpRequest request = get("/moved");
+    request.headers = {{"Authorization", "Bearer secret"}};
+
+    const HttpResponse response = waitForTask(http.send(request));
+
+    EXPECT_EQ(response.status, 302);
+    EXPECT_TRUE(elsewhere.requests().empty());
+}
+
+TEST_F(HttpClientTest, FailuresWithoutAStatusAreToldApart) {
+    struct Case {
+        const char* name;
+        LoopbackHttpServer::Answer answer;
+        HttpTimeLimits limits;
+        qint64 maxResponseBytes;
+        HttpFailureKind kind;
+        const char* textPart;
+    };
+    const Case cases[] = {
+        {"hang under a total limit", LoopbackHttpServer::Answer{.fault = Fault::hang}, {.total = 300ms}, 1000,
+         HttpFailureKind::timedOut, "timed out after 0.3 s"},
+        {"slow head under a head limit", LoopbackHttpServer::Answer{.delay = 2s}, {.untilHead = 200ms}, 1000,
+         HttpFailureKind::timedOut, "timed out after 0.2 s"},
+        {"stalled body under a progress limit", LoopbackHttpServer::Answer{.body = "part", .fault = Fault::stallBody},
+         {.withoutProgress = 300ms}, 1000, HttpFailureKind::timedOut, "timed out"},
+        {"stalled body under a total limit, the head in time",
+         LoopbackHttpServer::Answer{.body = "part", .fault = Fault::stallBody}, {.total = 400ms, .untilHead = 5s}, 1000,
+         HttpFailureKind::timedOut, "timed out"},
+        {"connection closed after the head", LoopbackHttpServer::Answer{.fault = Fault::close}, {.total = 5s}, 1000,
+         HttpFailureKind::connectionClosed, "connection closed"},
+        {"answer over the size cap", LoopbackHttpServer::Answer{.body = std::string(5000, 'x')}, {.total = 5s}, 1000,
+         HttpFailureKind::other, "larger than 1000 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script("GET", "/fault", c.answer);
+        HttpRequest request = get("/fault");
+        request.url = HttpClient::address(server.baseUrl(), "/fault", {{"token", "query-secret"}});
+        request.timeLimits = c.limits;
+        request.maxResponseBytes = c.maxResponseBytes;
+        QElapsedTimer clock;
+        clock.start();
+
+        const HttpFailure failure = failureOf(request);
+
+        EXPECT_EQ(failure.kind(), c.kind);
+        EXPECT_TRUE(failure.text().contains(c.textPart)) << failure.text().toStdString();
+        EXPECT_TRUE(failure.text().startsWith("GET " + server.baseUrl() + "/fault")) << failure.text().toStdString();
+        EXPECT_FALSE(failure.text().contains("query-secret"));
+        EXPECT_LT(clock.elapsed(), 1900);
+    }
+}
+
+TEST_F(HttpClientTest, AnAnswerWithinItsLimitsArrives) {
+    server.script("GET", "/slow", {.body = "late but fine", .delay = 200ms});
+    HttpRequest request = get("/slow");
+    request.timeLimits = {.total = 3s, .untilHead = 2s, .withoutProgress = 1s};
+
+    EXPECT_EQ(waitForTask(http.send(request)).body, "late but fine");
+}
+
+TEST_F(HttpClientTest, NobodyListeningIsARefusedConnection) {
+    const int port = server.port();
+    server.stop();
+    HttpRequest request;
+    request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/gone").arg(port));
+
+    EXPECT_EQ(failureOf(request).kind(), HttpFailureKind::connectionRefused);
+}
+
+TEST_F(HttpClientTest, AnUnknownHostIsHostNotFound) {
+    HttpRequest request;
+    request.url = QUrl("http://no-such-host.invalid/x");
+    request.timeLimits.total = 8s;
+
+    EXPECT_EQ(failureOf(request).kind(), HttpFailureKind::hostNotFound);
+}
+
+TEST_F(HttpClientTest, ARequestInFlightOutlivesItsClient) {
+    server.script("GET", "/slow", {.body = "still here", .delay = 200ms});
+    auto client = std::make_unique<HttpClient>();
+    QCoro::Task<HttpResponse> pending = client->send(get("/slow"));
+    client.reset();
+
+    EXPECT_EQ(waitForTask(std::move(pending)).body, "still here");
+}
+
+}  // namespace
