@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
+#include "platform/HttpMessage.h"
+
 #include <QString>
 
 #include <optional>
@@ -20,7 +20,8 @@ struct AccountCredential {
     bool isComplete() const;
 };
 
-using ServiceFields = QList<QPair<QString, QString>>;
+// Name/value pairs in the order they are sent.
+using ServiceFields = HttpQuery;
 
 // The key under which the token travels in bodies and forms.
 inline const QString tokenFieldKey = QStringLiteral("id_token");

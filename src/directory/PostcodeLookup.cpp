@@ -25,8 +25,9 @@ QString postcodeText(const QJsonValue& value) {
 
 }  // namespace
 
-const Provider<PostcodeLookup> postcodeLookupProvider("postcodeLookupProvider",
-                                                      [](ProviderScope&) { return std::make_unique<PostcodeLookup>(); });
+const Provider<PostcodeLookup> postcodeLookupProvider("postcodeLookupProvider", [](ProviderScope&) {
+    return std::make_unique<PostcodeLookup>();
+});
 
 QString postcodeDigits(const QString& text) {
     QString digits;

@@ -1,9 +1,9 @@
 #include "directory/ProductService.h"
 
+#include "platform/HttpClient.h"
 #include "platform/core/AppError.h"
 
 #include <QHostAddress>
-#include <QStringList>
 
 namespace productService {
 
@@ -25,20 +25,8 @@ void requireSafeOrigin(const QUrl& url, const QString& baseUrl) {
 }  // namespace
 
 QUrl endpointUrl(const QString& baseUrl, const QString& endpointPath, const ServiceFields& query) {
-    QString base = baseUrl;
-    if (base.endsWith(QLatin1Char('/'))) {
-        base.chop(1);
-    }
-    QUrl url(base + restNamespace + endpointPath, QUrl::StrictMode);
+    const QUrl url = HttpClient::address(baseUrl, restNamespace + endpointPath, query);
     requireSafeOrigin(url, baseUrl);
-    if (!query.isEmpty()) {
-        QStringList pairs;
-        for (const auto& [name, value] : query) {
-            pairs.append(
-                QString::fromLatin1(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value)));
-        }
-        url.setQuery(pairs.join(QLatin1Char('&')), QUrl::StrictMode);
-    }
     return url;
 }
 

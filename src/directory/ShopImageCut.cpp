@@ -9,7 +9,9 @@ constexpr int largestWidth = 1600;
 constexpr int largestHeight = 900;
 
 // std::lround takes halves away from zero, as the cut needs.
-int nearest(double value) { return static_cast<int>(std::lround(value)); }
+int nearest(double value) {
+    return static_cast<int>(std::lround(value));
+}
 
 }  // namespace
 

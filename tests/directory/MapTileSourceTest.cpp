@@ -28,24 +28,25 @@ QByteArray pngTile() {
 class FakeTileServer {
 public:
     FakeTileServer() {
-        server_.handle("GET", R"(/(\d+)/(\d+)/(\d+)\.png)", [this](const httplib::Request& request, httplib::Response& response) {
-            {
-                std::lock_guard lock(mutex_);
-                paths_.push_back(request.path);
-                userAgent_ = request.get_header_value("User-Agent");
-            }
-            const std::string row = request.matches[3];
-            if (row == "404") {
-                response.status = 404;
-                return;
-            }
-            response.set_header("Cache-Control", "max-age=86400");
-            if (row == "500") {
-                response.set_content("not a picture", "image/png");
-                return;
-            }
-            response.set_content(tile_.constData(), tile_.size(), "image/png");
-        });
+        server_.handle("GET", R"(/(\d+)/(\d+)/(\d+)\.png)",
+                       [this](const httplib::Request& request, httplib::Response& response) {
+                           {
+                               std::lock_guard lock(mutex_);
+                               paths_.push_back(request.path);
+                               userAgent_ = request.get_header_value("User-Agent");
+                           }
+                           const std::string row = request.matches[3];
+                           if (row == "404") {
+                               response.status = 404;
+                               return;
+                           }
+                           response.set_header("Cache-Control", "max-age=86400");
+                           if (row == "500") {
+                               response.set_content("not a picture", "image/png");
+                               return;
+                           }
+                           response.set_content(tile_.constData(), tile_.size(), "image/png");
+                       });
         server_.start();
     }
 

@@ -38,7 +38,8 @@ TEST(MapView, DraggingMovesTheCentreByTheDraggedDistanceAndTheWheelZoomsAroundTh
         return tile_math::fromWorld(tile_math::toWorld(map.centre(), map.zoom()) + offset, map.zoom());
     };
     const tile_math::GeoPoint anchor = underPointer();
-    QWheelEvent wheel(pointer, map.mapToGlobal(pointer), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(pointer, map.mapToGlobal(pointer), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(&map, &wheel);
     EXPECT_EQ(map.zoom(), 17);
     EXPECT_NEAR(underPointer().latitude, anchor.latitude, 1e-9);

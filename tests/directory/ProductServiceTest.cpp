@@ -1,7 +1,9 @@
 #include "directory/AccountCredential.h"
+#include "directory/AppInstallId.h"
 #include "directory/ProductService.h"
 #include "directory/ServiceErrorBody.h"
 #include "platform/core/AppError.h"
+#include "support/TempPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,16 @@ TEST(ProductServiceTest, CredentialFieldsKeepTheirOrderAndLeaveOutAMissingInstal
     EXPECT_TRUE(credential(std::nullopt).isComplete());
 }
 
+TEST(ProductServiceTest, TheInstallationIdIsMadeOnceAndKeptInThePreferences) {
+    TempPreferences preferences;
+    const QString first = appInstallId();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(appInstallId(), first);
+    EXPECT_EQ(preferences.fileContent().value("app_install_id").toString(), first);
+    preferences.store().clear();
+    EXPECT_NE(appInstallId(), first);
+}
+
 TEST(ProductServiceTest, EndpointAddressIgnoresOneTrailingSlashAndEncodesTheQuery) {
     const ServiceFields query{{"email", "shop+1@example.com"}, {"note", "a b&c=d"}};
     const QUrl plain = productService::endpointUrl("https://api.example.com", "referral", query);
@@ -37,7 +49,7 @@ TEST(ProductServiceTest, EndpointAddressIgnoresOneTrailingSlashAndEncodesTheQuer
     EXPECT_EQ(plain, slashed);
     EXPECT_EQ(
         plain.toEncoded(),
-        "https://api.example.com/wp-json/qvl/v1/referral?email=shop%2B1%40example.com&note=a%20b%26c%3Dd");
+        "https://api.example.com/wp-json/qvl/v1/referral?email=shop%2B1%40example.com&note=a+b%26c%3Dd");
     EXPECT_EQ(productService::endpointUrl("http://127.0.0.1:8123", "directory/me").toEncoded(),
               "http://127.0.0.1:8123/wp-json/qvl/v1/directory/me");
 }

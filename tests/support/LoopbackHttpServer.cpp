@@ -9,7 +9,9 @@ LoopbackHttpServer::LoopbackHttpServer() {
     server_.set_keep_alive_max_count(1);
 }
 
-LoopbackHttpServer::~LoopbackHttpServer() { stop(); }
+LoopbackHttpServer::~LoopbackHttpServer() {
+    stop();
+}
 
 void LoopbackHttpServer::stop() {
     {
@@ -49,18 +51,23 @@ bool LoopbackHttpServer::Script::matches(const httplib::Request& request) const 
         return false;
     }
     return paramContains.empty() ||
-           std::any_of(request.params.begin(), request.params.end(),
-                       [&](const auto& param) { return param.second.find(paramContains) != std::string::npos; });
+           std::any_of(request.params.begin(), request.params.end(), [&](const auto& param) {
+               return param.second.find(paramContains) != std::string::npos;
+           });
 }
 
 void LoopbackHttpServer::start() {
     const auto serveAny = [this](const httplib::Request& request, httplib::Response& response) {
         serve(request, response);
     };
+    const auto readAny = [this](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& reader) {
+        readAndServe(request, response, reader);
+    };
     server_.Get(".*", serveAny);
-    server_.Post(".*", serveAny);
-    server_.Put(".*", serveAny);
-    server_.Patch(".*", serveAny);
+    server_.Post(".*", readAny);
+    server_.Put(".*", readAny);
+    server_.Patch(".*", readAny);
     server_.Delete(".*", serveAny);
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ < 0) {
@@ -77,7 +84,9 @@ void LoopbackHttpServer::start() {
     }
 }
 
-QString LoopbackHttpServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+QString LoopbackHttpServer::baseUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(port_);
+}
 
 std::vector<LoopbackHttpServer::LoggedRequest> LoopbackHttpServer::requests() const {
     std::lock_guard lock(mutex_);
@@ -89,10 +98,42 @@ void LoopbackHttpServer::clearRequests() {
     log_.clear();
 }
 
-void LoopbackHttpServer::serve(const httplib::Request& request, httplib::Response& response) {
+void LoopbackHttpServer::readAndServe(const httplib::Request& request, httplib::Response& response,
+                                      const httplib::ContentReader& reader) {
+    httplib::Request read = request;
+    std::vector<httplib::MultipartFormData> parts;
+    if (request.is_multipart_form_data()) {
+        reader(
+            [&](const httplib::MultipartFormData& part) {
+                parts.push_back(part);
+                return true;
+            },
+            [&](const char* data, size_t size) {
+                parts.back().content.append(data, size);
+                return true;
+            });
+        for (const auto& part : parts) {
+            read.files.emplace(part.name, part);
+        }
+    } else {
+        reader([&](const char* data, size_t size) {
+            read.body.append(data, size);
+            return true;
+        });
+        // As httplib does for a handler that reads no content itself: a form's fields join the parameters.
+        if (request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) {
+            httplib::detail::parse_query_text(read.body, read.params);
+        }
+    }
+    serve(read, response, std::move(parts));
+}
+
+void LoopbackHttpServer::serve(const httplib::Request& request, httplib::Response& response,
+                               std::vector<httplib::MultipartFormData> parts) {
     {
         std::lock_guard lock(mutex_);
-        log_.push_back({request.method, request.target, request.path, request.params, request.headers, request.body});
+        log_.push_back({request.method, request.target, request.path, request.params, request.headers,
+                        request.body, std::move(parts)});
     }
     Answer scripted;
     if (takeScript(request, scripted)) {
@@ -136,21 +177,22 @@ void LoopbackHttpServer::play(const Answer& answer, httplib::Response& response)
         response.set_header(name, value);
     }
     switch (answer.fault) {
-    case Fault::stallBody:
-        // The promised length is one byte more than is ever sent.
-        response.set_content_provider(answer.body.size() + 1, answer.contentType,
-                                      [this, body = answer.body](size_t, size_t, httplib::DataSink& sink) {
-                                          sink.write(body.data(), body.size());
-                                          waitForRelease();
-                                          return false;
-                                      });
-        break;
-    case Fault::close:
-        response.set_content_provider(answer.body.size() + 1, answer.contentType,
-                                      [](size_t, size_t, httplib::DataSink&) { return false; });
-        break;
-    default:
-        response.set_content(answer.body, answer.contentType);
+        case Fault::stallBody:
+            // The promised length is one byte more than is ever sent.
+            response.set_content_provider(
+                answer.body.size() + 1, answer.contentType,
+                [this, body = answer.body](size_t, size_t, httplib::DataSink& sink) {
+                    sink.write(body.data(), body.size());
+                    waitForRelease();
+                    return false;
+                });
+            break;
+        case Fault::close:
+            response.set_content_provider(answer.body.size() + 1, answer.contentType,
+                                          [](size_t, size_t, httplib::DataSink&) { return false; });
+            break;
+        default:
+            response.set_content(answer.body, answer.contentType);
     }
 }
 

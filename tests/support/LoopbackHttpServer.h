@@ -41,7 +41,8 @@ public:
         Fault fault = Fault::none;
     };
     // One request as it arrived: the raw request target (path and query, still encoded), the
-    // decoded path and query parameters, the headers and the body bytes.
+    // decoded path and query parameters, the headers and the body bytes. A multipart/form-data body
+    // comes as its parts instead, in the order sent (httplib hands out no raw bytes for it).
     struct LoggedRequest {
         std::string method;
         std::string target;
@@ -49,6 +50,7 @@ public:
         httplib::Params params;
         httplib::Headers headers;
         std::string body;
+        std::vector<httplib::MultipartFormData> parts;
 
         std::string header(const std::string& name) const;
         std::string param(const std::string& name) const;
@@ -95,7 +97,11 @@ private:
         bool matches(const httplib::Request& request) const;
     };
 
-    void serve(const httplib::Request& request, httplib::Response& response);
+    // Reads the body of a request that has one, its parts kept in order for a multipart form.
+    void readAndServe(const httplib::Request& request, httplib::Response& response,
+                      const httplib::ContentReader& reader);
+    void serve(const httplib::Request& request, httplib::Response& response,
+               std::vector<httplib::MultipartFormData> parts = {});
     bool takeScript(const httplib::Request& request, Answer& answer);
     void play(const Answer& answer, httplib::Response& response);
     // Waits for the duration, or until release; false once released.

@@ -1,5 +1,6 @@
 #include "app/settings/ResetAppProviders.h"
 
+#include "directory/referral/CachedReferralNotifier.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/preferences/LocaleNotifier.h"
@@ -15,6 +16,7 @@ const ProviderBase* const resetProviders[] = {
     &localeProvider,
     &measurementUnitProvider,
     &invoiceSettingsProvider,
+    &cachedReferralProvider,
 };
 
 }  // namespace
