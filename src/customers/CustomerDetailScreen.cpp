@@ -70,13 +70,16 @@ void CustomerDetailScreen::followOrders(ProviderScope& scope) {
                     rows.toVector(),
                     scope.read(measurementProfilesRepositoryProvider).getProfilesOfCustomer(customerId_)};
             } catch (...) {
-                // A failed read shows as no data, like a failed query.
+                showOrdersReadFailure();
+                return;
             }
             summary_->setDetailData(data);
             orders_->setDetailData(data);
         },
-        [this](std::exception_ptr) {
-            summary_->setDetailData(std::nullopt);
-            orders_->setDetailData(std::nullopt);
-        });
+        [this](std::exception_ptr) { showOrdersReadFailure(); });
+}
+
+void CustomerDetailScreen::showOrdersReadFailure() {
+    summary_->setDetailData(std::nullopt);
+    orders_->showReadFailure();
 }

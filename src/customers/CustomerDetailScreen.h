@@ -28,6 +28,7 @@ protected:
 
 private:
     void followOrders(ProviderScope& scope);
+    void showOrdersReadFailure();
 
     std::int64_t customerId_;
     std::optional<QString> name_;

@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/ReadFailureLine.h"
 
 #include <QHash>
 #include <QLabel>
@@ -32,11 +33,13 @@ CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, std::int64_t custom
       emptyText_(new QLabel(
           pickText(parent, QStringLiteral("No active orders."), QStringLiteral("Tiada tempahan aktif.")),
           this)),
+      readFailure_(makeReadFailureLine(this)),
       tiles_(new QVBoxLayout) {
     // "View all" and "Generate invoice" join the header with the orders screen and the invoices.
     addHeading(pickText(parent, QStringLiteral("Orders"), QStringLiteral("Tempahan")));
     emptyText_->setObjectName(QStringLiteral("ordersEmpty"));
     addWidget(emptyText_);
+    addWidget(readFailure_);
     tiles_->setSpacing(8);
     column()->addLayout(tiles_);
     setDetailData(std::nullopt);
@@ -58,15 +61,27 @@ void CustomerOrdersCard::setDetailData(const std::optional<CustomerDetailData>& 
     showOrders({});
     items_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrders(this, ids);
     items_->listen([this](const SharedRows<OrderItem>& items) { showOrders(items); },
-                   [this](std::exception_ptr) { showOrders({}); });
+                   [this](std::exception_ptr) { showOrders({}, true); });
 }
 
-void CustomerOrdersCard::showOrders(const SharedRows<OrderItem>& items) {
+void CustomerOrdersCard::showReadFailure() {
+    delete items_;
+    items_ = nullptr;
+    data_ = CustomerDetailData{};
+    shown_.clear();
+    showOrders({}, true);
+}
+
+void CustomerOrdersCard::showOrders(const SharedRows<OrderItem>& items, bool failed) {
     while (QLayoutItem* item = tiles_->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    emptyText_->setVisible(shown_.empty());
+    readFailure_->setVisible(failed);
+    emptyText_->setVisible(shown_.empty() && !failed);
+    if (failed) {
+        return;
+    }
     QHash<std::int64_t, std::vector<OrderItem>> itemsByOrder;
     for (const OrderItem& item : items) {
         itemsByOrder[item.orderId].push_back(item);

@@ -24,9 +24,11 @@ public:
 
     // None before the first delivery counts as no orders.
     void setDetailData(const std::optional<CustomerDetailData>& data);
+    // The orders could not be read: no tiles, and a line that says so instead of "No active orders.".
+    void showReadFailure();
 
 private:
-    void showOrders(const SharedRows<OrderItem>& items);
+    void showOrders(const SharedRows<OrderItem>& items, bool failed = false);
     void editOrder(const Order& order, const ProfileLabels& labels);
     void invoiceOrder(const Order& order);
 
@@ -37,5 +39,6 @@ private:
     std::vector<Order> shown_;
     LiveQuery<OrderItem>* items_ = nullptr;
     QLabel* emptyText_;
+    QLabel* readFailure_;
     QVBoxLayout* tiles_;
 };

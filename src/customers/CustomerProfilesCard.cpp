@@ -9,6 +9,7 @@
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/Card.h"
 #include "ui/theme/Divider.h"
+#include "ui/theme/ReadFailureLine.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -23,6 +24,7 @@ CustomerProfilesCard::CustomerProfilesCard(ProviderScope& scope, std::int64_t cu
       emptyText_(new QLabel(pickText(parent, QStringLiteral("No profiles yet. Tap + to add one."),
                                      QStringLiteral("Belum ada profil. Tekan + untuk tambah.")),
                             this)),
+      readFailure_(makeReadFailureLine(this)),
       card_(new Card(this)),
       tiles_(new QVBoxLayout) {
     auto* layout = new QVBoxLayout(this);
@@ -30,6 +32,7 @@ CustomerProfilesCard::CustomerProfilesCard(ProviderScope& scope, std::int64_t cu
     emptyText_->setObjectName(QStringLiteral("profilesEmpty"));
     emptyText_->setAlignment(Qt::AlignCenter);
     layout->addWidget(emptyText_);
+    layout->addWidget(readFailure_);
 
     card_->addHeading(
         pickText(parent, QStringLiteral("Measurement profiles"), QStringLiteral("Profil ukuran")));
@@ -42,11 +45,12 @@ CustomerProfilesCard::CustomerProfilesCard(ProviderScope& scope, std::int64_t cu
     LiveQuery<MeasurementProfile>* profiles =
         scope.read(measurementProfilesRepositoryProvider).watchProfilesOfCustomer(this, customerId);
     profiles->listen([this](const SharedRows<MeasurementProfile>& rows) { showProfiles(rows); },
-                     [this](std::exception_ptr) { showProfiles({}); });
+                     [this](std::exception_ptr) { showProfiles({}, true); });
 }
 
-void CustomerProfilesCard::showProfiles(const SharedRows<MeasurementProfile>& profiles) {
-    emptyText_->setVisible(profiles.empty());
+void CustomerProfilesCard::showProfiles(const SharedRows<MeasurementProfile>& profiles, bool failed) {
+    readFailure_->setVisible(failed);
+    emptyText_->setVisible(profiles.empty() && !failed);
     card_->setVisible(!profiles.empty());
     while (QLayoutItem* item = tiles_->takeAt(0)) {
         delete item->widget();

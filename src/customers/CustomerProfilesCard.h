@@ -24,13 +24,15 @@ public:
                          QWidget* parent);
 
 private:
-    void showProfiles(const SharedRows<MeasurementProfile>& profiles);
+    // A failed read shows no tiles and says so, instead of the hint.
+    void showProfiles(const SharedRows<MeasurementProfile>& profiles, bool failed = false);
     QWidget* profileTile(const MeasurementProfile& profile, QWidget* parent);
 
     ProviderScope& scope_;
     std::int64_t customerId_;
     std::optional<QString> customerName_;
     QLabel* emptyText_;
+    QLabel* readFailure_;
     Card* card_;
     QVBoxLayout* tiles_;
 };

@@ -23,6 +23,7 @@
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/Divider.h"
+#include "ui/theme/ReadFailureLine.h"
 
 #include <QFrame>
 #include <QHash>
@@ -52,18 +53,28 @@ QHash<std::int64_t, int> countPerCustomer(const SharedRows<Row>& rows, Counted c
     return counts;
 }
 
-// Keeps counts up to date with the query (a failed one counts nothing); only the customers whose
-// number changed are painted again.
+// Keeps counts up to date with the query; only the customers whose number changed are painted again.
+// A failed query counts nothing and sets its flag until the next delivery; then() runs after each.
 template <class Row, class Counted>
-void followCounts(LiveQuery<Row>* query, QHash<std::int64_t, int>& counts,
-                  LiveQueryModel<Customer>* customers, Counted counted) {
+void followCounts(LiveQuery<Row>* query, QHash<std::int64_t, int>& counts, bool& failed,
+                  LiveQueryModel<Customer>* customers, Counted counted, std::function<void()> then) {
     auto take = [&counts, customers, counted](const SharedRows<Row>& rows) {
         QHash<std::int64_t, int> fresh = countPerCustomer(rows, counted);
         const QSet<std::int64_t> changed = idsWithChangedCounts(counts, fresh);
         counts = std::move(fresh);
         customers->refreshRows(changed);
     };
-    query->listen(take, [take](std::exception_ptr) { take({}); });
+    query->listen(
+        [take, &failed, then](const SharedRows<Row>& rows) {
+            failed = false;
+            take(rows);
+            then();
+        },
+        [take, &failed, then](std::exception_ptr) {
+            failed = true;
+            take({});
+            then();
+        });
 }
 
 // The long-press sheet: edit, then delete.
@@ -103,10 +114,11 @@ CustomersScreen::CustomersScreen(ProviderScope& scope, QWidget* parent) : QWidge
 }
 
 void CustomersScreen::watchCounts() {
+    const auto showStateNow = [this] { showState(); };
     followCounts(scope_.read(measurementProfilesRepositoryProvider).watchAllProfiles(this), counts_.profiles,
-                 customers_, [](const MeasurementProfile&) { return true; });
-    followCounts(scope_.read(ordersRepositoryProvider).watchAllOrders(this), counts_.activeOrders, customers_,
-                 isActiveOrder);
+                 profilesFailed_, customers_, [](const MeasurementProfile&) { return true; }, showStateNow);
+    followCounts(scope_.read(ordersRepositoryProvider).watchAllOrders(this), counts_.activeOrders, ordersFailed_,
+                 customers_, isActiveOrder, showStateNow);
 }
 
 QWidget* CustomersScreen::buildContent() {
@@ -145,8 +157,10 @@ QWidget* CustomersScreen::buildContent() {
                                pickText(this, QStringLiteral("No customers match your search."),
                                         QStringLiteral("Tiada pelanggan sepadan dengan carian anda.")),
                                content);
+    readFailure_ = makeReadFailureLine(content);
     layout->addWidget(emptyText_, 1);
     layout->addWidget(noMatchText_, 1);
+    layout->addWidget(readFailure_, 1);
 
     delegate_ = new CustomerTileDelegate(*customers_, counts_, parentWidget());
     list_ = new TileListView(delegate_, content);
@@ -179,9 +193,12 @@ void CustomersScreen::applySearch(const QString& trimmedQuery) {
 }
 
 void CustomersScreen::showState() {
-    const bool nothingAtAll = customers_->allRows().empty() && trimmedQuery_.isEmpty();
+    // Counts that could not be read would be wrong on every tile: the whole list counts as unread.
+    const bool failed = customers_->readFailed() || profilesFailed_ || ordersFailed_;
+    const bool nothingAtAll = failed || (customers_->allRows().empty() && trimmedQuery_.isEmpty());
     const bool noMatch = !nothingAtAll && customers_->rowCount() == 0;
-    emptyText_->setVisible(nothingAtAll);
+    readFailure_->setVisible(failed);
+    emptyText_->setVisible(nothingAtAll && !failed);
     searchArea_->setVisible(!nothingAtAll);
     searchDivider_->setVisible(!nothingAtAll);
     hint_->setVisible(!nothingAtAll && !noMatch);

@@ -38,6 +38,8 @@ private:
     LiveQueryModel<Customer>* customers_ = nullptr;
     CustomerCounts counts_;
     QString trimmedQuery_;
+    bool profilesFailed_ = false;
+    bool ordersFailed_ = false;
 
     QLineEdit* search_ = nullptr;
     QWidget* searchArea_ = nullptr;
@@ -45,6 +47,7 @@ private:
     QLabel* hint_ = nullptr;
     QLabel* emptyText_ = nullptr;
     QLabel* noMatchText_ = nullptr;
+    QLabel* readFailure_ = nullptr;
     CustomerTileDelegate* delegate_ = nullptr;
     TileListView* list_ = nullptr;
 };

@@ -11,6 +11,25 @@
 #include "platform/core/AppPaths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The database holds customers' personal data from its first row, so a new file is the user's alone.
+// SQLite gives its journal files the permissions of the database file.
+void createPrivateFileWhenMissing(const QString& path) {
+    if (QFileInfo::exists(path)) {
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
+        throw DatabaseError(QStringLiteral("Cannot create the database file %1: %2")
+                                .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+}
+
+}  // namespace
 
 AppDatabase::AppDatabase(FileLocator locateFile, QObject* parent)
     : QObject(parent), locateFile_(std::move(locateFile)) {}
@@ -45,15 +64,15 @@ Connection& AppDatabase::connection() {
 }
 
 void AppDatabase::open() {
-    QString path;
     try {
-        path = locateFile_();
+        path_ = locateFile_();
     } catch (...) {
         failure_ = std::current_exception();
         throw;
     }
     // A file that cannot be opened may open at the next statement; a failed schema step may not.
-    auto connection = std::make_unique<Connection>(path);
+    createPrivateFileWhenMissing(path_);
+    auto connection = std::make_unique<Connection>(path_);
     try {
         SchemaMigrator(*connection).migrate();
     } catch (...) {

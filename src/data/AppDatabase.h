@@ -38,6 +38,8 @@ public:
     // fails with the same error. After close every statement fails.
     Connection& connection();
     ChangeReports& changeReports() { return reports_; }
+    // The file opened, or tried at the last opening; empty before one or when none could be located.
+    const QString& filePath() const { return path_; }
 
     template <class Row>
     std::vector<Row> select(const QString& sql, const SqlValues& values = {}) {
@@ -126,6 +128,7 @@ private:
     std::int64_t runOnRow(const QString& sql, const SqlValues& values, const QString& table, std::int64_t id);
 
     FileLocator locateFile_;
+    QString path_;
     ChangeReports reports_;
     std::unique_ptr<Connection> connection_;
     std::exception_ptr failure_;

@@ -33,14 +33,16 @@ const QStringList orderColumnsOfVersion5{
     "addons_cost",      "fabric_cost",      "total_price",      "payment_status",    "payment_method",
     "delivery_method",  "delivery_address", "urgency"};
 
-// Every order becomes one line item, as orders had no items before version 11.
+// Every order becomes one line item, as orders had no items before version 11. An order that has
+// items already keeps just those, so a wrong stored version can never double them.
 const char* const fillOrderItemsSql =
     "INSERT INTO order_items (order_id, item_type, description, quantity, unit_price, line_total, profile_id, notes) "
     "SELECT id, 'garment', COALESCE(NULLIF(TRIM(garment_type), ''), 'Garment'), "
     "CASE WHEN quantity IS NULL OR quantity < 1 THEN 1 ELSE quantity END, "
     "CASE WHEN quantity IS NULL OR quantity <= 0 THEN COALESCE(total_price, 0.0) "
     "ELSE COALESCE(total_price, 0.0) / CAST(quantity AS REAL) END, "
-    "COALESCE(total_price, 0.0), profile_id, NULL FROM orders;";
+    "COALESCE(total_price, 0.0), profile_id, NULL FROM orders "
+    "WHERE NOT EXISTS (SELECT 1 FROM order_items WHERE order_items.order_id = orders.id);";
 
 QStringList columnsOf(Connection& connection, const QString& table) {
     QStringList names;
@@ -65,6 +67,13 @@ void SchemaMigrator::migrate() {
                                 .arg(QDir::toNativeSeparators(connection_.path()))
                                 .arg(stored)
                                 .arg(AppDatabase::schemaVersion));
+    }
+    if (stored < 0) {
+        // No version of the program ever wrote one; upgrading from it would run steps that never existed.
+        throw DatabaseError(QStringLiteral("The database file %1 has schema version %2, which no version of this "
+                                           "program writes. The file was not changed.")
+                                .arg(QDir::toNativeSeparators(connection_.path()))
+                                .arg(stored));
     }
     connection_.execute(QStringLiteral("BEGIN;"));
     try {

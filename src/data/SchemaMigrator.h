@@ -13,7 +13,8 @@ class SchemaMigrator {
 public:
     explicit SchemaMigrator(Connection& connection) : connection_(connection) {}
 
-    // Throws when a step fails, and for a file written by a newer program, which is left untouched.
+    // Throws when a step fails, and for a file of a newer or an unknown (negative) version, which is left
+    // untouched.
     void migrate();
 
 private:

@@ -1,5 +1,6 @@
 #include "orders/OrderEditorScreen.h"
 
+#include "data/DatabaseProvider.h"
 #include "data/OrderStatus.h"
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
@@ -33,6 +34,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <limits>
 
 OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args, QWidget* parent)
     : QWidget(parent), scope_(scope), args_(std::move(args)) {
@@ -213,7 +216,8 @@ void OrderEditorScreen::recomputeOrderTotals() {
 }
 
 void OrderEditorScreen::recomputeOrderBalance() {
-    const double total = readOrderNumber(totalPrice_).value_or(0);
+    // The total is unreadable only when it overflowed: then so is the balance, never 0.
+    const double total = readOrderNumber(totalPrice_).value_or(std::numeric_limits<double>::infinity());
     const double received = readOrderNumber(payment_->deposit()->text()).value_or(0);
     payment_->showAmounts(total, std::max(0.0, total - received));
 }
@@ -316,7 +320,10 @@ bool OrderEditorScreen::validate() {
                                                  QStringLiteral("Sila masukkan tarikh siap")));
     const bool hasItems = !collectOrderItems(items_->values()).empty();
     items_->setDescriptionErrors(hasItems ? QString() : QStringLiteral("Add at least one line item"));
-    return hasDueDate && hasItems;
+    const bool amountsReadable = readOrderNumber(totalPrice_).has_value();
+    items_->setAmountsError(amountsReadable ? QString()
+                                            : QStringLiteral("The amounts are too large to add up"));
+    return hasDueDate && hasItems && amountsReadable;
 }
 
 void OrderEditorScreen::setSaving(bool saving) {
@@ -355,14 +362,13 @@ bool OrderEditorScreen::writeOrder() {
         return false;
     }
     std::vector<OrderItemInput> items = collectOrderItems(items_->values());
+    // A "Quick order" profile made here goes with the order: a failed save leaves neither.
+    Transaction transaction = scope_.read(databaseProvider).beginTransaction();
     QSet<std::int64_t> profileIds = customerProfileIds(scope_, *customerId_);
     std::optional<std::int64_t> orderProfile = chooseOrderProfileId(selectedProfileId_, items, profileIds);
+    bool profileCreated = false;
     if (!orderProfile) {
-        bool created = false;
-        orderProfile = findOrCreateQuickOrderProfile(scope_, *customerId_, &created);
-        if (created) {
-            selectedProfileId_ = orderProfile;
-        }
+        orderProfile = findOrCreateQuickOrderProfile(scope_, *customerId_, &profileCreated);
         profileIds.insert(*orderProfile);
     }
     items = assignOrderProfileToItems(std::move(items), *orderProfile, profileIds);
@@ -391,6 +397,10 @@ bool OrderEditorScreen::writeOrder() {
     } else {
         // The images picked before the first save are stored here with the images card.
         orders.createOrderWithItems(row, items);
+    }
+    transaction.commit();
+    if (profileCreated) {
+        selectedProfileId_ = orderProfile;
     }
     return true;
 }

@@ -18,7 +18,7 @@ QString orderNumberText(double value);
 double rowQuantity(const QString& text);
 // The number of a unit price field when at least 0, else 0.
 double rowUnitPrice(const QString& text);
-// quantity x unit price rounded to 2 decimals, 0 when below 0.
+// quantity x unit price rounded to 2 decimals, 0 when below 0; not finite when the product overflows.
 double lineTotalOf(double quantity, double unitPrice);
 
 // The local calendar date as "2024-03-09"; empty for none.

@@ -1,5 +1,6 @@
 #include "orders/OrderFields.h"
 
+#include "documents/DocumentFormatting.h"
 #include "orders/OrderEditorText.h"
 #include "ui/theme/AppTheme.h"
 
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 QWidget* labelled(const QString& label, QWidget* field, QWidget* parent) {
     auto* box = new QWidget(parent);
@@ -17,6 +20,19 @@ QWidget* labelled(const QString& label, QWidget* field, QWidget* parent) {
     field->setParent(box);
     layout->addWidget(field);
     return box;
+}
+
+QLabel* makeErrorLine(const QString& objectName, QWidget* parent) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(objectName);
+    line->setProperty("role", QStringLiteral("error"));
+    line->hide();
+    return line;
+}
+
+void showErrorLine(QLabel* line, const QString& message) {
+    line->setText(message);
+    line->setVisible(!message.isEmpty());
 }
 
 QComboBox* makeChoiceBox(const QString& objectName, const std::vector<OrderChoice>& choices,
@@ -30,13 +46,25 @@ QComboBox* makeChoiceBox(const QString& objectName, const std::vector<OrderChoic
     return box;
 }
 
+namespace {
+
+void markInvalid(QLineEdit* field, bool invalid, const QString& why) {
+    field->setProperty("invalid", invalid);
+    field->setStyleSheet(
+        invalid ? QStringLiteral("border: 2px solid %1;").arg(AppTheme::current().error.name()) : QString());
+    field->setToolTip(invalid ? why : QString());
+}
+
+}  // namespace
+
 void flagUnreadableNumber(QLineEdit* field) {
     QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
-        const bool invalid = !text.trimmed().isEmpty() && !readOrderNumber(text);
-        field->setProperty("invalid", invalid);
-        field->setStyleSheet(
-            invalid ? QStringLiteral("border: 2px solid %1;").arg(AppTheme::current().error.name())
-                    : QString());
-        field->setToolTip(invalid ? QStringLiteral("Not a number") : QString());
+        markInvalid(field, !text.trimmed().isEmpty() && !readOrderNumber(text), QStringLiteral("Not a number"));
     });
+}
+
+void showAmount(QLineEdit* field, double amount) {
+    const bool readable = std::isfinite(amount);
+    field->setText(readable ? formatAmount(amount) : QString());
+    markInvalid(field, !readable, QStringLiteral("Too large to add up"));
 }

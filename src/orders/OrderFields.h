@@ -5,12 +5,17 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QWidget;
 
 // The small building blocks the order editor's cards share.
 
 // The field under its label, in one widget.
 QWidget* labelled(const QString& label, QWidget* field, QWidget* parent);
+
+// A line in the error colour under a field, hidden while it has no text (see showErrorLine).
+QLabel* makeErrorLine(const QString& objectName, QWidget* parent);
+void showErrorLine(QLabel* line, const QString& message);
 
 struct OrderChoice {
     QString stored;  // the text written to the database
@@ -24,3 +29,6 @@ QComboBox* makeChoiceBox(const QString& objectName, const std::vector<OrderChoic
 class QLineEdit;
 // Marks the field as invalid while it holds text that is not a readable finite number.
 void flagUnreadableNumber(QLineEdit* field);
+// Writes the amount with 2 decimals; an amount too large to be a number (an overflow) leaves the
+// field empty and marked as invalid.
+void showAmount(QLineEdit* field, double amount);

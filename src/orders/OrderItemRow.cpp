@@ -43,7 +43,7 @@ OrderItemRow::OrderItemRow(const QString& description, double quantity, double u
     description_->setText(description);
     quantity_->setText(formatQuantity(quantity));
     unitPrice_->setText(orderNumberText(unitPrice));
-    lineTotal_->setText(formatAmount(lineTotalOf(quantity, unitPrice)));
+    showAmount(lineTotal_, lineTotalOf(quantity, unitPrice));
     filling_ = false;
 }
 
@@ -69,10 +69,7 @@ void OrderItemRow::build() {
     description_ = new QLineEdit(this);
     description_->setObjectName(QStringLiteral("itemDescription"));
     layout->addWidget(labelled(QStringLiteral("Description"), description_, this));
-    descriptionError_ = new QLabel(this);
-    descriptionError_->setObjectName(QStringLiteral("itemDescriptionError"));
-    descriptionError_->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::current().error.name()));
-    descriptionError_->hide();
+    descriptionError_ = makeErrorLine(QStringLiteral("itemDescriptionError"), this);
     layout->addWidget(descriptionError_);
 
     auto* amounts = new QHBoxLayout;
@@ -141,8 +138,7 @@ void OrderItemRow::setProfiles(const std::vector<MeasurementProfile>& profiles) 
 }
 
 void OrderItemRow::setDescriptionError(const QString& message) {
-    descriptionError_->setText(message);
-    descriptionError_->setVisible(!message.isEmpty());
+    showErrorLine(descriptionError_, message);
 }
 
 void OrderItemRow::chooseType(int index) {
@@ -161,7 +157,7 @@ void OrderItemRow::chooseProfile(int index) {
 }
 
 void OrderItemRow::rewriteLineTotal() {
-    lineTotal_->setText(formatAmount(typedLineTotal()));
+    showAmount(lineTotal_, typedLineTotal());
 }
 
 double OrderItemRow::typedLineTotal() const {

@@ -3,7 +3,6 @@
 #include "data/MeasurementProfilesRepository.h"
 #include "data/OrderItemInput.h"
 #include "data/RepositoryProviders.h"
-#include "documents/DocumentFormatting.h"
 #include "orders/OrderFields.h"
 #include "orders/OrderItemRow.h"
 #include "platform/MaterialIcons.h"
@@ -39,6 +38,8 @@ OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent) : Card(par
     subtotal_->setObjectName(QStringLiteral("orderItemsSubtotal"));
     subtotal_->setReadOnly(true);
     layout->addWidget(labelled(QStringLiteral("Item subtotal (RM)"), subtotal_, this));
+    amountsError_ = makeErrorLine(QStringLiteral("orderAmountsError"), this);
+    layout->addWidget(amountsError_);
 }
 
 void OrderItemsCard::addBlankRow() {
@@ -146,7 +147,11 @@ double OrderItemsCard::subtotal() const {
 }
 
 void OrderItemsCard::showSubtotal(double subtotal) {
-    subtotal_->setText(formatAmount(subtotal));
+    showAmount(subtotal_, subtotal);
+}
+
+void OrderItemsCard::setAmountsError(const QString& message) {
+    showErrorLine(amountsError_, message);
 }
 
 void OrderItemsCard::setDescriptionErrors(const QString& message) {

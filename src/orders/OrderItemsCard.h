@@ -13,6 +13,7 @@
 
 class OrderItemRow;
 class ProviderScope;
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 template <class Row>
@@ -43,6 +44,8 @@ public:
     double subtotal() const;
     void showSubtotal(double subtotal);
     void setDescriptionErrors(const QString& message);
+    // Shown under the subtotal; empty hides it.
+    void setAmountsError(const QString& message);
 
 signals:
     void edited();
@@ -62,4 +65,5 @@ private:
     LiveQuery<MeasurementProfile>* profileQuery_ = nullptr;
     QVBoxLayout* rowsLayout_;
     QLineEdit* subtotal_;
+    QLabel* amountsError_;
 };

@@ -1,6 +1,5 @@
 #include "orders/OrderPaymentCard.h"
 
-#include "documents/DocumentFormatting.h"
 #include "orders/OrderFields.h"
 #include "ui/l10n/AppLocalizations.h"
 
@@ -69,6 +68,6 @@ OrderPaymentCard::OrderPaymentCard(const QString& paymentStatus, const QString& 
 }
 
 void OrderPaymentCard::showAmounts(double grandTotal, double balance) {
-    grandTotal_->setText(formatAmount(grandTotal));
-    balance_->setText(formatAmount(balance));
+    showAmount(grandTotal_, grandTotal);
+    showAmount(balance_, balance);
 }

@@ -79,6 +79,11 @@ QCoro::Task<int> Router::openOverlay(QDialog* dialog) {
     co_return co_await awaitDialog(dialog);
 }
 
+bool Router::hasOpenOverlay() const {
+    return std::any_of(overlays_.begin(), overlays_.end(),
+                       [](const QPointer<QDialog>& open) { return open && open->isVisible(); });
+}
+
 bool Router::handleBackRequest() {
     for (auto overlay = overlays_.rbegin(); overlay != overlays_.rend(); ++overlay) {
         if (*overlay && (*overlay)->isVisible()) {

@@ -85,6 +85,19 @@ TEST_F(CustomerDetailScreenTest, UnknownCustomerShowsNothingButTheEmptyTexts) {
     EXPECT_EQ(shownTexts("profilesEmpty"), QStringList{"No profiles yet. Tap + to add one."});
 }
 
+TEST_F(CustomerDetailScreenTest, CardsWhoseRowsCannotBeReadSaySoInsteadOfLookingEmpty) {
+    const std::int64_t ali = addCustomer("Ali");
+    ASSERT_TRUE(openDetail(ali));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return shownTexts("ordersEmpty").size() == 1; }));
+    for (const char* table : {"measurement_profiles", "orders"}) {
+        db().connection().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1_broken;").arg(table));
+        db().changeReports().noteChanged(QString::fromLatin1(table));
+    }
+    EXPECT_TRUE(TestApp::waitUntil([&] { return shownTexts("listReadFailure").size() == 2; }));
+    EXPECT_TRUE(shownTexts("ordersEmpty").isEmpty());
+    EXPECT_TRUE(shownTexts("profilesEmpty").isEmpty());
+}
+
 TEST_F(CustomerDetailScreenTest, OrdersCardShowsTheTenLatestDueAndMarksOverdue) {
     const std::int64_t ali = addCustomer("Ali");
     const std::int64_t baju = addProfile(ali, "Baju");

@@ -67,6 +67,33 @@ TEST_F(CustomersScreenTest, ContentFollowsTheCustomersAndTheSearch) {
     EXPECT_EQ(app.scope().read(customerSearchQueryProvider).state(), "");
 }
 
+TEST_F(CustomersScreenTest, AListThatCannotBeReadSaysSoInsteadOfLookingEmpty) {
+    // The customers, or the profiles or orders their tiles count: each failure makes the list unread.
+    for (const char* table : {"customers", "measurement_profiles", "orders"}) {
+        SCOPED_TRACE(table);
+        addCustomer("Ali");
+        ASSERT_TRUE(go("/customers"));
+        ASSERT_TRUE(shows({"Ali"}));
+        db().connection().execute(QStringLiteral("ALTER TABLE %1 RENAME TO broken;").arg(table));
+        db().changeReports().noteChanged(QString::fromLatin1(table));
+
+        ASSERT_TRUE(TestApp::waitUntil([&] {
+            auto* failure = app.find<QLabel>("listReadFailure");
+            return failure && failure->isVisible();
+        }));
+        EXPECT_EQ(labelText("listReadFailure"), "This list could not be read.");
+        EXPECT_FALSE(app.find<QLabel>("customersEmpty")->isVisible());
+        EXPECT_FALSE(app.find<QWidget>("customerList")->isVisible());
+
+        db().connection().execute(QStringLiteral("ALTER TABLE broken RENAME TO %1;").arg(table));
+        db().changeReports().noteChanged(QString::fromLatin1(table));
+        EXPECT_TRUE(shows({"Ali"}));
+        EXPECT_FALSE(app.find<QLabel>("listReadFailure")->isVisible());
+        db().connection().execute(QStringLiteral("DELETE FROM customers;"));
+        go("/");
+    }
+}
+
 TEST_F(CustomersScreenTest, TilesCountProfilesAndActiveOrdersAndTheSearchFilters) {
     const QDateTime due(QDate(2024, 5, 1), QTime(12, 0));
     const std::int64_t ali = addCustomer("Ali", "60123456789", "ali@example.com");

@@ -36,14 +36,25 @@ TEST_F(RowRulesTest, NamesEveryMissingRequiredFieldInColumnOrder) {
     db->connection();
     const QString message = failureOf([&] { db->insert(CustomersCompanion{}); });
     EXPECT_EQ(message,
-              "Sorry, CustomersCompanion(id: Value.absent(), fullName: Value.absent(), phone: Value.absent(), "
-              "email: Value.absent(), address: Value.absent(), notes: Value.absent(), createdAt: Value.absent()) "
-              "cannot be used for that because: \n"
+              "Sorry, CustomersCompanion() cannot be used for that because: \n"
               "• fullName: This value was required, but isn't present\n"
               "• phone: This value was required, but isn't present\n");
     EXPECT_EQ(raw().value("SELECT count(*) FROM customers"), "0");
     // An update never needs the required fields.
     EXPECT_EQ(failureOf([&] { db->update(1, CustomersCompanion{.notes = std::optional<QString>("x")}); }), "");
+}
+
+TEST_F(RowRulesTest, TheMessageNamesTheFieldsButHoldsNoValueOfTheRow) {
+    const QString message = failureOf([&] {
+        db->update(1, CustomersCompanion{.fullName = "Siti Aminah",
+                                         .phone = "0123",
+                                         .email = std::optional<QString>("siti@example.com"),
+                                         .address = std::optional<QString>("12 Jalan Ampang"),
+                                         .notes = std::optional<QString>("Prefers loose fit")});
+    });
+    EXPECT_EQ(message,
+              "Sorry, CustomersCompanion(fullName, phone, email, address, notes) cannot be used for that "
+              "because: \n• phone: Must at least be 10 characters long.\n");
 }
 
 TEST_F(RowRulesTest, ChecksLengthBoundsOnInsertAndUpdate) {

@@ -3,6 +3,8 @@
 #include "data/sql/DatabaseError.h"
 #include "data/tables/CustomersTable.h"
 #include "data/tables/OrdersTable.h"
+#include "support/DatabaseFixtures.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 
@@ -50,23 +52,41 @@ TEST_F(SchemaCreationTest, WritesColumnDefinitionsWithDefaultsReferencesAndCheck
     }
 }
 
-TEST_F(SchemaCreationTest, RefusesAFileOfANewerVersionWithoutChangingIt) {
-    {
-        RawDatabase file = raw();
-        file.exec("CREATE TABLE customers (id INTEGER PRIMARY KEY); PRAGMA user_version = 15;");
-    }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            db->connection();
-            FAIL() << "a newer file must not open";
-        } catch (const DatabaseError& error) {
-            EXPECT_TRUE(error.text().contains("schema version 15")) << error.text().toStdString();
-            EXPECT_TRUE(error.text().contains("seamdesk.sqlite"));
+TEST_F(SchemaCreationTest, RefusesAFileOfAVersionItDoesNotKnowWithoutChangingIt) {
+    struct Case {
+        const char* fixture;
+        const char* version;
+        const char* contents;  // a query whose result must stay as it was
+    };
+    const Case cases[] = {{"newer-version.sql", "15", "SELECT full_name FROM customers"},
+                          {"negative-version.sql", "-2", "SELECT order_id || ':' || description FROM order_items"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        installDatabaseFixture(c.fixture, databasePath());
+        const QStringList objectsBefore = raw().rows("SELECT type || ' ' || name FROM sqlite_master");
+        const QStringList contentsBefore = raw().rows(c.contents);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                db->connection();
+                FAIL() << "the file must not open";
+            } catch (const DatabaseError& error) {
+                EXPECT_TRUE(error.text().contains(QStringLiteral("schema version %1").arg(c.version)))
+                    << error.text().toStdString();
+                EXPECT_TRUE(error.text().contains("seamdesk.sqlite"));
+            }
         }
+        RawDatabase file = raw();
+        EXPECT_EQ(file.value("PRAGMA user_version"), c.version);
+        EXPECT_EQ(file.rows("SELECT type || ' ' || name FROM sqlite_master"), objectsBefore);
+        EXPECT_EQ(file.rows(c.contents), contentsBefore);
+        db = std::make_unique<AppDatabase>();
+        QFile::remove(databasePath());
     }
-    RawDatabase file = raw();
-    EXPECT_EQ(file.value("PRAGMA user_version"), "15");
-    EXPECT_EQ(file.rows("SELECT name FROM sqlite_master"), QStringList({"customers"}));
+}
+
+TEST_F(SchemaCreationTest, ANewFileIsTheUsersAlone) {
+    db->connection();
+    EXPECT_EQ(storedPermissions(databasePath()), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST_F(SchemaCreationTest, StatementsFailAfterClose) {

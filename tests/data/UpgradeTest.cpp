@@ -79,6 +79,17 @@ TEST_F(UpgradeTest, FillsOneItemPerOrderAndTurnsQuantitiesIntoReals) {
               QStringList({"1:0.0:2.0", "2:0.0:0.0", "3:0.0:0.5"}));
 }
 
+TEST_F(UpgradeTest, TheItemFillLeavesOrdersThatHaveItemsAlone) {
+    // A version number that is too low: the file holds items already, for the first order only.
+    makeLegacyFile(10, threeOrdersOfVersion10 + OrderItemsTable::schema().createStatement() +
+                           "INSERT INTO order_items (order_id, description, quantity, line_total) "
+                           "VALUES (1, 'Kebaya bordir', 2, 320);");
+    RawDatabase file = raw();
+    db->connection();
+    EXPECT_EQ(file.rows("SELECT order_id || ':' || description FROM order_items ORDER BY order_id"),
+              QStringList({"1:Kebaya bordir", "2:Garment", "3:Baju"}));
+}
+
 TEST_F(UpgradeTest, RebuildKeepsIdsIndexesAndTheSequenceButNoTriggers) {
     makeLegacyFile(13,
                    "INSERT INTO orders (customer_id, profile_id, garment_type, due_date, quantity) VALUES "

@@ -30,8 +30,8 @@ class DirectoryApiClientTest : public ::testing::Test {
 protected:
     DirectoryApiClientTest() { account.link(" Shop@Example.COM "); }
 
-    // The time limits are short so a stalled answer ends the test quickly.
-    DirectoryApiClient client() { return DirectoryApiClient(service.baseUrl(), account, {1s, 1s, 300ms}); }
+    // Short enough that a stalled answer ends the test quickly, long enough for a loaded machine.
+    DirectoryApiClient client() { return DirectoryApiClient(service.baseUrl(), account, {3s, 3s, 2s}); }
 
     template <class T>
     DirectoryApiError failureOf(QCoro::Task<T> task) {

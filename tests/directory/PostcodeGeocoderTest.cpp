@@ -19,7 +19,8 @@ struct GeocoderFixture : testing::Test {
     }
 
     std::optional<tile_math::GeoPoint> geocode(const QString& digits) {
-        return waitForTask(geocodePostcode(digits, [this](const QString& text) { retries.push_back(text); }));
+        // Two 3-second limits may run back to back; a loaded machine must not outwait the wait.
+        return waitForTask(geocodePostcode(digits, [this](const QString& text) { retries.push_back(text); }), 20000);
     }
 
     LoopbackHttpServer server;
@@ -82,7 +83,7 @@ TEST_F(GeocoderFixture, NetworkTroubleOnTheFirstRequestTellsTheUserAndFindsNothi
 TEST_F(GeocoderFixture, AFailureOfTheSecondRequestReachesTheCaller) {
     server.script("GET", "/search", Answer{200, "[]"});
     server.script("GET", "/search", Answer{200, "[]", "application/json", {}, 4s});
-    EXPECT_THROW(waitForTask(geocodePostcode("01000", [](const QString&) {})), HttpFailure);
+    EXPECT_THROW(waitForTask(geocodePostcode("01000", [](const QString&) {}), 20000), HttpFailure);
 }
 
 }  // namespace

@@ -248,6 +248,37 @@ TEST_F(OrderEditorScreenTest, NonFiniteNumbersAreUnreadable) {
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT postage_fee FROM orders WHERE id = ?"), order), 0.0);
 }
 
+TEST_F(OrderEditorScreenTest, AnOverflowingTotalIsUnreadableAndRefusesTheSave) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali});
+    editor->findChild<QPushButton*>(QStringLiteral("addOrderItem"))->click();
+    std::vector<OrderItemRow*> shown = rows(editor);
+    ASSERT_EQ(shown.size(), 2u);
+    fillRow(shown[0], QStringLiteral("Baju"), QStringLiteral("1e308"), QStringLiteral("10"));
+    fillRow(shown[1], QStringLiteral("Kain"), QStringLiteral("1"), QStringLiteral("5"));
+    EXPECT_TRUE(field(shown[0], "itemLineTotal")->property("invalid").toBool());
+    EXPECT_EQ(field(shown[0], "itemLineTotal")->text(), QString());
+    for (const char* amount : {"orderItemsSubtotal", "orderGrandTotal", "orderBalance"}) {
+        EXPECT_TRUE(field(editor, amount)->property("invalid").toBool()) << amount;
+        EXPECT_EQ(field(editor, amount)->text(), QString()) << amount;
+    }
+    EXPECT_EQ(field(shown[1], "itemLineTotal")->text(), QStringLiteral("5.00"));
+
+    save(editor);
+    QTest::qWait(50);
+    EXPECT_EQ(app.router().currentPage(), editor.data());
+    EXPECT_TRUE(editor->findChild<QLabel*>(QStringLiteral("orderAmountsError"))->isVisible());
+    EXPECT_TRUE(unhandledErrors.empty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 0);
+
+    // A quantity that fits makes every figure readable again, and the order saves.
+    field(shown[0], "itemQuantity")->setText(QStringLiteral("2"));
+    EXPECT_FALSE(field(editor, "orderGrandTotal")->property("invalid").toBool());
+    save(editor);
+    ASSERT_TRUE(waitClosed(editor));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 1);
+}
+
 }  // namespace
 
 namespace {
@@ -312,6 +343,8 @@ TEST_F(OrderEditorProfilesTest, AFailedWriteLeavesThePageOpenAndReachesTheErrorC
     field(rows(editor).front(), "itemDescription")->setText(QStringLiteral("Baju"));
     save(editor);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 0);
+    // The "Quick order" profile made for it went with it.
+    EXPECT_EQ(profileCount(ali), 0);
     EXPECT_EQ(unhandledErrors.size(), 1u);
     EXPECT_EQ(app.router().currentPage(), editor.data());
     EXPECT_FALSE(editor->isSaving());

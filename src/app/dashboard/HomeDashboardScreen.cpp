@@ -6,6 +6,8 @@
 #include "app/dashboard/Greeting.h"
 #include "app/dashboard/MonthName.h"
 #include "app/dashboard/WeekBreakdownSheet.h"
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/GoogleAuthController.h"
 #include "data/RepositoryProviders.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/SnackbarHost.h"
@@ -44,6 +46,20 @@ HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent) 
                  }));
     // The figures of no orders until the first rows arrive; there is nothing to wait for on screen.
     watchOrders();
+    watchAccount();
+}
+
+// The link state and the cached profile name the user and give the avatar its picture.
+void HomeDashboardScreen::watchAccount() {
+    scope_.listen(googleAuthProvider, this, std::function<void(GoogleAuthController&)>([this](GoogleAuthController& auth) {
+                      link_ = auth.state();
+                      rebuild();
+                  }));
+    scope_.listen(cachedGoogleProfileProvider, this,
+                  std::function<void(CachedGoogleProfileController&)>([this](CachedGoogleProfileController& profile) {
+                      cachedProfile_ = profile.state();
+                      rebuild();
+                  }));
 }
 
 void HomeDashboardScreen::watchOrders() {
@@ -90,11 +106,12 @@ void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
     snapshot_ = makeDashboardSnapshot(orders_, items_, selection_, now.date(), locale);
-    // The linked account's name joins the greeting with the Google account link.
     const QString businessName = invoiceSettings_.businessName.trimmed();
-    const std::optional<QString> name =
-        businessName.isEmpty() ? std::nullopt : std::optional<QString>(businessName);
-    body_->showSnapshot(snapshot_, {greetingForHour(now.time().hour(), isMalay(this)), name, businessName},
+    const GoogleAccountInfo* account = link_.account();
+    const std::optional<QString> photoUrl = account && account->photoUrl ? account->photoUrl : cachedProfile_.photoUrl;
+    body_->showSnapshot(snapshot_,
+                        {greetingForHour(now.time().hour(), isMalay(this)), greetingName(businessName, link_, cachedProfile_),
+                         businessName, cachedProfile_.avatarFilePath.value_or(QString()), photoUrl.value_or(QString())},
                         locale);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/DashboardSnapshot.h"
+#include "cloud/google/CachedGoogleProfile.h"
+#include "cloud/google/GoogleAuthState.h"
 #include "data/sql/LiveQuery.h"
 #include "documents/settings/InvoiceSettings.h"
 #include "platform/BackRequestHandler.h"
@@ -29,6 +31,7 @@ public:
 private:
     void watchOrders();
     void watchItems();
+    void watchAccount();
     // Computes the figures afresh from the rows and the selection and shows them.
     void rebuild();
     QString localeName() const;
@@ -49,4 +52,6 @@ private:
     QPointer<LiveQuery<OrderItem>> itemsQuery_;
     DashboardSnapshot snapshot_;
     InvoiceSettings invoiceSettings_;
+    GoogleAuthState link_ = GoogleAuthState::signedOut();
+    CachedGoogleProfile cachedProfile_;
 };

@@ -72,9 +72,9 @@ QCoro::Task<bool> ErrorReportOffer::showErrorReportPrompt(ErrorReport report) {
     if (!isStartupDone(scope_.read(appStartupProvider).state()) || !root_.router()) {
         co_return false;
     }
-    // The prompt comes on top of the home dashboard, except over a page that would lose the user's
-    // unsaved input: then it comes over that page.
-    if (!holdsUnsavedChanges(root_.router()->currentPage())) {
+    // The prompt comes on top of the home dashboard, except over a page or an open dialog that would
+    // lose the user's input (going home closes dialogs): then it comes over that.
+    if (!holdsUnsavedChanges(root_.router()->currentPage()) && !root_.router()->hasOpenOverlay()) {
         root_.router()->go(QStringLiteral("/"));
     }
     const QPointer<ErrorReportOffer> self(this);

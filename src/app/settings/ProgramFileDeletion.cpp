@@ -15,13 +15,13 @@ bool isLink(const QFileInfo& entry) {
     return entry.isSymLink() || entry.isJunction();
 }
 
-// The program writes plain files only: an entry of its name that is anything else cannot be its
-// file and stays, reported as not deleted.
+// The program writes plain files only: an entry of its name that is anything else (a folder, a link)
+// is the user's and stays, and is no failure either.
 void deleteProgramFile(const QFileInfo& entry, QStringList& notDeleted) {
-    if (isLink(entry) || !entry.exists()) {
+    if (isLink(entry) || !entry.isFile()) {
         return;
     }
-    if (!entry.isFile() || !QFile::remove(entry.filePath())) {
+    if (!QFile::remove(entry.filePath())) {
         notDeleted << entry.filePath();
     }
 }

@@ -3,8 +3,8 @@
 #include <QStringList>
 
 // Deletes the program's own files (ProgramFiles) from the Documents folder and the temporary folder,
-// and each of its folders that is empty afterwards. Files of other names stay, so does a folder that
-// still holds one, and a symbolic link or junction is never followed nor removed. Every entry is
-// tried; the result lists those that could not be deleted. Throws AppError when the Documents
-// folder cannot be had.
+// and each of its folders that is empty afterwards. Files of other names stay, so does an entry of a
+// program name that is not a plain file, a folder that still holds either, and a symbolic link or
+// junction is never followed nor removed. Every entry is tried; the result lists those that could not
+// be deleted. Throws AppError when the Documents or the temporary folder cannot be had.
 QStringList deleteProgramFiles();

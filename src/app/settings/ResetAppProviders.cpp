@@ -1,5 +1,8 @@
 #include "app/settings/ResetAppProviders.h"
 
+#include "cloud/drive/DriveStorageService.h"
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/GoogleAuthController.h"
 #include "directory/referral/CachedReferralNotifier.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/core/ProviderScope.h"
@@ -16,6 +19,9 @@ const ProviderBase* const resetProviders[] = {
     &localeProvider,
     &measurementUnitProvider,
     &invoiceSettingsProvider,
+    &googleAuthProvider,
+    &cachedGoogleProfileProvider,
+    &driveStorageServiceProvider,
     &cachedReferralProvider,
 };
 

@@ -1,14 +1,25 @@
 #include "app/shell/AppStartupState.h"
 
+#include "data/DatabaseProvider.h"
+#include "platform/core/ProviderScope.h"
+
 #include <QTimer>
 
 bool isStartupDone(const AsyncValue<AppStartupState>& value) {
     return value.hasValue() && static_cast<int>(value.value()) > static_cast<int>(AppStartupState::initializing);
 }
 
-AppStartupNotifier::AppStartupNotifier() : StateNotifier(AsyncValue<AppStartupState>::loading()) {
-    QTimer::singleShot(0, this, [this] { setState(AsyncValue<AppStartupState>::data(AppStartupState::ready)); });
+AppStartupNotifier::AppStartupNotifier(ProviderScope& scope) : StateNotifier(AsyncValue<AppStartupState>::loading()) {
+    QTimer::singleShot(0, this, [this, &scope] {
+        try {
+            scope.read(databaseProvider).connection();
+        } catch (...) {
+            setState(AsyncValue<AppStartupState>::error(std::current_exception()));
+            return;
+        }
+        setState(AsyncValue<AppStartupState>::data(AppStartupState::ready));
+    });
 }
 
 const Provider<AppStartupNotifier> appStartupProvider{
-    "appStartupProvider", [](ProviderScope&) { return std::make_unique<AppStartupNotifier>(); }};
+    "appStartupProvider", [](ProviderScope& scope) { return std::make_unique<AppStartupNotifier>(scope); }};

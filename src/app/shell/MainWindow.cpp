@@ -4,11 +4,21 @@
 #include "app/shell/RootApp.h"
 #include "platform/Router.h"
 #include "platform/SnackbarHost.h"
+#include "platform/core/PreferenceStore.h"
+#include "ui/l10n/AppLocalizations.h"
 
 #include <QApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+// Longer than a snackbar's usual 4 seconds: it is said once only.
+constexpr int preferencesNoticeMs = 10000;
+
+}  // namespace
 
 MainWindow::MainWindow() : restartScope_(new AppRestartScope(this)), snackbars_(new SnackbarHost(this)) {
     setObjectName(QStringLiteral("mainWindow"));
@@ -24,6 +34,20 @@ MainWindow::MainWindow() : restartScope_(new AppRestartScope(this)), snackbars_(
         connect(shortcut, &QShortcut::activated, this, &MainWindow::handleBackRequest);
     }
     qApp->installEventFilter(this);
+    QTimer::singleShot(0, this, &MainWindow::tellWhenPreferencesAreNotSaved);
+}
+
+void MainWindow::tellWhenPreferencesAreNotSaved() {
+    if (preferenceStore().savesToFile()) {
+        return;
+    }
+    const QWidget* context = restartScope_->rootApp();
+    snackbars_->show(pickText(context,
+                              QStringLiteral("Settings cannot be saved on this computer: changes last until "
+                                             "Tavrosel closes."),
+                              QStringLiteral("Tetapan tidak dapat disimpan pada komputer ini: perubahan kekal "
+                                             "sehingga Tavrosel ditutup.")),
+                     preferencesNoticeMs);
 }
 
 bool MainWindow::handleBackRequest() {

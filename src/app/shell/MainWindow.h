@@ -20,6 +20,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Said once a run, when the preferences could be neither read nor set aside at start.
+    void tellWhenPreferencesAreNotSaved();
+
     AppRestartScope* restartScope_;
     SnackbarHost* snackbars_;
 };

@@ -4,7 +4,7 @@
 
 std::optional<QString> startupRedirect(const AsyncValue<AppStartupState>& startup, const QString& location) {
     const bool onStartupScreen = Location::parse(location).path() == QLatin1String("/startup");
-    const bool leave = startup.hasError() || isStartupDone(startup);
+    const bool leave = isStartupDone(startup);
     if (onStartupScreen) {
         return leave ? std::optional<QString>(QStringLiteral("/")) : std::nullopt;
     }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+// Error texts name the column, never the stored value: they may end up in an error report.
 namespace fieldcodec {
 
 void read(const Statement& statement, int column, Statement::StoredType stored, std::int64_t& out) {
@@ -17,13 +18,13 @@ void read(const Statement& statement, int column, Statement::StoredType stored, 
     bool ok = false;
     out = statement.textAt(column).trimmed().toLongLong(&ok);
     if (!ok) {
-        throw DatabaseError(QStringLiteral("Cannot read \"%1\" as an integer").arg(statement.textAt(column)));
+        throw DatabaseError(QStringLiteral("Cannot read the column %1 as an integer").arg(statement.columnName(column)));
     }
 }
 
 void read(const Statement& statement, int column, Statement::StoredType stored, double& out) {
     if (stored != Statement::StoredType::integer && stored != Statement::StoredType::real) {
-        throw DatabaseError(QStringLiteral("Cannot read \"%1\" as a number").arg(statement.textAt(column)));
+        throw DatabaseError(QStringLiteral("Cannot read the column %1 as a number").arg(statement.columnName(column)));
     }
     out = statement.doubleAt(column);
 }

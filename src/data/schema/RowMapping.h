@@ -8,6 +8,8 @@
 #include "data/sql/DatabaseError.h"
 #include "data/sql/Statement.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <concepts>
 #include <cstddef>
@@ -179,6 +181,22 @@ QString recordText(const R& record) {
     return text + QLatin1Char(')');
 }
 
+// "Companion(fullName, phone)": the type and the names of its present fields, without their values,
+// so that an error text quoting it can go into an error report or a mail.
+template <TableRecord R>
+QString presentFieldNames(const R& companion) {
+    QStringList names;
+    const auto& columns = R::Table::schema().columns();
+    std::size_t i = 0;
+    R::forEachField(companion, [&](const auto& field) {
+        if (field.isPresent()) {
+            names << columns[i].field;
+        }
+        ++i;
+    });
+    return QString::fromLatin1(R::typeName) + QLatin1Char('(') + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 enum class WriteKind { insert, update };
 
 // The column rules, checked before any statement is built. Throws RowValidationError on failure.
@@ -200,7 +218,7 @@ void validateCompanion(const Companion& companion, WriteKind kind) {
         }
     });
     if (!failures.empty()) {
-        throw RowValidationError(recordText(companion), std::move(failures));
+        throw RowValidationError(presentFieldNames(companion), std::move(failures));
     }
 }
 

@@ -2,8 +2,8 @@
 
 namespace {
 
-QString messageOf(const QString& companionText, const std::vector<FieldFailure>& failures) {
-    QString message = QStringLiteral("Sorry, ") + companionText + QStringLiteral(" cannot be used for that because: \n");
+QString messageOf(const QString& companionFields, const std::vector<FieldFailure>& failures) {
+    QString message = QStringLiteral("Sorry, ") + companionFields + QStringLiteral(" cannot be used for that because: \n");
     for (const FieldFailure& failure : failures) {
         message += QStringLiteral("• ") + failure.field + QStringLiteral(": ") + failure.reason + QLatin1Char('\n');
     }
@@ -12,5 +12,5 @@ QString messageOf(const QString& companionText, const std::vector<FieldFailure>&
 
 }  // namespace
 
-RowValidationError::RowValidationError(const QString& companionText, std::vector<FieldFailure> failures)
-    : AppError(messageOf(companionText, failures)), failures_(std::move(failures)) {}
+RowValidationError::RowValidationError(const QString& companionFields, std::vector<FieldFailure> failures)
+    : AppError(messageOf(companionFields, failures)), failures_(std::move(failures)) {}

@@ -21,7 +21,7 @@ void ChangeReports::noteChangedRow(const QString& table, std::int64_t id) {
 }
 
 void ChangeReports::note(const TableChanges& changes) {
-    if (holding_) {
+    if (holds_ > 0) {
         held_.unite(changes);
     } else {
         post(changes);
@@ -29,12 +29,11 @@ void ChangeReports::note(const TableChanges& changes) {
 }
 
 void ChangeReports::hold() {
-    holding_ = true;
+    ++holds_;
 }
 
 void ChangeReports::release() {
-    holding_ = false;
-    if (!held_.isEmpty()) {
+    if (--holds_ == 0 && !held_.isEmpty()) {
         post(std::exchange(held_, {}));
     }
 }

@@ -22,7 +22,8 @@ public:
     void noteChanged(const QSet<QString>& tables);
     // Only the row with that id changed (inserted, updated or deleted).
     void noteChangedRow(const QString& table, std::int64_t id);
-    // Between hold and release the changes are collected and then reported together.
+    // Between hold and release the changes are collected and then reported together; nested holds
+    // report at the outermost release.
     void hold();
     void release();
     // The database is closing: every live query ends.
@@ -41,7 +42,7 @@ private:
     void post(const TableChanges& changes);
 
     quint64 posted_ = 0;
-    bool holding_ = false;
+    int holds_ = 0;
     TableChanges held_;
     std::deque<TableChanges> untold_;  // oldest first
 };

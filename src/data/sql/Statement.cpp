@@ -63,6 +63,10 @@ void Statement::reset() {
     sqlite3_clear_bindings(handle_);
 }
 
+QString Statement::columnName(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(handle_, column));
+}
+
 int Statement::columnIndex(QStringView name) const {
     if (columnIndexes_.isEmpty()) {
         const int count = sqlite3_column_count(handle_);

@@ -29,6 +29,7 @@ public:
 
     // -1 when the result has no column of that name.
     int columnIndex(QStringView name) const;
+    QString columnName(int column) const;
     enum class StoredType { integer, real, text, blob, null };
     StoredType storedTypeAt(int column) const;
     bool isNull(int column) const { return storedTypeAt(column) == StoredType::null; }

@@ -5,14 +5,15 @@
 
 Transaction::Transaction(Connection& connection, ChangeReports& reports)
     : connection_(connection), reports_(reports) {
-    connection_.execute(QStringLiteral("BEGIN;"));
+    // A savepoint outside any transaction begins one; inside one it nests.
+    connection_.execute(QStringLiteral("SAVEPOINT tx;"));
     reports_.hold();
 }
 
 Transaction::~Transaction() {
     if (!ended_) {
         try {
-            connection_.execute(QStringLiteral("ROLLBACK;"));
+            connection_.execute(QStringLiteral("ROLLBACK TO tx; RELEASE tx;"));
         } catch (...) {
             // The engine already rolled back on its own; there is nothing left to undo.
         }
@@ -21,6 +22,6 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    connection_.execute(QStringLiteral("COMMIT;"));
+    connection_.execute(QStringLiteral("RELEASE tx;"));
     ended_ = true;
 }

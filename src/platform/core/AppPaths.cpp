@@ -3,13 +3,33 @@
 #include "platform/core/AppError.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
 
+[[noreturn]] void cannotCreate(const QString& path) {
+    throw AppError(QStringLiteral("Cannot create folder %1").arg(QDir::toNativeSeparators(path)));
+}
+
 QString ensureFolder(const QString& path) {
     if (!QDir().mkpath(path)) {
-        throw AppError(QStringLiteral("Cannot create folder %1").arg(QDir::toNativeSeparators(path)));
+        cannotCreate(path);
+    }
+    return path;
+}
+
+// The program's own folders hold customers' data: one it makes is for the user alone. One that is
+// there already keeps the permissions its owner gave it.
+QString ensurePrivateFolder(const QString& path) {
+    const QFileInfo folder(path);
+    if (folder.isDir()) {
+        return path;
+    }
+    ensureFolder(folder.absolutePath());
+    const bool made = QDir().mkdir(folder.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!made && !QFileInfo(path).isDir()) {
+        cannotCreate(path);
     }
     return path;
 }
@@ -30,9 +50,9 @@ std::unique_ptr<AppPaths> AppPaths::createDefault() {
 QString AppPaths::documentsFolder() const { return ensureFolder(documentsRoot_); }
 
 QString AppPaths::documentsSubfolder(const QString& name) const {
-    return ensureFolder(QDir(documentsRoot_).filePath(name));
+    return ensurePrivateFolder(QDir(documentsRoot_).filePath(name));
 }
 
 QString AppPaths::temporaryFolder() const { return ensureFolder(temporaryRoot_); }
 
-QString AppPaths::applicationDataFolder() const { return ensureFolder(applicationDataRoot_); }
+QString AppPaths::applicationDataFolder() const { return ensurePrivateFolder(applicationDataRoot_); }

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-// The folders the program keeps its files in. Every folder asked for is created with its parents.
+// The folders the program keeps its files in. Every folder asked for is created with its parents; the
+// application data folder and the program's folders in Documents are created private (owner only).
 class AppPaths {
 public:
     AppPaths(QString documentsRoot, QString temporaryRoot, QString applicationDataRoot);

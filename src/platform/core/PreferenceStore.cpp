@@ -5,48 +5,89 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
 
 #include <cmath>
+#include <filesystem>
 
-PreferenceStore::PreferenceStore(QString filePath) : filePath_(std::move(filePath)) { load(); }
+namespace {
 
-std::unique_ptr<PreferenceStore> PreferenceStore::createDefault() {
-    return std::make_unique<PreferenceStore>(
-        QDir(appPaths().applicationDataFolder()).filePath(QStringLiteral("preferences.json")));
+std::filesystem::path fileSystemPath(const QString& path) { return QDir::toNativeSeparators(path).toStdU16String(); }
+
+// Any entry at all, a dangling link included.
+bool entryExists(const QString& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(fileSystemPath(path), error));
 }
 
-void PreferenceStore::load() {
-    QFile file(filePath_);
-    if (!file.exists()) {
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw AppError(QStringLiteral("Cannot read the preferences file %1: %2").arg(filePath_, file.errorString()));
+std::optional<QJsonObject> readJsonObject(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
-    if (error.error == QJsonParseError::NoError && document.isObject()) {
-        values_ = document.object();
-        return;
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return std::nullopt;
     }
-    // Keep the unreadable file for the user instead of overwriting it with the next write.
-    const QString aside = filePath_ + QStringLiteral(".corrupt");
-    QFile::remove(aside);
-    if (!QFile::rename(filePath_, aside)) {
-        throw AppError(QStringLiteral("Cannot set aside the unreadable preferences file %1").arg(filePath_));
+    return document.object();
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(QString filePath) : filePath_(std::move(filePath)), savesToFile_(!filePath_.isEmpty()) {
+    if (savesToFile_) {
+        load();
     }
 }
 
+std::unique_ptr<PreferenceStore> PreferenceStore::createDefault() {
+    QString folder;
+    try {
+        folder = appPaths().applicationDataFolder();
+    } catch (const AppError&) {
+        // Nowhere to keep the file: the program still starts, on defaults.
+        return std::make_unique<PreferenceStore>(QString());
+    }
+    return std::make_unique<PreferenceStore>(QDir(folder).filePath(QStringLiteral("preferences.json")));
+}
+
+void PreferenceStore::load() {
+    if (!entryExists(filePath_)) {
+        return;
+    }
+    if (std::optional<QJsonObject> stored = readJsonObject(filePath_)) {
+        values_ = std::move(*stored);
+        return;
+    }
+    // Kept for the user instead of being replaced by the next write.
+    savesToFile_ = moveAside();
+}
+
+bool PreferenceStore::moveAside() const {
+    QString aside = filePath_ + QStringLiteral(".corrupt");
+    for (int copy = 2; entryExists(aside); ++copy) {
+        aside = QStringLiteral("%1.%2.corrupt").arg(filePath_).arg(copy);
+    }
+    std::error_code error;
+    std::filesystem::rename(fileSystemPath(filePath_), fileSystemPath(aside), error);
+    return !error;
+}
+
 void PreferenceStore::save() const {
+    if (!savesToFile_) {
+        return;
+    }
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly)) {
         throw AppError(QStringLiteral("Cannot write the preferences file %1: %2").arg(filePath_, file.errorString()));
     }
     file.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
+    // It holds the shop's details, the feedback draft and the pending error report: the user's alone.
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     if (!file.commit()) {
         throw AppError(QStringLiteral("Cannot write the preferences file %1: %2").arg(filePath_, file.errorString()));
     }

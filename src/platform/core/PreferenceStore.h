@@ -11,13 +11,19 @@
 
 // The user's preferences: one JSON file read whole when the store opens. Reads come from memory;
 // every write updates memory and then replaces the file atomically, so a crash mid-write never
-// leaves half a file. A file that cannot be read is kept aside as "<name>.corrupt", never lost.
+// leaves half a file. Opening never fails: an entry that cannot be read (not JSON, a folder, a
+// dangling link, no permission) is moved aside under a name no earlier copy has ("<name>.corrupt",
+// "<name>.2.corrupt", …), never lost; when even that is impossible, or there is no path, the
+// preferences live in memory for this run only.
 class PreferenceStore {
 public:
+    // An empty path keeps the preferences in memory only.
     explicit PreferenceStore(QString filePath);
     static std::unique_ptr<PreferenceStore> createDefault();
 
     const QString& filePath() const { return filePath_; }
+    // False when the preferences of this run cannot be saved (see above).
+    bool savesToFile() const { return savesToFile_; }
 
     std::optional<QString> getString(const QString& key) const;
     std::optional<bool> getBool(const QString& key) const;
@@ -26,7 +32,8 @@ public:
     bool contains(const QString& key) const { return values_.contains(key); }
     QStringList keys() const { return values_.keys(); }
 
-    // Each write throws AppError when the file cannot be replaced; memory keeps the new value.
+    // Each write throws AppError when the file cannot be replaced; memory keeps the new value. Without
+    // a file, writes change memory only.
     void setString(const QString& key, const QString& value);
     void setBool(const QString& key, bool value);
     void setInt(const QString& key, qint64 value);
@@ -39,10 +46,13 @@ public:
 
 private:
     void load();
+    // Whether the entry at the path was moved aside.
+    bool moveAside() const;
     void save() const;
 
     QString filePath_;
     QJsonObject values_;
+    bool savesToFile_;
 };
 
 inline PreferenceStore& preferenceStore() { return ProgramInstance<PreferenceStore>::get(); }

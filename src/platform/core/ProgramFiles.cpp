@@ -1,20 +1,21 @@
 #include "platform/core/ProgramFiles.h"
 
-// A time stamp is whole milliseconds since the Unix epoch. An extension runs from the last dot of
-// a name to its end, so it holds no further dot.
+// A time stamp is whole milliseconds since the Unix epoch: 13 digits until the year 2286, so a
+// user's "img_0001.jpg" is never taken for one. An extension runs from the last dot of a name to its
+// end, so it holds no further dot.
 namespace ProgramFiles {
 
 const std::vector<ProgramFolder>& documentsFolders() {
     static const std::vector<ProgramFolder> folders{
-        {QStringLiteral("images"), {R"(img_[0-9]+\.[^.]*)", R"(img_restore_[0-9]+_[0-9]+\.[^.]*)"}},
+        {QStringLiteral("images"), {R"(img_[0-9]{13}\.[^.]*)", R"(img_restore_[0-9]+_[0-9]{13}\.[^.]*)"}},
         invoicesFolder(),
         {QStringLiteral("quotations"), {R"(quotation_QTN-[0-9]+\.pdf)"}},
         invoiceLogosFolder(),
-        {QStringLiteral("invoice_logo"), {R"(invoice_logo_restore_[0-9]+\.[^.]*)"}},
+        {QStringLiteral("invoice_logo"), {R"(invoice_logo_restore_[0-9]{13}\.[^.]*)"}},
         invoiceQrFolder(),
         {QStringLiteral("directory"),
-         {R"(logo_[0-9]+\.[^.]*)", R"(logo_restore_[0-9]+\.[^.]*)", R"(store_image_pre_[0-9]+\.jpg)",
-          R"(store_image_upload_[0-9]+\.webp)"}},
+         {R"(logo_[0-9]{13}\.[^.]*)", R"(logo_restore_[0-9]{13}\.[^.]*)", R"(store_image_pre_[0-9]{13}\.jpg)",
+          R"(store_image_upload_[0-9]{13}\.webp)"}},
         analyticsFolder(),
         measurementProfilesFolder(),
     };
@@ -30,20 +31,20 @@ const ProgramFolder& invoicesFolder() {
 
 const ProgramFolder& invoiceLogosFolder() {
     // A stored logo keeps the picked file's extension when it could not be decoded.
-    static const ProgramFolder folder{QStringLiteral("invoice_logos"), {R"(invoice_logo_[0-9]+\.[^.]*)"}};
+    static const ProgramFolder folder{QStringLiteral("invoice_logos"), {R"(invoice_logo_[0-9]{13}\.[^.]*)"}};
     return folder;
 }
 
 const ProgramFolder& invoiceQrFolder() {
     static const ProgramFolder folder{QStringLiteral("invoice_qr"),
-                                      {R"(bank_qr_[0-9]+\.png)", R"(bank_qr_restore_[0-9]+\.[^.]*)"}};
+                                      {R"(bank_qr_[0-9]{13}\.png)", R"(bank_qr_restore_[0-9]{13}\.[^.]*)"}};
     return folder;
 }
 
 const ProgramFolder& analyticsFolder() {
     // Business-name slug, then the year or the year and the two-digit month.
     static const ProgramFolder folder{QStringLiteral("analytics"),
-                                      {R"([a-z0-9_]+_tavrosel_analytics_[0-9]+(_[0-9]{2})?\.pdf)"}};
+                                      {R"([a-z0-9_]+_tavrosel_analytics_[0-9]{4}(_[0-9]{2})?\.pdf)"}};
     return folder;
 }
 
@@ -57,7 +58,7 @@ const ProgramFolder& measurementProfilesFolder() {
 const ProgramFolder& editedImagesFolder() {
     // The image row's id, then the time stamp.
     static const ProgramFolder folder{QStringLiteral("tavrosel_edited_images"),
-                                      {R"(image_[0-9]+_[0-9]+\.jpg)"}};
+                                      {R"(image_[0-9]+_[0-9]{13}\.jpg)"}};
     return folder;
 }
 

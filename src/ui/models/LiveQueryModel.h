@@ -23,7 +23,7 @@
 // removed, rows that joined are inserted, rows whose fields changed get dataChanged, and nothing else
 // is signalled, so a view keeps its scroll position, current row and selection and repaints only what
 // changed. The rows a write did not touch are the same shared rows in both deliveries, so a large
-// list follows a save at once. A failed query shows as no rows. The filter picks the rows shown, in
+// list follows a save at once. A failed query shows as no rows and sets readFailed. The filter picks the rows shown, in
 // delivery order; setFilter (or refilter, after what the filter looks at changed) updates the rows
 // the same way. Rows need an `id` (std::int64_t) and operator==.
 template <class Row>
@@ -34,8 +34,15 @@ public:
 
     LiveQueryModel(LiveQuery<Row>* query, QObject* parent) : LiveQueryModelBase(parent) {
         query->setParent(this);
-        query->listen([this](const SharedRows<Row>& rows) { setRows(rows); },
-                      [this](std::exception_ptr) { setRows({}); });
+        query->listen(
+            [this](const SharedRows<Row>& rows) {
+                readFailed_ = false;
+                setRows(rows);
+            },
+            [this](std::exception_ptr) {
+                readFailed_ = true;
+                setRows({});
+            });
     }
 
     int rowCount(const QModelIndex& parent = {}) const override {

@@ -13,7 +13,14 @@ public:
 
     QHash<int, QByteArray> roleNames() const override;
 
+    // Whether the last run of the query failed: the list shows no rows then, and must say why
+    // rather than look empty.
+    bool readFailed() const { return readFailed_; }
+
 signals:
     // The rows shown are up to date with a delivery or a new filter; sent after the row signals.
     void updated();
+
+protected:
+    bool readFailed_ = false;
 };

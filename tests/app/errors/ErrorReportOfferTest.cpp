@@ -1,13 +1,20 @@
+#include "app/errors/ErrorHooks.h"
 #include "app/errors/ErrorReportPrompt.h"
 #include "app/errors/ErrorReporter.h"
 #include "app/errors/FeedbackStore.h"
 #include "app/feedback/FeedbackScreen.h"
 #include "app/shell/AppStartupState.h"
+#include "customers/CustomerDialog.h"
+#include "data/RepositoryProviders.h"
+#include "platform/TaskRunner.h"
+#include "platform/UnhandledErrors.h"
 #include "platform/core/AppError.h"
 #include "support/TestApp.h"
 #include "ui/navigation/UnsavedChangesHolder.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -162,6 +169,39 @@ TEST_F(ErrorReportOfferTest, AnEditorWithNothingUnsavedMakesWayForTheHomeDashboa
     EXPECT_EQ(app.router().currentLocation(), "/");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull());
+}
+
+TEST_F(ErrorReportOfferTest, ARefusedCustomerEditKeepsItsDialogAndReportsNoValueOfTheRow) {
+    app.start();
+    const UnhandledErrorHandler previous = setUnhandledErrorHandler(nullptr);
+    installErrorHooks();
+    CustomersRepository& customers = app.scope().read(customersRepositoryProvider);
+    customers.insertCustomer({.fullName = "Siti Aminah",
+                              .phone = "60123456789",
+                              .email = std::optional<QString>("siti@example.com"),
+                              .address = std::optional<QString>("12 Jalan Ampang"),
+                              .notes = std::optional<QString>("Prefers loose fit")});
+    const Customer customer = customers.getAllCustomers().at(0);
+    app.router().go("/customers");
+    ASSERT_TRUE(app.waitForLocation("/customers"));
+    startTask(openCustomerDialog(app.scope(), customer, app.router().currentPage()));
+    QPointer<QDialog> dialog;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = app.find<QDialog>("customerDialog")) != nullptr; }));
+    dialog->findChild<QLineEdit*>("customerFullName")->setText("Siti Aminah binti Ali");
+    dialog->findChild<QLineEdit*>("customerPhone")->clear();
+    dialog->findChild<QPushButton*>("customerDialogSave")->click();
+
+    ASSERT_NE(waitForPrompt(app.window()), nullptr);
+    setUnhandledErrorHandler(previous);
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("customerFullName")->text(), "Siti Aminah binti Ali");
+    EXPECT_EQ(app.router().currentLocation(), "/customers");
+    const QString summary = pending().value_or(ErrorReport{}).errorSummary.value_or(QString());
+    EXPECT_TRUE(summary.contains("phone")) << summary.toStdString();
+    for (const char* value : {"Siti", "siti@example.com", "Jalan Ampang", "loose fit"}) {
+        EXPECT_FALSE(summary.contains(value)) << value;
+    }
 }
 
 TEST_F(ErrorReportOfferTest, APromptOutsideTheApplicationWindowAsksInPlainEnglish) {

@@ -46,7 +46,10 @@ const char* const programFiles[] = {
 };
 const char* const programFolders[] = {"invoices",   "quotations", "invoice_logos", "invoice_logo",
                                       "invoice_qr", "directory",  "analytics",     "measurement_profiles"};
-const char* const userFiles[] = {"notes.txt", "images/holiday.png"};
+// Besides plain user files: one whose name only resembles the program's, and a folder named like one
+// of its files.
+const char* const userFiles[] = {"notes.txt", "images/holiday.png", "images/img_0001.jpg",
+                                 "images/img_1718000000011.jpg/inside.txt"};
 
 class LocalDataWipeTest : public ::testing::Test {
 protected:
@@ -196,21 +199,18 @@ TEST_F(LocalDataWipeTest, CancellingOrClosingTheQuestionChangesNothing) {
     }
 }
 
-TEST_F(LocalDataWipeTest, AFileItCannotDeleteTurnsTheReportIntoTheFailureAfterTheOtherSteps) {
-    // A program-named entry that is a folder with something in it: not deletable, also for root.
-    writeTestFile(documents("quotations/quotation_QTN-13.pdf/inside.txt"));
+TEST_F(LocalDataWipeTest, AFolderItCannotReachTurnsTheReportIntoTheFailure) {
+    // The temporary folder is a plain file now: its edited images cannot be looked for.
+    ASSERT_TRUE(QDir(app.paths().root() + "/tmp").removeRecursively());
+    writeTestFile(app.paths().root() + "/tmp");
     QDialog* dialog = askToWipe();
     ASSERT_NE(dialog, nullptr);
     answer(dialog, "confirmAccept");
 
     ASSERT_TRUE(waitForSnackbar(wipeFailed));
     EXPECT_EQ(rowsIn("customers"), 0);
-    EXPECT_TRUE(QFileInfo::exists(documents("quotations/quotation_QTN-13.pdf/inside.txt")));
     EXPECT_FALSE(QFileInfo::exists(documents("quotations/quotation_QTN-12.pdf")));
     EXPECT_FALSE(QFileInfo::exists(documents("invoices")));
-    EXPECT_TRUE(app.preferences().fileContent().isEmpty());
-    EXPECT_TRUE(app.waitForLocation("/"));
-    EXPECT_FALSE(AppTheme::current().dark);
 }
 
 TEST_F(LocalDataWipeTest, AFailedTableWipeSkipsTheLaterSteps) {

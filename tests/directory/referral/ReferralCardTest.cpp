@@ -172,7 +172,8 @@ TEST_F(ReferralCardTest, AFailureShowsThisAccountsCopyButNeverAnotherAccounts) {
 TEST_F(ReferralCardTest, ASupersededAnswerNeverLands) {
     service.setReferral("first@example.com", record("FIRST"));
     service.setReferral("second@example.com", record("SECOND"));
-    service.script("GET", referralPath, Answer{.body = record("FIRST"), .delay = 300ms});
+    // Only the first account's request is slowed, whichever request reaches the server first.
+    service.script("GET", referralPath, Answer{.body = record("FIRST"), .delay = 300ms}, 1, "first@");
     account->link("first@example.com");
     openCard();
     account->link("second@example.com");

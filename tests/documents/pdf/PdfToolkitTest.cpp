@@ -4,6 +4,7 @@
 #include "documents/pdf/PdfImage.h"
 #include "documents/pdf/PdfTable.h"
 #include "documents/pdf/PdfText.h"
+#include "platform/core/AppError.h"
 #include "support/PdfReader.h"
 #include "support/TempAppPaths.h"
 #include "support/TestFiles.h"
@@ -77,6 +78,20 @@ TEST(PdfToolkitTest, SavingReplacesTheEarlierFile) {
     EXPECT_TRUE(text.contains("second version"));
     EXPECT_FALSE(text.contains("first version"));
     EXPECT_EQ(QDir(QDir(paths.documents()).filePath("quotations")).entryList(QDir::Files).size(), 1);
+}
+
+TEST(PdfToolkitTest, AFailedSaveNamesTheFolderButNotTheFile) {
+    TempAppPaths paths;
+    // A folder in the way of the file: the customer's name in the file name must not reach the error.
+    const QString name = QStringLiteral("profile_Siti_Aminah_Kebaya_2025-03-01.pdf");
+    writeTestFile(QDir(paths.documents()).filePath("measurement_profiles/" + name + "/inside.txt"));
+    try {
+        savePdfFile(QStringLiteral("measurement_profiles"), name, QByteArray("%PDF-1.4"));
+        FAIL() << "the save must fail";
+    } catch (const AppError& error) {
+        EXPECT_TRUE(error.text().contains("measurement_profiles")) << error.text().toStdString();
+        EXPECT_FALSE(error.text().contains("Siti")) << error.text().toStdString();
+    }
 }
 
 TEST(PdfToolkitTest, StoredPicturesLoadOnlyWhenTheyAreReadablePictures) {

@@ -4,11 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
 
 namespace {
 
@@ -84,6 +89,68 @@ TEST_F(PreferenceStoreTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
     store.setString("measurement_unit", "inch");
     EXPECT_EQ(readFile(path() + ".corrupt"), QByteArray("{ not json"));
     EXPECT_EQ(PreferenceStore(path()).getString("measurement_unit"), QString("inch"));
+}
+
+TEST_F(PreferenceStoreTest, AnEntryItCannotReadIsMovedAsideWithoutReplacingAnEarlierCopy) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> make;
+    };
+    const Case cases[] = {
+        {"not JSON", [](const QString& path) { writeTestFile(path, "{ not json"); }},
+        {"a folder", [](const QString& path) { writeTestFile(path + "/inside.txt"); }},
+        {"a dangling link", [](const QString& path) { QFile::link(path + ".gone", path); }},
+    };
+    writeTestFile(path() + ".corrupt", "first copy");
+    writeTestFile(path() + ".2.corrupt", "second copy");
+    int copy = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(path());
+        PreferenceStore store(path());
+        EXPECT_TRUE(store.keys().isEmpty());
+        EXPECT_TRUE(store.savesToFile());
+        const QString aside = QStringLiteral("%1.%2.corrupt").arg(path()).arg(copy++);
+        EXPECT_TRUE(QFileInfo(aside).exists() || QFileInfo(aside).isSymLink()) << aside.toStdString();
+
+        store.setString("measurement_unit", "inch");
+        EXPECT_EQ(PreferenceStore(path()).getString("measurement_unit"), QString("inch"));
+        QFile::remove(path());
+    }
+    EXPECT_EQ(readFile(path() + ".corrupt"), QByteArray("first copy"));
+    EXPECT_EQ(readFile(path() + ".2.corrupt"), QByteArray("second copy"));
+    EXPECT_EQ(readFile(path() + ".3.corrupt"), QByteArray("{ not json"));
+    EXPECT_TRUE(QFileInfo::exists(path() + ".4.corrupt/inside.txt"));
+}
+
+TEST_F(PreferenceStoreTest, WithoutAFileEveryWriteStaysInMemory) {
+    PreferenceStore store{QString()};
+    EXPECT_FALSE(store.savesToFile());
+    store.setString("theme_mode", "dark");
+    store.clear();
+    store.setBool("invoice_show_due_date", true);
+    EXPECT_EQ(store.getBool("invoice_show_due_date"), true);
+}
+
+TEST_F(PreferenceStoreTest, AFileItCanNeitherReadNorMoveKeepsThePreferencesInMemory) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "folder permissions do not stop the superuser";
+    }
+    writeTestFile(path(), "{\"theme_mode\": \"dark\"}");
+    QFile::setPermissions(path(), QFile::WriteOwner);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    PreferenceStore store(path());
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_FALSE(store.savesToFile());
+    EXPECT_NO_THROW(store.setString("theme_mode", "light"));
+    EXPECT_EQ(store.getString("theme_mode"), QString("light"));
+}
+
+TEST_F(PreferenceStoreTest, TheFileIsTheUsersAlone) {
+    PreferenceStore store(path());
+    store.setString("app_locale_code", "en");
+    EXPECT_EQ(storedPermissions(path()), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST_F(PreferenceStoreTest, AJsonArrayCountsAsCorrupt) {

@@ -1,0 +1,79 @@
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The real program, started in a fresh home folder without a display.
+class ProgramStartTest : public ::testing::Test {
+protected:
+    QString appData() const { return home.filePath(".local/share/Tavrosel"); }
+    QString preferences() const { return appData() + "/preferences.json"; }
+
+    // Whether the program is still running after a few seconds (it is ended then).
+    bool keepsRunning() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+        environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        environment.insert("XDG_DOCUMENTS_DIR", home.filePath("Documents"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TAVROSEL_APP_BINARY), {});
+        if (!program.waitForStarted()) {
+            return false;
+        }
+        const bool ended = program.waitForFinished(3000);
+        if (ended) {
+            ADD_FAILURE() << program.readAllStandardError().toStdString();
+            return false;
+        }
+        program.kill();
+        program.waitForFinished();
+        return true;
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(ProgramStartTest, AnUnreadablePreferenceEntryNeverEndsTheProgram) {
+    struct Case {
+        const char* what;
+        // Given the application data folder and the preference file's path.
+        std::function<void(const QString&, const QString&)> make;
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"a folder", [](const QString&, const QString& file) { writeTestFile(file + "/inside.txt"); }, true},
+        {"a dangling link",
+         [](const QString& folder, const QString& file) {
+             QDir().mkpath(folder);
+             QFile::link(file + ".gone", file);
+         },
+         true},
+        {"no folder to keep it in", [](const QString& folder, const QString&) { writeTestFile(folder); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(home.path()).removeRecursively();
+        QDir().mkpath(home.path());
+        c.make(appData(), preferences());
+        EXPECT_TRUE(keepsRunning());
+        if (c.setAside) {
+            const QFileInfo aside(preferences() + ".corrupt");
+            EXPECT_TRUE(aside.exists() || aside.isSymLink());
+        }
+    }
+}
+
+}  // namespace
