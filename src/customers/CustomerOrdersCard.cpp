@@ -1,10 +1,11 @@
 #include "customers/CustomerOrdersCard.h"
 
-#include "customers/CustomerOrderActions.h"
 #include "customers/CustomerOrderTile.h"
 #include "data/OrderLines.h"
 #include "data/RepositoryProviders.h"
 #include "documents/InvoiceLauncher.h"
+#include "orders/CustomerOrdersLauncher.h"
+#include "orders/OrderDeletion.h"
 #include "orders/OrderEditorLauncher.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
@@ -12,8 +13,10 @@
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/ReadFailureLine.h"
 
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,8 +38,17 @@ CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, std::int64_t custom
           this)),
       readFailure_(makeReadFailureLine(this)),
       tiles_(new QVBoxLayout) {
-    // "View all" and "Generate invoice" join the header with the orders screen and the invoices.
     addHeading(pickText(parent, QStringLiteral("Orders"), QStringLiteral("Tempahan")));
+    auto* viewAll = new QPushButton(pickText(parent, QStringLiteral("View all"), QStringLiteral("Lihat semua")), this);
+    viewAll->setObjectName(QStringLiteral("ordersViewAll"));
+    viewAll->setAutoDefault(false);
+    connect(viewAll, &QPushButton::clicked, this,
+            [this] { startTask(openCustomerOrders(scope_, this, customerId_, customerName_)); });
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(viewAll);
+    // "Generate invoice" joins here with the multi-order invoice.
+    actions->addStretch(1);
+    column()->addLayout(actions);
     emptyText_->setObjectName(QStringLiteral("ordersEmpty"));
     addWidget(emptyText_);
     addWidget(readFailure_);
@@ -93,7 +105,9 @@ void CustomerOrdersCard::showOrders(const SharedRows<OrderItem>& items, bool fai
         connect(tile, &CustomerOrderTile::openRequested, this,
                 [this, order, labels] { editOrder(order, labels); });
         connect(tile, &CustomerOrderTile::actionsRequested, this,
-                [this, order] { startTask(showCustomerOrderActions(scope_, order, this)); });
+                [this, id = order.id] {
+                    startTask(showDeleteOrderSheet(scope_.read(ordersRepositoryProvider), id, this));
+                });
         connect(tile, &CustomerOrderTile::invoiceRequested, this, [this, order] { invoiceOrder(order); });
         tiles_->addWidget(tile);
     }

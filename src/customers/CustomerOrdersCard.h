@@ -5,6 +5,7 @@
 #include "data/sql/SharedRows.h"
 #include "ui/theme/Card.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,7 +19,7 @@ class LiveQuery;
 class CustomerOrdersCard : public Card {
     Q_OBJECT
 public:
-    // customerName goes to the order editor that a tile opens.
+    // customerName goes to the order editor that a tile opens and to the customer's orders page.
     CustomerOrdersCard(ProviderScope& scope, std::int64_t customerId, std::optional<QString> customerName,
                        QWidget* parent);
 
