@@ -7,7 +7,7 @@ namespace ProgramFiles {
 
 const std::vector<ProgramFolder>& documentsFolders() {
     static const std::vector<ProgramFolder> folders{
-        {QStringLiteral("images"), {R"(img_[0-9]{13}\.[^.]*)", R"(img_restore_[0-9]+_[0-9]{13}\.[^.]*)"}},
+        imagesFolder(),
         invoicesFolder(),
         {QStringLiteral("quotations"), {R"(quotation_QTN-[0-9]+\.pdf)"}},
         invoiceLogosFolder(),
@@ -38,6 +38,15 @@ const ProgramFolder& invoiceLogosFolder() {
 const ProgramFolder& invoiceQrFolder() {
     static const ProgramFolder folder{QStringLiteral("invoice_qr"),
                                       {R"(bank_qr_[0-9]{13}\.png)", R"(bank_qr_restore_[0-9]{13}\.[^.]*)"}};
+    return folder;
+}
+
+const ProgramFolder& imagesFolder() {
+    // Picked pictures, their copies restored from a backup, and edited pictures (the image row's id,
+    // then the time stamp).
+    static const ProgramFolder folder{
+        QStringLiteral("images"),
+        {R"(img_[0-9]{13}\.[^.]*)", R"(img_restore_[0-9]+_[0-9]{13}\.[^.]*)", R"(image_[0-9]+_[0-9]{13}\.jpg)"}};
     return folder;
 }
 

@@ -13,14 +13,16 @@ namespace ProgramFiles {
 
 // The folders in the user's Documents folder.
 const std::vector<ProgramFolder>& documentsFolders();
-// Some of them: the invoices, the business logos and payment QR images of the invoice settings, the
-// analytics reports and the measurement-profile PDFs.
+// Some of them: the order and profile pictures, the invoices, the business logos and payment QR
+// images of the invoice settings, the analytics reports and the measurement-profile PDFs.
+const ProgramFolder& imagesFolder();
 const ProgramFolder& invoicesFolder();
 const ProgramFolder& invoiceLogosFolder();
 const ProgramFolder& invoiceQrFolder();
 const ProgramFolder& analyticsFolder();
 const ProgramFolder& measurementProfilesFolder();
-// The folder of edited images in the temporary folder.
+// A folder for edited images in the temporary folder. Edits are kept in the images folder, where they
+// last; the wipe still clears this one.
 const ProgramFolder& editedImagesFolder();
 // The downloaded Google account photo, directly in the Documents folder.
 QString googleAvatarFileName();
