@@ -217,7 +217,7 @@ QCoro::Task<> InvoiceSettingsCard::pickBankPaymentQr() {
     std::optional<QString> stored;
     bool noQrFound = false;
     try {
-        const std::optional<QString> picked = co_await imagePicker().pickImage(this);
+        const std::optional<QString> picked = co_await imagePicker().pickImage(this, ImageSource::gallery);
         if (!picked) {
             co_return;
         }
@@ -258,7 +258,7 @@ QCoro::Task<> InvoiceSettingsCard::pickBusinessLogo() {
     std::optional<QString> stored;
     bool failed = false;
     try {
-        const std::optional<QString> picked = co_await imagePicker().pickImage(this);
+        const std::optional<QString> picked = co_await imagePicker().pickImage(this, ImageSource::gallery);
         if (!picked) {
             co_return;
         }
