@@ -11,6 +11,7 @@
 #include "cloud/google/AccountScreen.h"
 #include "customers/CustomerDetailScreen.h"
 #include "customers/CustomersScreen.h"
+#include "directory/screen/DirectoryScreen.h"
 #include "orders/images/ImageListScreen.h"
 
 namespace {
@@ -48,6 +49,8 @@ RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope
          }},
         {QStringLiteral("/account"),
          [&scope, host](const RouteMatch&) { return guardedPage(new AccountScreen(scope, host)); }},
+        {QStringLiteral("/directory"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new DirectoryScreen(scope, host)); }},
         {QStringLiteral("/settings"),
          [&scope, host](const RouteMatch&) { return guardedPage(new SettingsScreen(scope, host)); }},
         {QStringLiteral("/about"),

@@ -4,6 +4,7 @@
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/CardList.h"
 #include "cloud/google/GoogleAccountCard.h"
+#include "directory/DirectoryEntryCard.h"
 
 #include <QVBoxLayout>
 
@@ -17,7 +18,7 @@ AccountScreen::AccountScreen(ProviderScope& scope, QWidget* parent) : QWidget(pa
 
     auto* cards = new CardList(scaffold);
     cards->add(new GoogleAccountCard(scope, cards->content()));
-    // The directory entry card and the referral card join here, in that order, with the directory
-    // listing and the referral programme.
+    cards->add(new DirectoryEntryCard(cards->content()));
+    // The referral card joins here with the referral programme.
     scaffold->setBody(cards);
 }

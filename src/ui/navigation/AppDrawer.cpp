@@ -37,6 +37,7 @@ const DrawerEntry entries[] = {
     {"drawerHome", "dashboard", "Tavrosel", "Tavrosel", "/", false},
     {"drawerCustomers", "people", "Customers", "Pelanggan", "/customers", false},
     {"drawerAccount", "person", "Account", "Profil", "/account", true},
+    {"drawerDirectory", "storefront", "Direktori", "Direktori", "/directory", false},
     {"drawerSettings", "settings", "Settings", "Tetapan", "/settings", false},
     {"drawerAbout", "info_outline", "About", "Tentang", "/about", false},
     {"drawerSupport", "help_outline", "Support", "Bantuan", "/support", false},

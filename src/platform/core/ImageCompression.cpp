@@ -1,4 +1,4 @@
-#include "orders/images/ImageCompression.h"
+#include "platform/core/ImageCompression.h"
 
 std::optional<QString> compressImageFile(const QString&) {
     throw CompressionUnavailable();
