@@ -21,7 +21,6 @@ QLabel* iconLabel(const QString& icon, int size, QWidget* parent) {
 }  // namespace
 
 DirectoryEntryCard::DirectoryEntryCard(QWidget* parent) : Card(parent) {
-    setObjectName(QStringLiteral("directoryEntryCard"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     auto* rowWidget = new QWidget(this);
