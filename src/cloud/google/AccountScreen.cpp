@@ -1,10 +1,11 @@
 #include "cloud/google/AccountScreen.h"
 
+#include "cloud/google/GoogleAccountCard.h"
+#include "directory/DirectoryEntryCard.h"
+#include "directory/referral/ReferralCard.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/CardList.h"
-#include "cloud/google/GoogleAccountCard.h"
-#include "directory/DirectoryEntryCard.h"
 
 #include <QVBoxLayout>
 
@@ -17,8 +18,9 @@ AccountScreen::AccountScreen(ProviderScope& scope, QWidget* parent) : QWidget(pa
     layout->addWidget(scaffold);
 
     auto* cards = new CardList(scaffold);
+    cards->setSpacing(16);
     cards->add(new GoogleAccountCard(scope, cards->content()));
     cards->add(new DirectoryEntryCard(cards->content()));
-    // The referral card joins here with the referral programme.
+    cards->add(new ReferralCard(scope, cards->content()));
     scaffold->setBody(cards);
 }
