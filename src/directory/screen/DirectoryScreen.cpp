@@ -17,8 +17,9 @@
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
-#include "ui/widgets/BusySpinner.h"
+#include "ui/widgets/ButtonBusyIcon.h"
 #include "ui/widgets/IconToolButton.h"
 
 #include <QDateTime>
@@ -56,15 +57,13 @@ QString mapTroubleText(NetworkTrouble trouble) {
 constexpr int busySpinnerSize = 14;
 
 // Shows the button's busy label with a small spinner in place of its icon.
-void showButtonBusy(QPushButton* button, bool busy, const QString& idleText, const QString& busyText) {
-    auto* spinner = button->findChild<BusySpinner*>();
-    if (!spinner) {
-        button->setProperty("idleIcon", button->icon());
-        spinner = new BusySpinner(busySpinnerSize, 2, button);
+void showButtonBusy(QPushButton* button, ButtonBusyIcon* spinner, bool busy, const QString& idleText,
+                    const QString& busyText) {
+    if (busy && !spinner->isRunning()) {
+        spinner->start();
+    } else if (!busy && spinner->isRunning()) {
+        spinner->stop();
     }
-    spinner->move(12, (button->height() - busySpinnerSize) / 2);
-    spinner->setVisible(busy);
-    button->setIcon(busy ? QIcon() : button->property("idleIcon").value<QIcon>());
     button->setText(busy ? busyText : idleText);
 }
 
@@ -197,6 +196,8 @@ QWidget* DirectoryScreen::buildButtons(QWidget* form) {
         button->setAutoDefault(false);
         buttons->addWidget(button, 1);
     }
+    draftBusy_ = new ButtonBusyIcon(draftButton_, busySpinnerSize, 2, palette().color(QPalette::ButtonText));
+    submitBusy_ = new ButtonBusyIcon(submitButton_, busySpinnerSize, 2, AppTheme::current().onPrimary);
     connect(draftButton_, &QPushButton::clicked, this,
             [this] { startTask(saveDirectoryListing(QStringLiteral("draft"))); });
     connect(submitButton_, &QPushButton::clicked, this,
@@ -356,8 +357,8 @@ void DirectoryScreen::showState() {
     const bool rejected = status_ == u"rejected";
     rejectionBox_->setVisible(rejected && !reviewNotes_.trimmed().isEmpty());
     rejectionNotes_->setText(reviewNotes_);
-    showButtonBusy(draftButton_, saving_, QStringLiteral("Simpan Draf"), QStringLiteral("Menyimpan..."));
-    showButtonBusy(submitButton_, submitting_,
+    showButtonBusy(draftButton_, draftBusy_, saving_, QStringLiteral("Simpan Draf"), QStringLiteral("Menyimpan..."));
+    showButtonBusy(submitButton_, submitBusy_, submitting_,
                    rejected ? QStringLiteral("Hantar Semula") : QStringLiteral("Hantar Semakan"),
                    QStringLiteral("Menghantar..."));
     // A load that could replace the form keeps the buttons off until it is done.

@@ -12,6 +12,7 @@
 #include <optional>
 
 struct DirectoryFields;
+class ButtonBusyIcon;
 class ListingStatusChip;
 class ShopImageField;
 class MapLocationBox;
@@ -72,6 +73,8 @@ private:
     ShopImageField* shopImage_ = nullptr;
     QPushButton* draftButton_ = nullptr;
     QPushButton* submitButton_ = nullptr;
+    ButtonBusyIcon* draftBusy_ = nullptr;
+    ButtonBusyIcon* submitBusy_ = nullptr;
     RetryMessageThrottle retryThrottle_;
 
     std::optional<QString> logoPath_;
