@@ -1,11 +1,11 @@
 #include "directory/ShopImageFiles.h"
 
 #include "directory/ShopImageCut.h"
+#include "platform/ImageCompression.h"
 #include "platform/PictureDecoding.h"
 #include "platform/core/AppError.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Clock.h"
-#include "platform/core/ImageCompression.h"
 #include "platform/core/StampedFile.h"
 
 #include <QDir>
@@ -54,8 +54,10 @@ QString prepareShopImage(const QString& imagePath) {
             prepared = prepared.scaled(uploadSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         jpeg = writePreparedJpeg(prepared);
+        const QString compressedTarget =
+            QDir(shopImageFolder()).filePath(QStringLiteral("store_image_upload_%1.webp").arg(stampNow()));
         const std::optional<QString> compressed =
-            ignoreCompressionUnavailable([&] { return compressImageFile(jpeg); });
+            ignoreCompressionUnavailable([&] { return compressImageFile(jpeg, compressedTarget); });
         if (!compressed) {
             return jpeg;
         }

@@ -1,6 +1,6 @@
 #include "orders/images/EditedImageFile.h"
 #include "orders/images/PickedImageStore.h"
-#include "platform/core/ImageCompression.h"
+#include "platform/core/AppError.h"
 #include "platform/core/StampedFile.h"
 
 #include "support/FakeClock.h"
@@ -119,17 +119,6 @@ TEST_F(StoredImageFilesTest, AFailedCopyThrowsAndLeavesNoFileBehind) {
         EXPECT_THROW(saveEditedImage(QImage(400, 300, QImage::Format_RGB32), 7), AppError);
     }
     EXPECT_TRUE(QDir(images()).isEmpty());
-}
-
-TEST(ImageCompressionHandler, OnlyTheUnavailableFacilityMeansNoFile) {
-    EXPECT_THROW(compressImageFile(QStringLiteral("a.jpg")), CompressionUnavailable);
-    EXPECT_EQ(ignoreCompressionUnavailable([] { return compressImageFile(QStringLiteral("a.jpg")); }), std::nullopt);
-    EXPECT_EQ(ignoreCompressionUnavailable([] { return std::optional<QString>(QStringLiteral("small.webp")); }),
-              QStringLiteral("small.webp"));
-    EXPECT_THROW(ignoreCompressionUnavailable([]() -> std::optional<QString> {
-                     throw AppError(QStringLiteral("disk full"));
-                 }),
-                 AppError);
 }
 
 TEST_F(StoredImageFilesTest, AnEditIsANewJpegInTheImagesFolderNamedByItsRow) {

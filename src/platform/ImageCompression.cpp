@@ -1,6 +1,6 @@
-#include "platform/core/ImageCompression.h"
+#include "platform/ImageCompression.h"
 
-std::optional<QString> compressImageFile(const QString&) {
+std::optional<QString> compressImageFile(const QString&, const QString&) {
     throw CompressionUnavailable();
 }
 

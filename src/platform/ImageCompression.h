@@ -13,9 +13,9 @@ public:
     CompressionUnavailable() : AppError(QStringLiteral("Image compression is not implemented on this platform.")) {}
 };
 
-// A smaller copy of a picked picture, or nothing. This computer has no such facility: it always throws
-// CompressionUnavailable, and the picked file is then stored as it is.
-std::optional<QString> compressImageFile(const QString& source);
+// A smaller (WebP) copy of `source` written at `target`, or nothing. This computer has no such
+// facility: it always throws CompressionUnavailable, and callers keep the uncompressed picture.
+std::optional<QString> compressImageFile(const QString& source, const QString& target);
 
 // Runs the compression; no file when the facility is unavailable. Any other failure passes on.
 std::optional<QString> ignoreCompressionUnavailable(const std::function<std::optional<QString>()>& compress);
