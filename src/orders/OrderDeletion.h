@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class OrdersRepository;
+class ProviderScope;
 class QWidget;
 
 // The ways an order list deletes an order. Each ends in the same question; only "Delete" deletes the
@@ -15,6 +16,11 @@ QCoro::Task<bool> confirmDeleteOrder(std::int64_t orderId, QWidget* host);
 
 // The context action of an order card: a sheet with "Delete order", then the question.
 QCoro::Task<> showDeleteOrderSheet(OrdersRepository& orders, std::int64_t orderId, QWidget* host);
+
+// The context action of a card of a customer's orders: a sheet with "View images", which opens the
+// order's images, above "Delete order".
+QCoro::Task<> showCustomerOrderActions(ProviderScope& scope, std::int64_t customerId, std::int64_t profileId,
+                                       std::int64_t orderId, QWidget* host);
 
 // The delete button of a profile's order: the question, whose "Delete" deletes before it closes, so a
 // failed deletion leaves it open.

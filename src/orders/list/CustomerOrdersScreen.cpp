@@ -2,6 +2,7 @@
 
 #include "data/OrderLines.h"
 #include "data/RepositoryProviders.h"
+#include "orders/OrderDeletion.h"
 #include "orders/OrderEditorLauncher.h"
 #include "orders/list/CustomerOrderCardDelegate.h"
 #include "orders/list/OrderCardListView.h"
@@ -63,8 +64,10 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
     scaffold->setBody(body);
     layout->addWidget(scaffold);
 
-    // The context action's "View images" joins with the order image screens.
     connect(cards_, &TileListView::openRequested, this, &CustomerOrdersScreen::editOrder);
+    cards_->setContextAction([this](const Order& order) {
+        startTask(showCustomerOrderActions(scope_, customerId_, order.profileId, order.id, this));
+    });
 }
 
 QWidget* CustomerOrdersScreen::buildHeader(const QString& displayName) {

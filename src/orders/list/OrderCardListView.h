@@ -4,6 +4,8 @@
 #include "ui/models/LiveQueryModel.h"
 #include "ui/models/TileListView.h"
 
+#include <functional>
+
 class CardLinesDelegate;
 class OrderCardLookups;
 class OrdersRepository;
@@ -11,7 +13,7 @@ class QLabel;
 
 // A list of order cards: one painted tile per order the model shows, each as tall as its lines, over
 // the list's text for no orders. With lookups it follows the line items of the orders shown and what
-// else they hold. A card's context action deletes its order.
+// else they hold. A card's context action deletes its order, unless the list is given another one.
 class OrderCardListView : public TileListView {
     Q_OBJECT
 public:
@@ -20,6 +22,8 @@ public:
                       CardLinesDelegate* delegate, QWidget* parent);
 
     void setEmptyText(const QString& text);
+    // What a card's context action runs in place of the delete sheet.
+    void setContextAction(std::function<void(const Order&)> action) { contextAction_ = std::move(action); }
     // The list takes the height of all its cards and leaves the scrolling to the page around it; only
     // the cards in view are painted.
     void scrollWithPage();
@@ -42,4 +46,5 @@ private:
     CardLinesDelegate* delegate_;
     QLabel* emptyText_;
     bool scrollsWithPage_ = false;
+    std::function<void(const Order&)> contextAction_;
 };

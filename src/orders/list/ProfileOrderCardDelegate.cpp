@@ -6,12 +6,15 @@
 
 ProfileOrderCardDelegate::ProfileOrderCardDelegate(const LiveQueryModel<Order>& orders,
                                                    const QWidget* context)
-    : CardLinesDelegate(false, nullptr), orders_(orders), malay_(isMalay(context)) {}
+    : CardLinesDelegate(false, nullptr),
+      orders_(orders),
+      malay_(isMalay(context)),
+      imagesTip_(pickText(context, QStringLiteral("Order images"), QStringLiteral("Imej tempahan"))) {}
 
 std::vector<TileDelegate::Button> ProfileOrderCardDelegate::buttonsOf(const QModelIndex&) const {
-    // The invoice button and the order images button join here, before the delete button, with the
-    // single-order invoice and the order image screens.
-    return {{deleteButton, QStringLiteral("delete"), QString()}};
+    // The invoice button joins first here with the single-order invoice.
+    return {{imagesButton, QStringLiteral("image"), imagesTip_},
+            {deleteButton, QStringLiteral("delete"), QString()}};
 }
 
 CardLines ProfileOrderCardDelegate::makeCard(const QModelIndex& index) const {

@@ -3,6 +3,7 @@
 #include "data/RepositoryProviders.h"
 #include "orders/OrderDeletion.h"
 #include "orders/OrderEditorLauncher.h"
+#include "orders/images/ImageListScreen.h"
 #include "orders/list/OrderCardListView.h"
 #include "orders/list/ProfileOrderCardDelegate.h"
 #include "platform/TaskRunner.h"
@@ -55,13 +56,15 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
 
     connect(cards_, &TileListView::openRequested, this,
             [this](const QModelIndex& index) { openEditor(cards_->orderAt(index)); });
-    connect(cards_, &TileListView::buttonPressed, this,
-            [this](const QModelIndex& index, const QString& button) {
-                if (button == ProfileOrderCardDelegate::deleteButton) {
-                    startTask(confirmAndDeleteProfileOrder(scope_.read(ordersRepositoryProvider),
-                                                           cards_->orderAt(index).id, this));
-                }
-            });
+    connect(
+        cards_, &TileListView::buttonPressed, this, [this](const QModelIndex& index, const QString& button) {
+            const std::int64_t orderId = cards_->orderAt(index).id;
+            if (button == ProfileOrderCardDelegate::imagesButton) {
+                startTask(openOrderImages(scope_, this, customerId_, profileId_, orderId));
+            } else if (button == ProfileOrderCardDelegate::deleteButton) {
+                startTask(confirmAndDeleteProfileOrder(scope_.read(ordersRepositoryProvider), orderId, this));
+            }
+        });
 
     QToolButton* add = makeFabButton(QStringLiteral("add"), this);
     add->setObjectName(QStringLiteral("profileOrdersAdd"));

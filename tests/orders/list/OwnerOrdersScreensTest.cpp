@@ -1,5 +1,6 @@
 #include "OrderListScreensFixture.h"
 
+#include "data/ImageRepository.h"
 #include "orders/OrderEditorScreen.h"
 #include "orders/list/ProfileOrderCardDelegate.h"
 #include "orders/list/ProfileOrdersScreen.h"
@@ -35,6 +36,27 @@ protected:
         OrderCardListView* list = cards();
         const QPoint at = list->buttonRect(indexOf(orderId), button).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // Gives the order one picture row, so its images page tells it apart from another order's.
+    void addImage(std::int64_t customerId, std::int64_t profileId, std::int64_t orderId) {
+        app.scope()
+            .read(imageRepositoryProvider)
+            .insertImage(ImageMetadataCompanion{.customerId = customerId,
+                                                .profileId = profileId,
+                                                .orderId = orderId,
+                                                .type = QStringLiteral("design"),
+                                                .fileName = QStringLiteral("/nowhere/kurta.jpg")});
+    }
+
+    // The number of pictures the order images page shows once it is open.
+    int shownImages() {
+        auto* list = waitFor<QAbstractItemView>(QStringLiteral("imageList"));
+        if (!list || app.router().currentPage()->objectName() != QStringLiteral("orderImagesScreen")) {
+            return -1;
+        }
+        TestApp::waitUntil([&] { return list->model()->rowCount() > 0; });
+        return list->model()->rowCount();
     }
 
     // The title of the page shown.
@@ -133,6 +155,26 @@ TEST_F(OwnerOrdersScreensTest, ProfileOrdersDeleteFromTheTileAndAddForTheProfile
     OrderEditorScreen* editor = shownEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(title(), "New order - A&B");
+}
+
+TEST_F(OwnerOrdersScreensTest, BothPagesOpenTheImagesOfTheOrder) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
+    const std::int64_t kurta = addOrder(ali, baju, QStringLiteral("Kurta"), day(2));
+    const std::int64_t kebaya = addOrder(ali, baju, QStringLiteral("Kebaya"), day(4));
+    addImage(ali, baju, kurta);
+
+    ASSERT_TRUE(openProfileOrders(QString::number(ali), QString::number(baju)));
+    ASSERT_TRUE(waitForIds({kurta, kebaya}));
+    pressTileButton(kurta, ProfileOrderCardDelegate::imagesButton);
+    EXPECT_EQ(shownImages(), 1);
+    app.router().pop();
+
+    ASSERT_TRUE(openDetailOrders(ali, QStringLiteral("Ali")));
+    ASSERT_TRUE(waitForIds({kebaya, kurta}));
+    rightClickCard(kurta);
+    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionImages")));
+    EXPECT_EQ(shownImages(), 1);
 }
 
 TEST_F(OwnerOrdersScreensTest, AProfileIdThatIsNoNumberListsNothing) {
