@@ -2,8 +2,8 @@
 
 #include "data/OrderLines.h"
 #include "data/RepositoryProviders.h"
-#include "orders/OrderDeletion.h"
 #include "orders/OrderEditorLauncher.h"
+#include "orders/list/CustomerOrderActions.h"
 #include "orders/list/CustomerOrderCardDelegate.h"
 #include "orders/list/OrderCardListView.h"
 #include "orders/list/OrderCardLookups.h"
@@ -64,10 +64,9 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
     scaffold->setBody(body);
     layout->addWidget(scaffold);
 
+    cards_->setCardActions(
+        [this](const Order& order) { startTask(showCustomerOrderActions(scope_, customerId_, order, this)); });
     connect(cards_, &TileListView::openRequested, this, &CustomerOrdersScreen::editOrder);
-    cards_->setContextAction([this](const Order& order) {
-        startTask(showCustomerOrderActions(scope_, customerId_, order.profileId, order.id, this));
-    });
 }
 
 QWidget* CustomerOrdersScreen::buildHeader(const QString& displayName) {

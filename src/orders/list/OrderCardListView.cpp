@@ -40,11 +40,11 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
         connect(lookups_, &OrderCardLookups::changed, this, &OrderCardListView::refreshCards);
         connect(lookups_, &OrderCardLookups::itemsChanged, this, &OrderCardListView::refreshCardsOf);
     }
-    contextAction_ = [this, &repository](const Order& order) {
+    cardActions_ = [this, &repository](const Order& order) {
         startTask(showDeleteOrderSheet(repository, order.id, this));
     };
     connect(this, &TileListView::actionsRequested, this,
-            [this](const QModelIndex& index) { contextAction_(orderAt(index)); });
+            [this](const QModelIndex& index) { cardActions_(orderAt(index)); });
     refreshCards();
     followShownOrders();
 }

@@ -6,14 +6,12 @@
 
 ProfileOrderCardDelegate::ProfileOrderCardDelegate(const LiveQueryModel<Order>& orders,
                                                    const QWidget* context)
-    : CardLinesDelegate(false, nullptr),
-      orders_(orders),
-      malay_(isMalay(context)),
-      imagesTip_(pickText(context, QStringLiteral("Order images"), QStringLiteral("Imej tempahan"))) {}
+    : CardLinesDelegate(false, nullptr), orders_(orders), malay_(isMalay(context)) {}
 
 std::vector<TileDelegate::Button> ProfileOrderCardDelegate::buttonsOf(const QModelIndex&) const {
-    // The invoice button joins first here with the single-order invoice.
-    return {{imagesButton, QStringLiteral("image"), imagesTip_},
+    // The invoice button joins here, first, with the single-order invoice.
+    return {{imagesButton, QStringLiteral("image"),
+             malay_ ? QStringLiteral("Imej tempahan") : QStringLiteral("Order images")},
             {deleteButton, QStringLiteral("delete"), QString()}};
 }
 

@@ -23,5 +23,4 @@ protected:
 private:
     const LiveQueryModel<Order>& orders_;
     bool malay_;
-    QString imagesTip_;
 };

@@ -56,15 +56,15 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
 
     connect(cards_, &TileListView::openRequested, this,
             [this](const QModelIndex& index) { openEditor(cards_->orderAt(index)); });
-    connect(
-        cards_, &TileListView::buttonPressed, this, [this](const QModelIndex& index, const QString& button) {
-            const std::int64_t orderId = cards_->orderAt(index).id;
-            if (button == ProfileOrderCardDelegate::imagesButton) {
-                startTask(openOrderImages(scope_, this, customerId_, profileId_, orderId));
-            } else if (button == ProfileOrderCardDelegate::deleteButton) {
-                startTask(confirmAndDeleteProfileOrder(scope_.read(ordersRepositoryProvider), orderId, this));
-            }
-        });
+    connect(cards_, &TileListView::buttonPressed, this,
+            [this](const QModelIndex& index, const QString& button) {
+                const Order& order = cards_->orderAt(index);
+                if (button == ProfileOrderCardDelegate::imagesButton) {
+                    startTask(openOrderImages(scope_, this, customerId_, profileId_, order.id));
+                } else if (button == ProfileOrderCardDelegate::deleteButton) {
+                    startTask(confirmAndDeleteProfileOrder(scope_.read(ordersRepositoryProvider), order.id, this));
+                }
+            });
 
     QToolButton* add = makeFabButton(QStringLiteral("add"), this);
     add->setObjectName(QStringLiteral("profileOrdersAdd"));

@@ -1,7 +1,7 @@
 #include "OrderListScreensFixture.h"
 
-#include "data/ImageRepository.h"
 #include "orders/OrderEditorScreen.h"
+#include "orders/images/ImageListScreen.h"
 #include "orders/list/ProfileOrderCardDelegate.h"
 #include "orders/list/ProfileOrdersScreen.h"
 #include "platform/Location.h"
@@ -36,27 +36,6 @@ protected:
         OrderCardListView* list = cards();
         const QPoint at = list->buttonRect(indexOf(orderId), button).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    }
-
-    // Gives the order one picture row, so its images page tells it apart from another order's.
-    void addImage(std::int64_t customerId, std::int64_t profileId, std::int64_t orderId) {
-        app.scope()
-            .read(imageRepositoryProvider)
-            .insertImage(ImageMetadataCompanion{.customerId = customerId,
-                                                .profileId = profileId,
-                                                .orderId = orderId,
-                                                .type = QStringLiteral("design"),
-                                                .fileName = QStringLiteral("/nowhere/kurta.jpg")});
-    }
-
-    // The number of pictures the order images page shows once it is open.
-    int shownImages() {
-        auto* list = waitFor<QAbstractItemView>(QStringLiteral("imageList"));
-        if (!list || app.router().currentPage()->objectName() != QStringLiteral("orderImagesScreen")) {
-            return -1;
-        }
-        TestApp::waitUntil([&] { return list->model()->rowCount() > 0; });
-        return list->model()->rowCount();
     }
 
     // The title of the page shown.
@@ -157,26 +136,6 @@ TEST_F(OwnerOrdersScreensTest, ProfileOrdersDeleteFromTheTileAndAddForTheProfile
     EXPECT_EQ(title(), "New order - A&B");
 }
 
-TEST_F(OwnerOrdersScreensTest, BothPagesOpenTheImagesOfTheOrder) {
-    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
-    const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
-    const std::int64_t kurta = addOrder(ali, baju, QStringLiteral("Kurta"), day(2));
-    const std::int64_t kebaya = addOrder(ali, baju, QStringLiteral("Kebaya"), day(4));
-    addImage(ali, baju, kurta);
-
-    ASSERT_TRUE(openProfileOrders(QString::number(ali), QString::number(baju)));
-    ASSERT_TRUE(waitForIds({kurta, kebaya}));
-    pressTileButton(kurta, ProfileOrderCardDelegate::imagesButton);
-    EXPECT_EQ(shownImages(), 1);
-    app.router().pop();
-
-    ASSERT_TRUE(openDetailOrders(ali, QStringLiteral("Ali")));
-    ASSERT_TRUE(waitForIds({kebaya, kurta}));
-    rightClickCard(kurta);
-    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionImages")));
-    EXPECT_EQ(shownImages(), 1);
-}
-
 TEST_F(OwnerOrdersScreensTest, AProfileIdThatIsNoNumberListsNothing) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
     addOrder(ali, addProfile(ali, QStringLiteral("Baju")), QStringLiteral("Kurta"), day(1));
@@ -185,6 +144,39 @@ TEST_F(OwnerOrdersScreensTest, AProfileIdThatIsNoNumberListsNothing) {
     auto* empty = waitFor<QLabel>(QStringLiteral("orderCardsEmpty"));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->text(), "No orders yet. Tap + to add one.");
+}
+
+TEST_F(OwnerOrdersScreensTest, BothListsOpenTheImagesOfTheOrderTheyWereAskedFor) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
+    const std::int64_t first = addOrder(ali, baju, QStringLiteral("Kurta"), day(2));
+    const std::int64_t second = addOrder(ali, baju, QStringLiteral("Kebaya"), day(4));
+    const auto imagesPageOpened = [&] {
+        return TestApp::waitUntil([&] {
+            QWidget* page = app.router().currentPage();
+            return page && page->objectName() == QStringLiteral("orderImagesScreen") && page->isVisible();
+        });
+    };
+
+    ASSERT_TRUE(openDetailOrders(ali, QStringLiteral("Ali")));
+    ASSERT_TRUE(waitForIds({second, first}));
+    rightClickCard(first);
+    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionViewImages")));
+    ASSERT_TRUE(imagesPageOpened());
+    EXPECT_EQ(title(), "Order images");
+    auto* shown = qobject_cast<OrderImagesScreen*>(app.router().currentPage());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->owner().orderId, first);
+    EXPECT_EQ(shown->owner().customerId, ali);
+    EXPECT_EQ(shown->owner().profileId, baju);
+
+    ASSERT_TRUE(openProfileOrders(QString::number(ali), QString::number(baju)));
+    ASSERT_TRUE(waitForIds({first, second}));
+    pressTileButton(second, ProfileOrderCardDelegate::imagesButton);
+    ASSERT_TRUE(imagesPageOpened());
+    shown = qobject_cast<OrderImagesScreen*>(app.router().currentPage());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->owner().orderId, second);
 }
 
 }  // namespace
