@@ -11,6 +11,7 @@
 #include "cloud/google/AccountScreen.h"
 #include "customers/CustomerDetailScreen.h"
 #include "customers/CustomersScreen.h"
+#include "orders/images/ImageListScreen.h"
 #include "orders/list/OrderCalendarScreen.h"
 #include "orders/list/OrdersScreen.h"
 #include "orders/list/ProfileOrdersScreen.h"
@@ -40,6 +41,13 @@ RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope
          [&scope, host](const RouteMatch& match) {
              return guardedPage(new CustomerDetailScreen(scope, match.intParam(QStringLiteral("customerId")),
                                                          match.queryParam(QStringLiteral("name")), host));
+         }},
+        {QStringLiteral("/customers/:customerId/profiles/:profileId/images"),
+         [&scope, host](const RouteMatch& match) {
+             return guardedPage(new ProfileImagesScreen(
+                 scope, match.intParam(QStringLiteral("customerId")), match.intParam(QStringLiteral("profileId")),
+                 match.queryParam(QStringLiteral("customerName")), match.queryParam(QStringLiteral("profileLabel")),
+                 host));
          }},
         {QStringLiteral("/customers/:customerId/profiles/:profileId/orders"),
          [&scope, host](const RouteMatch& match) {
