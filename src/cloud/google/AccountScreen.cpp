@@ -1,7 +1,7 @@
 #include "cloud/google/AccountScreen.h"
 
 #include "cloud/google/GoogleAccountCard.h"
-#include "directory/referral/ReferralCardLauncher.h"
+#include "directory/AccountCardsLauncher.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/CardList.h"
@@ -19,7 +19,7 @@ AccountScreen::AccountScreen(ProviderScope& scope, QWidget* parent) : QWidget(pa
     auto* cards = new CardList(scaffold);
     cards->setSpacing(16);
     cards->add(new GoogleAccountCard(scope, cards->content()));
-    // The directory entry card joins here, between the two, with the directory screen.
+    cards->add(makeDirectoryEntryCard(cards->content()));
     cards->add(makeReferralCard(scope, cards->content()));
     scaffold->setBody(cards);
 }

@@ -1,6 +1,6 @@
 #include "orders/images/EditedImageFile.h"
 
-#include "orders/images/StampedFile.h"
+#include "platform/core/StampedFile.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramFiles.h"

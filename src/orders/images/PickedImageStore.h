@@ -2,10 +2,6 @@
 
 #include <QString>
 
-// The extension of a picked file's name as written there, dot included: from its last dot to the end.
-// A name without a dot, or whose only dot is its first character, gives ".jpg".
-QString pickedImageExtension(const QString& fileName);
-
 // Copies the picked file byte for byte into the Documents folder's "images" folder (created when
 // missing) as "img_" + milliseconds since the epoch + the picked extension, and returns the stored
 // path. When that name is taken the next free millisecond is used: no file is ever replaced. The

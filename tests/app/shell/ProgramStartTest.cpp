@@ -1,8 +1,10 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -18,8 +20,9 @@ protected:
     QString appData() const { return home.filePath(".local/share/Tavrosel"); }
     QString preferences() const { return appData() + "/preferences.json"; }
 
-    // Whether the program is still running after a few seconds (it is ended then).
-    bool keepsRunning() {
+    // Whether the program is still running once `settled` holds (or after 20 s) and a second later; it
+    // is ended then. A sanitised build starts slowly on a loaded machine, so no fixed wait would do.
+    bool keepsRunning(const std::function<bool()>& settled) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home.path());
         environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
@@ -27,15 +30,25 @@ protected:
         environment.insert("XDG_DOCUMENTS_DIR", home.filePath("Documents"));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        for (auto it = extraEnvironment.begin(); it != extraEnvironment.end(); ++it) {
+            environment.insert(it.key(), it.value());
+        }
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(TAVROSEL_APP_BINARY), {});
         if (!program.waitForStarted()) {
             return false;
         }
-        const bool ended = program.waitForFinished(3000);
+        QElapsedTimer waited;
+        waited.start();
+        while (!settled() && waited.elapsed() < 20000 && program.state() == QProcess::Running) {
+            program.waitForFinished(100);
+            standardError += program.readAllStandardError();
+        }
+        const bool ended = program.state() != QProcess::Running || program.waitForFinished(1000);
+        standardError += program.readAllStandardError();
         if (ended) {
-            ADD_FAILURE() << program.readAllStandardError().toStdString();
+            ADD_FAILURE() << standardError.toStdString();
             return false;
         }
         program.kill();
@@ -44,6 +57,8 @@ protected:
     }
 
     QTemporaryDir home;
+    QMap<QString, QString> extraEnvironment;
+    QByteArray standardError;
 };
 
 TEST_F(ProgramStartTest, AnUnreadablePreferenceEntryNeverEndsTheProgram) {
@@ -68,12 +83,25 @@ TEST_F(ProgramStartTest, AnUnreadablePreferenceEntryNeverEndsTheProgram) {
         QDir(home.path()).removeRecursively();
         QDir().mkpath(home.path());
         c.make(appData(), preferences());
-        EXPECT_TRUE(keepsRunning());
+        const QFileInfo aside(preferences() + ".corrupt");
+        const auto asideExists = [&] { return QFileInfo(aside.filePath()).exists() || QFileInfo(aside.filePath()).isSymLink(); };
+        const auto windowShown = [&] { return QFileInfo::exists(home.filePath("Documents/seamdesk.sqlite")); };
+        EXPECT_TRUE(keepsRunning(c.setAside ? std::function<bool()>(asideExists) : windowShown));
         if (c.setAside) {
-            const QFileInfo aside(preferences() + ".corrupt");
-            EXPECT_TRUE(aside.exists() || aside.isSymLink());
+            EXPECT_TRUE(asideExists());
         }
     }
+}
+
+TEST_F(ProgramStartTest, ABadConfigurationFileIsShownAndNothingIsOpened) {
+    const QString config = home.filePath("config.json");
+    writeTestFile(config, R"({"noSuchSetting": "x"})");
+    extraEnvironment.insert("TAVROSEL_CONFIG", config);
+    // Its message waits for the user; the program neither aborts nor opens the shop's data.
+    EXPECT_TRUE(keepsRunning([&] { return standardError.contains("Tavrosel cannot start"); }));
+    EXPECT_TRUE(standardError.contains("Unknown or non-text configuration setting: noSuchSetting"));
+    EXPECT_FALSE(standardError.contains("terminate"));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("Documents/seamdesk.sqlite")));
 }
 
 }  // namespace

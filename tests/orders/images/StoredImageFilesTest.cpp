@@ -1,6 +1,7 @@
 #include "orders/images/EditedImageFile.h"
 #include "orders/images/PickedImageStore.h"
 #include "platform/core/AppError.h"
+#include "platform/core/StampedFile.h"
 
 #include "support/FakeClock.h"
 #include "support/TempAppPaths.h"
