@@ -15,6 +15,6 @@ set(TAVROSEL_LAYER_TABLE
   "orders USES documents"
   "customers USES documents OPENS orders"
   "directory USES documents"
-  "cloud USES documents OPENS directory"
+  "cloud USES directory"
   "* USES documents"
   "app USES ALL")
