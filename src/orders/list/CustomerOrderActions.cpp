@@ -1,7 +1,7 @@
 #include "orders/list/CustomerOrderActions.h"
 
 #include "data/RepositoryProviders.h"
-#include "orders/OrderDeletion.h"
+#include "orders/OrderDeletionLauncher.h"
 #include "orders/images/ImageListScreen.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
