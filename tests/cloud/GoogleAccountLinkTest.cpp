@@ -50,14 +50,7 @@ protected:
 
     QString secretKey(const QString& entry) const { return GoogleTokenStore::keyOf(entry); }
 
-    bool tokenRequested() const {
-        for (const auto& request : signIn.google.requests()) {
-            if (request.path == "/token") {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool tokenRequested() const { return signIn.google.tokenRequests() > 0; }
 
     TempPreferences preferences;
     TempAppPaths paths;
@@ -167,7 +160,10 @@ TEST_F(GoogleAccountLinkTest, WithoutAKeychainTheLinkHoldsForThisRunOnly) {
     ASSERT_TRUE(auth().state().isLinked());
     EXPECT_TRUE(waitForTask(service().authHeaders()).has_value());
     EXPECT_TRUE(signIn.secrets.entries.isEmpty());
-    EXPECT_FALSE(QJsonDocument(preferences.fileContent()).toJson().contains("ya29."));
+    const QByteArray file = QJsonDocument(preferences.fileContent()).toJson();
+    for (const std::string& token : signIn.google.issuedTokens()) {
+        EXPECT_FALSE(file.contains(token.c_str())) << token;
+    }
 }
 
 TEST_F(GoogleAccountLinkTest, ARestartRestoresTheLinkSilentlyWhileATokenIsValidOrRenewable) {
