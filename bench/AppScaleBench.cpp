@@ -1,10 +1,10 @@
 // What a user of a large shop waits for, measured end to end on the real main window (offscreen,
-// QT_NO_GLIB=1): opening the customer list and typing in its search, saving an order while the
-// dashboard shows, starting the program until the dashboard shows every figure, and the memory all
-// that takes. Each figure is printed next to its floor, the same result reached the plainest way in
-// the same run, and its goal. Every figure comes from a fresh process (this program started again
-// with --child), so each starts cold and has its own peak memory; the load of the machine is printed
-// with each, since other work on it slows every figure.
+// QT_NO_GLIB=1): opening the customer list and typing in its search, opening the orders list, saving
+// an order while the dashboard shows, starting the program until the dashboard shows every figure, and
+// the memory all that takes. Each figure is printed next to its floor, the same result reached the
+// plainest way in the same run, and its goal. Every figure comes from a fresh process (this program
+// started again with --child), so each starts cold and has its own peak memory; the load of the machine
+// is printed with each, since other work on it slows every figure.
 //
 //   bench_AppScaleBench            every figure
 //   bench_AppScaleBench --quick    the small shops only
@@ -22,7 +22,7 @@
 #include "platform/core/ProviderScope.h"
 #include "support/IdleTimer.h"
 #include "support/Memory.h"
-#include "support/PlainCustomerList.h"
+#include "support/PlainList.h"
 #include "support/PlainDashboard.h"
 #include "support/ShopFile.h"
 #include "ui/models/TileListView.h"
@@ -136,13 +136,33 @@ void customerList(int argc, char** argv, int customers, int orders) {
 
 void plainCustomerList(int argc, char** argv, const QString& path) {
     QApplication app(argc, argv);
-    std::unique_ptr<PlainCustomerList> window;
+    std::unique_ptr<PlainList> window;
     say("open", msUntilIdle([&] {
-            window = std::make_unique<PlainCustomerList>(path);
+            window = std::make_unique<PlainList>(path, "SELECT full_name FROM customers;");
             window->show();
         }));
     say("keystroke", msUntilIdle([&] { window->filter(QStringLiteral("9")); }));
     say("clear", msUntilIdle([&] { window->filter(QString()); }));
+    endChild();
+}
+
+void orderList(int argc, char** argv, int orders) {
+    TavroselApplication app(argc, argv);
+    RunningProgram program(orders);
+    say("open", msUntilIdle([&] { program.router().go(QStringLiteral("/orders")); }));
+    if (!program.find<QWidget>("orderCards")) {
+        qFatal("The orders list did not open.");
+    }
+    endChild();
+}
+
+void plainOrderList(int argc, char** argv, const QString& path) {
+    QApplication app(argc, argv);
+    std::unique_ptr<PlainList> window;
+    say("open", msUntilIdle([&] {
+            window = std::make_unique<PlainList>(path, "SELECT garment_type FROM orders ORDER BY due_date;");
+            window->show();
+        }));
     endChild();
 }
 
@@ -184,6 +204,10 @@ int runChild(int argc, char** argv) {
         customerList(argc, argv, customers, orders);
     } else if (scenario == QLatin1String("plain-customers")) {
         plainCustomerList(argc, argv, path);
+    } else if (scenario == QLatin1String("orders")) {
+        orderList(argc, argv, orders);
+    } else if (scenario == QLatin1String("plain-orders")) {
+        plainOrderList(argc, argv, path);
     } else if (scenario == QLatin1String("save")) {
         savePause(argc, argv, orders);
     }
@@ -308,6 +332,13 @@ void measureCustomerList(const Shop& shop) {
           "B", "well under 1,000 B");
 }
 
+void measureOrderList(const Shop& shop) {
+    Figures program = runChild(QStringLiteral("orders"), shop);
+    Figures plain = runChild(QStringLiteral("plain-orders"), shop);
+    print(QStringLiteral("open the orders list, %L1 orders").arg(shop.orders), program["open"], plain["open"],
+          "ms", "150 ms");
+}
+
 void measureSave(const Shop& shop) {
     Figures program = runChild(QStringLiteral("save"), shop);
     const QString size = QStringLiteral("%L1 orders").arg(shop.orders);
@@ -350,6 +381,7 @@ int main(int argc, char** argv) {
     std::printf("%-52s %12s  %14s  %6s  %-27s %s\n", "", "figure", "floor", "ratio", "goal", "load");
     measureCustomerList(small);
     measureCustomerList(medium);
+    measureOrderList(medium);
     measureSave(medium);
     measureColdStart(medium, 5);
     if (!quick) {

@@ -1,4 +1,4 @@
-#include "support/PlainCustomerList.h"
+#include "support/PlainList.h"
 
 #include <QListView>
 #include <QSortFilterProxyModel>
@@ -7,12 +7,12 @@
 
 #include <sqlite3.h>
 
-PlainCustomerList::PlainCustomerList(const QString& path) {
+PlainList::PlainList(const QString& path, const char* sql) {
     QStringList names;
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT full_name FROM customers;", -1, &statement, nullptr);
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     while (sqlite3_step(statement) == SQLITE_ROW) {
         names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     }
@@ -29,6 +29,6 @@ PlainCustomerList::PlainCustomerList(const QString& path) {
     resize(1200, 800);
 }
 
-void PlainCustomerList::filter(const QString& text) {
+void PlainList::filter(const QString& text) {
     filtered_->setFilterFixedString(text);
 }
