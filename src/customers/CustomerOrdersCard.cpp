@@ -90,8 +90,9 @@ void CustomerOrdersCard::showOrders(const SharedRows<OrderItem>& items, bool fai
         auto* tile = new CustomerOrderTile(order, itemsByOrder.value(order.id), labels, today, this);
         connect(tile, &CustomerOrderTile::openRequested, this,
                 [this, order, labels] { editOrder(order, labels); });
-        connect(tile, &CustomerOrderTile::actionsRequested, this,
-                [this, order] { startTask(showCustomerOrderActions(scope_, order, this)); });
+        connect(tile, &CustomerOrderTile::actionsRequested, this, [this, order](const QPoint& at) {
+            startTask(showCustomerOrderActions(scope_, order, customerName_.value_or(QString()), at, this));
+        });
         tiles_->addWidget(tile);
     }
 }
