@@ -1,4 +1,5 @@
 #include "platform/TavroselApplication.h"
+#include "support/FakeSecretStore.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     }
 
     TavroselApplication app(argc, argv);
+    // No test reaches the system keychain; a test that looks at secrets installs its own store.
+    FakeSecretStore secrets;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

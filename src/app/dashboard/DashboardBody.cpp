@@ -30,7 +30,8 @@ DashboardBody::DashboardBody(QWidget* parent) : QScrollArea(parent) {
 }
 
 void DashboardBody::showSnapshot(const DashboardSnapshot& snapshot, const Greeting& greeting, const QString& localeName) {
-    greeting_->showGreeting(greeting.text, greeting.name, greeting.businessName);
+    greeting_->showGreeting(greeting.text, greeting.name, greeting.businessName, greeting.avatarFilePath,
+                            greeting.photoUrl);
     orders_->showSnapshot(snapshot);
     finance_->showSnapshot(snapshot);
     charts_->showSnapshot(snapshot, localeName);

@@ -22,6 +22,9 @@ public:
         QString text;
         std::optional<QString> name;
         QString businessName;
+        // The account's picture: the cached avatar file, else the photo address.
+        QString avatarFilePath;
+        QString photoUrl;
     };
 
     void showSnapshot(const DashboardSnapshot& snapshot, const Greeting& greeting, const QString& localeName);

@@ -30,9 +30,11 @@ GreetingHeader::GreetingHeader(QWidget* parent)
 }
 
 void GreetingHeader::showGreeting(const QString& greeting, const std::optional<QString>& name,
-                                  const QString& businessName) {
+                                  const QString& businessName, const QString& avatarFilePath,
+                                  const QString& photoUrl) {
     greeting_->setText(greeting);
     name_->setText(name.value_or(QString()));
     name_->setVisible(name.has_value());
     avatar_->setBusinessName(businessName);
+    avatar_->setPhoto(avatarFilePath, photoUrl);
 }

@@ -13,7 +13,8 @@ class GreetingHeader : public QWidget {
 public:
     explicit GreetingHeader(QWidget* parent);
 
-    void showGreeting(const QString& greeting, const std::optional<QString>& name, const QString& businessName);
+    void showGreeting(const QString& greeting, const std::optional<QString>& name, const QString& businessName,
+                      const QString& avatarFilePath, const QString& photoUrl);
 
 private:
     QLabel* greeting_;

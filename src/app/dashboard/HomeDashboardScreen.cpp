@@ -6,6 +6,9 @@
 #include "app/dashboard/Greeting.h"
 #include "app/dashboard/MonthName.h"
 #include "app/dashboard/WeekBreakdownSheet.h"
+#include "data/OrdersRepository.h"
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/GoogleAuthController.h"
 #include "data/RepositoryProviders.h"
 #include "platform/SnackbarHost.h"
 #include "platform/TaskRunner.h"
@@ -17,7 +20,8 @@
 
 #include <QVBoxLayout>
 
-HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope_(scope) {
+HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent)
+    : QWidget(parent), scope_(scope) {
     setObjectName(QStringLiteral("homeDashboardScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -38,42 +42,49 @@ HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent) 
 
     // The figures of no orders until the first rows arrive; there is nothing to wait for on screen.
     rebuild();
-    watchOrders();
+    OrdersRepository& orders = scope_.read(ordersRepositoryProvider);
+    follow(orders.watchAllOrders(this), orders_);
+    follow(orders.watchAllItems(this), items_);
+    watchAccount();
 }
 
-void HomeDashboardScreen::watchOrders() {
-    LiveQuery<Order>* query = scope_.read(ordersRepositoryProvider).watchAllOrders(this);
+// The link state and the cached profile name the user and give the avatar its picture.
+void HomeDashboardScreen::watchAccount() {
+    scope_.listen(googleAuthProvider, this, std::function<void(GoogleAuthController&)>([this](GoogleAuthController& auth) {
+                      link_ = auth.state();
+                      rebuild();
+                  }));
+    scope_.listen(cachedGoogleProfileProvider, this,
+                  std::function<void(CachedGoogleProfileController&)>([this](CachedGoogleProfileController& profile) {
+                      cachedProfile_ = profile.state();
+                      rebuild();
+                  }));
+}
+
+template <class Row>
+void HomeDashboardScreen::follow(LiveQuery<Row>* query, SharedRows<Row>& rows) {
     query->listen(
-        [this](const SharedRows<Order>& orders) {
-            orders_ = orders.toVector();
-            watchItems();
-            rebuild();
+        [this, &rows](const SharedRows<Row>& delivered) {
+            rows = delivered;
+            rebuildSoon();
         },
-        [this](std::exception_ptr) {
-            orders_.clear();
-            watchItems();
-            rebuild();
+        [this, &rows](std::exception_ptr) {
+            rows = {};
+            rebuildSoon();
         });
 }
 
-void HomeDashboardScreen::watchItems() {
-    // A new query for the new order ids; the items delivered last stay in use until it answers.
-    delete itemsQuery_.data();
-    std::vector<std::int64_t> ids;
-    ids.reserve(orders_.size());
-    for (const Order& order : orders_) {
-        ids.push_back(order.id);
+void HomeDashboardScreen::rebuildSoon() {
+    if (std::exchange(rebuildQueued_, true)) {
+        return;
     }
-    itemsQuery_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrders(this, ids);
-    itemsQuery_->listen(
-        [this](const SharedRows<OrderItem>& items) {
-            items_ = items.toVector();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rebuildQueued_ = false;
             rebuild();
         },
-        [this](std::exception_ptr) {
-            items_.clear();
-            rebuild();
-        });
+        Qt::QueuedConnection);
 }
 
 QString HomeDashboardScreen::localeName() const {
@@ -85,9 +96,14 @@ void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
     snapshot_ = makeDashboardSnapshot(orders_, items_, selection_, now.date(), locale);
-    // The business name and the linked account's name join the greeting with the invoice settings and
-    // the Google account link.
-    body_->showSnapshot(snapshot_, {greetingForHour(now.time().hour(), isMalay(this)), std::nullopt, QString()}, locale);
+    // The business name joins the greeting with the invoice settings.
+    const QString businessName;
+    const GoogleAccountInfo* account = link_.account();
+    const std::optional<QString> photoUrl = account && account->photoUrl ? account->photoUrl : cachedProfile_.photoUrl;
+    body_->showSnapshot(snapshot_,
+                        {greetingForHour(now.time().hour(), isMalay(this)), greetingName(businessName, link_, cachedProfile_),
+                         businessName, cachedProfile_.avatarFilePath.value_or(QString()), photoUrl.value_or(QString())},
+                        locale);
 }
 
 void HomeDashboardScreen::setSelectedYear(int year) {
@@ -108,7 +124,8 @@ void HomeDashboardScreen::setReportMode(AnalyticsReportMode mode) {
 void HomeDashboardScreen::selectMonthFromChart(int monthIndex) {
     setSelectedMonthIndex(monthIndex);
     const QString month = monthName(QDate(snapshot_.year, monthIndex + 1, 1), localeName(), false);
-    showSnackbar(this, month + QStringLiteral(": ") + QString::number(snapshot_.stats.collectedCountByMonth[monthIndex]) +
+    showSnackbar(this, month + QStringLiteral(": ") +
+                           QString::number(snapshot_.stats.collectedCountByMonth[monthIndex]) +
                            pickText(this, QStringLiteral(" sales"), QStringLiteral(" kutipan")));
 }
 

@@ -1,5 +1,8 @@
 #include "app/settings/ResetAppProviders.h"
 
+#include "cloud/drive/DriveStorageService.h"
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/GoogleAuthController.h"
 #include "directory/referral/CachedReferralNotifier.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/preferences/LocaleNotifier.h"
@@ -14,6 +17,9 @@ const ProviderBase* const resetProviders[] = {
     &themeModeProvider,
     &localeProvider,
     &measurementUnitProvider,
+    &googleAuthProvider,
+    &cachedGoogleProfileProvider,
+    &driveStorageServiceProvider,
     &cachedReferralProvider,
 };
 

@@ -8,6 +8,7 @@
 #include "app/shell/StartupRedirect.h"
 #include "app/shell/StartupScreen.h"
 #include "app/support/SupportScreen.h"
+#include "cloud/google/AccountScreen.h"
 #include "customers/CustomerDetailScreen.h"
 #include "customers/CustomersScreen.h"
 
@@ -37,6 +38,8 @@ RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope
              return guardedPage(new CustomerDetailScreen(scope, match.intParam(QStringLiteral("customerId")),
                                                          match.queryParam(QStringLiteral("name")), host));
          }},
+        {QStringLiteral("/account"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new AccountScreen(scope, host)); }},
         {QStringLiteral("/settings"),
          [&scope, host](const RouteMatch&) { return guardedPage(new SettingsScreen(scope, host)); }},
         {QStringLiteral("/about"),

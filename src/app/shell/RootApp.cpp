@@ -3,6 +3,9 @@
 #include "app/errors/ErrorReportOffer.h"
 #include "app/shell/AppRoutes.h"
 #include "app/shell/AppStartupState.h"
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/DrawerAccountOfLink.h"
+#include "cloud/google/GoogleAuthController.h"
 #include "platform/Router.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
@@ -33,6 +36,10 @@ RootApp::RootApp(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope
 }
 
 RootApp::~RootApp() = default;
+
+DrawerAccount RootApp::drawerAccount() const {
+    return drawerAccountOf(scope_.read(googleAuthProvider).state(), scope_.read(cachedGoogleProfileProvider).state());
+}
 
 void RootApp::rebuild() {
     AppTheme::apply(*qApp, colorsForThemeMode(scope_.read(themeModeProvider).state()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/l10n/LocalizationHost.h"
+#include "ui/navigation/DrawerAccountHost.h"
 
 #include <QWidget>
 
@@ -14,13 +15,15 @@ class Router;
 // The routed application: follows the start-up state, the theme mode and the language, and builds a
 // new route table whenever one of them changes (which brings the user back to "/"). Captured error
 // reports are offered to the user for as long as it lives.
-class RootApp : public QWidget, public LocalizationHost {
+class RootApp : public QWidget, public LocalizationHost, public DrawerAccountHost {
     Q_OBJECT
 public:
     RootApp(ProviderScope& scope, QWidget* parent);
     ~RootApp() override;
 
     const AppLocalizations* localizations() const override { return localizations_.get(); }
+    // The linked Google account, else the cached profile.
+    DrawerAccount drawerAccount() const override;
     Router* router() const { return router_; }
 
 private:

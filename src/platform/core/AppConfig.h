@@ -22,8 +22,8 @@ struct AppConfig {
     QString googleTokenUrl = QStringLiteral("https://oauth2.googleapis.com/token");
     QString googleRevokeUrl = QStringLiteral("https://oauth2.googleapis.com/revoke");
     QString googleUserInfoUrl = QStringLiteral("https://openidconnect.googleapis.com/v1/userinfo");
-    QString driveApiBaseUrl = QStringLiteral("https://www.googleapis.com/drive/v3");
-    QString driveUploadBaseUrl = QStringLiteral("https://www.googleapis.com/upload/drive/v3");
+    // The origin of Google's Drive API; the program adds "/drive/v3/…" and "/upload/drive/v3/…".
+    QString driveApiOrigin = QStringLiteral("https://www.googleapis.com");
     // Tiles are fetched from here + "/{z}/{x}/{y}.png".
     QString tileServerBaseUrl = QStringLiteral("https://tile.openstreetmap.org");
     // The geocoder's origin; its search is at "/search".

@@ -6,6 +6,7 @@
 #include "platform/core/AppPackageInfo.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/DrawerAccountHost.h"
 #include "ui/navigation/DrawerProfileHeader.h"
 #include "ui/navigation/Navigation.h"
 #include "ui/preferences/ThemeModeNotifier.h"
@@ -37,7 +38,8 @@ struct DrawerEntry {
 const DrawerEntry entries[] = {
     {"drawerHome", "dashboard", "Tavrosel", "Tavrosel", "/", false},
     {"drawerCustomers", "people", "Customers", "Pelanggan", "/customers", false},
-    {"drawerSettings", "settings", "Settings", "Tetapan", "/settings", true},
+    {"drawerAccount", "person", "Account", "Profil", "/account", true},
+    {"drawerSettings", "settings", "Settings", "Tetapan", "/settings", false},
     {"drawerAbout", "info_outline", "About", "Tentang", "/about", false},
     {"drawerSupport", "help_outline", "Support", "Bantuan", "/support", false},
 };
@@ -51,6 +53,12 @@ QPushButton* entryButton(const DrawerEntry& entry, const AppLocalizations& l10n,
                             MenuEntryShape::pill, parent);
     button->setObjectName(QString::fromLatin1(entry.objectName));
     return button;
+}
+
+DrawerProfileHeader* profileHeader(QWidget* parent) {
+    const DrawerAccountHost* host = DrawerAccountHost::of(parent);
+    const DrawerAccount account = host ? host->drawerAccount() : DrawerAccount{};
+    return new DrawerProfileHeader(account.name, account.email, parent);
 }
 
 }  // namespace
@@ -69,8 +77,7 @@ AppDrawer::AppDrawer(ProviderScope& scope, QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // The linked account's name and e-mail join the header with the Google account link.
-    layout->addWidget(new DrawerProfileHeader(QString(), QString(), this));
+    layout->addWidget(profileHeader(this));
     layout->addWidget(makeDivider(this));
 
     auto* list = new QWidget(this);

@@ -1,0 +1,25 @@
+#include "cloud/drive/DriveHealthLine.h"
+
+#include "platform/core/ExceptionMessage.h"
+
+DriveHealthLine driveHealthLine(const AsyncValue<DriveHealthStatus>& health, bool malay) {
+    const auto pick = [malay](const char* english, const char* malayText) {
+        return QString::fromUtf8(malay ? malayText : english);
+    };
+    if (health.hasError()) {
+        return {pick("Drive error: ", "Ralat Drive: ") + exceptionMessage(health.error()), QColor(255, 82, 82)};
+    }
+    if (!health.hasValue()) {
+        return {pick("Checking Drive status...", "Menyemak status Drive..."), {}};
+    }
+    const DriveHealthStatus& status = health.value();
+    if (!status.isLinked) {
+        return {pick("Google Drive is not linked.", "Google Drive belum dipaut."), {}};
+    }
+    if (status.isReachable) {
+        return {pick("Drive linked and healthy.", "Drive dipaut dan berfungsi dengan baik."), {}};
+    }
+    return {pick("Drive linked but currently unavailable.", "Drive dipaut tetapi tidak tersedia buat masa ini.") +
+                u'\n' + status.lastError.value_or(QString()),
+            QColor(255, 220, 201)};
+}

@@ -1,0 +1,144 @@
+#include "cloud/drive/DriveStorageService.h"
+
+#include "cloud/drive/DriveClient.h"
+#include "cloud/google/GoogleSignInService.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/ProviderScope.h"
+
+// The service may be disposed (the local data wipe) while one of its flows waits for Drive, so no
+// flow touches the service after its first wait: each takes the client and the cache with it.
+
+namespace {
+
+const QString selectedRootKey = QStringLiteral("drive.selected_root_folder_id");
+const QString settingsFileName = QStringLiteral("settings.json");
+
+QStringList idsOf(const std::vector<DriveFileSummary>& files) {
+    QStringList ids;
+    for (const DriveFileSummary& file : files) {
+        ids.append(file.id);
+    }
+    return ids;
+}
+
+}  // namespace
+
+const Provider<DriveStorageService> driveStorageServiceProvider{
+    "driveStorageServiceProvider", [](ProviderScope& scope) {
+        return std::make_unique<DriveStorageService>(scope.watch(driveClientProvider),
+                                                     scope.watch(googleSignInServiceProvider));
+    }};
+
+DriveStorageService::DriveStorageService(DriveClient& client, GoogleSignInService& signIn)
+    : client_(client), signIn_(signIn) {}
+
+QCoro::Task<DriveAppFolders> DriveStorageService::resolveFolders() {
+    DriveClient& client = client_;
+    GoogleSignInService& signIn = signIn_;
+    const FolderCache cache = cache_;
+    const std::optional<QString> chosen = selectedRootFolderId();
+
+    const std::optional<GoogleAccountInfo> account = co_await signIn.currentAccount();
+    const QString accountEmail = account ? account->email : QString();
+    if (*cache && (*cache)->accountEmail == accountEmail) {
+        // A copy: QCoro's co_return moves from a named lvalue, which would empty the cache.
+        const DriveAppFolders remembered = (*cache)->folders;
+        co_return remembered;
+    }
+    const QString root = co_await resolveRoot(client, chosen);
+    const QString images = co_await client.findOrCreateFolder(QStringLiteral("images"), root);
+    const QString backups = co_await client.findOrCreateFolder(QStringLiteral("backups"), root);
+    const DriveAppFolders folders{root, images, backups};
+    *cache = Remembered{accountEmail, folders};
+    co_return folders;
+}
+
+// The chosen folder while it exists (missing or in the trash: the automatic choice, and the
+// preference stays as it is); no marker is added to a chosen folder.
+QCoro::Task<QString> DriveStorageService::resolveRoot(DriveClient& client, std::optional<QString> chosen) {
+    if (chosen) {
+        const bool exists = co_await client.fileExists(*chosen);
+        if (exists) {
+            co_return *chosen;
+        }
+    }
+    co_return co_await client.findOrCreateFolder(DriveClient::rootFolderName, std::nullopt);
+}
+
+std::optional<QString> DriveStorageService::selectedRootFolderId() const {
+    const std::optional<QString> stored = preferenceStore().getString(selectedRootKey);
+    return stored && !stored->trimmed().isEmpty() ? stored : std::nullopt;
+}
+
+// A new cache rather than an emptied one: a resolution still running fills the old one.
+void DriveStorageService::setSelectedRootFolder(const QString& folderId) {
+    preferenceStore().setString(selectedRootKey, folderId);
+    cache_ = std::make_shared<std::optional<Remembered>>();
+}
+
+void DriveStorageService::clearSelectedRootFolder() {
+    preferenceStore().remove(selectedRootKey);
+    cache_ = std::make_shared<std::optional<Remembered>>();
+}
+
+QCoro::Task<std::vector<DriveFileSummary>> DriveStorageService::listBackups() {
+    DriveClient& client = client_;
+    const DriveAppFolders folders = co_await resolveFolders();
+    co_return co_await client.listFolder(folders.backupsFolderId);
+}
+
+QCoro::Task<QString> DriveStorageService::uploadToBackups(QByteArray bytes, QString fileName) {
+    DriveClient& client = client_;
+    const DriveAppFolders folders = co_await resolveFolders();
+    co_return co_await client.uploadFile(bytes, QStringLiteral("application/octet-stream"), fileName,
+                                         folders.backupsFolderId);
+}
+
+QCoro::Task<QString> DriveStorageService::uploadImage(QByteArray bytes, QString fileName, QString mimeType) {
+    DriveClient& client = client_;
+    const DriveAppFolders folders = co_await resolveFolders();
+    co_return co_await client.uploadFile(bytes, mimeType, fileName, folders.imagesFolderId);
+}
+
+QCoro::Task<std::optional<QByteArray>> DriveStorageService::latestSettings() {
+    DriveClient& client = client_;
+    const DriveAppFolders folders = co_await resolveFolders();
+    std::vector<DriveFileSummary> settings = co_await settingsFiles(client, folders.rootFolderId);
+    if (settings.empty()) {
+        co_return std::nullopt;
+    }
+    sortNewestFirst(settings);
+    co_return co_await client.downloadFile(settings.front().id);
+}
+
+QCoro::Task<> DriveStorageService::replaceSettings(QByteArray bytes) {
+    DriveClient& client = client_;
+    const DriveAppFolders folders = co_await resolveFolders();
+    const std::vector<DriveFileSummary> oldSettings = co_await settingsFiles(client, folders.rootFolderId);
+    co_await client.deleteFiles(idsOf(oldSettings));
+    co_await client.uploadFile(bytes, QStringLiteral("application/json"), settingsFileName, folders.rootFolderId);
+}
+
+QCoro::Task<> DriveStorageService::deleteAllBackups() {
+    DriveClient& client = client_;
+    const DriveAppFolders folders = co_await resolveFolders();
+    const std::vector<DriveFileSummary> backups = co_await client.listFolder(folders.backupsFolderId);
+    co_await client.deleteFiles(idsOf(backups));
+}
+
+QCoro::Task<QByteArray> DriveStorageService::downloadFile(QString fileId) { return client_.downloadFile(fileId); }
+
+QCoro::Task<std::vector<DriveFileSummary>> DriveStorageService::listLegacyBackupFiles() {
+    return client_.listLegacyBackupFiles();
+}
+
+QCoro::Task<std::vector<DriveFileSummary>> DriveStorageService::listRootFolderCandidates() {
+    return client_.listRootFolderCandidates();
+}
+
+// The files named exactly "settings.json" in the root folder.
+QCoro::Task<std::vector<DriveFileSummary>> DriveStorageService::settingsFiles(DriveClient& client, QString rootFolderId) {
+    std::vector<DriveFileSummary> files = co_await client.listFolder(rootFolderId);
+    std::erase_if(files, [](const DriveFileSummary& file) { return file.name != settingsFileName; });
+    co_return files;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "cloud/drive/DriveAppFolders.h"
+#include "cloud/drive/DriveFileSummary.h"
+#include "platform/core/Provider.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class DriveClient;
+class GoogleSignInService;
+
+// The program's layout on the user's Drive: the root folder (the one the user chose, else
+// "Tavrosel" in My Drive's root, marked by ".tavrosel_root"), "images" and "backups" inside it and
+// "settings.json" beside them. The folder ids are remembered for the account that resolved them,
+// until the user chooses another root folder; every failure of DriveClient reaches the caller.
+class DriveStorageService {
+public:
+    DriveStorageService(DriveClient& client, GoogleSignInService& signIn);
+
+    GoogleSignInService& signIn() { return signIn_; }
+
+    // Requests only when nothing is remembered for the current account; remembers only a full success.
+    QCoro::Task<DriveAppFolders> resolveFolders();
+
+    // The preference "drive.selected_root_folder_id" as stored; none when absent or blank.
+    std::optional<QString> selectedRootFolderId() const;
+    void setSelectedRootFolder(const QString& folderId);
+    void clearSelectedRootFolder();
+
+    QCoro::Task<std::vector<DriveFileSummary>> listBackups();
+    QCoro::Task<QString> uploadToBackups(QByteArray bytes, QString fileName);
+    QCoro::Task<QString> uploadImage(QByteArray bytes, QString fileName, QString mimeType);
+    // The newest "settings.json" in the root folder, none when there is none.
+    QCoro::Task<std::optional<QByteArray>> latestSettings();
+    // Deletes every "settings.json" in the root folder, then uploads the new one.
+    QCoro::Task<> replaceSettings(QByteArray bytes);
+    QCoro::Task<> deleteAllBackups();
+    QCoro::Task<QByteArray> downloadFile(QString fileId);
+    QCoro::Task<std::vector<DriveFileSummary>> listLegacyBackupFiles();
+    QCoro::Task<std::vector<DriveFileSummary>> listRootFolderCandidates();
+
+private:
+    struct Remembered {
+        QString accountEmail;
+        DriveAppFolders folders;
+    };
+    // Shared with running resolutions, which may end after the service itself.
+    using FolderCache = std::shared_ptr<std::optional<Remembered>>;
+
+    static QCoro::Task<std::vector<DriveFileSummary>> settingsFiles(DriveClient& client, QString rootFolderId);
+    static QCoro::Task<QString> resolveRoot(DriveClient& client, std::optional<QString> chosen);
+
+    DriveClient& client_;
+    GoogleSignInService& signIn_;
+    FolderCache cache_ = std::make_shared<std::optional<Remembered>>();
+};
+
+extern const Provider<DriveStorageService> driveStorageServiceProvider;

@@ -1,0 +1,23 @@
+#include "cloud/google/AccountScreen.h"
+
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/CardList.h"
+#include "cloud/google/GoogleAccountCard.h"
+
+#include <QVBoxLayout>
+
+AccountScreen::AccountScreen(ProviderScope& scope, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("accountScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::drawer, this);
+    scaffold->setTitle(pickText(parent, QStringLiteral("Account"), QStringLiteral("Akaun")));
+    layout->addWidget(scaffold);
+
+    auto* cards = new CardList(scaffold);
+    cards->add(new GoogleAccountCard(scope, cards->content()));
+    // The directory entry card and the referral card join here, in that order, with the directory
+    // listing and the referral programme.
+    scaffold->setBody(cards);
+}

@@ -1,0 +1,72 @@
+#include "cloud/google/DesktopGoogleSignIn.h"
+
+#include "cloud/google/LoopbackRedirectReceiver.h"
+#include "cloud/google/OAuthPkce.h"
+#include "platform/HttpClient.h"
+#include "platform/UrlLauncher.h"
+#include "platform/core/AppConfig.h"
+#include "platform/core/AppError.h"
+#include "platform/core/PreferenceStore.h"
+
+namespace {
+
+QUrl authorizationAddress(const QStringList& scopes, const OAuthPkce& pkce, const QString& redirectUri,
+                          const std::optional<QString>& loginHint) {
+    HttpQuery query{{QStringLiteral("client_id"), appConfig().googleClientId},
+                    {QStringLiteral("redirect_uri"), redirectUri},
+                    {QStringLiteral("response_type"), QStringLiteral("code")},
+                    {QStringLiteral("scope"), scopes.join(u' ')},
+                    {QStringLiteral("state"), QString::fromLatin1(pkce.state)},
+                    {QStringLiteral("code_challenge"), QString::fromLatin1(pkce.challenge)},
+                    {QStringLiteral("code_challenge_method"), QStringLiteral("S256")},
+                    {QStringLiteral("include_granted_scopes"), QStringLiteral("true")}};
+    if (loginHint) {
+        query.emplaceBack(QStringLiteral("login_hint"), *loginHint);
+    }
+    return HttpClient::address(appConfig().googleAuthorizationUrl, {}, query);
+}
+
+}  // namespace
+
+DesktopGoogleSignIn::DesktopGoogleSignIn(Options options) : options_(options) {}
+
+std::unique_ptr<DesktopGoogleSignIn> DesktopGoogleSignIn::createDefault() {
+    return std::make_unique<DesktopGoogleSignIn>(Options{});
+}
+
+QCoro::Task<std::optional<GoogleTokenGrant>> DesktopGoogleSignIn::authorize(QStringList scopes,
+                                                                            std::optional<QString> loginHint) {
+    if (appConfig().googleClientId.trimmed().isEmpty()) {
+        throw AppError(QStringLiteral("Google sign-in is not set up in this copy of Tavrosel (no client identifier)."));
+    }
+    LoopbackRedirectReceiver receiver;
+    receiver.listen(options_.redirectPort);
+    const QString redirectUri = QStringLiteral("http://127.0.0.1:%1").arg(receiver.port());
+    const OAuthPkce pkce = OAuthPkce::generate();
+    if (!urlLauncher().launch(authorizationAddress(scopes, pkce, redirectUri, loginHint))) {
+        throw AppError(QStringLiteral("The web browser could not be opened for Google sign-in."));
+    }
+    const std::optional<QUrlQuery> redirect = co_await receiver.waitForRedirect(options_.browserTimeLimit);
+    if (!redirect) {
+        throw AppError(QStringLiteral("Google sign-in timed out waiting for the browser."));
+    }
+    if (redirect->queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != QString::fromLatin1(pkce.state)) {
+        throw AppError(QStringLiteral("Google sign-in failed: the answer did not belong to this sign-in."));
+    }
+    const QString error = redirect->queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
+    if (error == QLatin1String("access_denied")) {
+        co_return std::nullopt;
+    }
+    const QString code = redirect->queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+    if (!error.isEmpty() || code.isEmpty()) {
+        throw AppError(QStringLiteral("Google sign-in failed: %1").arg(error.isEmpty() ? QStringLiteral("no code") : error));
+    }
+    co_return co_await api_.exchangeCode(code, pkce.verifier, redirectUri);
+}
+
+QCoro::Task<> registerDesktopGoogleSignIn() {
+    preferenceStore();
+    GoogleTokenStore& tokens = desktopGoogleSignIn().tokenStore();
+    co_await tokens.adoptClearTextEntries();
+    co_await tokens.remove(QStringLiteral("refreshToken"));
+}

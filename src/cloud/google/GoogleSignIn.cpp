@@ -1,0 +1,147 @@
+#include "cloud/google/GoogleSignIn.h"
+
+#include "cloud/google/DesktopGoogleSignIn.h"
+#include "platform/core/Clock.h"
+
+namespace {
+
+const QStringList signInScopes{QStringLiteral("openid"), QStringLiteral("email"), QStringLiteral("profile")};
+
+const QString accessTokenEntry = QStringLiteral("accessToken");
+const QString expiresAtEntry = QStringLiteral("expiresAt");
+const QString refreshTokenEntry = QStringLiteral("refreshToken");
+const QString idTokenEntry = QStringLiteral("idToken");
+const QString scopesEntry = QStringLiteral("scopes");
+const QString allEntries[] = {accessTokenEntry, expiresAtEntry, refreshTokenEntry, idTokenEntry, scopesEntry};
+
+// An access token this close to its end is renewed rather than sent.
+constexpr qint64 expiryMarginSeconds = 60;
+
+}  // namespace
+
+const Provider<GoogleSignIn> googleSignInProvider{
+    "googleSignInProvider", [](ProviderScope&) { return std::make_unique<GoogleSignIn>(desktopGoogleSignIn()); }};
+
+GoogleSignIn::GoogleSignIn(DesktopGoogleSignIn& platform) : platform_(platform) {}
+
+QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signInSilently() {
+    try {
+        const std::optional<QString> token = co_await validAccessToken();
+        if (token) {
+            currentUser_ = co_await platform_.api().fetchAccount(*token);
+        }
+        co_return token ? currentUser_ : std::nullopt;
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signIn() { co_return co_await signInWith(signInScopes); }
+
+QCoro::Task<> GoogleSignIn::disconnect() {
+    GoogleTokenStore& tokens = platform_.tokenStore();
+    std::optional<QString> token = co_await tokens.read(refreshTokenEntry);
+    if (!token) {
+        token = co_await tokens.read(accessTokenEntry);
+    }
+    if (token) {
+        co_await platform_.api().revoke(*token);
+    }
+    for (const QString& entry : allEntries) {
+        co_await tokens.remove(entry);
+    }
+    currentUser_.reset();
+}
+
+QCoro::Task<bool> GoogleSignIn::requestScopes(QStringList scopes) {
+    const auto allGranted = [&](const QStringList& granted) {
+        return std::all_of(scopes.begin(), scopes.end(), [&](const QString& scope) { return granted.contains(scope); });
+    };
+    const QStringList granted = co_await grantedScopes();
+    if (allGranted(granted)) {
+        co_return true;
+    }
+    const std::optional<GoogleAccountInfo> account = co_await signInWith(signInScopes + scopes);
+    if (!account) {
+        co_return false;
+    }
+    const QStringList grantedNow = co_await grantedScopes();
+    co_return allGranted(grantedNow);
+}
+
+QCoro::Task<std::optional<HttpHeaders>> GoogleSignIn::authHeaders() {
+    if (!currentUser_) {
+        const std::optional<GoogleAccountInfo> account = co_await signInSilently();
+        if (!account) {
+            co_return std::nullopt;
+        }
+    }
+    const std::optional<QString> token = co_await validAccessToken();
+    if (!token) {
+        currentUser_.reset();
+        co_return std::nullopt;
+    }
+    co_return HttpHeaders{{"Authorization", "Bearer " + token->toUtf8()}, {"X-Goog-AuthUser", "0"}};
+}
+
+QCoro::Task<std::optional<QString>> GoogleSignIn::validAccessToken() {
+    GoogleTokenStore& tokens = platform_.tokenStore();
+    const std::optional<QString> token = co_await tokens.read(accessTokenEntry);
+    const std::optional<QString> expiresAt = co_await tokens.read(expiresAtEntry);
+    const qint64 now = appClock().now().toSecsSinceEpoch();
+    if (token && expiresAt && expiresAt->toLongLong() / 1000 > now + expiryMarginSeconds) {
+        co_return token;
+    }
+    const std::optional<QString> refreshToken = co_await tokens.read(refreshTokenEntry);
+    if (!refreshToken) {
+        co_return std::nullopt;
+    }
+    std::optional<GoogleTokenGrant> renewed = co_await platform_.api().refresh(*refreshToken);
+    if (!renewed) {
+        co_await tokens.remove(refreshTokenEntry);
+        co_return std::nullopt;
+    }
+    // A renewal keeps the refresh token it was given when the answer brings no new one.
+    if (!renewed->refreshToken) {
+        renewed->refreshToken = refreshToken;
+    }
+    co_await keep(*renewed);
+    co_return renewed->accessToken;
+}
+
+QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signInWith(QStringList scopes) {
+    const std::optional<QString> hint = currentUser_ ? std::optional(currentUser_->email) : std::nullopt;
+    const std::optional<GoogleTokenGrant> grant = co_await platform_.authorize(scopes, hint);
+    if (!grant) {
+        co_return std::nullopt;
+    }
+    const GoogleAccountInfo account = co_await platform_.api().fetchAccount(grant->accessToken);
+    co_await keep(*grant);
+    currentUser_ = account;
+    co_return account;
+}
+
+QCoro::Task<> GoogleSignIn::keep(const GoogleTokenGrant& grant) {
+    GoogleTokenStore& tokens = platform_.tokenStore();
+    co_await tokens.write(accessTokenEntry, grant.accessToken);
+    co_await tokens.write(expiresAtEntry, QString::number(grant.expiresAt.toMSecsSinceEpoch()));
+    // A renewal's answer may leave the scopes out; they are then those granted before.
+    if (!grant.scopes.isEmpty()) {
+        co_await tokens.write(scopesEntry, grant.scopes.join(u' '));
+    }
+    co_await keepOrRemove(refreshTokenEntry, grant.refreshToken);
+    co_await keepOrRemove(idTokenEntry, grant.idToken);
+}
+
+QCoro::Task<> GoogleSignIn::keepOrRemove(QString entry, std::optional<QString> value) {
+    if (value) {
+        co_await platform_.tokenStore().write(entry, *value);
+    } else {
+        co_await platform_.tokenStore().remove(entry);
+    }
+}
+
+QCoro::Task<QStringList> GoogleSignIn::grantedScopes() {
+    const std::optional<QString> scopes = co_await platform_.tokenStore().read(scopesEntry);
+    co_return scopes.value_or(QString()).split(u' ', Qt::SkipEmptyParts);
+}

@@ -1,0 +1,4 @@
+#include "platform/HttpClientProvider.h"
+
+const Provider<HttpClient> httpClientProvider{"httpClientProvider",
+                                              [](ProviderScope&) { return std::make_unique<HttpClient>(); }};

@@ -1,0 +1,111 @@
+#include "app/dashboard/GreetingAvatar.h"
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/GoogleAccountCard.h"
+#include "support/FakeGoogleSignIn.h"
+#include "support/TestApp.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Texts {
+    QString localeCode;
+    QString notLinked;
+    QString linkedAs;
+    QString error;
+    QString link;
+    QString relink;
+    QString unlink;
+};
+
+const Texts english{"en", "Not linked", "Linked as ", "Error: ", "Link Google Drive", "Relink Google Drive", "Unlink"};
+const Texts malay{"ms", "Tidak dipaut", "Dipaut sebagai ", "Ralat: ", "Paut Google Drive", "Paut semula Google Drive",
+                  "Nyahpaut"};
+
+class AccountScreenTest : public ::testing::Test {
+protected:
+    void openAccount(const QString& localeCode) {
+        app.preferences().store().setString("app_locale_code", localeCode);
+        app.start();
+        app.router().go("/account");
+        ASSERT_TRUE(app.waitForLocation("/account"));
+    }
+
+    QLabel* status() { return app.find<QLabel>("googleAccountStatus"); }
+    QPushButton* linkButton() { return app.find<QPushButton>("googleLinkButton"); }
+    QPushButton* unlinkButton() { return app.find<QPushButton>("googleUnlinkButton"); }
+    bool statusBecomes(const QString& text) {
+        return TestApp::waitUntil([&] { return status() && status()->text() == text; }, 10000);
+    }
+
+    FakeGoogleSignIn signIn;
+    TestApp app;
+};
+
+class AccountScreenLanguages : public AccountScreenTest, public ::testing::WithParamInterface<Texts> {};
+
+TEST_P(AccountScreenLanguages, TheGoogleCardFollowsALinkAndAnUnlink) {
+    const Texts& texts = GetParam();
+    openAccount(texts.localeCode);
+    ASSERT_NE(app.window().findChild<GoogleAccountCard*>(), nullptr);
+    EXPECT_EQ(status()->text(), texts.notLinked);
+    EXPECT_EQ(linkButton()->text(), texts.link);
+    EXPECT_TRUE(linkButton()->isEnabled());
+    EXPECT_TRUE(unlinkButton()->isHidden());
+
+    linkButton()->click();
+    ASSERT_TRUE(statusBecomes(texts.linkedAs + "siti@kedaijahit.my"));
+    EXPECT_EQ(linkButton()->text(), texts.relink);
+    EXPECT_TRUE(linkButton()->isEnabled());
+    EXPECT_FALSE(unlinkButton()->isHidden());
+    EXPECT_EQ(unlinkButton()->text(), texts.unlink);
+
+    unlinkButton()->click();
+    ASSERT_TRUE(statusBecomes(texts.notLinked));
+    EXPECT_TRUE(unlinkButton()->isHidden());
+    EXPECT_EQ(linkButton()->text(), texts.link);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, AccountScreenLanguages, ::testing::Values(english, malay),
+                         [](const auto& info) { return info.param.localeCode.toStdString(); });
+
+TEST_F(AccountScreenTest, AFailedLinkShowsItsErrorAndLetsTheUserTryAgain) {
+    signIn.google.setChoice(FakeGoogleOAuthServer::Choice::forgeState);
+    openAccount("en");
+
+    linkButton()->click();
+    ASSERT_TRUE(TestApp::waitUntil([&] { return status()->text().startsWith("Error: Google sign-in failed"); }));
+    EXPECT_TRUE(linkButton()->isEnabled());
+    EXPECT_EQ(linkButton()->text(), english.link);
+    EXPECT_TRUE(unlinkButton()->isHidden());
+}
+
+TEST_F(AccountScreenTest, TheDrawerLeadsHereAndTheLinkedAccountNamesTheUserInTheDrawerAndOnTheDashboard) {
+    openAccount("en");
+    linkButton()->click();
+    ASSERT_TRUE(statusBecomes("Linked as siti@kedaijahit.my"));
+    ASSERT_TRUE(TestApp::waitUntil(
+        [&] { return app.scope().read(cachedGoogleProfileProvider).state().avatarFilePath.has_value(); }));
+
+    app.router().go("/");
+    ASSERT_TRUE(app.waitForLocation("/"));
+    auto* name = app.find<QLabel>("greetingName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Siti Aminah");
+    EXPECT_TRUE(app.find<GreetingAvatar>("greetingAvatar")->hasPicture());
+
+    app.find<QToolButton>("appBarMenu")->click();
+    QPushButton* accountEntry = nullptr;
+    ASSERT_TRUE(TestApp::waitUntil([&] { return (accountEntry = app.find<QPushButton>("drawerAccount")) != nullptr; }));
+    EXPECT_EQ(app.find<QLabel>("drawerHeaderName")->text(), "Siti Aminah");
+    EXPECT_EQ(app.find<QLabel>("drawerHeaderSubtitle")->text(), "siti@kedaijahit.my");
+    EXPECT_EQ(accountEntry->text(), "Account");
+    accountEntry->click();
+    EXPECT_TRUE(app.waitForLocation("/account"));
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/GoogleAuthController.h"
+#include "cloud/google/GoogleSignInService.h"
+#include "cloud/google/GoogleTokenStore.h"
+#include "platform/core/ProviderScope.h"
+#include "support/FakeClock.h"
+#include "support/FakeGoogleSignIn.h"
+#include "support/TempAppPaths.h"
+#include "support/TempPreferences.h"
+#include "support/WaitForTask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Choice = FakeGoogleOAuthServer::Choice;
+
+const QString cachedKeys[] = {"cached_google_email", "cached_google_display_name", "cached_google_photo_url",
+                              "cached_google_avatar_file_path"};
+
+// A query parameter of the address the browser was sent to, decoded as a form value ("+" a blank).
+QString param(const QUrl& address, const QString& name) {
+    return QUrlQuery(address.query(QUrl::FullyEncoded).replace(u'+', QStringLiteral("%20")))
+        .queryItemValue(name, QUrl::FullyDecoded);
+}
+
+class GoogleAccountLinkTest : public ::testing::Test {
+protected:
+    GoogleAuthController& auth() { return scope->read(googleAuthProvider); }
+    GoogleSignInService& service() { return scope->read(googleSignInServiceProvider); }
+
+    // A new provider scope is what a restart of the program makes; its link state restores itself.
+    bool restartEndsIn(const GoogleAuthState& expected) {
+        scope = std::make_unique<ProviderScope>();
+        return waitUntil([&] { return auth().state() == expected; });
+    }
+
+    void linkAndWaitForAvatar() {
+        waitForTask(auth().link());
+        ASSERT_TRUE(waitUntil([&] { return preferences.store().contains("cached_google_avatar_file_path"); }));
+    }
+
+    QString avatarPath() const { return QDir(paths.documents()).filePath("cached_google_avatar.jpg"); }
+
+    QString secretKey(const QString& entry) const { return GoogleTokenStore::keyOf(entry); }
+
+    bool tokenRequested() const {
+        for (const auto& request : signIn.google.requests()) {
+            if (request.path == "/token") {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    TempPreferences preferences;
+    TempAppPaths paths;
+    FakeGoogleSignIn signIn;
+    std::unique_ptr<ProviderScope> scope = std::make_unique<ProviderScope>();
+};
+
+TEST_F(GoogleAccountLinkTest, ALinkInTheBrowserEndsLinkedAndCachesTheProfileAndAvatar) {
+    EXPECT_EQ(auth().state(), GoogleAuthState::signedOut());
+    linkAndWaitForAvatar();
+
+    const GoogleAccountInfo expected{"siti@kedaijahit.my", "Siti Aminah", QString::fromStdString(signIn.google.photoUrl())};
+    EXPECT_EQ(auth().state(), GoogleAuthState::linked(expected));
+    EXPECT_EQ(preferences.store().getString("cached_google_email"), "siti@kedaijahit.my");
+    EXPECT_EQ(preferences.store().getString("cached_google_display_name"), "Siti Aminah");
+    EXPECT_EQ(preferences.store().getString("cached_google_photo_url"), expected.photoUrl);
+    EXPECT_EQ(preferences.store().getString("cached_google_avatar_file_path"), avatarPath());
+    QFile avatar(avatarPath());
+    ASSERT_TRUE(avatar.open(QIODevice::ReadOnly));
+    EXPECT_EQ(avatar.readAll().toStdString(), signIn.google.photoBytes());
+    EXPECT_EQ(scope->read(cachedGoogleProfileProvider).state().avatarFilePath, avatarPath());
+
+    // The browser was sent to the authorisation page with a proof key and state, to come back to
+    // 127.0.0.1 only.
+    ASSERT_EQ(signIn.browser.opened.size(), 1);
+    const QUrl asked = signIn.browser.opened[0];
+    EXPECT_EQ(param(asked, "code_challenge_method"), "S256");
+    EXPECT_EQ(param(asked, "code_challenge").size(), 43);
+    EXPECT_FALSE(param(asked, "state").isEmpty());
+    EXPECT_TRUE(param(asked, "redirect_uri").startsWith("http://127.0.0.1:"));
+    EXPECT_EQ(param(asked, "scope"), "openid email profile");
+
+    // The tokens live in the secret store under the token store's key form, nowhere in the
+    // preference file.
+    EXPECT_EQ(signIn.secrets.entries.value(secretKey("accessToken")).toStdString(),
+              signIn.google.currentAccessToken());
+    EXPECT_TRUE(signIn.secrets.entries.contains(
+        QStringLiteral("DataStorage___%1__refreshToken").arg(FakeGoogleOAuthServer::clientId)));
+    QFile preferenceFile(preferences.path());
+    ASSERT_TRUE(preferenceFile.open(QIODevice::ReadOnly));
+    const QByteArray written = preferenceFile.readAll();
+    for (const std::string& token : signIn.google.issuedTokens()) {
+        EXPECT_FALSE(written.contains(QByteArray::fromStdString(token))) << token;
+    }
+}
+
+TEST_F(GoogleAccountLinkTest, DecliningInTheBrowserAfterAnEarlierLinkEndsSignedOutWithoutAMessage) {
+    waitForTask(auth().link());
+    ASSERT_TRUE(auth().state().isLinked());
+    signIn.google.setChoice(Choice::deny);
+
+    waitForTask(auth().link());
+
+    EXPECT_EQ(auth().state(), GoogleAuthState::signedOut());
+}
+
+TEST_F(GoogleAccountLinkTest, AnAnswerWithAnotherStateLinksNothing) {
+    signIn.google.setChoice(Choice::forgeState);
+
+    waitForTask(auth().link());
+
+    EXPECT_EQ(auth().state().kind(), GoogleAuthState::Kind::error);
+    EXPECT_TRUE(auth().state().message().contains("did not belong to this sign-in"));
+    EXPECT_FALSE(tokenRequested());
+    EXPECT_FALSE(preferences.store().contains("cached_google_email"));
+}
+
+TEST_F(GoogleAccountLinkTest, FailuresOfTheLinkEndInTheErrorStateWithAClearText) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* textPart;
+    };
+    const Case cases[] = {
+        {"no client identifier", [&] { signIn.config().googleClientId.clear(); }, "not set up"},
+        {"no browser", [&] { signIn.browser.opens = false; }, "web browser could not be opened"},
+        {"token endpoint down",
+         [&] { signIn.google.script("POST", "/token", {.status = 500, .body = R"({"error":"backend_error"})"}); },
+         "HTTP 500: backend_error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        waitForTask(auth().link());
+        EXPECT_EQ(auth().state().kind(), GoogleAuthState::Kind::error);
+        EXPECT_TRUE(auth().state().message().contains(c.textPart)) << auth().state().message().toStdString();
+        signIn.config() = signIn.google.config();
+        signIn.browser.opens = true;
+    }
+    EXPECT_EQ(signIn.browser.opened.size(), 2);  // not with the client identifier missing
+}
+
+TEST_F(GoogleAccountLinkTest, ABrowserThatNeverAnswersEndsTheLinkAtTheTimeLimit) {
+    FakeGoogleSignIn quick(300ms);
+    quick.browser.visits = false;
+    scope = std::make_unique<ProviderScope>();
+
+    waitForTask(auth().link());
+
+    EXPECT_EQ(auth().state(), GoogleAuthState::error("Google sign-in timed out waiting for the browser."));
+}
+
+TEST_F(GoogleAccountLinkTest, WithoutAKeychainTheLinkHoldsForThisRunOnly) {
+    signIn.secrets.failing = true;
+
+    waitForTask(auth().link());
+    ASSERT_TRUE(auth().state().isLinked());
+    EXPECT_TRUE(waitForTask(service().authHeaders()).has_value());
+    EXPECT_TRUE(signIn.secrets.entries.isEmpty());
+    EXPECT_FALSE(QJsonDocument(preferences.fileContent()).toJson().contains("ya29."));
+}
+
+TEST_F(GoogleAccountLinkTest, ARestartRestoresTheLinkSilentlyWhileATokenIsValidOrRenewable) {
+    FakeClock clock;
+    clock.setNow(QDateTime::currentDateTime());
+    waitForTask(auth().link());
+    ASSERT_TRUE(auth().state().isLinked());
+    const GoogleAuthState linked = auth().state();
+
+    EXPECT_TRUE(restartEndsIn(linked));
+
+    // Two hours on, the access token has expired; the refresh token of this run renews it.
+    clock.advance(2h);
+    EXPECT_TRUE(restartEndsIn(linked));
+
+    // A start removes the refresh token, so once the access token expires the link is gone.
+    waitForTask(registerDesktopGoogleSignIn());
+    clock.advance(2h);
+    EXPECT_TRUE(restartEndsIn(GoogleAuthState::signedOut()));
+    runEventTurns();
+    EXPECT_EQ(auth().state(), GoogleAuthState::signedOut());
+    EXPECT_EQ(signIn.browser.opened.size(), 1);
+}
+
+TEST_F(GoogleAccountLinkTest, StartUpRemovesTheRefreshTokenAndMovesClearTextEntriesIntoTheKeychain) {
+    signIn.secrets.entries[secretKey("refreshToken")] = "1//stored-refresh";
+    signIn.secrets.entries[secretKey("accessToken")] = "ya29.stored-access";
+    preferences.store().setString(secretKey("idToken"), "eyJ.clear-text");
+    preferences.store().setString("theme_mode", "dark");
+
+    waitForTask(registerDesktopGoogleSignIn());
+
+    EXPECT_FALSE(signIn.secrets.entries.contains(secretKey("refreshToken")));
+    EXPECT_EQ(signIn.secrets.entries.value(secretKey("accessToken")), "ya29.stored-access");
+    EXPECT_EQ(signIn.secrets.entries.value(secretKey("idToken")), "eyJ.clear-text");
+    const QJsonObject file = preferences.fileContent();
+    EXPECT_FALSE(file.contains(secretKey("idToken")));
+    EXPECT_EQ(file.value("theme_mode").toString(), "dark");
+}
+
+TEST_F(GoogleAccountLinkTest, DriveAccessAsksNothingWithoutAnAccountAndOnlyOnceWhenLinked) {
+    EXPECT_FALSE(waitForTask(service().requestDriveFileAccess()));
+    EXPECT_TRUE(signIn.browser.opened.isEmpty());
+
+    waitForTask(auth().link());
+    EXPECT_TRUE(waitForTask(service().requestDriveFileAccess()));
+    EXPECT_TRUE(waitForTask(service().requestDriveFileAccess()));
+    ASSERT_EQ(signIn.browser.opened.size(), 2);
+    const QUrl asked = signIn.browser.opened[1];
+    EXPECT_EQ(param(asked, "include_granted_scopes"), "true");
+    EXPECT_EQ(param(asked, "login_hint"), "siti@kedaijahit.my");
+
+    // A scope the user leaves out is a no; the earlier grant still holds.
+    signIn.google.setWithheldScope("https://www.googleapis.com/auth/drive.readonly");
+    EXPECT_FALSE(waitForTask(service().requestDriveReadAccess()));
+    EXPECT_TRUE(waitForTask(service().requestDriveFileAccess()));
+    EXPECT_EQ(signIn.browser.opened.size(), 3);
+
+    const auto headers = waitForTask(service().authHeaders());
+    ASSERT_TRUE(headers);
+    EXPECT_EQ(*headers, (HttpHeaders{{"Authorization", "Bearer " + QByteArray::fromStdString(
+                                                                          signIn.google.currentAccessToken())},
+                                     {"X-Goog-AuthUser", "0"}}));
+}
+
+TEST_F(GoogleAccountLinkTest, UnlinkRevokesTheGrantAndForgetsTheProfileAndAvatar) {
+    linkAndWaitForAvatar();
+    std::vector<GoogleAuthState> passed;
+    QObject::connect(&auth(), &ChangeNotifier::changed, [&] { passed.push_back(auth().state()); });
+
+    waitForTask(auth().unlink());
+
+    EXPECT_EQ(passed, (std::vector{GoogleAuthState::linkInProgress(), GoogleAuthState::signedOut()}));
+    ASSERT_EQ(signIn.google.revokedTokens().size(), 1u);
+    EXPECT_EQ(signIn.google.revokedTokens()[0].rfind("ya29.fake-refresh", 0), 0u);
+    for (const QString& key : cachedKeys) {
+        EXPECT_FALSE(preferences.store().contains(key)) << key.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(avatarPath()));
+    EXPECT_EQ(scope->read(cachedGoogleProfileProvider).state(), CachedGoogleProfile{});
+    EXPECT_TRUE(signIn.secrets.entries.isEmpty());
+    EXPECT_FALSE(waitForTask(service().authHeaders()).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/UrlLauncher.h"
+
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrl>
+
+// A web browser for the sign-in tests: opening an address fetches it over HTTP and follows its
+// redirects, as a browser would after the user's choice on the authorisation page, which brings the
+// answer to the program's loopback listener. In force for the life of the object.
+class ScriptedBrowser : public UrlLauncher {
+public:
+    ScriptedBrowser() : override_(*this) {}
+
+    bool canLaunch(const QUrl&) override { return true; }
+    bool launch(const QUrl& url) override {
+        opened.append(url);
+        if (!opens) {
+            return false;
+        }
+        if (visits) {
+            QNetworkReply* reply = manager_.get(QNetworkRequest(url));
+            QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        }
+        return true;
+    }
+
+    // false: no browser could be started. visits false: the browser opens, the user never answers.
+    bool opens = true;
+    bool visits = true;
+    QList<QUrl> opened;
+
+private:
+    QNetworkAccessManager manager_;
+    ProgramInstance<UrlLauncher>::ScopedOverride override_;
+};
