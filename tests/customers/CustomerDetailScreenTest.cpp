@@ -115,12 +115,14 @@ TEST_F(CustomerDetailScreenTest, TheAddButtonNeverCoversTheLastCardScrolledToThe
     }
     auto* scroll = qobject_cast<QScrollArea*>(holder);
     ASSERT_NE(scroll, nullptr);
-    QTest::qWait(50);
-    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    QTest::qWait(50);
     const QWidget* add = app.find<QWidget>("customerDetailAdd");
-    const int lastCardBottom = profiles->mapToGlobal(QPoint(0, profiles->height())).y();
-    EXPECT_LT(lastCardBottom, add->mapToGlobal(QPoint(0, 0)).y());
+    // Scrolled to the end once the page has laid its cards out, the last card ends above the button.
+    int lastCardBottom = 0;
+    EXPECT_TRUE(TestApp::waitUntil([&] {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        lastCardBottom = profiles->mapToGlobal(QPoint(0, profiles->height())).y();
+        return lastCardBottom < add->mapToGlobal(QPoint(0, 0)).y();
+    })) << lastCardBottom << " / " << add->mapToGlobal(QPoint(0, 0)).y();
 }
 
 TEST_F(CustomerDetailScreenTest, OrdersCardShowsTheTenLatestDueAndMarksOverdue) {

@@ -86,6 +86,29 @@ TEST_F(OrderEditorScreenTest, QuickOrdersShareOneExactlyLabelledQuickOrderProfil
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE profile_id = ?"), lowerCase), 0);
 }
 
+TEST_F(OrderEditorScreenTest, AQuickOrderThatFailsToSaveLeavesNoQuickOrderProfile) {
+    const std::int64_t siti = addCustomer(QStringLiteral("Siti Aminah"), QStringLiteral("0111111111"));
+    // The order's own write fails after the profile was made for it: this index cannot be computed
+    // for any row (the absolute value of the smallest integer overflows).
+    db().connection().execute(
+        QStringLiteral("CREATE INDEX refuse_orders ON orders(abs(customer_id * 0 - 9223372036854775807 - 1))"));
+    QPointer<OrderEditorScreen> editor = openEditor();
+    pickCustomer(editor, QStringLiteral("siti"));
+    field(rows(editor).front(), "itemDescription")->setText(QStringLiteral("Baju kurung"));
+    save(editor);
+    EXPECT_EQ(profileCount(siti), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), siti), 0);
+
+    // Once the write succeeds, the profile is made again with the order.
+    db().connection().execute(QStringLiteral("DROP INDEX refuse_orders"));
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(TestApp::waitUntil([&] { return editor->findChild<QPushButton*>(QStringLiteral("saveOrder"))->isEnabled(); }));
+    save(editor);
+    ASSERT_TRUE(waitClosed(editor));
+    EXPECT_EQ(profileCount(siti), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), siti), 1);
+}
+
 TEST_F(OrderEditorScreenTest, RowsShowLiveTotalsAndSaveOnlyDescribedItems) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
     QPointer<OrderEditorScreen> editor =

@@ -1,6 +1,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,8 +19,9 @@ protected:
     QString appData() const { return home.filePath(".local/share/Tavrosel"); }
     QString preferences() const { return appData() + "/preferences.json"; }
 
-    // Whether the program is still running after a few seconds (it is ended then).
-    bool keepsRunning() {
+    // Whether the program is still running a few seconds after it started and once `settled` holds (a
+    // loaded machine may take long to start it); it is ended then.
+    bool keepsRunning(const std::function<bool()>& settled) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home.path());
         environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
@@ -33,10 +35,13 @@ protected:
         if (!program.waitForStarted()) {
             return false;
         }
-        const bool ended = program.waitForFinished(3000);
-        if (ended) {
-            ADD_FAILURE() << program.readAllStandardError().toStdString();
-            return false;
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < 3000 || (!settled() && running.elapsed() < 60000)) {
+            if (program.waitForFinished(200)) {
+                ADD_FAILURE() << program.readAllStandardError().toStdString();
+                return false;
+            }
         }
         program.kill();
         program.waitForFinished();
@@ -68,10 +73,11 @@ TEST_F(ProgramStartTest, AnUnreadablePreferenceEntryNeverEndsTheProgram) {
         QDir(home.path()).removeRecursively();
         QDir().mkpath(home.path());
         c.make(appData(), preferences());
-        EXPECT_TRUE(keepsRunning());
+        const QFileInfo aside(preferences() + ".corrupt");
+        const auto setAside = [&aside] { return QFileInfo(aside.filePath()).exists() || QFileInfo(aside.filePath()).isSymLink(); };
+        EXPECT_TRUE(keepsRunning(c.setAside ? std::function<bool()>(setAside) : [] { return true; }));
         if (c.setAside) {
-            const QFileInfo aside(preferences() + ".corrupt");
-            EXPECT_TRUE(aside.exists() || aside.isSymLink());
+            EXPECT_TRUE(setAside());
         }
     }
 }
