@@ -1,10 +1,10 @@
-#include "orders/list/OrderDeletion.h"
+#include "orders/OrderDeletion.h"
 
-#include "ui/l10n/AppLocalizations.h"
-#include "ui/navigation/ActionSheet.h"
-#include "ui/navigation/ConfirmationDialog.h"
-#include "ui/navigation/ModalDialog.h"
 #include "data/OrdersRepository.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ConfirmationDialog.h"
+#include "ui/navigation/ContextMenu.h"
+#include "ui/navigation/ModalDialog.h"
 
 #include <QPointer>
 
@@ -29,11 +29,13 @@ QCoro::Task<bool> confirmDeleteOrder(std::int64_t orderId, QWidget* host) {
     co_return co_await openModal(deleteOrderQuestion(orderId, host)) == QDialog::Accepted;
 }
 
-QCoro::Task<> showDeleteOrderSheet(OrdersRepository& orders, std::int64_t orderId, QWidget* host) {
+QCoro::Task<> showOrderContextMenu(OrdersRepository& orders, std::int64_t orderId, QString customerName, QPoint at,
+                                   QWidget* host) {
     const QPointer<QWidget> shown(host);
     std::vector<ActionSheet::Entry> entries{
         {QStringLiteral("orderActionDelete"), QStringLiteral("delete"), deleteOrderTitle(host)}};
-    if (!co_await ActionSheet::choose(host, std::move(entries)) || !shown) {
+    const std::optional<int> chosen = co_await chooseFromContextMenu(host, at, customerName, std::move(entries));
+    if (!chosen || !shown) {
         co_return;
     }
     if (co_await confirmDeleteOrder(orderId, shown) && shown) {

@@ -1,13 +1,13 @@
-#include "orders/list/OrderDeletion.h"
+#include "orders/OrderDeletion.h"
 
-#include "ui/l10n/AppLocalizations.h"
-#include "ui/preferences/LocaleNotifier.h"
 #include "customers/CustomerScreensFixture.h"
 #include "data/ImageRepository.h"
 #include "data/InvoiceFilesRepository.h"
 #include "data/OrdersRepository.h"
 #include "platform/TaskRunner.h"
 #include "support/TestFiles.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/preferences/LocaleNotifier.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +54,9 @@ protected:
     QWidget* host() { return app.router().currentPage(); }
     OrdersRepository& orders() { return app.scope().read(ordersRepositoryProvider); }
 
-    std::int64_t orderRows() { return count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE id = ?;"), order); }
+    std::int64_t orderRows() {
+        return count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE id = ?;"), order);
+    }
     std::int64_t itemRows() {
         return count(QStringLiteral("SELECT COUNT(*) FROM order_items WHERE order_id = ?;"), order);
     }
@@ -76,15 +78,15 @@ protected:
 
 TEST_F(OrderDeletionTest, OnlyDeleteRemovesTheOrderAndItsItemsWhileImagesAndInvoicesStay) {
     const QString message = QStringLiteral("Delete order %1? This cannot be undone.").arg(order);
-    std::shared_ptr<bool> ended = startFlow(showDeleteOrderSheet(orders(), order, host()));
-    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionDelete")));
+    std::shared_ptr<bool> ended = startFlow(showOrderContextMenu(orders(), order, "Ali", host()->mapToGlobal(QPoint(5, 5)), host()));
+    ASSERT_TRUE(chooseMenuEntry(QStringLiteral("orderActionDelete")));
     answer("confirmCancel", message);
     ASSERT_TRUE(TestApp::waitUntil([&] { return *ended; }));
     EXPECT_EQ(orderRows(), 1);
     EXPECT_EQ(itemRows(), 2);
 
-    ended = startFlow(showDeleteOrderSheet(orders(), order, host()));
-    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionDelete")));
+    ended = startFlow(showOrderContextMenu(orders(), order, "Ali", host()->mapToGlobal(QPoint(5, 5)), host()));
+    ASSERT_TRUE(chooseMenuEntry(QStringLiteral("orderActionDelete")));
     answer("confirmAccept", message);
     ASSERT_TRUE(TestApp::waitUntil([&] { return *ended; }));
     EXPECT_EQ(orderRows(), 0);
