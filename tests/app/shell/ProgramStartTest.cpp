@@ -19,8 +19,8 @@ protected:
     QString appData() const { return home.filePath(".local/share/Tavrosel"); }
     QString preferences() const { return appData() + "/preferences.json"; }
 
-    // Whether the program is still running a few seconds after it started and once `settled` holds (a
-    // loaded machine may take long to start it); it is ended then.
+    // Whether the program is still running once `settled` holds (or after 20 s) and a second later; it
+    // is ended then. A sanitised build starts slowly on a loaded machine, so no fixed wait would do.
     bool keepsRunning(const std::function<bool()>& settled) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home.path());
@@ -35,13 +35,15 @@ protected:
         if (!program.waitForStarted()) {
             return false;
         }
-        QElapsedTimer running;
-        running.start();
-        while (running.elapsed() < 3000 || (!settled() && running.elapsed() < 60000)) {
-            if (program.waitForFinished(200)) {
-                ADD_FAILURE() << program.readAllStandardError().toStdString();
-                return false;
-            }
+        QElapsedTimer waited;
+        waited.start();
+        while (!settled() && waited.elapsed() < 20000 && program.state() == QProcess::Running) {
+            program.waitForFinished(100);
+        }
+        const bool ended = program.state() != QProcess::Running || program.waitForFinished(1000);
+        if (ended) {
+            ADD_FAILURE() << program.readAllStandardError().toStdString();
+            return false;
         }
         program.kill();
         program.waitForFinished();
@@ -74,10 +76,11 @@ TEST_F(ProgramStartTest, AnUnreadablePreferenceEntryNeverEndsTheProgram) {
         QDir().mkpath(home.path());
         c.make(appData(), preferences());
         const QFileInfo aside(preferences() + ".corrupt");
-        const auto setAside = [&aside] { return QFileInfo(aside.filePath()).exists() || QFileInfo(aside.filePath()).isSymLink(); };
-        EXPECT_TRUE(keepsRunning(c.setAside ? std::function<bool()>(setAside) : [] { return true; }));
+        const auto asideExists = [&] { return QFileInfo(aside.filePath()).exists() || QFileInfo(aside.filePath()).isSymLink(); };
+        const auto windowShown = [&] { return QFileInfo::exists(home.filePath("Documents/seamdesk.sqlite")); };
+        EXPECT_TRUE(keepsRunning(c.setAside ? std::function<bool()>(asideExists) : windowShown));
         if (c.setAside) {
-            EXPECT_TRUE(setAside());
+            EXPECT_TRUE(asideExists());
         }
     }
 }
