@@ -29,17 +29,25 @@ QCoro::Task<bool> confirmDeleteOrder(std::int64_t orderId, QWidget* host) {
     co_return co_await openModal(deleteOrderQuestion(orderId, host)) == QDialog::Accepted;
 }
 
+ActionSheet::Entry deleteOrderMenuEntry(const QWidget* host) {
+    return {QStringLiteral("orderActionDelete"), QStringLiteral("delete"), deleteOrderTitle(host)};
+}
+
+QCoro::Task<> deleteOrderIfConfirmed(OrdersRepository& orders, std::int64_t orderId, QWidget* host) {
+    const QPointer<QWidget> shown(host);
+    const bool confirmed = co_await confirmDeleteOrder(orderId, host);
+    if (confirmed && shown) {
+        orders.deleteOrder(orderId);
+    }
+}
+
 QCoro::Task<> showOrderContextMenu(OrdersRepository& orders, std::int64_t orderId, QString customerName, QPoint at,
                                    QWidget* host) {
     const QPointer<QWidget> shown(host);
-    std::vector<ActionSheet::Entry> entries{
-        {QStringLiteral("orderActionDelete"), QStringLiteral("delete"), deleteOrderTitle(host)}};
+    std::vector<ActionSheet::Entry> entries{deleteOrderMenuEntry(host)};
     const std::optional<int> chosen = co_await chooseFromContextMenu(host, at, customerName, std::move(entries));
-    if (!chosen || !shown) {
-        co_return;
-    }
-    if (co_await confirmDeleteOrder(orderId, shown) && shown) {
-        orders.deleteOrder(orderId);
+    if (chosen && shown) {
+        co_await deleteOrderIfConfirmed(orders, orderId, shown);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/navigation/ActionSheet.h"
+
 #include <QCoroTask>
 #include <QPoint>
 #include <QString>
@@ -14,6 +16,12 @@ class QWidget;
 
 // Asks "Delete order <id>? This cannot be undone." over the host; true only for "Delete".
 QCoro::Task<bool> confirmDeleteOrder(std::int64_t orderId, QWidget* host);
+
+// The "Delete order" entry of an order's context menu.
+ActionSheet::Entry deleteOrderMenuEntry(const QWidget* host);
+
+// The question, then the deletion when the answer is "Delete" and the host is still there.
+QCoro::Task<> deleteOrderIfConfirmed(OrdersRepository& orders, std::int64_t orderId, QWidget* host);
 
 // The context menu of an order card at that point of the screen, headed by the order's customer when
 // known: "Delete order", then the question.

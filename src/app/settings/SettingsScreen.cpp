@@ -3,6 +3,7 @@
 #include "app/settings/DangerZoneCard.h"
 #include "app/settings/LanguageUnitCard.h"
 #include "customers/measurements/MeasurementFormSettingsCard.h"
+#include "documents/settings/InvoiceSettingsCard.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ScreenScaffold.h"
 
@@ -42,7 +43,8 @@ SettingsScreen::SettingsScreen(ProviderScope& scope, QWidget* parent) : QWidget(
     scaffold->setBody(scroll);
 
     cards->addWidget(new LanguageUnitCard(scope, column));
-    // The Drive backup and invoice settings cards join here, in that order.
+    // The Drive backup card joins here.
+    cards->addWidget(new InvoiceSettingsCard(scope, column));
     cards->addWidget(new MeasurementFormSettingsCard(scope, column));
     cards->addWidget(new DangerZoneCard(scope, column));
     cards->addStretch();

@@ -38,14 +38,14 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
     if (lookups_) {
         lookups_->setParent(this);
         connect(lookups_, &OrderCardLookups::changed, this, &OrderCardListView::refreshCards);
+        connect(lookups_, &OrderCardLookups::itemsChanged, this, &OrderCardListView::refreshCardsOf);
     }
+    cardActions_ = [this, &repository](const Order& order, const QPoint& at) {
+        const QString customer = lookups_ ? lookups_->customerName(order.customerId).value_or(QString()) : QString();
+        startTask(showOrderContextMenu(repository, order.id, customer, at, this));
+    };
     connect(this, &TileListView::actionsRequested, this,
-            [this, &repository](const QModelIndex& index, const QPoint& at) {
-                const Order& order = orderAt(index);
-                const QString customer =
-                    lookups_ ? lookups_->customerName(order.customerId).value_or(QString()) : QString();
-                startTask(showOrderContextMenu(repository, order.id, customer, at, this));
-            });
+            [this](const QModelIndex& index, const QPoint& at) { cardActions_(orderAt(index), at); });
     refreshCards();
     followShownOrders();
 }
@@ -109,6 +109,17 @@ void OrderCardListView::followShownOrders() {
 
 void OrderCardListView::refreshCards() {
     delegate_->forgetCards(localToday());
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+void OrderCardListView::refreshCardsOf(const QSet<std::int64_t>& orderIds) {
+    if (orderIds.isEmpty()) {
+        return;
+    }
+    for (std::int64_t id : orderIds) {
+        delegate_->forgetCard(id);
+    }
     scheduleDelayedItemsLayout();
     viewport()->update();
 }
