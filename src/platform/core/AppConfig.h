@@ -37,6 +37,8 @@ struct AppConfig {
     static std::unique_ptr<AppConfig> createDefault();
     // Replaces the fields named in a JSON object text; unknown keys are an error.
     void applyOverrides(const QByteArray& json);
+
+    bool operator==(const AppConfig&) const = default;
 };
 
 inline const AppConfig& appConfig() { return ProgramInstance<AppConfig>::get(); }
