@@ -41,7 +41,12 @@ protected:
         TestApp::waitUntil([&] {
             return (button = app.router().currentPage()->findChild<QPushButton*>("generateInvoice"));
         });
-        if (!button) {
+        // The button hands over the orders the page has received; wait for them.
+        const bool shown = TestApp::waitUntil([&] {
+            auto* empty = app.router().currentPage()->findChild<QLabel*>("ordersEmpty");
+            return empty && !empty->isVisible();
+        });
+        if (!button || !shown) {
             return nullptr;
         }
         EXPECT_EQ(button->text(), "Generate invoice");

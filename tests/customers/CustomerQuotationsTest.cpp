@@ -126,6 +126,7 @@ TEST_F(CustomerQuotationsTest, NumbersAreNeverGivenTwiceAndACancelledSheetTakesN
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_TRUE(waitGone("quotationItemsSheet"));
 
+    clock.advance(std::chrono::minutes(1));
     create({{"Kain", "20"}});
     ASSERT_TRUE(chooseSheetEntry("shareQuotationPdf"));
     ASSERT_TRUE(QFileInfo::exists(quotationPath("QTN-2")));

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -58,6 +59,9 @@ QuotationItemsEditor::QuotationItemsEditor(Texts texts, const std::vector<Quotat
     });
     QPushButton* submit = editorButton("quotationSubmit", QStringLiteral("check"), texts_.submitLabel, this);
     connect(submit, &QPushButton::clicked, this, &QuotationItemsEditor::submit);
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    save->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(save, &QShortcut::activated, this, &QuotationItemsEditor::submit);
     actions->addWidget(add);
     actions->addStretch();
     actions->addWidget(submit);
