@@ -8,9 +8,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int subtitleLines = 2;
+// The labelled share button (56 high) with the tile's padding above and below.
+constexpr int labelledButtonTileHeight = 72;
 
 QFont titleFont(QFont font) {
     font.setWeight(QFont::DemiBold);
@@ -19,7 +23,8 @@ QFont titleFont(QFont font) {
 
 int tileHeight() {
     const QFont font = QApplication::font();
-    return QFontMetrics(titleFont(font)).height() + subtitleLines * QFontMetrics(font).height() + 16;
+    const int texts = QFontMetrics(titleFont(font)).height() + subtitleLines * QFontMetrics(font).height() + 16;
+    return std::max(texts, labelledButtonTileHeight);
 }
 
 }  // namespace
@@ -30,8 +35,9 @@ QuotationTileDelegate::QuotationTileDelegate(const LiveQueryModel<QuotationFile>
       quotations_(quotations),
       dateLabel_(pickText(context, QStringLiteral("Date"), QStringLiteral("Tarikh"))),
       totalLabel_(pickText(context, QStringLiteral("Estimated total"), QStringLiteral("Jumlah anggaran"))),
-      share_{shareButton, QStringLiteral("picture_as_pdf"),
-             pickText(context, QStringLiteral("Share PDF"), QStringLiteral("Kongsi PDF"))} {}
+      share_{.name = shareButton,
+             .icon = QStringLiteral("picture_as_pdf"),
+             .label = pickText(context, QStringLiteral("Share PDF"), QStringLiteral("Kongsi PDF"))} {}
 
 std::vector<TileDelegate::Button> QuotationTileDelegate::buttonsOf(const QModelIndex&) const {
     return {share_};

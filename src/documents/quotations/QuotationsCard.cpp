@@ -30,7 +30,6 @@ QuotationsCard::QuotationsCard(ProviderScope& scope, std::int64_t customerId, QW
                                      QStringLiteral("Belum ada sebut harga disimpan.")),
                             this)),
       readFailure_(makeReadFailureLine(this)) {
-    setObjectName(QStringLiteral("quotationsCard"));
     addHeading(pickText(parent, QStringLiteral("Quotations"), QStringLiteral("Sebut harga")));
     auto* create = new QPushButton(MaterialIcons::icon(QStringLiteral("request_quote"), AppTheme::current().primary),
                                    pickText(parent, QStringLiteral("Quotation"), QStringLiteral("Sebut harga")),
