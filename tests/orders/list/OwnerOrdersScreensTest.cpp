@@ -143,7 +143,7 @@ TEST_F(OwnerOrdersScreensTest, BothListsOpenTheImagesOfTheOrderTheyWereAskedFor)
     ASSERT_TRUE(openDetailOrders(ali, QStringLiteral("Ali")));
     ASSERT_TRUE(waitForIds({second, first}));
     rightClickCard(first);
-    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionViewImages")));
+    ASSERT_TRUE(chooseMenuEntry(QStringLiteral("orderActionViewImages")));
     ASSERT_TRUE(imagesPageOpened());
     EXPECT_EQ(title(), "Order images");
     auto* shown = qobject_cast<OrderImagesScreen*>(app.router().currentPage());

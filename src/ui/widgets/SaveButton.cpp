@@ -1,0 +1,42 @@
+#include "ui/widgets/SaveButton.h"
+
+#include "ui/l10n/AppLocalizations.h"
+
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+QString saveText(const QWidget* context) { return pickText(context, QStringLiteral("Save"), QStringLiteral("Simpan")); }
+
+}  // namespace
+
+SaveButton::SaveButton(QWidget* parent) : FilledButton(saveText(parent), QStringLiteral("save"), parent) {
+    // Not the button's own shortcut: changing its text would replace that one. Like the button, it
+    // works only while the button is shown and enabled.
+    auto* shortcut = new QShortcut(QKeySequence::Save, this);
+    connect(shortcut, &QShortcut::activated, this, &SaveButton::click);
+}
+
+void SaveButton::setSaving(bool saving) {
+    setText(saving ? pickText(this, QStringLiteral("Saving..."), QStringLiteral("Sedang menyimpan..."))
+                   : saveText(this));
+    setEnabled(!saving);
+}
+
+QWidget* withSaveBar(QWidget* content, SaveButton* save, QWidget* parent) {
+    auto* editor = new QWidget(parent);
+    auto* layout = new QVBoxLayout(editor);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    content->setParent(editor);
+    layout->addWidget(content, 1);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(16, 8, 16, 16);
+    bar->addStretch();
+    save->setParent(editor);
+    bar->addWidget(save);
+    layout->addLayout(bar);
+    return editor;
+}
