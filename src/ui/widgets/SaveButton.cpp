@@ -1,9 +1,9 @@
 #include "ui/widgets/SaveButton.h"
 
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/SaveShortcut.h"
 
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -13,10 +13,7 @@ QString saveText(const QWidget* context) { return pickText(context, QStringLiter
 }  // namespace
 
 SaveButton::SaveButton(QWidget* parent) : FilledButton(saveText(parent), QStringLiteral("save"), parent) {
-    // Not the button's own shortcut: changing its text would replace that one. Like the button, it
-    // works only while the button is shown and enabled.
-    auto* shortcut = new QShortcut(QKeySequence::Save, this);
-    connect(shortcut, &QShortcut::activated, this, &SaveButton::click);
+    addSaveShortcut(this);
 }
 
 void SaveButton::setSaving(bool saving) {

@@ -6,6 +6,8 @@
 #include "orders/list/ProfileOrdersScreen.h"
 #include "platform/Location.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -126,6 +128,32 @@ TEST_F(OwnerOrdersScreensTest, AProfileIdThatIsNoNumberListsNothing) {
     auto* empty = waitFor<QLabel>(QStringLiteral("orderCardsEmpty"));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->text(), "No orders yet. Tap + to add one.");
+}
+
+TEST_F(OwnerOrdersScreensTest, BothListsNameTheCustomerAtTheTopOfACardsMenu) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali & Sons"));
+    const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
+    const std::int64_t order = addOrder(ali, baju, QStringLiteral("Kurta"), day(2));
+    const auto menuHeading = [&] {
+        rightClickCard(order);
+        QMenu* menu = openContextMenu();
+        auto* heading = menu ? menu->findChild<QAction*>(QStringLiteral("contextMenuHeading")) : nullptr;
+        const QString text = heading ? heading->text() : QString();
+        if (menu) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+        TestApp::waitUntil([] { return QApplication::activePopupWidget() == nullptr; });
+        return text;
+    };
+
+    ASSERT_TRUE(openDetailOrders(ali, QStringLiteral("Ali & Sons")));
+    ASSERT_TRUE(waitForIds({order}));
+    EXPECT_EQ(menuHeading(), "Ali && Sons");
+
+    ASSERT_TRUE(openProfileOrders(QString::number(ali), QString::number(baju),
+                                  {{QStringLiteral("customerName"), "Ali & Sons"}}));
+    ASSERT_TRUE(waitForIds({order}));
+    EXPECT_EQ(menuHeading(), "Ali && Sons");
 }
 
 TEST_F(OwnerOrdersScreensTest, BothListsOpenTheImagesOfTheOrderTheyWereAskedFor) {
