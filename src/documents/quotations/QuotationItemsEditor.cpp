@@ -5,12 +5,12 @@
 #include "platform/SnackbarHost.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
+#include "ui/widgets/SaveShortcut.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -59,9 +59,7 @@ QuotationItemsEditor::QuotationItemsEditor(Texts texts, const std::vector<Quotat
     });
     QPushButton* submit = editorButton("quotationSubmit", QStringLiteral("check"), texts_.submitLabel, this);
     connect(submit, &QPushButton::clicked, this, &QuotationItemsEditor::submit);
-    auto* save = new QShortcut(QKeySequence::Save, this);
-    save->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(save, &QShortcut::activated, this, &QuotationItemsEditor::submit);
+    addSaveShortcut(submit);
     actions->addWidget(add);
     actions->addStretch();
     actions->addWidget(submit);
