@@ -17,6 +17,7 @@
 #include "ui/theme/CardHeading.h"
 #include "ui/theme/Divider.h"
 #include "ui/theme/FilledButton.h"
+#include "ui/widgets/SaveShortcut.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -67,7 +68,6 @@ bool storeSettings(ProviderScope& scope, const InvoiceSettings& settings) {
 
 InvoiceSettingsCard::InvoiceSettingsCard(ProviderScope& scope, QWidget* parent)
     : Card(parent), scope_(scope), texts_(new InvoiceSettingsTexts(this)) {
-    setObjectName(QStringLiteral("invoiceSettingsCard"));
     buildForm();
     connect(texts_, &InvoiceSettingsTexts::edited, this, &InvoiceSettingsCard::markDirty);
     connect(logo_, &StoredImageField::pickRequested, this, [this] { startTask(pickBusinessLogo()); });
@@ -136,6 +136,7 @@ void InvoiceSettingsCard::buildForm() {
     auto* save = new FilledButton(text("Save", "Simpan"), QStringLiteral("save"), this);
     save->setObjectName(QStringLiteral("saveInvoiceSettings"));
     connect(save, &QPushButton::clicked, this, &InvoiceSettingsCard::submitInvoiceSettingsForm);
+    addSaveShortcut(save);
     form->addWidget(save, 0, Qt::AlignRight);
 }
 

@@ -5,6 +5,7 @@
 #include "orders/OrderEditorLauncher.h"
 #include "orders/list/CustomerOrderActions.h"
 #include "orders/list/CustomerOrderCardDelegate.h"
+#include "orders/list/OrderCardInvoice.h"
 #include "orders/list/OrderCardListView.h"
 #include "orders/list/OrderCardLookups.h"
 #include "platform/TaskRunner.h"
@@ -64,9 +65,17 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
     scaffold->setBody(body);
     layout->addWidget(scaffold);
 
-    cards_->setCardActions(
-        [this](const Order& order) { startTask(showCustomerOrderActions(scope_, customerId_, order, this)); });
+    cards_->setCardActions([this, displayName](const Order& order, const QPoint& at) {
+        startTask(showCustomerOrderActions(scope_, customerId_, displayName, order, at, this));
+    });
     connect(cards_, &TileListView::openRequested, this, &CustomerOrdersScreen::editOrder);
+    invoiceFromCards(scope_, cards_, [this](const QModelIndex& index) {
+        const Order& order = cards_->orderAt(index);
+        return InvoiceRequest{.order = order,
+                              .customerId = customerId_,
+                              .items = cards_->lookups().itemsOf(order.id),
+                              .missingSettings = MissingSettingsNotice::snackbar};
+    });
 }
 
 QWidget* CustomerOrdersScreen::buildHeader(const QString& displayName) {

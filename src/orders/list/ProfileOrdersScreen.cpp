@@ -4,6 +4,7 @@
 #include "orders/OrderDeletion.h"
 #include "orders/OrderEditorLauncher.h"
 #include "orders/images/ImageListScreen.h"
+#include "orders/list/OrderCardInvoice.h"
 #include "orders/list/OrderCardListView.h"
 #include "orders/list/ProfileOrderCardDelegate.h"
 #include "platform/TaskRunner.h"
@@ -56,6 +57,11 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
 
     connect(cards_, &TileListView::openRequested, this,
             [this](const QModelIndex& index) { openEditor(cards_->orderAt(index)); });
+    // The list has no lookups of its own; the page knows whose orders these are.
+    cards_->setCardActions([this](const Order& order, const QPoint& at) {
+        startTask(showOrderContextMenu(scope_.read(ordersRepositoryProvider), order.id,
+                                       customerName_.value_or(QString()), at, this));
+    });
     connect(cards_, &TileListView::buttonPressed, this,
             [this](const QModelIndex& index, const QString& button) {
                 const Order& order = cards_->orderAt(index);
@@ -65,6 +71,11 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
                     startTask(confirmAndDeleteProfileOrder(scope_.read(ordersRepositoryProvider), order.id, this));
                 }
             });
+    invoiceFromCards(scope_, cards_, [this](const QModelIndex& index) {
+        const Order& order = cards_->orderAt(index);
+        return InvoiceRequest{
+            .order = order, .customerId = order.customerId, .missingSettings = MissingSettingsNotice::snackbar};
+    });
 
     QToolButton* add = makeFabButton(QStringLiteral("add"), this);
     add->setObjectName(QStringLiteral("profileOrdersAdd"));

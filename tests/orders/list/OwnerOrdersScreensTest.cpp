@@ -6,6 +6,8 @@
 #include "orders/list/ProfileOrdersScreen.h"
 #include "platform/Location.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -13,29 +15,11 @@ namespace {
 
 class OwnerOrdersScreensTest : public OrderListScreensFixture {
 protected:
-    bool openDetailOrders(std::int64_t customerId, const QString& name) {
-        if (!openDetail(customerId, name)) {
-            return false;
-        }
-        click(QStringLiteral("ordersViewAll"));
-        return TestApp::waitUntil([&] {
-            QWidget* page = app.router().currentPage();
-            return page && page->objectName() == QStringLiteral("customerOrdersScreen") && page->isVisible();
-        });
-    }
-
     bool openProfileOrders(const QString& customer, const QString& profile, const QueryItems& query = {}) {
         const QString location =
             Location::build(QStringLiteral("/customers/%1/profiles/%2/orders").arg(customer, profile), query);
         app.router().push(location);
         return app.waitForLocation(location);
-    }
-
-    // Presses the button of the order's tile.
-    void pressTileButton(std::int64_t orderId, const QString& button) {
-        OrderCardListView* list = cards();
-        const QPoint at = list->buttonRect(indexOf(orderId), button).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     }
 
     // The title of the page shown.
@@ -146,6 +130,32 @@ TEST_F(OwnerOrdersScreensTest, AProfileIdThatIsNoNumberListsNothing) {
     EXPECT_EQ(empty->text(), "No orders yet. Tap + to add one.");
 }
 
+TEST_F(OwnerOrdersScreensTest, BothListsNameTheCustomerAtTheTopOfACardsMenu) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali & Sons"));
+    const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
+    const std::int64_t order = addOrder(ali, baju, QStringLiteral("Kurta"), day(2));
+    const auto menuHeading = [&] {
+        rightClickCard(order);
+        QMenu* menu = openContextMenu();
+        auto* heading = menu ? menu->findChild<QAction*>(QStringLiteral("contextMenuHeading")) : nullptr;
+        const QString text = heading ? heading->text() : QString();
+        if (menu) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+        TestApp::waitUntil([] { return QApplication::activePopupWidget() == nullptr; });
+        return text;
+    };
+
+    ASSERT_TRUE(openDetailOrders(ali, QStringLiteral("Ali & Sons")));
+    ASSERT_TRUE(waitForIds({order}));
+    EXPECT_EQ(menuHeading(), "Ali && Sons");
+
+    ASSERT_TRUE(openProfileOrders(QString::number(ali), QString::number(baju),
+                                  {{QStringLiteral("customerName"), "Ali & Sons"}}));
+    ASSERT_TRUE(waitForIds({order}));
+    EXPECT_EQ(menuHeading(), "Ali && Sons");
+}
+
 TEST_F(OwnerOrdersScreensTest, BothListsOpenTheImagesOfTheOrderTheyWereAskedFor) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
     const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
@@ -161,7 +171,7 @@ TEST_F(OwnerOrdersScreensTest, BothListsOpenTheImagesOfTheOrderTheyWereAskedFor)
     ASSERT_TRUE(openDetailOrders(ali, QStringLiteral("Ali")));
     ASSERT_TRUE(waitForIds({second, first}));
     rightClickCard(first);
-    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionViewImages")));
+    ASSERT_TRUE(chooseMenuEntry(QStringLiteral("orderActionViewImages")));
     ASSERT_TRUE(imagesPageOpened());
     EXPECT_EQ(title(), "Order images");
     auto* shown = qobject_cast<OrderImagesScreen*>(app.router().currentPage());
