@@ -63,10 +63,14 @@ TEST_F(DriveStorageTest, SettingsAreReplacedWholeAndTheNewestIsRead) {
     EXPECT_EQ(settings[0].mimeType, "application/json");
     EXPECT_EQ(drive.named("settings.json.bak").size(), 1u);
 
-    // A deletion that fails uploads nothing.
-    drive.script("DELETE", "/drive/v3/files/" + settings[0].id, {.status = 500, .body = "no"});
+    // A failed upload keeps the settings there were; a failed deletion after it leaves the new one newest.
+    drive.script("POST", "/upload/drive/v3/files", {.status = 500, .body = "no"});
     EXPECT_FALSE(failureOf(storage().replaceSettings("{}")).isEmpty());
+    ASSERT_EQ(drive.named("settings.json").size(), 1u);
     EXPECT_EQ(drive.named("settings.json")[0].bytes, R"({"v":1})");
+    drive.script("DELETE", "/drive/v3/files/" + settings[0].id, {.status = 500, .body = "no"});
+    EXPECT_FALSE(failureOf(storage().replaceSettings(R"({"v":2})")).isEmpty());
+    EXPECT_EQ(waitForTask(storage().latestSettings()), QByteArray(R"({"v":2})"));
 }
 
 TEST_F(DriveStorageTest, BackupsGoToTheBackupsFolderAndDeletingOfAnEmptyFolderSendsNoDeletion) {

@@ -115,8 +115,9 @@ QCoro::Task<> DriveStorageService::replaceSettings(QByteArray bytes) {
     DriveClient& client = client_;
     const DriveAppFolders folders = co_await resolveFolders();
     const std::vector<DriveFileSummary> oldSettings = co_await settingsFiles(client, folders.rootFolderId);
-    co_await client.deleteFiles(idsOf(oldSettings));
+    // The new one first: a failed upload must not leave the folder without settings.
     co_await client.uploadFile(bytes, QStringLiteral("application/json"), settingsFileName, folders.rootFolderId);
+    co_await client.deleteFiles(idsOf(oldSettings));
 }
 
 QCoro::Task<> DriveStorageService::deleteAllBackups() {

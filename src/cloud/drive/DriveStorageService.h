@@ -36,7 +36,7 @@ public:
     QCoro::Task<QString> uploadImage(QByteArray bytes, QString fileName, QString mimeType);
     // The newest "settings.json" in the root folder, none when there is none.
     QCoro::Task<std::optional<QByteArray>> latestSettings();
-    // Deletes every "settings.json" in the root folder, then uploads the new one.
+    // Uploads the new "settings.json" into the root folder, then deletes the ones that were there.
     QCoro::Task<> replaceSettings(QByteArray bytes);
     QCoro::Task<> deleteAllBackups();
     QCoro::Task<QByteArray> downloadFile(QString fileId);

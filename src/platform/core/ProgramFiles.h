@@ -18,6 +18,9 @@ const ProgramFolder& analyticsFolder();
 const ProgramFolder& measurementProfilesFolder();
 // The folder of edited images in the temporary folder.
 const ProgramFolder& editedImagesFolder();
+// The folder of database copies made for a backup or downloaded for a restore, in the temporary
+// folder; each lives only while its operation runs.
+const ProgramFolder& backupWorkFolder();
 // The downloaded Google account photo, directly in the Documents folder.
 QString googleAvatarFileName();
 
