@@ -33,7 +33,7 @@ CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t cu
     cards->setContentsMargins(16, 16, 16, 16);
     cards->setSpacing(24);
     summary_ = new CustomerSummaryCard(scope, customerId_, column);
-    orders_ = new CustomerOrdersCard(scope, name_, column);
+    orders_ = new CustomerOrdersCard(scope, customerId_, name_, column);
     cards->addWidget(summary_);
     cards->addWidget(orders_);
     // The quotations card joins here, between the orders and the profiles, with the quotations.

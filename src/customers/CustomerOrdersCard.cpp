@@ -1,9 +1,10 @@
 #include "customers/CustomerOrdersCard.h"
 
-#include "customers/CustomerOrderActions.h"
 #include "customers/CustomerOrderTile.h"
 #include "data/OrderLines.h"
 #include "data/RepositoryProviders.h"
+#include "orders/CustomerOrdersLauncher.h"
+#include "orders/OrderDeletion.h"
 #include "orders/OrderEditorLauncher.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
@@ -11,8 +12,10 @@
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/ReadFailureLine.h"
 
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,18 +26,28 @@ constexpr std::size_t shownOrderCount = 10;
 
 }  // namespace
 
-CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, std::optional<QString> customerName,
-                                       QWidget* parent)
+CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, std::int64_t customerId,
+                                       std::optional<QString> customerName, QWidget* parent)
     : Card(parent),
       scope_(scope),
+      customerId_(customerId),
       customerName_(std::move(customerName)),
       emptyText_(new QLabel(
           pickText(parent, QStringLiteral("No active orders."), QStringLiteral("Tiada tempahan aktif.")),
           this)),
       readFailure_(makeReadFailureLine(this)),
       tiles_(new QVBoxLayout) {
-    // "View all" and "Generate invoice" join the header with the orders screen and the invoices.
     addHeading(pickText(parent, QStringLiteral("Orders"), QStringLiteral("Tempahan")));
+    auto* viewAll = new QPushButton(pickText(parent, QStringLiteral("View all"), QStringLiteral("Lihat semua")), this);
+    viewAll->setObjectName(QStringLiteral("ordersViewAll"));
+    viewAll->setAutoDefault(false);
+    connect(viewAll, &QPushButton::clicked, this,
+            [this] { startTask(openCustomerOrders(scope_, this, customerId_, customerName_)); });
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(viewAll);
+    // "Generate invoice" joins here with the multi-order invoice.
+    actions->addStretch(1);
+    column()->addLayout(actions);
     emptyText_->setObjectName(QStringLiteral("ordersEmpty"));
     addWidget(emptyText_);
     addWidget(readFailure_);
@@ -91,7 +104,9 @@ void CustomerOrdersCard::showOrders(const SharedRows<OrderItem>& items, bool fai
         connect(tile, &CustomerOrderTile::openRequested, this,
                 [this, order, labels] { editOrder(order, labels); });
         connect(tile, &CustomerOrderTile::actionsRequested, this,
-                [this, order] { startTask(showCustomerOrderActions(scope_, order, this)); });
+                [this, id = order.id] {
+                    startTask(showDeleteOrderSheet(scope_.read(ordersRepositoryProvider), id, this));
+                });
         tiles_->addWidget(tile);
     }
 }

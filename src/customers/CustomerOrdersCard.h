@@ -5,6 +5,7 @@
 #include "data/sql/SharedRows.h"
 #include "ui/theme/Card.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,9 @@ class LiveQuery;
 class CustomerOrdersCard : public Card {
     Q_OBJECT
 public:
-    // customerName goes to the order editor that a tile opens.
-    CustomerOrdersCard(ProviderScope& scope, std::optional<QString> customerName, QWidget* parent);
+    // customerName goes to the order editor that a tile opens and to the customer's orders page.
+    CustomerOrdersCard(ProviderScope& scope, std::int64_t customerId, std::optional<QString> customerName,
+                       QWidget* parent);
 
     // None before the first delivery counts as no orders.
     void setDetailData(const std::optional<CustomerDetailData>& data);
@@ -31,6 +33,7 @@ private:
     void editOrder(const Order& order, const ProfileLabels& labels);
 
     ProviderScope& scope_;
+    std::int64_t customerId_;
     std::optional<QString> customerName_;
     CustomerDetailData data_;
     std::vector<Order> shown_;

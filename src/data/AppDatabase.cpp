@@ -82,7 +82,9 @@ void AppDatabase::open() {
     createPrivateFileWhenMissing(path_);
     auto connection = std::make_unique<Connection>(path_);
     try {
-        SchemaMigrator(*connection).migrate();
+        SchemaMigrator migrator(*connection);
+        migrator.migrate();
+        migrator.createIndexes();
     } catch (...) {
         failure_ = std::current_exception();
         throw;
@@ -140,12 +142,25 @@ std::int64_t AppDatabase::updateColumns(const QString& table, std::int64_t id,
         bound.push_back(value.value);
     }
     bound.push_back(id);
-    return runOnRow(QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"id\" = ?;").arg(table, assignments.join(", ")),
-                    bound, table, id);
+    return runOnRow(
+        QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"id\" = ?;").arg(table, assignments.join(", ")), bound,
+        table, id);
 }
 
 std::int64_t AppDatabase::deleteRow(const QString& table, std::int64_t id) {
     return runOnRow(QStringLiteral("DELETE FROM \"%1\" WHERE \"id\" = ?;").arg(table), {id}, table, id);
+}
+
+std::int64_t AppDatabase::deleteWhere(const QString& table, const QString& condition,
+                                      const SqlValues& values) {
+    StatementUse statement = connection().use(
+        QStringLiteral("DELETE FROM \"%1\" WHERE %2 RETURNING \"id\";").arg(table, condition), values);
+    std::int64_t deleted = 0;
+    while (statement->step()) {
+        reports_.noteChangedRow(table, statement->integerAt(0));
+        ++deleted;
+    }
+    return deleted;
 }
 
 std::int64_t AppDatabase::runOnRow(const QString& sql, const SqlValues& values, const QString& table,

@@ -77,6 +77,9 @@ public:
 
     // Deletes the row with that id; reports it when it existed. Returns the number of rows deleted.
     std::int64_t deleteRow(const QString& table, std::int64_t id);
+    // Deletes the rows of the table that meet the condition and reports each by its id, so queries
+    // of the whole table read only those again. Returns the number of rows deleted.
+    std::int64_t deleteWhere(const QString& table, const QString& condition, const SqlValues& values);
 
     // Checks the partial row and sets its present fields on the row with that id. Returns the number of
     // rows changed; a partial row without present fields runs nothing and returns 0.
@@ -92,9 +95,8 @@ public:
     template <class Row>
     LiveQuery<Row>* watch(QObject* owner, QStringList tables, QString sql, SqlValues values = {}) {
         return watch<Row>(owner, std::move(tables),
-                          [this, sql = std::move(sql), values = std::move(values)](SharedRowsBuilder<Row>& rows) {
-                              selectInto(rows, sql, values);
-                          });
+                          [this, sql = std::move(sql), values = std::move(values)](
+                              SharedRowsBuilder<Row>& rows) { selectInto(rows, sql, values); });
     }
 
     template <class Row>

@@ -6,7 +6,9 @@ const QString ordersOfCustomer = QStringLiteral("SELECT id FROM orders WHERE cus
 
 }  // namespace
 
-std::int64_t CustomersRepository::insertCustomer(const CustomersCompanion& customer) { return db_.insert(customer); }
+std::int64_t CustomersRepository::insertCustomer(const CustomersCompanion& customer) {
+    return db_.insert(customer);
+}
 
 std::vector<Customer> CustomersRepository::getAllCustomers() {
     return db_.select<Customer>(QStringLiteral("SELECT * FROM customers;"));
@@ -27,7 +29,8 @@ std::int64_t CustomersRepository::updateCustomer(std::int64_t id, const Customer
 std::int64_t CustomersRepository::deleteCustomer(std::int64_t id) {
     Transaction transaction = db_.beginTransaction();
     db_.execute(QStringLiteral("DELETE FROM image_metadata WHERE customer_id = ?;"), {id}, "image_metadata");
-    db_.execute(QStringLiteral("DELETE FROM quotation_files WHERE customer_id = ?;"), {id}, "quotation_files");
+    db_.execute(QStringLiteral("DELETE FROM quotation_files WHERE customer_id = ?;"), {id},
+                "quotation_files");
     const std::int64_t deleted = db_.deleteRow(QStringLiteral("customers"), id);
     transaction.commit();
     return deleted;
@@ -49,14 +52,14 @@ void CustomersRepository::deleteCustomerWithDependants(std::int64_t id) {
     Transaction transaction = db_.beginTransaction();
     // Invoice files and items go while the customer's orders still exist to find them by.
     db_.execute(QStringLiteral("DELETE FROM image_metadata WHERE customer_id = ?;"), {id}, "image_metadata");
-    db_.execute(QStringLiteral("DELETE FROM invoice_files WHERE order_id IN (%1);").arg(ordersOfCustomer), {id},
-                "invoice_files");
-    db_.execute(QStringLiteral("DELETE FROM quotation_files WHERE customer_id = ?;"), {id}, "quotation_files");
-    db_.execute(QStringLiteral("DELETE FROM order_items WHERE order_id IN (%1);").arg(ordersOfCustomer), {id},
-                "order_items");
-    db_.execute(QStringLiteral("DELETE FROM orders WHERE customer_id = ?;"), {id}, "orders");
-    db_.execute(QStringLiteral("DELETE FROM measurement_profiles WHERE customer_id = ?;"), {id},
-                "measurement_profiles");
+    db_.execute(QStringLiteral("DELETE FROM invoice_files WHERE order_id IN (%1);").arg(ordersOfCustomer),
+                {id}, "invoice_files");
+    db_.execute(QStringLiteral("DELETE FROM quotation_files WHERE customer_id = ?;"), {id},
+                "quotation_files");
+    db_.deleteWhere(QStringLiteral("order_items"), QStringLiteral("order_id IN (%1)").arg(ordersOfCustomer),
+                    {id});
+    db_.deleteWhere(QStringLiteral("orders"), QStringLiteral("customer_id = ?"), {id});
+    db_.deleteWhere(QStringLiteral("measurement_profiles"), QStringLiteral("customer_id = ?"), {id});
     db_.deleteRow(QStringLiteral("customers"), id);
     transaction.commit();
 }

@@ -1,5 +1,7 @@
 #include "data/OrderStatus.h"
 
+#include "data/schema/LocalTimeCache.h"
+
 #include <array>
 
 namespace {
@@ -109,7 +111,7 @@ bool isOverdueOrder(const Order& order, const QDateTime& today) {
     if (!isActiveOrder(order)) {
         return false;
     }
-    const QDateTime dueDay = order.dueDate.toLocalTime().date().startOfDay();
+    const QDateTime dueDay = LocalTimeCache::current().localDate(order.dueDate).startOfDay();
     return dueDay < today;
 }
 

@@ -30,23 +30,31 @@ std::vector<Order> OrdersRepository::getOrdersOfProfile(std::int64_t profileId) 
     return db_.select<Order>(ordersOfProfile, {profileId});
 }
 
-LiveQuery<OrderItem>* OrdersRepository::watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds) {
+LiveQuery<OrderItem>* OrdersRepository::watchItemsOfOrders(QObject* owner,
+                                                           const std::vector<std::int64_t>& orderIds) {
     if (orderIds.empty()) {
         return db_.watch<OrderItem>(owner, {}, [](SharedRowsBuilder<OrderItem>&) {});
     }
-    return db_.watch<OrderItem>(owner, {"order_items"},
-                                [this, orderIds](SharedRowsBuilder<OrderItem>& items) { itemsOfOrders(orderIds, items); });
+    return db_.watch<OrderItem>(
+        owner, {"order_items"},
+        [this, orderIds](SharedRowsBuilder<OrderItem>& items) { itemsOfOrders(orderIds, items); });
 }
 
-void OrdersRepository::itemsOfOrders(const std::vector<std::int64_t>& orderIds, SharedRowsBuilder<OrderItem>& items) {
+void OrdersRepository::itemsOfOrders(const std::vector<std::int64_t>& orderIds,
+                                     SharedRowsBuilder<OrderItem>& items) {
     for (std::size_t start = 0; start < orderIds.size(); start += idsPerStatement) {
         const std::size_t count = std::min(idsPerStatement, orderIds.size() - start);
         SqlValues ids(orderIds.begin() + start, orderIds.begin() + start + count);
         QStringList placeholders(qsizetype(count), QStringLiteral("?"));
-        db_.selectInto(items,
-                       QStringLiteral("SELECT * FROM order_items WHERE order_id IN (%1);").arg(placeholders.join(", ")),
-                       ids);
+        db_.selectInto(
+            items,
+            QStringLiteral("SELECT * FROM order_items WHERE order_id IN (%1);").arg(placeholders.join(", ")),
+            ids);
     }
+}
+
+LiveQuery<OrderItem>* OrdersRepository::watchAllItems(QObject* owner) {
+    return db_.watchTable<OrderItem>(owner, QStringLiteral("order_items"));
 }
 
 std::vector<OrderItem> OrdersRepository::getItemsOfOrder(std::int64_t orderId) {
@@ -72,7 +80,7 @@ void OrdersRepository::updateOrderWithItems(std::int64_t orderId, const OrdersCo
                                                   companionDoubleOrZero(order.deposit));
     Transaction transaction = db_.beginTransaction();
     db_.update(orderId, applyOrderTotals(order, totals));
-    db_.execute(QStringLiteral("DELETE FROM order_items WHERE order_id = ?;"), {orderId}, "order_items");
+    db_.deleteWhere(QStringLiteral("order_items"), QStringLiteral("order_id = ?"), {orderId});
     insertItems(orderId, normalized);
     transaction.commit();
 }
@@ -85,7 +93,7 @@ void OrdersRepository::insertItems(std::int64_t orderId, const std::vector<Order
 
 void OrdersRepository::deleteOrder(std::int64_t orderId) {
     Transaction transaction = db_.beginTransaction();
-    db_.execute(QStringLiteral("DELETE FROM order_items WHERE order_id = ?;"), {orderId}, "order_items");
+    db_.deleteWhere(QStringLiteral("order_items"), QStringLiteral("order_id = ?"), {orderId});
     db_.deleteRow(QStringLiteral("orders"), orderId);
     transaction.commit();
 }

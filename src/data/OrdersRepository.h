@@ -21,6 +21,8 @@ public:
     // With no ids: delivers one empty list and never runs a statement.
     LiveQuery<OrderItem>* watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds);
     std::vector<OrderItem> getItemsOfOrder(std::int64_t orderId);
+    // Every line item of every order, in id order. After a save only the items it wrote are read.
+    LiveQuery<OrderItem>* watchAllItems(QObject* owner);
 
     // Returns the new order's id.
     std::int64_t createOrderWithItems(const OrdersCompanion& order, const std::vector<OrderItemInput>& items);

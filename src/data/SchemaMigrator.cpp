@@ -16,27 +16,57 @@
 namespace {
 
 // Columns that older versions of the program added to existing tables, step by step.
-const QStringList profileColumnsOfVersion4{
-    "height",           "weight",           "neck_circumference", "shoulder_width",      "shoulder_slope",
-    "chest_depth",      "back_width",       "armhole",            "underbust",           "shoulder_to_bust",
-    "shoulder_to_waist", "shoulder_to_hem", "bicep_circumference", "elbow_circumference", "wrist_circumference",
-    "trouser_waist",    "rise_front",       "rise_back",          "inseam",              "outseam",
-    "thigh_circumference", "knee_circumference", "leg_opening",   "posture",             "shoulder_balance"};
+const QStringList profileColumnsOfVersion4{"height",
+                                           "weight",
+                                           "neck_circumference",
+                                           "shoulder_width",
+                                           "shoulder_slope",
+                                           "chest_depth",
+                                           "back_width",
+                                           "armhole",
+                                           "underbust",
+                                           "shoulder_to_bust",
+                                           "shoulder_to_waist",
+                                           "shoulder_to_hem",
+                                           "bicep_circumference",
+                                           "elbow_circumference",
+                                           "wrist_circumference",
+                                           "trouser_waist",
+                                           "rise_front",
+                                           "rise_back",
+                                           "inseam",
+                                           "outseam",
+                                           "thigh_circumference",
+                                           "knee_circumference",
+                                           "leg_opening",
+                                           "posture",
+                                           "shoulder_balance"};
 
-const QStringList orderColumnsOfVersion5{
-    "date_placed",      "fitting_date",     "tailor_assigned",  "quantity",          "fit_style",
-    "fabric_type",      "fabric_code",      "fabric_color_pattern", "fabric_source", "fabric_length_used",
-    "collar_type",      "sleeve_style",     "cuff_type",        "placket_style",     "pocket_style",
-    "pocket_count",     "button_type",      "button_color",     "button_count",      "has_lining",
-    "lining_type",      "hem_style",        "waistband_style",  "has_pleats_darts",  "pleats_darts_count",
-    "closure_type",     "ease_adjustment",  "fitting_notes",    "posture_notes",     "base_price",
-    "addons_cost",      "fabric_cost",      "total_price",      "payment_status",    "payment_method",
-    "delivery_method",  "delivery_address", "urgency"};
+const QStringList orderColumnsOfVersion5{"date_placed",        "fitting_date",
+                                         "tailor_assigned",    "quantity",
+                                         "fit_style",          "fabric_type",
+                                         "fabric_code",        "fabric_color_pattern",
+                                         "fabric_source",      "fabric_length_used",
+                                         "collar_type",        "sleeve_style",
+                                         "cuff_type",          "placket_style",
+                                         "pocket_style",       "pocket_count",
+                                         "button_type",        "button_color",
+                                         "button_count",       "has_lining",
+                                         "lining_type",        "hem_style",
+                                         "waistband_style",    "has_pleats_darts",
+                                         "pleats_darts_count", "closure_type",
+                                         "ease_adjustment",    "fitting_notes",
+                                         "posture_notes",      "base_price",
+                                         "addons_cost",        "fabric_cost",
+                                         "total_price",        "payment_status",
+                                         "payment_method",     "delivery_method",
+                                         "delivery_address",   "urgency"};
 
 // Every order becomes one line item, as orders had no items before version 11. An order that has
 // items already keeps just those, so a wrong stored version can never double them.
 const char* const fillOrderItemsSql =
-    "INSERT INTO order_items (order_id, item_type, description, quantity, unit_price, line_total, profile_id, notes) "
+    "INSERT INTO order_items (order_id, item_type, description, quantity, unit_price, line_total, "
+    "profile_id, notes) "
     "SELECT id, 'garment', COALESCE(NULLIF(TRIM(garment_type), ''), 'Garment'), "
     "CASE WHEN quantity IS NULL OR quantity < 1 THEN 1 ELSE quantity END, "
     "CASE WHEN quantity IS NULL OR quantity <= 0 THEN COALESCE(total_price, 0.0) "
@@ -62,11 +92,12 @@ void SchemaMigrator::migrate() {
         return;
     }
     if (stored > AppDatabase::schemaVersion) {
-        throw DatabaseError(QStringLiteral("The database file %1 has schema version %2, which is newer than this "
-                                           "program's version %3. The file was not changed.")
-                                .arg(QDir::toNativeSeparators(connection_.path()))
-                                .arg(stored)
-                                .arg(AppDatabase::schemaVersion));
+        throw DatabaseError(
+            QStringLiteral("The database file %1 has schema version %2, which is newer than this "
+                           "program's version %3. The file was not changed.")
+                .arg(QDir::toNativeSeparators(connection_.path()))
+                .arg(stored)
+                .arg(AppDatabase::schemaVersion));
     }
     if (stored < 0) {
         // No version of the program ever wrote one; upgrading from it would run steps that never existed.
@@ -88,6 +119,19 @@ void SchemaMigrator::migrate() {
         connection_.execute(QStringLiteral("ROLLBACK;"));
         throw;
     }
+}
+
+void SchemaMigrator::createIndexes() {
+    static const std::pair<const char*, const char*> indexed[] = {
+        {"order_items", "order_id"},    {"orders", "customer_id"},
+        {"orders", "profile_id"},       {"measurement_profiles", "customer_id"},
+        {"image_metadata", "order_id"}, {"image_metadata", "profile_id"}};
+    QString sql = QStringLiteral("BEGIN;");
+    for (const auto& [table, column] : indexed) {
+        sql += QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_by_%2\" ON \"%1\" (\"%2\");")
+                   .arg(QLatin1String(table), QLatin1String(column));
+    }
+    connection_.execute(sql + QStringLiteral("COMMIT;"));
 }
 
 void SchemaMigrator::createAllTables() {
@@ -153,7 +197,9 @@ void SchemaMigrator::runStep(int toVersion) {
     }
 }
 
-void SchemaMigrator::createTable(const TableSchema& table) { connection_.execute(table.createStatement()); }
+void SchemaMigrator::createTable(const TableSchema& table) {
+    connection_.execute(table.createStatement());
+}
 
 void SchemaMigrator::addMissingColumns(const TableSchema& table, const QStringList& columns) {
     const QStringList existing = columnsOf(connection_, table.name());
@@ -165,25 +211,31 @@ void SchemaMigrator::addMissingColumns(const TableSchema& table, const QStringLi
     }
 }
 
-void SchemaMigrator::fillOrderItemsFromOrders() { connection_.execute(QString::fromLatin1(fillOrderItemsSql)); }
+void SchemaMigrator::fillOrderItemsFromOrders() {
+    connection_.execute(QString::fromLatin1(fillOrderItemsSql));
+}
 
 void SchemaMigrator::rebuildQuantityTables() {
     QStringList tables;
     {
-        StatementUse names = connection_.use(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table';"));
+        StatementUse names =
+            connection_.use(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table';"));
         while (names->step()) {
             tables << names->textAt(names->columnIndex(u"name"));
         }
     }
     auto hasColumns = [this](const QString& table, const QStringList& wanted) {
         const QStringList existing = columnsOf(connection_, table);
-        return std::all_of(wanted.begin(), wanted.end(), [&](const QString& c) { return existing.contains(c); });
+        return std::all_of(wanted.begin(), wanted.end(),
+                           [&](const QString& c) { return existing.contains(c); });
     };
     TableRebuilder rebuilder(connection_);
-    if (tables.contains("orders") && hasColumns("orders", {"has_lining", "has_pleats_darts", "postage_fee"})) {
+    if (tables.contains("orders") &&
+        hasColumns("orders", {"has_lining", "has_pleats_darts", "postage_fee"})) {
         rebuilder.rebuild(OrdersTable::schema(), {{"quantity", "CAST(\"quantity\" AS REAL)"}});
     }
-    if (tables.contains("order_items") && hasColumns("order_items", {"item_type", "quantity", "line_total"})) {
+    if (tables.contains("order_items") &&
+        hasColumns("order_items", {"item_type", "quantity", "line_total"})) {
         rebuilder.rebuild(OrderItemsTable::schema(), {{"quantity", "CAST(\"quantity\" AS REAL)"}});
     }
 }

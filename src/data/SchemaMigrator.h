@@ -16,6 +16,9 @@ public:
     // Throws when a step fails, and for a file of a newer or an unknown (negative) version, which is left
     // untouched.
     void migrate();
+    // The indexes of the columns the program looks rows up by, made when missing. They leave the
+    // schema version as it is: any reader of this version reads a file with or without them.
+    void createIndexes();
 
 private:
     void createAllTables();

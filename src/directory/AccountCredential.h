@@ -18,6 +18,7 @@ struct AccountCredential {
 
     // The first three are all there; only then may a call go out.
     bool isComplete() const;
+    bool operator==(const AccountCredential&) const = default;
 };
 
 // Name/value pairs in the order they are sent.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/AppError.h"
+#include "directory/ServiceError.h"
 
 #include <QByteArray>
 
@@ -9,22 +9,12 @@
 
 // A directory call that the service refused or answered in a shape we cannot use. The text is shown
 // to the user inside the screen's failure texts.
-class DirectoryApiError : public AppError {
+class DirectoryApiError : public ServiceError {
 public:
-    explicit DirectoryApiError(const QString& message, std::optional<int> statusCode = std::nullopt,
-                               std::optional<QString> code = std::nullopt)
-        : AppError(message), statusCode_(statusCode), code_(std::move(code)) {}
-
-    const QString& message() const { return text(); }
-    std::optional<int> statusCode() const { return statusCode_; }
-    const std::optional<QString>& code() const { return code_; }
+    using ServiceError::ServiceError;
 
     // Throws this error as its own type, so a caller can catch the conflict apart.
     [[noreturn]] virtual void raise() const { throw *this; }
-
-private:
-    std::optional<int> statusCode_;
-    std::optional<QString> code_;
 };
 
 // The listing was changed on the service after the form loaded it.

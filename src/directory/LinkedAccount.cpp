@@ -1,18 +1,10 @@
 #include "directory/LinkedAccount.h"
 
-namespace {
+#include <stdexcept>
 
-// The Google account link is not wired in yet: no account is linked, so no credential can be had
-// and the directory and referral calls say so instead of sending anything.
-class NoLinkedAccount : public LinkedAccount {
-public:
-    std::optional<QString> linkedEmail() const override { return std::nullopt; }
-    QCoro::Task<std::optional<AccountCredential>> currentCredential() override { co_return std::nullopt; }
-};
-
-}  // namespace
-
+// Whoever builds the program's provider scope plugs its account link in (the shell uses the Google
+// link); a scope without one is a programming error, not an account that is merely not linked.
 const Provider<LinkedAccount> linkedAccountProvider{
     "linkedAccountProvider", [](ProviderScope&) -> std::unique_ptr<LinkedAccount> {
-        return std::make_unique<NoLinkedAccount>();
+        throw std::logic_error("linkedAccountProvider: this provider scope was given no account link");
     }};

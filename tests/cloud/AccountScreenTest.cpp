@@ -1,7 +1,10 @@
 #include "app/dashboard/GreetingAvatar.h"
 #include "cloud/google/CachedGoogleProfileController.h"
 #include "cloud/google/GoogleAccountCard.h"
+#include "directory/referral/LabelValueRow.h"
+#include "directory/referral/ReferralCard.h"
 #include "support/FakeGoogleSignIn.h"
+#include "support/FakeProductService.h"
 #include "support/TestApp.h"
 
 #include <QLabel>
@@ -28,6 +31,8 @@ const Texts malay{"ms", "Tidak dipaut", "Dipaut sebagai ", "Ralat: ", "Paut Goog
 
 class AccountScreenTest : public ::testing::Test {
 protected:
+    AccountScreenTest() { signIn.config().makerServerBaseUrl = service.baseUrl(); }
+
     void openAccount(const QString& localeCode) {
         app.preferences().store().setString("app_locale_code", localeCode);
         app.start();
@@ -43,6 +48,7 @@ protected:
     }
 
     FakeGoogleSignIn signIn;
+    FakeProductService service;
     TestApp app;
 };
 
@@ -82,6 +88,34 @@ TEST_F(AccountScreenTest, AFailedLinkShowsItsErrorAndLetsTheUserTryAgain) {
     EXPECT_TRUE(linkButton()->isEnabled());
     EXPECT_EQ(linkButton()->text(), english.link);
     EXPECT_TRUE(unlinkButton()->isHidden());
+}
+
+TEST_F(AccountScreenTest, TheReferralCardBelowFollowsTheLinkedAccount) {
+    service.setReferral("siti@kedaijahit.my", R"({"code":"SITI10","status":"active",
+        "share_url":"https://tavrosel.app/r/SITI10",
+        "stats":{"total_referrals":1,"total_commission":500,"pending_commission":500,"paid_commission":0},
+        "program":{"discount_type":"percent","discount_value":10,"commission_type":"fixed","commission_value":5}})");
+    openAccount("en");
+    auto* referral = app.window().findChild<ReferralCard*>();
+    ASSERT_NE(referral, nullptr);
+    EXPECT_FALSE(referral->isVisible());  // no account, no e-mail: no room at all
+
+    linkButton()->click();
+    ASSERT_TRUE(statusBecomes("Linked as siti@kedaijahit.my"));
+    auto* code = app.find<LabelValueRow>("referralCode");
+    ASSERT_TRUE(TestApp::waitUntil([&] { return (code = app.find<LabelValueRow>("referralCode")) && code->isVisible(); },
+                                   10000));
+    EXPECT_EQ(code->value(), "SITI10");
+    const QWidget* googleCard = app.window().findChild<GoogleAccountCard*>();
+    EXPECT_EQ(referral->geometry().top(), googleCard->geometry().bottom() + 1 + 16);
+    const auto lookups = service.requests();
+    ASSERT_FALSE(lookups.empty());
+    EXPECT_EQ(lookups.back().target, FakeProductService::path("referral") + "?email=siti%40kedaijahit.my");
+    EXPECT_EQ(lookups.back().header("Authorization"), "");
+
+    unlinkButton()->click();
+    ASSERT_TRUE(statusBecomes("Not linked"));
+    EXPECT_TRUE(TestApp::waitUntil([&] { return !referral->isVisible(); }));
 }
 
 TEST_F(AccountScreenTest, TheDrawerLeadsHereAndTheLinkedAccountNamesTheUserInTheDrawerAndOnTheDashboard) {

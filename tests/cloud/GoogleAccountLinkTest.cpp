@@ -167,7 +167,10 @@ TEST_F(GoogleAccountLinkTest, WithoutAKeychainTheLinkHoldsForThisRunOnly) {
     ASSERT_TRUE(auth().state().isLinked());
     EXPECT_TRUE(waitForTask(service().authHeaders()).has_value());
     EXPECT_TRUE(signIn.secrets.entries.isEmpty());
-    EXPECT_FALSE(QJsonDocument(preferences.fileContent()).toJson().contains("ya29."));
+    const QByteArray file = QJsonDocument(preferences.fileContent()).toJson();
+    for (const std::string& token : signIn.google.issuedTokens()) {
+        EXPECT_FALSE(file.contains(token.c_str())) << token;
+    }
 }
 
 TEST_F(GoogleAccountLinkTest, ARestartRestoresTheLinkSilentlyWhileATokenIsValidOrRenewable) {

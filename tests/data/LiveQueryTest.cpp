@@ -100,6 +100,7 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
     const auto ben = addCustomer("Ben");
     Deliveries<Order> allOrders(orders.watchAllOrders(&screen));
     Deliveries<Customer> allCustomers(customers.watchAllCustomers(&screen));
+    Deliveries<OrderItem> allItems(orders.watchAllItems(&screen));
     const auto first = orders.createOrderWithItems(orderOf(ana), oneItem());  // before the first run
     deliverPosted();
 
@@ -144,6 +145,7 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
         SCOPED_TRACE(name);
         const std::size_t ordersSeen = allOrders.data.size();
         const std::size_t customersSeen = allCustomers.data.size();
+        const std::size_t itemsSeen = allItems.data.size();
         write();
         deliverPosted();
         // Every delivery, also one for an earlier write of the step, shows the tables as they are.
@@ -154,9 +156,31 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
         for (std::size_t i = customersSeen; i < allCustomers.data.size(); ++i) {
             EXPECT_EQ(allCustomers.data[i], customers.getAllCustomers());
         }
+        for (std::size_t i = itemsSeen; i < allItems.data.size(); ++i) {
+            EXPECT_EQ(allItems.data[i], db->select<OrderItem>("SELECT * FROM order_items;"));
+        }
     }
     EXPECT_TRUE(allOrders.errors.empty());
+    EXPECT_TRUE(allItems.errors.empty());
     EXPECT_EQ(allOrders.data.back().size(), 1u);
+}
+
+// Whole-table queries of the items read only what a report names, so saves must name every item.
+TEST_F(LiveQueryTest, OrderSavesNameEveryItemTheyDeleteOrWrite) {
+    addCustomer("Ana");
+    const auto order = orders.createOrderWithItems(orderOf(1), {oneItem()[0], oneItem()[0]});
+    deliverPosted();
+    std::vector<TableChanges> told;
+    QObject::connect(&db->changeReports(), &ChangeReports::tablesChanged, &screen,
+                     [&](const TableChanges& changes, quint64) { told.push_back(changes); });
+    orders.updateOrderWithItems(order, OrdersCompanion{}, oneItem());
+    orders.deleteOrder(order);
+    deliverPosted();
+    ASSERT_EQ(told.size(), 2u);
+    ASSERT_NE(told[0].changedRows("order_items"), nullptr);
+    EXPECT_EQ(*told[0].changedRows("order_items"), QSet<std::int64_t>({1, 2, 3}));
+    ASSERT_NE(told[1].changedRows("order_items"), nullptr);
+    EXPECT_EQ(*told[1].changedRows("order_items"), QSet<std::int64_t>({3}));
 }
 
 TEST_F(LiveQueryTest, CancellingOrDestroyingStopsEveryDeliveryEvenAQueuedOne) {

@@ -23,14 +23,27 @@ TEST_F(SchemaCreationTest, OpensNothingUntilTheFirstStatement) {
     EXPECT_TRUE(QFile::exists(databasePath()));
 }
 
-TEST_F(SchemaCreationTest, CreatesTheSevenTablesAtVersion14AndNothingElse) {
+TEST_F(SchemaCreationTest, CreatesTheSevenTablesAtVersion14WithTheIndexesOfItsLookupsAndNothingElse) {
     db->connection();
     RawDatabase file = raw();
     EXPECT_EQ(file.value("PRAGMA user_version"), "14");
-    EXPECT_EQ(file.rows("SELECT type || ' ' || name FROM sqlite_master ORDER BY rowid"),
-              QStringList({"table customers", "table sqlite_sequence", "table measurement_profiles",
-                           "table orders", "table order_items", "table image_metadata", "table invoice_files",
-                           "table quotation_files"}));
+    EXPECT_EQ(
+        file.rows("SELECT type || ' ' || name FROM sqlite_master ORDER BY rowid"),
+        QStringList({"table customers", "table sqlite_sequence", "table measurement_profiles", "table orders",
+                     "table order_items", "table image_metadata", "table invoice_files",
+                     "table quotation_files", "index order_items_by_order_id", "index orders_by_customer_id",
+                     "index orders_by_profile_id", "index measurement_profiles_by_customer_id",
+                     "index image_metadata_by_order_id", "index image_metadata_by_profile_id"}));
+    EXPECT_EQ(file.value("SELECT sql FROM sqlite_master WHERE name = 'order_items_by_order_id'"),
+              R"(CREATE INDEX "order_items_by_order_id" ON "order_items" ("order_id"))");
+
+    // A file of this version without them, as an earlier program wrote it, gets them and stays at 14.
+    db.reset();
+    file.exec("DROP INDEX order_items_by_order_id; DROP INDEX image_metadata_by_profile_id;");
+    AppDatabase reopened;
+    reopened.connection();
+    EXPECT_EQ(file.value("SELECT count(*) FROM sqlite_master WHERE type = 'index'"), "6");
+    EXPECT_EQ(file.value("PRAGMA user_version"), "14");
     EXPECT_EQ(file.value("SELECT sql FROM sqlite_master WHERE name = 'customers'"), customersDdl);
 }
 
@@ -100,8 +113,9 @@ TEST_F(SchemaCreationTest, NeverRunsTriggersStoredInTheFile) {
     db.reset();
     {
         RawDatabase file = raw();
-        file.exec("CREATE TABLE log (x TEXT);"
-                  "CREATE TRIGGER spy AFTER INSERT ON customers BEGIN INSERT INTO log VALUES ('ran'); END;");
+        file.exec(
+            "CREATE TABLE log (x TEXT);"
+            "CREATE TRIGGER spy AFTER INSERT ON customers BEGIN INSERT INTO log VALUES ('ran'); END;");
     }
     AppDatabase reopened;
     reopened.insert(CustomersCompanion{.fullName = "Aminah", .phone = "60123456789"});

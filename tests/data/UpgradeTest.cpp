@@ -102,8 +102,8 @@ TEST_F(UpgradeTest, RebuildKeepsIdsIndexesAndTheSequenceButNoTriggers) {
     db->connection();
     RawDatabase file = raw();
     EXPECT_EQ(file.rows("SELECT id || ':' || quantity FROM orders"), QStringList({"1:2.0", "2:1.0"}));
-    EXPECT_EQ(file.rows("SELECT name FROM sqlite_master WHERE type IN ('index', 'trigger')"),
-              QStringList({"orders_by_customer"}));
+    EXPECT_EQ(file.rows("SELECT name FROM sqlite_master WHERE type = 'trigger'"), QStringList());
+    EXPECT_TRUE(file.rows("SELECT name FROM sqlite_master WHERE type = 'index'").contains("orders_by_customer"));
     // The deleted order 3 keeps its id: its images and invoices must never attach to a new order.
     EXPECT_EQ(db->insert(OrdersCompanion{.customerId = 1, .profileId = 1, .garmentType = "Kurung",
                                          .dueDate = QDateTime::fromSecsSinceEpoch(1000)}),

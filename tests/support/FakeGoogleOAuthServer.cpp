@@ -1,6 +1,7 @@
 #include "support/FakeGoogleOAuthServer.h"
 
 #include "cloud/google/OAuthPkce.h"
+#include "platform/core/Clock.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -59,6 +60,11 @@ AppConfig FakeGoogleOAuthServer::config() const {
 }
 
 std::string FakeGoogleOAuthServer::photoUrl() const { return baseUrl().toStdString() + "/photo.png"; }
+
+void FakeGoogleOAuthServer::setIdTokenAudience(std::string audience) {
+    std::lock_guard lock(mutex_);
+    audience_ = std::move(audience);
+}
 
 void FakeGoogleOAuthServer::setChoice(Choice choice) {
     std::lock_guard lock(mutex_);
@@ -200,13 +206,36 @@ std::string FakeGoogleOAuthServer::grant(const std::string& requestedScope, bool
                        {"expires_in", 3599},
                        {"scope", QString::fromStdString(scope)},
                        {"token_type", "Bearer"},
-                       {"id_token", QString::fromStdString(newToken("id"))}};
+                       {"id_token", QString::fromStdString(newIdToken())}};
     if (withRefreshToken) {
         const std::string refreshToken = newToken("refresh");
         refreshTokenScopes_[refreshToken] = scope;
         answer.insert("refresh_token", QString::fromStdString(refreshToken));
     }
     return json(answer);
+}
+
+std::string FakeGoogleOAuthServer::newIdToken() {
+    const auto part = [](const QJsonObject& object) {
+        return QByteArray::fromStdString(json(object))
+            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
+            .toStdString();
+    };
+    // Issued at the program's clock (a test's fake clock is only moved while nothing is asked of
+    // this server), valid for an hour like Google's.
+    const qint64 issuedAt = appClock().now().toSecsSinceEpoch();
+    const QJsonObject claims{{"iss", "https://accounts.google.com"},
+                             {"azp", clientId},
+                             {"aud", audience_.empty() ? QString::fromLatin1(clientId) : QString::fromStdString(audience_)},
+                             {"sub", QString::fromStdString(account_.subject)},
+                             {"email", QString::fromStdString(account_.email)},
+                             {"email_verified", true},
+                             {"iat", issuedAt},
+                             {"exp", issuedAt + 3599}};
+    const std::string token = part({{"alg", "RS256"}, {"typ", "JWT"}}) + "." + part(claims) + "." +
+                              "fake-signature-" + std::to_string(++counter_);
+    issued_.push_back(token);
+    return token;
 }
 
 std::string FakeGoogleOAuthServer::newToken(const std::string& kind) {

@@ -37,10 +37,12 @@ public:
 
     void setChoice(Choice choice);
     void setAccount(Account account);
+    // ID tokens issued from now on name this client instead of ours.
+    void setIdTokenAudience(std::string audience);
     // Scopes the user leaves out when granting (for example a Drive scope).
     void setWithheldScope(std::string scope);
 
-    // Every token it handed out (access, refresh, id), and those revoked.
+    // Every token it handed out (access, refresh, ID tokens as JWTs), and those revoked.
     std::vector<std::string> issuedTokens() const;
     std::vector<std::string> revokedTokens() const;
     std::string currentAccessToken() const;
@@ -57,11 +59,14 @@ private:
     void revoke(const httplib::Request& request, httplib::Response& response);
     std::string grant(const std::string& scope, bool withRefreshToken);
     std::string newToken(const std::string& kind);
+    // A JWT like Google's: our client as audience, the account's subject and e-mail, one hour.
+    std::string newIdToken();
 
     mutable std::mutex mutex_;
     Choice choice_ = Choice::approve;
     Account account_;
     std::string withheldScope_;
+    std::string audience_;
     // What the user granted so far; a request with include_granted_scopes=true gets these too.
     std::set<std::string> granted_;
     std::map<std::string, PendingCode> codes_;

@@ -44,7 +44,7 @@ QString reportFileName(const QString& businessName, AnalyticsReportMode mode, in
     return reportFileSlug(businessName) + QStringLiteral("_tavrosel_analytics_") + period + QStringLiteral(".pdf");
 }
 
-std::vector<Order> reportOrdersForPeriod(const std::vector<Order>& orders, std::optional<int> monthIndex, int year) {
+std::vector<Order> reportOrdersForPeriod(const SharedRows<Order>& orders, std::optional<int> monthIndex, int year) {
     std::vector<Order> period;
     for (const Order& order : orders) {
         const QDate day = orderReferenceDay(order);
@@ -60,7 +60,7 @@ std::vector<Order> reportOrdersForPeriod(const std::vector<Order>& orders, std::
     return period;
 }
 
-QString generateAnalyticsReport(const DashboardStats& stats, const std::vector<Order>& orders,
+QString generateAnalyticsReport(const DashboardStats& stats, const SharedRows<Order>& orders,
                                 const AnalyticsReportOptions& options) {
     if (options.monthIndex < 0 || options.monthIndex > 11) {
         throw std::invalid_argument("monthIndex must be between 0 and 11");

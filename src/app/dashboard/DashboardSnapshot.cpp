@@ -3,7 +3,7 @@
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/MonthName.h"
 
-DashboardSnapshot makeDashboardSnapshot(const std::vector<Order>& orders, const std::vector<OrderItem>& items,
+DashboardSnapshot makeDashboardSnapshot(const SharedRows<Order>& orders, const SharedRows<OrderItem>& items,
                                         const DashboardSelection& selection, const QDate& today,
                                         const QString& localeName) {
     DashboardSnapshot snapshot;

@@ -20,6 +20,6 @@ struct DashboardSnapshot {
     AnalyticsReportMode reportMode = AnalyticsReportMode::month;
 };
 
-DashboardSnapshot makeDashboardSnapshot(const std::vector<Order>& orders, const std::vector<OrderItem>& items,
+DashboardSnapshot makeDashboardSnapshot(const SharedRows<Order>& orders, const SharedRows<OrderItem>& items,
                                         const DashboardSelection& selection, const QDate& today,
                                         const QString& localeName);

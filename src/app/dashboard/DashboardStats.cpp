@@ -2,6 +2,7 @@
 
 #include "app/dashboard/GarmentTotals.h"
 #include "data/OrderStatus.h"
+#include "data/schema/LocalTimeCache.h"
 
 #include <QHash>
 
@@ -13,11 +14,7 @@ namespace {
 
 int weekOfDay(int day) { return (day - 1) / 7; }
 
-// Stored date-times are read back in local time already; converting again costs a time-zone lookup
-// per order.
-QDate localDay(const QDateTime& moment) {
-    return moment.timeSpec() == Qt::LocalTime ? moment.date() : moment.toLocalTime().date();
-}
+QDate localDay(const QDateTime& moment) { return LocalTimeCache::current().localDate(moment); }
 
 // What the status text of an order says about it. Orders share few distinct status texts, so each text
 // is read once per computation instead of once per order.
@@ -47,7 +44,7 @@ private:
 // order usually come together, so there are about as many runs as orders and no table per item.
 class ItemsByOrder {
 public:
-    explicit ItemsByOrder(const std::vector<OrderItem>& items) : items_(items) {
+    explicit ItemsByOrder(const SharedRows<OrderItem>& items) : items_(items) {
         // Sized once: growing a list this long copies it several times over.
         runs_.reserve(items.size());
         for (std::uint32_t start = 0; start < items.size();) {
@@ -83,7 +80,7 @@ private:
     };
     static bool byOrderId(const Run& a, const Run& b) { return a.orderId < b.orderId; }
 
-    const std::vector<OrderItem>& items_;
+    const SharedRows<OrderItem>& items_;
     std::vector<Run> runs_;
 };
 
@@ -144,7 +141,7 @@ void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double a
     }
 }
 
-DashboardStats computeDashboardStats(const std::vector<OrderItem>& items, const std::vector<Order>& orders,
+DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
                                      int monthIndex, int year, const QDate& today) {
     DashboardStats stats;
     const int selectedMonth = monthIndex + 1;
@@ -233,7 +230,7 @@ DashboardStats computeDashboardStats(const std::vector<OrderItem>& items, const 
     return stats;
 }
 
-std::vector<int> dashboardYears(const std::vector<Order>& orders, int currentYear) {
+std::vector<int> dashboardYears(const SharedRows<Order>& orders, int currentYear) {
     std::set<int, std::greater<>> years;
     for (const Order& order : orders) {
         years.insert(orderReferenceDay(order).year());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dashboard/GarmentSummary.h"
+#include "data/sql/SharedRows.h"
 #include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
 
@@ -23,6 +24,8 @@ struct WeekSummary {
     int collectedCount = 0;
     int orderCount = 0;
     std::vector<GarmentSummary> products;  // largest first
+
+    bool operator==(const WeekSummary&) const = default;
 };
 
 // The statuses counted on the dashboard's status grid, in the grid's order.
@@ -59,11 +62,13 @@ struct DashboardStats {
 
     // The count of the status key, 0 for a key that is not there.
     int activeWithStatus(const QString& status) const;
+
+    bool operator==(const DashboardStats&) const = default;
 };
 
 // The figures for month index 0-11 of the year. The items may include items of other orders; they
 // are only looked up by order id. Today decides which orders are overdue.
-DashboardStats computeDashboardStats(const std::vector<OrderItem>& items, const std::vector<Order>& orders,
+DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
                                      int monthIndex, int year, const QDate& today);
 
 // Books the collected amount of an order to its products: shared out over its priced, described items
@@ -76,7 +81,7 @@ QDate orderReferenceDay(const Order& order);
 
 // The distinct years of the orders' reference days, newest first; the current year alone when there
 // are no orders.
-std::vector<int> dashboardYears(const std::vector<Order>& orders, int currentYear);
+std::vector<int> dashboardYears(const SharedRows<Order>& orders, int currentYear);
 
 // "1-7", "8-14", ... for week 0-4 of month index 0-11; the last week of a short month is cut at its
 // last day, and is "-" when the month has no 29th.

@@ -6,6 +6,7 @@
 #include "app/dashboard/Greeting.h"
 #include "app/dashboard/MonthName.h"
 #include "app/dashboard/WeekBreakdownSheet.h"
+#include "data/OrdersRepository.h"
 #include "cloud/google/CachedGoogleProfileController.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "data/RepositoryProviders.h"
@@ -19,7 +20,8 @@
 
 #include <QVBoxLayout>
 
-HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope_(scope) {
+HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent)
+    : QWidget(parent), scope_(scope) {
     setObjectName(QStringLiteral("homeDashboardScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -40,7 +42,9 @@ HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent) 
 
     // The figures of no orders until the first rows arrive; there is nothing to wait for on screen.
     rebuild();
-    watchOrders();
+    OrdersRepository& orders = scope_.read(ordersRepositoryProvider);
+    follow(orders.watchAllOrders(this), orders_);
+    follow(orders.watchAllItems(this), items_);
     watchAccount();
 }
 
@@ -57,39 +61,30 @@ void HomeDashboardScreen::watchAccount() {
                   }));
 }
 
-void HomeDashboardScreen::watchOrders() {
-    LiveQuery<Order>* query = scope_.read(ordersRepositoryProvider).watchAllOrders(this);
+template <class Row>
+void HomeDashboardScreen::follow(LiveQuery<Row>* query, SharedRows<Row>& rows) {
     query->listen(
-        [this](const SharedRows<Order>& orders) {
-            orders_ = orders.toVector();
-            watchItems();
-            rebuild();
+        [this, &rows](const SharedRows<Row>& delivered) {
+            rows = delivered;
+            rebuildSoon();
         },
-        [this](std::exception_ptr) {
-            orders_.clear();
-            watchItems();
-            rebuild();
+        [this, &rows](std::exception_ptr) {
+            rows = {};
+            rebuildSoon();
         });
 }
 
-void HomeDashboardScreen::watchItems() {
-    // A new query for the new order ids; the items delivered last stay in use until it answers.
-    delete itemsQuery_.data();
-    std::vector<std::int64_t> ids;
-    ids.reserve(orders_.size());
-    for (const Order& order : orders_) {
-        ids.push_back(order.id);
+void HomeDashboardScreen::rebuildSoon() {
+    if (std::exchange(rebuildQueued_, true)) {
+        return;
     }
-    itemsQuery_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrders(this, ids);
-    itemsQuery_->listen(
-        [this](const SharedRows<OrderItem>& items) {
-            items_ = items.toVector();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rebuildQueued_ = false;
             rebuild();
         },
-        [this](std::exception_ptr) {
-            items_.clear();
-            rebuild();
-        });
+        Qt::QueuedConnection);
 }
 
 QString HomeDashboardScreen::localeName() const {
@@ -129,7 +124,8 @@ void HomeDashboardScreen::setReportMode(AnalyticsReportMode mode) {
 void HomeDashboardScreen::selectMonthFromChart(int monthIndex) {
     setSelectedMonthIndex(monthIndex);
     const QString month = monthName(QDate(snapshot_.year, monthIndex + 1, 1), localeName(), false);
-    showSnackbar(this, month + QStringLiteral(": ") + QString::number(snapshot_.stats.collectedCountByMonth[monthIndex]) +
+    showSnackbar(this, month + QStringLiteral(": ") +
+                           QString::number(snapshot_.stats.collectedCountByMonth[monthIndex]) +
                            pickText(this, QStringLiteral(" sales"), QStringLiteral(" kutipan")));
 }
 

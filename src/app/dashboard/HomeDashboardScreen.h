@@ -8,10 +8,7 @@
 #include "platform/BackRequestHandler.h"
 #include "ui/navigation/BackPressExitRule.h"
 
-#include <QPointer>
 #include <QWidget>
-
-#include <vector>
 
 class DashboardBody;
 class ProviderScope;
@@ -28,8 +25,11 @@ public:
     const DashboardSnapshot& snapshot() const { return snapshot_; }
 
 private:
-    void watchOrders();
-    void watchItems();
+    // Keeps rows up to date with the query; a failed query counts as no rows.
+    template <class Row>
+    void follow(LiveQuery<Row>* query, SharedRows<Row>& rows);
+    // One rebuild after the deliveries a write causes, however many there are.
+    void rebuildSoon();
     void watchAccount();
     // Computes the figures afresh from the rows and the selection and shows them.
     void rebuild();
@@ -46,9 +46,9 @@ private:
     BackPressExitRule exitRule_;
     DashboardBody* body_;
     DashboardSelection selection_;
-    std::vector<Order> orders_;
-    std::vector<OrderItem> items_;
-    QPointer<LiveQuery<OrderItem>> itemsQuery_;
+    SharedRows<Order> orders_;
+    SharedRows<OrderItem> items_;  // of every order, so a save reads only the items it wrote
+    bool rebuildQueued_ = false;
     DashboardSnapshot snapshot_;
     GoogleAuthState link_ = GoogleAuthState::signedOut();
     CachedGoogleProfile cachedProfile_;

@@ -6,9 +6,11 @@
 #include "app/dashboard/StatTile.h"
 #include "app/dashboard/StatusGrid.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/Navigation.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,6 +28,7 @@ QHBoxLayout* tileRow(std::initializer_list<QWidget*> tiles) {
 
 OrdersSummaryCard::OrdersSummaryCard(QWidget* parent) : RoundedPanel(DashboardColors::cardBackground(), 16, parent) {
     setObjectName(QStringLiteral("ordersSummaryCard"));
+    setCursor(Qt::PointingHandCursor);
     active_ = new StatTile(QStringLiteral("ordersActiveTile"), {QStringLiteral("pending_actions"), {}, 2}, this);
     completed_ = new StatTile(QStringLiteral("ordersCompletedTile"), {QStringLiteral("check_circle"), {}, 2}, this);
     overdue_ = new StatTile(QStringLiteral("ordersOverdueTile"),
@@ -67,4 +70,10 @@ void OrdersSummaryCard::showSnapshot(const DashboardSnapshot& snapshot) {
                                      QStringLiteral("Jumlah tempahan tahun ini (%1)"))
                                 .arg(snapshot.year));
     ordersInYear_->setValue(QString::number(stats.ordersInYear));
+}
+
+void OrdersSummaryCard::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        pushLocation(this, QStringLiteral("/orders"), {});
+    }
 }

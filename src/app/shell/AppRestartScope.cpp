@@ -1,6 +1,7 @@
 #include "app/shell/AppRestartScope.h"
 
 #include "app/shell/RootApp.h"
+#include "cloud/google/GoogleLinkedAccount.h"
 #include "platform/core/ProviderScope.h"
 
 #include <QTimer>
@@ -17,6 +18,8 @@ AppRestartScope::~AppRestartScope() { tearDown(); }
 
 void AppRestartScope::build() {
     scope_ = std::make_unique<ProviderScope>();
+    // The directory and the referral programme know the account through the Google link.
+    scope_->overrideWith(linkedAccountProvider, makeGoogleLinkedAccount);
     rootApp_ = new RootApp(*scope_, this);
     layout()->addWidget(rootApp_);
 }

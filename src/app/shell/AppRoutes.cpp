@@ -11,6 +11,9 @@
 #include "cloud/google/AccountScreen.h"
 #include "customers/CustomerDetailScreen.h"
 #include "customers/CustomersScreen.h"
+#include "orders/list/OrderCalendarScreen.h"
+#include "orders/list/OrdersScreen.h"
+#include "orders/list/ProfileOrdersScreen.h"
 
 namespace {
 
@@ -38,6 +41,17 @@ RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope
              return guardedPage(new CustomerDetailScreen(scope, match.intParam(QStringLiteral("customerId")),
                                                          match.queryParam(QStringLiteral("name")), host));
          }},
+        {QStringLiteral("/customers/:customerId/profiles/:profileId/orders"),
+         [&scope, host](const RouteMatch& match) {
+             return guardedPage(new ProfileOrdersScreen(
+                 scope, match.intParam(QStringLiteral("customerId")), match.intParam(QStringLiteral("profileId")),
+                 match.queryParam(QStringLiteral("customerName")), match.queryParam(QStringLiteral("profileLabel")),
+                 host));
+         }},
+        {QStringLiteral("/orders"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new OrdersScreen(scope, host)); }},
+        {QStringLiteral("/orders/calendar"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new OrderCalendarScreen(scope, host)); }},
         {QStringLiteral("/account"),
          [&scope, host](const RouteMatch&) { return guardedPage(new AccountScreen(scope, host)); }},
         {QStringLiteral("/settings"),

@@ -1,9 +1,10 @@
 #include "cloud/google/AccountScreen.h"
 
+#include "cloud/google/GoogleAccountCard.h"
+#include "directory/referral/ReferralCard.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/CardList.h"
-#include "cloud/google/GoogleAccountCard.h"
 
 #include <QVBoxLayout>
 
@@ -16,8 +17,9 @@ AccountScreen::AccountScreen(ProviderScope& scope, QWidget* parent) : QWidget(pa
     layout->addWidget(scaffold);
 
     auto* cards = new CardList(scaffold);
+    cards->setSpacing(16);
     cards->add(new GoogleAccountCard(scope, cards->content()));
-    // The directory entry card and the referral card join here, in that order, with the directory
-    // listing and the referral programme.
+    // The directory entry card joins here, between the two, with the directory screen.
+    cards->add(new ReferralCard(scope, cards->content()));
     scaffold->setBody(cards);
 }

@@ -1,6 +1,7 @@
 #include "cloud/google/GoogleSignIn.h"
 
 #include "cloud/google/DesktopGoogleSignIn.h"
+#include "platform/core/AppConfig.h"
 #include "platform/core/Clock.h"
 
 namespace {
@@ -14,8 +15,10 @@ const QString idTokenEntry = QStringLiteral("idToken");
 const QString scopesEntry = QStringLiteral("scopes");
 const QString allEntries[] = {accessTokenEntry, expiresAtEntry, refreshTokenEntry, idTokenEntry, scopesEntry};
 
-// An access token this close to its end is renewed rather than sent.
+// A token this close to its end is renewed rather than sent.
 constexpr qint64 expiryMarginSeconds = 60;
+
+bool isFresh(const QDateTime& expiresAt) { return expiresAt > appClock().now().addSecs(expiryMarginSeconds); }
 
 }  // namespace
 
@@ -84,14 +87,38 @@ QCoro::Task<std::optional<HttpHeaders>> GoogleSignIn::authHeaders() {
     co_return HttpHeaders{{"Authorization", "Bearer " + token->toUtf8()}, {"X-Goog-AuthUser", "0"}};
 }
 
+QCoro::Task<std::optional<GoogleIdToken>> GoogleSignIn::idToken() {
+    const QString clientId = appConfig().googleClientId;
+    const std::optional<QString> stored = co_await platform_.tokenStore().read(idTokenEntry);
+    const std::optional<GoogleIdToken> token = stored ? readGoogleIdToken(*stored, clientId) : std::nullopt;
+    if (token && isFresh(token->expiresAt)) {
+        co_return token;
+    }
+    const std::optional<GoogleTokenGrant> renewed = co_await renewTokens();
+    const std::optional<GoogleIdToken> renewedToken =
+        renewed && renewed->idToken ? readGoogleIdToken(*renewed->idToken, clientId) : std::nullopt;
+    if (renewedToken && isFresh(renewedToken->expiresAt)) {
+        co_return renewedToken;
+    }
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<QString>> GoogleSignIn::validAccessToken() {
     GoogleTokenStore& tokens = platform_.tokenStore();
     const std::optional<QString> token = co_await tokens.read(accessTokenEntry);
     const std::optional<QString> expiresAt = co_await tokens.read(expiresAtEntry);
-    const qint64 now = appClock().now().toSecsSinceEpoch();
-    if (token && expiresAt && expiresAt->toLongLong() / 1000 > now + expiryMarginSeconds) {
+    if (token && expiresAt && isFresh(QDateTime::fromMSecsSinceEpoch(expiresAt->toLongLong()))) {
         co_return token;
     }
+    const std::optional<GoogleTokenGrant> renewed = co_await renewTokens();
+    if (!renewed) {
+        co_return std::nullopt;
+    }
+    co_return renewed->accessToken;
+}
+
+QCoro::Task<std::optional<GoogleTokenGrant>> GoogleSignIn::renewTokens() {
+    GoogleTokenStore& tokens = platform_.tokenStore();
     const std::optional<QString> refreshToken = co_await tokens.read(refreshTokenEntry);
     if (!refreshToken) {
         co_return std::nullopt;
@@ -106,7 +133,7 @@ QCoro::Task<std::optional<QString>> GoogleSignIn::validAccessToken() {
         renewed->refreshToken = refreshToken;
     }
     co_await keep(*renewed);
-    co_return renewed->accessToken;
+    co_return renewed;
 }
 
 QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signInWith(QStringList scopes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/google/GoogleAccountInfo.h"
+#include "cloud/google/GoogleIdToken.h"
 #include "cloud/google/GoogleTokenGrant.h"
 #include "platform/HttpMessage.h"
 #include "platform/core/Provider.h"
@@ -33,9 +34,14 @@ public:
     // "Authorization" and "X-Goog-AuthUser" for the current user with a valid access token; none
     // (and the current user forgotten) when no valid token can be had.
     QCoro::Task<std::optional<HttpHeaders>> authHeaders();
+    // The account's OpenID ID token while it is valid, renewed like the access token once it has
+    // expired; none when there is none or it cannot be renewed. Renewal failures are raised.
+    QCoro::Task<std::optional<GoogleIdToken>> idToken();
 
 private:
     QCoro::Task<std::optional<QString>> validAccessToken();
+    // A new grant through the stored refresh token, kept; none without one or when Google refuses it.
+    QCoro::Task<std::optional<GoogleTokenGrant>> renewTokens();
     QCoro::Task<std::optional<GoogleAccountInfo>> signInWith(QStringList scopes);
     QCoro::Task<> keep(const GoogleTokenGrant& grant);
     QCoro::Task<> keepOrRemove(QString entry, std::optional<QString> value);

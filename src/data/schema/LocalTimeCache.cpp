@@ -1,13 +1,36 @@
 #include "data/schema/LocalTimeCache.h"
 
+#include <climits>
+#include <ctime>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
 namespace {
 
-// Bounds the memory: a shop's dates fit many times over, and a full cache simply starts again.
-constexpr qsizetype maxConversions = 1 << 18;
+constexpr std::int64_t secondsPerHour = 3600;
+// An hour whose offset changes within it.
+constexpr int changingHour = INT_MIN;
+// Bounds the memory: centuries of hours fit, and a full cache simply starts again.
+constexpr qsizetype maxHours = 1 << 20;
+
+// The offset at that instant as the C library has it, without having it check the zone settings
+// again (localtime_r, unlike Qt's conversion, does not).
+int offsetFromLibrary(std::int64_t seconds) {
+#ifdef Q_OS_UNIX
+    const std::time_t time = std::time_t(seconds);
+    std::tm local{};
+    if (localtime_r(&time, &local)) {
+        return int(local.tm_gmtoff);
+    }
+#endif
+    return int(QDateTime::fromSecsSinceEpoch(seconds).offsetFromUtc());
+}
+
+std::int64_t hourOf(std::int64_t seconds) {
+    return seconds >= 0 ? seconds / secondsPerHour : -((-seconds + secondsPerHour - 1) / secondsPerHour);
+}
 
 }  // namespace
 
@@ -36,22 +59,38 @@ LocalTimeCache::ZoneSettings LocalTimeCache::readZoneSettings() {
 void LocalTimeCache::checkZone() {
     ZoneSettings now = readZoneSettings();
 #ifndef Q_OS_UNIX
-    // Without a zone file to watch, conversions are kept for one result only.
-    conversions_.clear();
+    // Without a zone file to watch, offsets are kept for one result only.
+    hourOffsets_.clear();
 #endif
     if (!(now == zone_)) {
-        conversions_.clear();
+        hourOffsets_.clear();
         zone_ = std::move(now);
     }
+    tzset();
+}
+
+int LocalTimeCache::offsetAt(std::int64_t seconds) {
+    const std::int64_t hour = hourOf(seconds);
+    auto found = hourOffsets_.constFind(hour);
+    if (found == hourOffsets_.cend()) {
+        if (hourOffsets_.size() >= maxHours) {
+            hourOffsets_.clear();
+        }
+        const int start = offsetFromLibrary(hour * secondsPerHour);
+        const int end = offsetFromLibrary(hour * secondsPerHour + secondsPerHour - 1);
+        found = hourOffsets_.insert(hour, start == end ? start : changingHour);
+    }
+    return *found == changingHour ? offsetFromLibrary(seconds) : *found;
 }
 
 QDateTime LocalTimeCache::fromSecsSinceEpoch(std::int64_t seconds) {
-    const auto found = conversions_.constFind(seconds);
-    if (found != conversions_.constEnd()) {
-        return *found;
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, offsetAt(seconds));
+}
+
+QDate LocalTimeCache::localDate(const QDateTime& moment) {
+    if (moment.timeSpec() == Qt::LocalTime) {
+        return moment.date();
     }
-    if (conversions_.size() >= maxConversions) {
-        conversions_.clear();
-    }
-    return *conversions_.insert(seconds, QDateTime::fromSecsSinceEpoch(seconds));
+    const int offset = offsetAt(moment.toSecsSinceEpoch());
+    return moment.offsetFromUtc() == offset ? moment.date() : moment.toOffsetFromUtc(offset).date();
 }

@@ -1,24 +1,30 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QHash>
 
 #include <cstdint>
 
-// Local date-times for Unix seconds, exactly as QDateTime::fromSecsSinceEpoch makes them. Qt consults
-// the system zone on every such conversion (with TZ unset, glibc checks the zone file each time),
-// which would dominate reading a large result. So each second is converted once and copied after
-// that, and every conversion is forgotten as soon as the zone settings change.
+// Local date-times for Unix seconds: the same instant, date and wall-clock time that
+// QDateTime::fromSecsSinceEpoch gives, held with the UTC offset in force at that instant. Qt's own
+// conversion has the C library check the zone settings on every call (with TZ unset, a look at the
+// zone file), which would dominate reading a large result. Here the offset is asked once per hour
+// of UTC and kept; an hour in which the offset changes (a daylight-saving or zone change inside it)
+// is asked second by second, so every zone converts exactly. The zone is checked once per result.
 class LocalTimeCache {
 public:
     // The calling thread's cache.
     static LocalTimeCache& current();
 
-    // Forgets every conversion when TZ or the system zone file changed since the last check. Called
-    // once at the start of each result, so a result reads in the zone in force when it was run.
+    // Forgets every offset when TZ or the system zone file changed since the last check, and has the
+    // C library read the zone again. Called once at the start of each result, so a result reads in
+    // the zone in force when it was run.
     void checkZone();
     QDateTime fromSecsSinceEpoch(std::int64_t seconds);
+    // The local calendar date of any date-time, as toLocalTime().date() gives it.
+    QDate localDate(const QDateTime& moment);
 
 private:
     // What the C library decides the local zone by.
@@ -32,7 +38,9 @@ private:
         bool operator==(const ZoneSettings&) const = default;
     };
     static ZoneSettings readZoneSettings();
+    // The offset from UTC in seconds at that instant.
+    int offsetAt(std::int64_t seconds);
 
     ZoneSettings zone_ = readZoneSettings();
-    QHash<std::int64_t, QDateTime> conversions_;
+    QHash<std::int64_t, int> hourOffsets_;  // by hour since the epoch; changingHour where it changes
 };

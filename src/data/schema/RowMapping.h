@@ -20,7 +20,10 @@
 // name, turning partial rows into column values, the column rules, the text forms and the hash.
 
 template <class R>
-concept TableRecord = requires { typename R::Table; R::typeName; };
+concept TableRecord = requires {
+    typename R::Table;
+    R::typeName;
+};
 
 namespace rowmapping {
 
@@ -52,7 +55,9 @@ template <class T>
 bool isFinite(const T&) {
     return true;
 }
-inline bool isFinite(double value) { return std::isfinite(value); }
+inline bool isFinite(double value) {
+    return std::isfinite(value);
+}
 template <class T>
 bool isFinite(const std::optional<T>& value) {
     return !value || isFinite(*value);
@@ -62,7 +67,9 @@ template <class T>
 std::optional<int> textLength(const T&) {
     return std::nullopt;
 }
-inline std::optional<int> textLength(const QString& text) { return int(text.size()); }
+inline std::optional<int> textLength(const QString& text) {
+    return int(text.size());
+}
 inline std::optional<int> textLength(const std::optional<QString>& text) {
     return text ? std::optional<int>(int(text->size())) : std::nullopt;
 }
@@ -97,16 +104,20 @@ QString fieldText(const Value<T>& value) {
 
 }  // namespace rowmapping
 
-// Reads rows of one table from a statement's results, finding each column by name once per result
-// (under prefix + "." + name when a prefix is given).
+// Reads rows of one table from a statement's results, finding each column by name once per prepared
+// statement (under prefix + "." + name when a prefix is given, then once per reader).
 template <class Row>
 class RowReader {
 public:
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
     explicit RowReader(const Statement& statement, const QString& prefix = {}) {
-        indexes_.reserve(columns().size());
-        for (const Column& column : columns()) {
-            indexes_.push_back(
-                statement.columnIndex(prefix.isEmpty() ? column.name : prefix + QLatin1Char('.') + column.name));
+        if (prefix.isEmpty()) {
+            indexes_ =
+                &statement.positions(&Row::Table::schema(), [&] { return findColumns(statement, prefix); });
+        } else {
+            prefixedIndexes_ = findColumns(statement, prefix);
+            indexes_ = &prefixedIndexes_;
         }
         LocalTimeCache::current().checkZone();
     }
@@ -120,16 +131,28 @@ public:
     // Sets every field of row from the current result row.
     void readInto(const Statement& statement, Row& row) const {
         const std::vector<Column>& columns = RowReader::columns();
+        const std::vector<int>& indexes = *indexes_;
         std::size_t i = 0;
         Row::forEachField(row, [&](auto& field) {
-            rowmapping::readColumn(statement, indexes_[i], columns[i], field);
+            rowmapping::readColumn(statement, indexes[i], columns[i], field);
             ++i;
         });
     }
 
 private:
     static const std::vector<Column>& columns() { return Row::Table::schema().columns(); }
-    std::vector<int> indexes_;
+    static std::vector<int> findColumns(const Statement& statement, const QString& prefix) {
+        std::vector<int> indexes;
+        indexes.reserve(columns().size());
+        for (const Column& column : columns()) {
+            indexes.push_back(statement.columnIndex(
+                prefix.isEmpty() ? column.name : prefix + QLatin1Char('.') + column.name));
+        }
+        return indexes;
+    }
+
+    const std::vector<int>* indexes_ = nullptr;  // kept by the statement, or prefixedIndexes_
+    std::vector<int> prefixedIndexes_;
 };
 
 // Adds every result row to rows (a RowAppender or a SharedRowsBuilder). Each is read in place: a row is
@@ -223,8 +246,7 @@ void validateCompanion(const Companion& companion, WriteKind kind) {
 }
 
 template <TableRecord R>
-    requires std::same_as<typename R::Table::Row, R>
-std::size_t qHash(const R& row, std::size_t seed = 0) {
+requires std::same_as<typename R::Table::Row, R> std::size_t qHash(const R& row, std::size_t seed = 0) {
     R::forEachField(row, [&](const auto& field) { seed = fieldcodec::hash(field, seed); });
     return seed;
 }

@@ -52,6 +52,15 @@ public:
 
     SharedRows() = default;
     explicit SharedRows(Pointers rows) : rows_(std::make_shared<const Pointers>(std::move(rows))) {}
+    // Copies of plain rows, for rows that come from elsewhere than a live query.
+    SharedRows(const std::vector<Row>& rows) {
+        Pointers copies;
+        copies.reserve(rows.size());
+        for (const Row& row : rows) {
+            copies.push_back(std::make_shared<const Row>(row));
+        }
+        rows_ = std::make_shared<const Pointers>(std::move(copies));
+    }
 
     std::size_t size() const { return pointers().size(); }
     bool empty() const { return pointers().empty(); }

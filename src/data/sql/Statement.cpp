@@ -4,7 +4,12 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
+namespace {
+
+// Enough for every status, type and product name of a shop; little memory per column.
+constexpr std::size_t maxSeenTexts = 512;
+
+}  // namespace
 
 Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
     const QByteArray utf8 = sql.toUtf8();
@@ -14,7 +19,9 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(handle_); }
+Statement::~Statement() {
+    sqlite3_finalize(handle_);
+}
 
 void Statement::fail() const {
     throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
@@ -92,26 +99,31 @@ Statement::StoredType Statement::storedTypeAt(int column) const {
     }
 }
 
-std::int64_t Statement::integerAt(int column) const { return sqlite3_column_int64(handle_, column); }
+std::int64_t Statement::integerAt(int column) const {
+    return sqlite3_column_int64(handle_, column);
+}
 
-double Statement::doubleAt(int column) const { return sqlite3_column_double(handle_, column); }
+double Statement::doubleAt(int column) const {
+    return sqlite3_column_double(handle_, column);
+}
 
 QString Statement::textAt(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle_, column));
     if (!text) {
         return QString();
     }
-    const QByteArrayView utf8(text, sqlite3_column_bytes(handle_, column));
-    if (std::size_t(column) >= lastTexts_.size()) {
-        lastTexts_.resize(std::size_t(column) + 1);
+    const std::string_view bytes(text, std::size_t(sqlite3_column_bytes(handle_, column)));
+    if (std::size_t(column) >= seenTexts_.size()) {
+        seenTexts_.resize(std::size_t(column) + 1);
     }
-    LastText& last = lastTexts_[std::size_t(column)];
-    if (!last.held || QByteArrayView(last.utf8) != utf8) {
-        last.text = QString::fromUtf8(utf8);
-        // Copied into the buffer the previous value used.
-        last.utf8.resize(utf8.size());
-        std::memcpy(last.utf8.data(), utf8.data(), std::size_t(utf8.size()));
-        last.held = true;
+    SeenTexts& seen = seenTexts_[std::size_t(column)];
+    const auto found = seen.find(bytes);
+    if (found != seen.end()) {
+        return found->second;
     }
-    return last.text;
+    QString decoded = QString::fromUtf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (seen.size() < maxSeenTexts) {
+        seen.emplace(std::string(bytes), decoded);
+    }
+    return decoded;
 }

@@ -8,6 +8,10 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -35,11 +39,23 @@ public:
     bool isNull(int column) const { return storedTypeAt(column) == StoredType::null; }
     std::int64_t integerAt(int column) const;
     double doubleAt(int column) const;
-    // A text equal to the one this column held in the row before shares that one's memory, so a value
-    // repeated down a result (a status, a garment type) is decoded and allocated once.
+    // A text this column held before shares that one's memory, so a value repeated down a result (a
+    // status, a garment type, a product) is decoded and allocated once.
     QString textAt(int column) const;
 
     const QString& sql() const { return sql_; }
+
+    // Result positions that a reader of this statement's rows works out once, with find, and that
+    // are kept under key as long as the prepared statement: its result columns never change.
+    template <class Find>
+    const std::vector<int>& positions(const void* key, Find find) const {
+        for (const auto& [known, found] : positions_) {
+            if (known == key) {
+                return found;
+            }
+        }
+        return positions_.emplace_back(key, find()).second;
+    }
 
 private:
     void bind(int position, const SqlValue& value);
@@ -49,10 +65,13 @@ private:
     sqlite3_stmt* handle_ = nullptr;
     QString sql_;
     mutable QHash<QString, int> columnIndexes_;
-    struct LastText {
-        QByteArray utf8;
-        QString text;
-        bool held = false;
+    // The distinct texts a column held, by their bytes, up to a bound: a column of mostly different
+    // texts (names, notes) stops collecting soon.
+    struct Bytes {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
     };
-    mutable std::vector<LastText> lastTexts_;  // by column
+    using SeenTexts = std::unordered_map<std::string, QString, Bytes, std::equal_to<>>;
+    mutable std::vector<SeenTexts> seenTexts_;  // by column
+    mutable std::vector<std::pair<const void*, std::vector<int>>> positions_;
 };

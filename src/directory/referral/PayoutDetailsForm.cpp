@@ -6,13 +6,13 @@
 #include "directory/referral/ReferralApiClient.h"
 #include "directory/referral/ReferralEmail.h"
 #include "directory/referral/ReferralStyle.h"
-#include "platform/MaterialIcons.h"
 #include "platform/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
 #include "ui/widgets/BusySpinner.h"
+#include "ui/widgets/ButtonBusyIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +58,7 @@ PayoutDetailsForm::PayoutDetailsForm(ProviderScope& scope, QWidget* parent)
     fields->addSpacing(4);
     save_ = new FilledButton(QStringLiteral("Simpan butiran"), QStringLiteral("save"), form_);
     save_->setObjectName(QStringLiteral("savePayoutDetails"));
+    busyIcon_ = new ButtonBusyIcon(save_, 14, 2, AppTheme::current().onPrimary);
     fields->addWidget(save_);
     connect(save_, &QPushButton::clicked, this, [this] { startTask(savePayoutDetails()); });
     // Enter in the last field saves, as the button does; in the others it moves on.
@@ -122,8 +123,11 @@ void PayoutDetailsForm::setSaving(bool saving) {
     saving_ = saving;
     save_->setEnabled(!saving);
     save_->setText(saving ? QStringLiteral("Saving...") : QStringLiteral("Simpan butiran"));
-    save_->setIcon(MaterialIcons::icon(saving ? QStringLiteral("hourglass_empty") : QStringLiteral("save"),
-                                       AppTheme::current().onPrimary));
+    if (saving) {
+        busyIcon_->start();
+    } else {
+        busyIcon_->stop();
+    }
 }
 
 QCoro::Task<> PayoutDetailsForm::savePayoutDetails() {

@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QWidget>
 
+class ButtonBusyIcon;
 class ProviderScope;
 class QLabel;
 class QLineEdit;
@@ -37,5 +38,6 @@ private:
     Field bank_;
     Field accountNumber_;
     QPushButton* save_;
+    ButtonBusyIcon* busyIcon_;
     bool saving_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directory/ServiceError.h"
 #include "platform/core/AppError.h"
 
 #include <optional>
@@ -18,17 +19,7 @@ public:
 };
 
 // Sending the payout details failed; the details stay stored locally.
-class PayoutSyncError : public AppError {
+class PayoutSyncError : public ServiceError {
 public:
-    explicit PayoutSyncError(const QString& message, std::optional<int> statusCode = std::nullopt,
-                             std::optional<QString> code = std::nullopt)
-        : AppError(message), statusCode_(statusCode), code_(std::move(code)) {}
-
-    const QString& message() const { return text(); }
-    std::optional<int> statusCode() const { return statusCode_; }
-    const std::optional<QString>& code() const { return code_; }
-
-private:
-    std::optional<int> statusCode_;
-    std::optional<QString> code_;
+    using ServiceError::ServiceError;
 };

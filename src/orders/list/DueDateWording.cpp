@@ -14,8 +14,9 @@ QString describeDueDate(bool malay, const QDate& dueDay, const QString& status, 
         return malay ? QStringLiteral("siap / fitting hari ini") : QStringLiteral("due today");
     }
     const qint64 shown = days < 0 ? -days : days;
-    const QString count = QString::number(shown) + QLatin1Char(' ') +
-                          (malay ? QStringLiteral("hari") : (shown == 1 ? QStringLiteral("day") : QStringLiteral("days")));
+    const QString count =
+        QString::number(shown) + QLatin1Char(' ') +
+        (malay ? QStringLiteral("hari") : (shown == 1 ? QStringLiteral("day") : QStringLiteral("days")));
     if (days < 0) {
         return (malay ? QStringLiteral("lewat ") : QStringLiteral("overdue by ")) + count;
     }

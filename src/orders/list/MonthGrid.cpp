@@ -1,5 +1,6 @@
 #include "orders/list/MonthGrid.h"
 
+#include "data/sql/SharedRows.h"
 #include "orders/list/OrderRangeFilter.h"
 
 QDate MonthGrid::dayAt(int cell) const {
@@ -7,7 +8,7 @@ QDate MonthGrid::dayAt(int cell) const {
     return day >= 1 && day <= dayCount ? firstDay.addDays(day - 1) : QDate();
 }
 
-MonthGrid buildMonthGrid(const QDate& month, const std::vector<Order>& orders, const QDate& today) {
+MonthGrid buildMonthGrid(const QDate& month, const SharedRows<Order>& orders, const QDate& today) {
     MonthGrid grid;
     grid.firstDay = QDate(month.year(), month.month(), 1);
     grid.leadingEmptyCells = grid.firstDay.dayOfWeek() - 1;
@@ -24,4 +25,6 @@ MonthGrid buildMonthGrid(const QDate& month, const std::vector<Order>& orders, c
     return grid;
 }
 
-QString monthTitle(const QDate& month) { return month.toString(QStringLiteral("yyyy-MM")); }
+QString monthTitle(const QDate& month) {
+    return month.toString(QStringLiteral("yyyy-MM"));
+}

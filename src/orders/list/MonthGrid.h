@@ -5,7 +5,9 @@
 #include <QDate>
 
 #include <array>
-#include <vector>
+
+template <class Row>
+class SharedRows;
 
 // One month of the calendar, Monday first: the empty cells before day 1 (none follow the last day),
 // and for each day the orders due on it and whether any of them is active work due in the past.
@@ -27,7 +29,7 @@ struct MonthGrid {
 };
 
 // The grid of the month that holds `month`, with the orders due in it.
-MonthGrid buildMonthGrid(const QDate& month, const std::vector<Order>& orders, const QDate& today);
+MonthGrid buildMonthGrid(const QDate& month, const SharedRows<Order>& orders, const QDate& today);
 
 // "2025-03".
 QString monthTitle(const QDate& month);

@@ -1,9 +1,10 @@
 #include "orders/list/OrderListCounts.h"
 
 #include "data/OrderStatus.h"
+#include "data/sql/SharedRows.h"
 #include "orders/list/OrderRangeFilter.h"
 
-OrderListCounts countOrders(const std::vector<Order>& orders, const QDate& today) {
+OrderListCounts countOrders(const SharedRows<Order>& orders, const QDate& today) {
     OrderListCounts counts;
     for (const Order& order : orders) {
         if (isActiveOrder(order)) {

@@ -4,7 +4,8 @@
 
 #include <QDate>
 
-#include <vector>
+template <class Row>
+class SharedRows;
 
 // The three figures above the orders list, always over every order, never over a filtered list.
 struct OrderListCounts {
@@ -15,4 +16,4 @@ struct OrderListCounts {
     bool operator==(const OrderListCounts&) const = default;
 };
 
-OrderListCounts countOrders(const std::vector<Order>& orders, const QDate& today);
+OrderListCounts countOrders(const SharedRows<Order>& orders, const QDate& today);

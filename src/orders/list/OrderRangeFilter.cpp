@@ -1,6 +1,7 @@
 #include "orders/list/OrderRangeFilter.h"
 
 #include "data/OrderStatus.h"
+#include "data/sql/SharedRows.h"
 #include "platform/core/Clock.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace {
 
 // Sorts positions by due time, keeping the given order among equal times. The times are taken once:
 // converting a date-time on every comparison costs more than the sort itself.
-void sortByDueTime(const std::vector<Order>& orders, std::vector<std::size_t>& positions) {
+void sortByDueTime(const SharedRows<Order>& orders, std::vector<std::size_t>& positions) {
     std::vector<std::pair<qint64, std::size_t>> keyed;
     keyed.reserve(positions.size());
     for (std::size_t position : positions) {
@@ -24,11 +25,17 @@ void sortByDueTime(const std::vector<Order>& orders, std::vector<std::size_t>& p
 
 }  // namespace
 
-QDate localToday() { return appClock().now().toLocalTime().date(); }
+QDate localToday() {
+    return appClock().now().toLocalTime().date();
+}
 
-QDate dueDayOf(const Order& order) { return order.dueDate.toLocalTime().date(); }
+QDate dueDayOf(const Order& order) {
+    return order.dueDate.toLocalTime().date();
+}
 
-bool isOverdueOn(const Order& order, const QDate& today) { return dueDayOf(order) < today && isActiveOrder(order); }
+bool isOverdueOn(const Order& order, const QDate& today) {
+    return dueDayOf(order) < today && isActiveOrder(order);
+}
 
 int compareOrdersByDueDate(const Order& a, const Order& b) {
     const qint64 aTime = a.dueDate.toMSecsSinceEpoch();
@@ -36,7 +43,7 @@ int compareOrdersByDueDate(const Order& a, const Order& b) {
     return aTime < bTime ? -1 : (aTime > bTime ? 1 : 0);
 }
 
-std::vector<std::size_t> filterOrdersByRange(const std::vector<Order>& orders, OrdersRange range,
+std::vector<std::size_t> filterOrdersByRange(const SharedRows<Order>& orders, OrdersRange range,
                                              const DateRange& dateRange, const QDate& today) {
     const std::optional<int> days = rangeDayCount(range);
     if (!days) {

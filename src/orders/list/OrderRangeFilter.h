@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <vector>
 
+template <class Row>
+class SharedRows;
+
 // Today's local date, from the program's clock.
 QDate localToday();
 
@@ -24,5 +27,5 @@ int compareOrdersByDueDate(const Order& a, const Order& b);
 // starting today shows the active orders due before today first (whatever the window), then every order
 // due from today to the window's last day, whatever its status. A picked range shows the orders due on
 // its days, both ends included, and lifts no overdue order.
-std::vector<std::size_t> filterOrdersByRange(const std::vector<Order>& orders, OrdersRange range,
+std::vector<std::size_t> filterOrdersByRange(const SharedRows<Order>& orders, OrdersRange range,
                                              const DateRange& dateRange, const QDate& today);

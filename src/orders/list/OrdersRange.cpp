@@ -22,11 +22,15 @@ constexpr std::array<RangeTexts, 4> rangeTexts{{
      "Pilih tarikh mula dan tarikh akhir untuk tapis tempahan."},
 }};
 
-const RangeTexts& textsOf(OrdersRange range) { return rangeTexts[std::size_t(range)]; }
+const RangeTexts& textsOf(OrdersRange range) {
+    return rangeTexts[std::size_t(range)];
+}
 
 }  // namespace
 
-std::optional<int> rangeDayCount(OrdersRange range) { return textsOf(range).days; }
+std::optional<int> rangeDayCount(OrdersRange range) {
+    return textsOf(range).days;
+}
 
 QString rangeChipText(OrdersRange range, bool malay) {
     return QString::fromUtf8(malay ? textsOf(range).chipMalay : textsOf(range).chipEnglish);

@@ -9,8 +9,8 @@
 // The date windows an order list can show: three windows starting today, or a range the user picks.
 enum class OrdersRange { next7Days, next14Days, next30Days, customRange };
 
-inline constexpr std::array<OrdersRange, 4> allOrdersRanges{OrdersRange::next7Days, OrdersRange::next14Days,
-                                                            OrdersRange::next30Days, OrdersRange::customRange};
+inline constexpr std::array<OrdersRange, 4> allOrdersRanges{
+    OrdersRange::next7Days, OrdersRange::next14Days, OrdersRange::next30Days, OrdersRange::customRange};
 
 // A start and an end day, both included.
 struct DateRange {

@@ -23,7 +23,9 @@ StatusFilter toggledStatusFilter(StatusFilter filter, const QString& key) {
     return filter;
 }
 
-QString allStatusesText(bool malay) { return malay ? QStringLiteral("Semua status") : QStringLiteral("All statuses"); }
+QString allStatusesText(bool malay) {
+    return malay ? QStringLiteral("Semua status") : QStringLiteral("All statuses");
+}
 
 QString unpaidBalanceText(bool malay) {
     return malay ? QStringLiteral("Baki belum dibayar") : QStringLiteral("Unpaid balance");

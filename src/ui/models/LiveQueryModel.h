@@ -23,13 +23,16 @@
 // removed, rows that joined are inserted, rows whose fields changed get dataChanged, and nothing else
 // is signalled, so a view keeps its scroll position, current row and selection and repaints only what
 // changed. The rows a write did not touch are the same shared rows in both deliveries, so a large
-// list follows a save at once. A failed query shows as no rows and sets readFailed. The filter picks the rows shown, in
-// delivery order; setFilter (or refilter, after what the filter looks at changed) updates the rows
-// the same way. Rows need an `id` (std::int64_t) and operator==.
+// list follows a save at once. A failed query shows as no rows and sets readFailed. The filter picks
+// the rows shown, in delivery order; an arrangement, in its place, picks them and puts them in its own
+// order (a sort); setFilter or setArrangement (or refilter, after what they look at changed) updates
+// the rows the same way. Rows need an `id` (std::int64_t) and operator==.
 template <class Row>
 class LiveQueryModel final : public LiveQueryModelBase {
 public:
     using Filter = std::function<bool(const Row&)>;
+    // The places in the delivery of the rows to show, in the order to show them.
+    using Arrangement = std::function<std::vector<std::size_t>(const SharedRows<Row>&)>;
     using DisplayText = std::function<QString(const Row&)>;
 
     LiveQueryModel(LiveQuery<Row>* query, QObject* parent) : LiveQueryModelBase(parent) {
@@ -72,6 +75,12 @@ public:
 
     void setFilter(Filter filter) {
         filter_ = std::move(filter);
+        arrangement_ = nullptr;
+        refilter();
+    }
+    void setArrangement(Arrangement arrangement) {
+        arrangement_ = std::move(arrangement);
+        filter_ = nullptr;
         refilter();
     }
     // Applies the filter again, for when what it depends on changed.
@@ -94,18 +103,29 @@ private:
     }
 
     void show(const SharedRows<Row>& rows) {
+        const std::vector<const Row*> wanted = pick(rows);
+        const RowDiff diff = diffRows(idsOf(shown_), idsOf(wanted));
+        removeLeavingRows(diff.oldRowStays);
+        insertJoiningRows(diff.newRowStayed, wanted);
+        updateChangedRows(wanted);
+        emit updated();
+    }
+
+    std::vector<const Row*> pick(const SharedRows<Row>& rows) const {
         std::vector<const Row*> wanted;
+        if (arrangement_) {
+            for (std::size_t place : arrangement_(rows)) {
+                wanted.push_back(rows.pointers()[place].get());
+            }
+            return wanted;
+        }
         wanted.reserve(rows.size());
         for (const RowPointer& row : rows.pointers()) {
             if (!filter_ || filter_(*row)) {
                 wanted.push_back(row.get());
             }
         }
-        const RowDiff diff = diffRows(idsOf(shown_), idsOf(wanted));
-        removeLeavingRows(diff.oldRowStays);
-        insertJoiningRows(diff.newRowStayed, wanted);
-        updateChangedRows(wanted);
-        emit updated();
+        return wanted;
     }
 
     static std::vector<std::int64_t> idsOf(const std::vector<const Row*>& rows) {
@@ -181,5 +201,6 @@ private:
     SharedRows<Row> rows_;
     std::vector<const Row*> shown_;  // rows of rows_, or of the delivery before while it is replaced
     Filter filter_;
+    Arrangement arrangement_;
     DisplayText displayText_;
 };

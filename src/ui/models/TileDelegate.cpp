@@ -38,6 +38,19 @@ std::vector<QRect> TileDelegate::buttonRects(const QRect& tileRect, std::size_t 
     return rects;
 }
 
+QRect TileDelegate::contentRect(const QRect& tileRect, std::size_t buttonCount) const {
+    const std::vector<QRect> rects = buttonRects(tileRect, buttonCount);
+    const int contentRight = rects.empty() ? tileRect.right() - rightPadding : rects.front().left() - 4;
+    return {QPoint(tileRect.left() + leftPadding, tileRect.top() + verticalPadding),
+            QPoint(contentRight, tileRect.bottom() - verticalPadding)};
+}
+
+QRect TileDelegate::contentRect(const QRect& tileRect, const QModelIndex& index) const {
+    return contentRect(tileRect, buttonsOf(index).size());
+}
+
+int TileDelegate::paddingAbove() { return verticalPadding; }
+
 QRect TileDelegate::buttonRect(const QRect& tileRect, const QModelIndex& index, const QString& name) const {
     const std::vector<Button> buttons = buttonsOf(index);
     const std::vector<QRect> rects = buttonRects(tileRect, buttons.size());
@@ -98,9 +111,7 @@ void TileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     }
     painter->restore();
 
-    const int contentRight = rects.empty() ? option.rect.right() - rightPadding : rects.front().left() - 4;
-    const QRect content(QPoint(option.rect.left() + leftPadding, option.rect.top() + verticalPadding),
-                        QPoint(contentRight, option.rect.bottom() - verticalPadding));
+    const QRect content = contentRect(option.rect, buttons.size());
     painter->save();
     paintContent(painter, content, option, index);
     painter->restore();

@@ -28,6 +28,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const final;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // Where the tile at tileRect shows its content: without its padding and its buttons.
+    QRect contentRect(const QRect& tileRect, const QModelIndex& index) const;
     // Where the tile at tileRect shows its button of that name; null when it has none.
     QRect buttonRect(const QRect& tileRect, const QModelIndex& index, const QString& name) const;
     // The button of the tile at tileRect under point, if any.
@@ -37,11 +39,14 @@ public:
     void setPointer(std::optional<QPoint> pointer) { pointer_ = pointer; }
 
 protected:
+    // The padding above the content, and as much below it.
+    static int paddingAbove();
     // Paints the tile's content into rect, the tile without its padding and its buttons.
     virtual void paintContent(QPainter* painter, const QRect& rect, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const = 0;
 
 private:
+    QRect contentRect(const QRect& tileRect, std::size_t buttonCount) const;
     std::vector<QRect> buttonRects(const QRect& tileRect, std::size_t count) const;
     const QIcon& iconNamed(const QString& name) const;
 

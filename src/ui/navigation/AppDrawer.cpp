@@ -36,6 +36,8 @@ struct DrawerEntry {
 const DrawerEntry entries[] = {
     {"drawerHome", "dashboard", "Tavrosel", "Tavrosel", "/", false},
     {"drawerCustomers", "people", "Customers", "Pelanggan", "/customers", false},
+    {"drawerOrders", "receipt_long", "Orders", "Tempahan", "/orders", false},
+    {"drawerCalendar", "calendar_month", "Calendar", "Kalendar", "/orders/calendar", false},
     {"drawerAccount", "person", "Account", "Profil", "/account", true},
     {"drawerSettings", "settings", "Settings", "Tetapan", "/settings", false},
     {"drawerAbout", "info_outline", "About", "Tentang", "/about", false},

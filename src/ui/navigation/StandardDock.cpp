@@ -6,9 +6,9 @@
 
 BottomDock* makeStandardDock(ProviderScope& scope, BottomDockTab tab, QWidget* host) {
     BottomDock::Callbacks callbacks;
-    // The orders tab joins with the orders screen.
     callbacks.onAdd = [&scope, host] { startTask(showQuickAddSheet(scope, host)); };
     callbacks.onCustomers = [host] { goLocation(host, QStringLiteral("/customers")); };
     callbacks.onDashboard = [host] { goHome(host); };
+    callbacks.onOrders = [host] { goLocation(host, QStringLiteral("/orders")); };
     return new BottomDock(tab, std::move(callbacks), host);
 }

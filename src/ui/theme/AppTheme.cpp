@@ -54,6 +54,18 @@ QString sharedButtonRules(const ThemeColors& c) {
         .arg(c.primaryContainer.name(), c.primaryContainer.darker(108).name());
 }
 
+// Choice chips (a checkable QPushButton with chip=true), a full-width box that opens a menu
+// (outlinedBox=true) and a rounded panel behind a group of figures (QFrame with panel=true).
+QString listControlRules(const ThemeColors& c) {
+    return QStringLiteral(
+               "QPushButton[chip=\"true\"] { border-radius: 8px; padding: 6px 12px; border: 1px solid %1; }"
+               "QPushButton[chip=\"true\"]:checked { background: %2; color: %3; border-color: %4; }"
+               "QPushButton[outlinedBox=\"true\"] { border-radius: 12px; border: 1px solid %1; padding: 0; }"
+               "QFrame[panel=\"true\"] { background: %5; border-radius: 16px; }")
+        .arg(c.outline.name(), c.primaryContainer.name(), c.onPrimaryContainer.name(), c.primary.name(),
+             c.surfaceVariant.name());
+}
+
 QString styleSheetFor(const ThemeColors& c) {
     return QStringLiteral(
                "QFrame#card { background: %1; border: 1px solid %2; border-radius: 12px; }"
@@ -73,7 +85,7 @@ QString styleSheetFor(const ThemeColors& c) {
         .arg(c.surface.name(), c.surfaceVariant.name(), c.primaryContainer.name(), c.primary.name(),
              c.onPrimary.name(), c.outline.name(), c.error.name(), c.errorContainer.name(),
              c.onErrorContainer.name(), c.onSurfaceVariant.name()) +
-           sharedButtonRules(c);
+           sharedButtonRules(c) + listControlRules(c);
 }
 
 }  // namespace

@@ -21,3 +21,5 @@ void CardList::add(QWidget* entry) {
 void CardList::add(QBoxLayout* row) {
     column_->insertLayout(column_->count() - 1, row);
 }
+
+void CardList::setSpacing(int pixels) { column_->setSpacing(pixels); }

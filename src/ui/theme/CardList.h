@@ -15,6 +15,8 @@ public:
     QWidget* content() const { return widget(); }
     void add(QWidget* entry);
     void add(QBoxLayout* row);
+    // Room between entries (12 px unless set).
+    void setSpacing(int pixels);
 
 private:
     QVBoxLayout* column_;

@@ -9,6 +9,12 @@ class BusySpinner : public QWidget {
 public:
     BusySpinner(int diameter, int strokeWidth, QWidget* parent);
 
+    // One picture of the arc, turned by angle degrees, for places that show it as an icon.
+    static QPixmap frame(int diameter, int strokeWidth, int angle, const QColor& colour, qreal pixelRatio);
+    // The arc advances this much every tick of this many milliseconds.
+    static constexpr int stepDegrees = 12;
+    static constexpr int tickMs = 30;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

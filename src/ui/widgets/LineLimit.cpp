@@ -20,7 +20,8 @@ QStringList limitLines(const QString& text, const QFont& font, int width, int ma
         line.setLineWidth(width);
         if (lines.size() == maxLines - 1) {
             // The last allowed line takes the rest of the text, shortened to fit.
-            lines << QFontMetrics(font).elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
+            lines << QFontMetrics(font).elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight,
+                                                   width);
             break;
         }
         lines << text.mid(line.textStart(), line.textLength()).trimmed();

@@ -1,10 +1,15 @@
 #include "app/dashboard/BarChart.h"
+#include "app/dashboard/DashboardStats.h"
 #include "app/dashboard/Greeting.h"
 #include "app/dashboard/GreetingAvatar.h"
+#include "app/dashboard/HomeDashboardScreen.h"
 #include "app/dashboard/StatTile.h"
 #include "app/dashboard/StatusCountTile.h"
 #include "app/dashboard/StatusGrid.h"
 #include "app/dashboard/WeekBreakdownRow.h"
+#include "data/CustomersRepository.h"
+#include "data/DatabaseProvider.h"
+#include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "platform/SnackbarHost.h"
 #include "support/FakeClock.h"
@@ -37,14 +42,15 @@ void seed(ProviderScope& scope, const SeededOrder& seeded) {
         items.push_back({.description = description, .lineTotal = lineTotal});
     }
     scope.read(ordersRepositoryProvider)
-        .createOrderWithItems(OrdersCompanion{.customerId = 1,
-                                              .profileId = 1,
-                                              .garmentType = seeded.garment,
-                                              .datePlaced = std::optional<QDateTime>(QDateTime(seeded.placed, QTime(9, 0))),
-                                              .dueDate = QDateTime(seeded.due, QTime(17, 0)),
-                                              .deposit = seeded.deposit,
-                                              .status = seeded.status},
-                              items);
+        .createOrderWithItems(
+            OrdersCompanion{.customerId = 1,
+                            .profileId = 1,
+                            .garmentType = seeded.garment,
+                            .datePlaced = std::optional<QDateTime>(QDateTime(seeded.placed, QTime(9, 0))),
+                            .dueDate = QDateTime(seeded.due, QTime(17, 0)),
+                            .deposit = seeded.deposit,
+                            .status = seeded.status},
+            items);
 }
 
 QString tileValue(TestApp& app, const char* name) {
@@ -66,9 +72,14 @@ protected:
 
     void seedThreeOrders() {
         // Collected 200, owes 200, overdue; collected 150, picked up; collected 30 in January, owes 50.
-        seed(app.scope(), {"Kurung", QDate(2025, 3, 3), QDate(2025, 3, 10), 200, "not started",
+        seed(app.scope(), {"Kurung",
+                           QDate(2025, 3, 3),
+                           QDate(2025, 3, 10),
+                           200,
+                           "not started",
                            {{"shirt", 100}, {"trousers", 300}}});
-        seed(app.scope(), {"Kebaya", QDate(2025, 3, 20), QDate(2025, 3, 25), 150, "picked up", {{"Kebaya", 150}}});
+        seed(app.scope(),
+             {"Kebaya", QDate(2025, 3, 20), QDate(2025, 3, 25), 150, "picked up", {{"Kebaya", 150}}});
         seed(app.scope(), {"Jubah", QDate(2025, 1, 5), QDate(2025, 4, 1), 30, "ready", {{"Jubah", 80}}});
         ASSERT_TRUE(TestApp::waitUntil([&] { return tileValue(app, "ordersActiveTile") == "2"; }));
         ASSERT_TRUE(TestApp::waitUntil([&] { return labelText(app, "productLines").contains("shirt"); }));
@@ -109,6 +120,50 @@ TEST_F(HomeDashboardScreenTest, ShowsZerosBeforeAnyOrderThenTheFiguresOfTheSeede
     EXPECT_EQ(app.find<WeekBreakdownRow>("weekRow4")->titleText(), "W5 (29-31)");
 }
 
+// The dashboard follows orders and items save by save; after any write its figures must be those
+// computed afresh from the tables.
+TEST_F(HomeDashboardScreenTest, FiguresEqualAFreshComputationAfterEveryKindOfWrite) {
+    seedThreeOrders();
+    OrdersRepository& orders = app.scope().read(ordersRepositoryProvider);
+    AppDatabase& db = app.scope().read(databaseProvider);
+    auto* screen = app.find<HomeDashboardScreen>("homeDashboardScreen");
+    ASSERT_NE(screen, nullptr);
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"a new order",
+         [&] {
+             seed(app.scope(),
+                  {"Baju", QDate(2025, 3, 11), QDate(2025, 3, 30), 20, "cutting", {{"Baju", 90}}});
+         }},
+        {"an order's items replaced",
+         [&] {
+             orders.updateOrderWithItems(
+                 1, OrdersCompanion{.status = QStringLiteral("ready")},
+                 {{.description = "shirt", .lineTotal = 40}, {.description = "vest", .lineTotal = 60}});
+         }},
+        {"an order deleted", [&] { orders.deleteOrder(2); }},
+        {"two saves told together",
+         [&] {
+             orders.updateOrderWithItems(3, OrdersCompanion{.deposit = 70.0},
+                                         {{.description = "Jubah", .lineTotal = 90}});
+             orders.updateOrderWithItems(4, OrdersCompanion{}, {{.description = "Baju", .lineTotal = 0}});
+         }},
+        {"a customer deleted with everything",
+         [&] { app.scope().read(customersRepositoryProvider).deleteCustomerWithDependants(1); }},
+        {"an order after that",
+         [&] {
+             seed(app.scope(), {"Kurung", QDate(2025, 2, 1), QDate(2025, 2, 9), 10, "new", {{"Kurung", 0}}});
+         }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        write();
+        const DashboardStats fresh =
+            computeDashboardStats(db.select<OrderItem>("SELECT * FROM order_items;"),
+                                  db.select<Order>("SELECT * FROM orders;"), 2, 2025, QDate(2025, 3, 15));
+        EXPECT_TRUE(TestApp::waitUntil([&] { return screen->snapshot().stats == fresh; }));
+    }
+}
+
 TEST_F(HomeDashboardScreenTest, TappingABarSelectsItsMonthAndAWeekOpensItsDetails) {
     seedThreeOrders();
     auto* yearChart = app.find<BarChart>("yearChart");
@@ -125,7 +180,8 @@ TEST_F(HomeDashboardScreenTest, TappingABarSelectsItsMonthAndAWeekOpensItsDetail
 
     QTest::mouseClick(app.find<WeekBreakdownRow>("weekRow0"), Qt::LeftButton);
     QDialog* sheet = nullptr;
-    ASSERT_TRUE(TestApp::waitUntil([&] { return (sheet = app.find<QDialog>("weekBreakdownSheet")) && sheet->isVisible(); }));
+    ASSERT_TRUE(TestApp::waitUntil(
+        [&] { return (sheet = app.find<QDialog>("weekBreakdownSheet")) && sheet->isVisible(); }));
     EXPECT_EQ(sheet->findChild<QLabel*>("weekSheetTitle")->text(), "Butiran W1 (1-7)");
     EXPECT_EQ(sheet->findChild<QLabel*>("weekSheetFigures")->text(),
               "Jumlah kutipan: RM 30.00\nBilangan kutipan: 1\nBilangan tempahan: 1");
@@ -138,7 +194,8 @@ TEST_F(HomeDashboardScreenTest, ExportWritesTheReportOfTheSelectedPeriodAndShare
     seedThreeOrders();
     app.find<QPushButton>("exportAnalyticsButton")->click();
     ASSERT_TRUE(TestApp::waitUntil([&] { return share.sharedFiles.size() == 1; }));
-    const QString expected = QDir(app.paths().documents()).filePath("analytics/tavrosel_tavrosel_analytics_2025_03.pdf");
+    const QString expected =
+        QDir(app.paths().documents()).filePath("analytics/tavrosel_tavrosel_analytics_2025_03.pdf");
     EXPECT_EQ(share.sharedFiles[0].filePath, expected);
     EXPECT_EQ(share.sharedFiles[0].text, "Laporan analitik Mac 2025");
     EXPECT_TRUE(PdfReader(expected).text(1, 1).contains("Period: Mac 2025"));
@@ -153,16 +210,17 @@ TEST_F(HomeDashboardScreenTest, ExportWritesTheReportOfTheSelectedPeriodAndShare
     EXPECT_TRUE(share.sharedFiles[1].filePath.endsWith("tavrosel_tavrosel_analytics_2025.pdf"));
     EXPECT_EQ(share.sharedFiles[1].text, "Laporan analitik tahun 2025");
     EXPECT_TRUE(TestApp::waitUntil([&] {
-        return SnackbarHost::of(&app.window())->currentText() == "Tidak dapat menghasilkan PDF analitik sekarang.";
+        return SnackbarHost::of(&app.window())->currentText() ==
+               "Tidak dapat menghasilkan PDF analitik sekarang.";
     }));
 }
 
 TEST(DashboardWidgetsTest, GreetingFollowsTheHour) {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {0, "Good evening", "Selamat petang"},   {4, "Good evening", "Selamat petang"},
-        {5, "Good morning", "Selamat pagi"},     {11, "Good morning", "Selamat pagi"},
+        {0, "Good evening", "Selamat petang"},         {4, "Good evening", "Selamat petang"},
+        {5, "Good morning", "Selamat pagi"},           {11, "Good morning", "Selamat pagi"},
         {12, "Good afternoon", "Selamat tengah hari"}, {17, "Good afternoon", "Selamat tengah hari"},
-        {18, "Good evening", "Selamat petang"},  {23, "Good evening", "Selamat petang"},
+        {18, "Good evening", "Selamat petang"},        {23, "Good evening", "Selamat petang"},
     };
     for (const auto& [hour, english, malay] : cases) {
         EXPECT_EQ(greetingForHour(hour, false), english) << hour;
@@ -199,7 +257,8 @@ TEST(DashboardWidgetsTest, StatusGridHasThreeColumnsFrom520Pixels) {
     QWidget host;
     auto* grid = new StatusGrid(&host);
     host.show();
-    for (const auto& [width, columns] : {std::pair{519, 2}, std::pair{520, 3}, std::pair{300, 2}, std::pair{900, 3}}) {
+    for (const auto& [width, columns] :
+         {std::pair{519, 2}, std::pair{520, 3}, std::pair{300, 2}, std::pair{900, 3}}) {
         grid->resize(width, 300);
         EXPECT_EQ(grid->columnCount(), columns) << width;
     }

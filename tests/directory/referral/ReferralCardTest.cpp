@@ -243,6 +243,27 @@ TEST_F(PayoutFormTest, SavesLocallyAndSendsWithOneMessage) {
     EXPECT_EQ(preferences.fileContent().value("referral_payout_full_name").toString(), "Ana Binti Ali");
 }
 
+TEST_F(PayoutFormTest, WhileSavingTheButtonTurnsAndTakesNoSecondPress) {
+    service.script("POST", payoutDetailsPath, Answer{.status = 200, .body = "{}", .delay = 250ms});
+    fill("Ana", "Maybank", "1234");
+    auto* button = window.findChild<QPushButton*>("savePayoutDetails");
+    const qint64 restingIcon = button->icon().cacheKey();
+    save();
+
+    ASSERT_TRUE(waitUntil([&] { return button->text() == "Saving..."; }));
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->iconSize(), QSize(14, 14));
+    const qint64 firstFrame = button->icon().cacheKey();
+    EXPECT_TRUE(waitUntil([&] { return button->icon().cacheKey() != firstFrame; }));  // it turns
+    save();
+
+    ASSERT_TRUE(waitForSnackbar("Payout details saved locally and synced to backend."));
+    EXPECT_EQ(button->text(), "Simpan butiran");
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->icon().cacheKey(), restingIcon);
+    EXPECT_EQ(payoutRequests().size(), 1u);
+}
+
 TEST_F(PayoutFormTest, TellsWhatHappenedWhenSendingFails) {
     struct Case {
         Answer answer;

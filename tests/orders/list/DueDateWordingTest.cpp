@@ -24,7 +24,8 @@ TEST(DueDateWordingTest, CountsCalendarDaysFromTodayInBothLanguages) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.english);
         const QDate due = today.addDays(c.days);
-        EXPECT_EQ(describeDueDate(false, due, QString::fromUtf8(c.status), today), QString::fromUtf8(c.english));
+        EXPECT_EQ(describeDueDate(false, due, QString::fromUtf8(c.status), today),
+                  QString::fromUtf8(c.english));
         EXPECT_EQ(describeDueDate(true, due, QString::fromUtf8(c.status), today), QString::fromUtf8(c.malay));
     }
 }

@@ -9,7 +9,8 @@ namespace {
 const QDate today(2024, 3, 15);
 const ProfileLabels labels{{1, QStringLiteral("Baju Raya")}, {2, QStringLiteral("  ")}};
 
-OrderItem item(const QString& description, double quantity, std::optional<std::int64_t> profileId = std::nullopt) {
+OrderItem item(const QString& description, double quantity,
+               std::optional<std::int64_t> profileId = std::nullopt) {
     OrderItem made;
     made.description = description;
     made.quantity = quantity;
@@ -66,7 +67,8 @@ TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OrderCardText text = orderCardText({c.order, c.items, QStringLiteral("Aminah"), labels}, false, today);
+        const OrderCardText text =
+            orderCardText({c.order, c.items, QStringLiteral("Aminah"), labels}, false, today);
         EXPECT_EQ(text.profileLine, c.profileLine);
         EXPECT_EQ(text.itemLines, c.itemLines);
     }
@@ -82,7 +84,8 @@ TEST(OrderCardTextTest, NamesTheCustomerOrItsIdAndWordsStatusAndDueDay) {
 
     Order pickedUp = kurung();
     pickedUp.status = QStringLiteral("picked up");
-    const OrderCardText malay = orderCardText({pickedUp, none, QStringLiteral("Aminah"), labels}, true, today);
+    const OrderCardText malay =
+        orderCardText({pickedUp, none, QStringLiteral("Aminah"), labels}, true, today);
     EXPECT_EQ(malay.title, "Aminah");
     EXPECT_EQ(malay.statusLine, "STATUS: Diambil");
     EXPECT_EQ(malay.dueLine, "Tarikh siap / fitting 2024-03-14 (Diambil)");

@@ -8,7 +8,7 @@ namespace {
 
 TEST(OrderListCountsTest, CountsActiveCompletedAndOverdueOverEveryOrder) {
     const QDate today(2024, 3, 15);
-    const std::vector<Order> orders{
+    const SharedRows<Order> orders = sharedOrders({
         orderDue(1, today.addDays(-1), QStringLiteral("ready")),
         orderDue(2, today.addDays(-1), QStringLiteral("picked up")),
         orderDue(3, today, QStringLiteral("new")),
@@ -16,9 +16,9 @@ TEST(OrderListCountsTest, CountsActiveCompletedAndOverdueOverEveryOrder) {
         orderDue(5, today.addDays(8), QStringLiteral("collected")),
         orderDue(6, today.addDays(-3), QStringLiteral("cancelled")),
         orderDue(7, today.addDays(-40), QStringLiteral("fitting")),
-    };
+    });
     EXPECT_EQ(countOrders(orders, today), (OrderListCounts{.active = 4, .pickedUp = 2, .overdue = 2}));
-    EXPECT_EQ(countOrders({}, today), OrderListCounts{});
+    EXPECT_EQ(countOrders(SharedRows<Order>(), today), OrderListCounts{});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ using Ids = std::vector<std::int64_t>;
 const QDate today(2024, 3, 15);
 
 // Given in an order unlike any sorted one, so the tests see the sort.
-const std::vector<Order> orders{
+const SharedRows<Order> orders = sharedOrders({
     orderDue(1, today.addDays(8)),
     orderDue(2, today.addDays(3), QStringLiteral("cancelled")),
     orderDue(3, today.addDays(-1), QStringLiteral("ready")),
@@ -21,7 +21,7 @@ const std::vector<Order> orders{
     orderDue(7, today.addDays(-30), QStringLiteral("pattern")),
     orderDue(8, today.addDays(30), QStringLiteral("picked up")),
     orderDue(9, today.addDays(31)),
-};
+});
 
 TEST(OrderRangeFilterTest, WindowsListActiveOverdueOrdersFirstThenEveryOrderDueInTheWindow) {
     const struct {
@@ -40,31 +40,33 @@ TEST(OrderRangeFilterTest, WindowsListActiveOverdueOrdersFirstThenEveryOrderDueI
 
 TEST(OrderRangeFilterTest, PickedRangeKeepsBothEndsAndLiftsNoOverdueOrder) {
     const DateRange days{today.addDays(-1), today.addDays(3)};
-    EXPECT_EQ(idsAt(orders, filterOrdersByRange(orders, OrdersRange::customRange, days, today)), (Ids{3, 6, 5, 2}));
+    EXPECT_EQ(idsAt(orders, filterOrdersByRange(orders, OrdersRange::customRange, days, today)),
+              (Ids{3, 6, 5, 2}));
     const DateRange oneDay{today.addDays(7), today.addDays(7)};
     EXPECT_EQ(idsAt(orders, filterOrdersByRange(orders, OrdersRange::customRange, oneDay, today)), Ids{4});
 }
 
 TEST(OrderRangeFilterTest, SortsByDueTimeWithinADayAndKeepsArrivalOrderForEqualTimes) {
-    const std::vector<Order> sameDay{
+    const SharedRows<Order> sameDay = sharedOrders({
         orderDue(1, today, {}, 0, QTime(18, 0)),
         orderDue(2, today, {}, 0, QTime(9, 0)),
         orderDue(3, today, {}, 0, QTime(18, 0)),
         orderDue(4, today, {}, 0, QTime(0, 0)),
-    };
-    EXPECT_EQ(idsAt(sameDay, filterOrdersByRange(sameDay, OrdersRange::next7Days, {}, today)), (Ids{4, 2, 1, 3}));
+    });
+    EXPECT_EQ(idsAt(sameDay, filterOrdersByRange(sameDay, OrdersRange::next7Days, {}, today)),
+              (Ids{4, 2, 1, 3}));
     EXPECT_LT(compareOrdersByDueDate(sameDay[1], sameDay[0]), 0);
     EXPECT_GT(compareOrdersByDueDate(sameDay[0], sameDay[1]), 0);
     EXPECT_EQ(compareOrdersByDueDate(sameDay[0], sameDay[2]), 0);
 }
 
 TEST(OrderRangeFilterTest, TheWindowEndsOnItsLastCalendarDayWhateverTheTimeOfDay) {
-    const std::vector<Order> edges{
+    const SharedRows<Order> edges = sharedOrders({
         orderDue(1, today.addDays(7), {}, 0, QTime(23, 59)),
         orderDue(2, today.addDays(8), {}, 0, QTime(0, 0)),
         orderDue(3, today, {}, 0, QTime(0, 0)),
         orderDue(4, today.addDays(-1), {}, 0, QTime(23, 59)),
-    };
+    });
     EXPECT_EQ(idsAt(edges, filterOrdersByRange(edges, OrdersRange::next7Days, {}, today)), (Ids{4, 3, 1}));
 }
 

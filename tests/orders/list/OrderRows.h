@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/sql/SharedRows.h"
 #include "data/tables/OrdersTable.h"
 
 #include <QDate>
@@ -9,8 +10,9 @@
 #include <vector>
 
 // An order row as the repository delivers it, with the fields the list rules read.
-inline Order orderDue(std::int64_t id, const QDate& due, const QString& status = QStringLiteral("not started"),
-                      double balance = 0, const QTime& time = QTime(12, 0)) {
+inline Order orderDue(std::int64_t id, const QDate& due,
+                      const QString& status = QStringLiteral("not started"), double balance = 0,
+                      const QTime& time = QTime(12, 0)) {
     Order order;
     order.id = id;
     order.customerId = 1;
@@ -22,8 +24,18 @@ inline Order orderDue(std::int64_t id, const QDate& due, const QString& status =
     return order;
 }
 
+// The rows as a live query delivers them.
+inline SharedRows<Order> sharedOrders(const std::vector<Order>& orders) {
+    SharedRowsBuilder<Order> rows(orders.size());
+    for (const Order& order : orders) {
+        rows.next() = order;
+    }
+    return rows.finish();
+}
+
 // The ids of the orders at the positions, in that order.
-inline std::vector<std::int64_t> idsAt(const std::vector<Order>& orders, const std::vector<std::size_t>& positions) {
+inline std::vector<std::int64_t> idsAt(const SharedRows<Order>& orders,
+                                       const std::vector<std::size_t>& positions) {
     std::vector<std::int64_t> ids;
     for (std::size_t position : positions) {
         ids.push_back(orders[position].id);

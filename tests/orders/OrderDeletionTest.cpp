@@ -1,13 +1,13 @@
-#include "orders/list/OrderDeletion.h"
+#include "orders/OrderDeletion.h"
 
-#include "ui/l10n/AppLocalizations.h"
-#include "ui/preferences/LocaleNotifier.h"
 #include "customers/CustomerScreensFixture.h"
 #include "data/ImageRepository.h"
 #include "data/InvoiceFilesRepository.h"
 #include "data/OrdersRepository.h"
 #include "platform/TaskRunner.h"
 #include "support/TestFiles.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/preferences/LocaleNotifier.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +54,9 @@ protected:
     QWidget* host() { return app.router().currentPage(); }
     OrdersRepository& orders() { return app.scope().read(ordersRepositoryProvider); }
 
-    std::int64_t orderRows() { return count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE id = ?;"), order); }
+    std::int64_t orderRows() {
+        return count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE id = ?;"), order);
+    }
     std::int64_t itemRows() {
         return count(QStringLiteral("SELECT COUNT(*) FROM order_items WHERE order_id = ?;"), order);
     }

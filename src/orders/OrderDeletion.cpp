@@ -1,10 +1,10 @@
-#include "orders/list/OrderDeletion.h"
+#include "orders/OrderDeletion.h"
 
+#include "data/OrdersRepository.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ActionSheet.h"
 #include "ui/navigation/ConfirmationDialog.h"
 #include "ui/navigation/ModalDialog.h"
-#include "data/OrdersRepository.h"
 
 #include <QPointer>
 

@@ -1,0 +1,53 @@
+#include "orders/list/OrderCardDelegate.h"
+
+#include "data/RepositoryProviders.h"
+#include "orders/list/OrderCardListView.h"
+#include "orders/list/OrderCardLookups.h"
+#include "orders/list/OrderCardText.h"
+#include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+
+OrderCardDelegate::OrderCardDelegate(const LiveQueryModel<Order>& orders, const OrderCardLookups& lookups,
+                                     Place place, const QWidget* context)
+    : CardLinesDelegate(place == Place::ordersList, nullptr),
+      orders_(orders),
+      lookups_(lookups),
+      place_(place),
+      malay_(isMalay(context)) {}
+
+std::vector<TileDelegate::Button> OrderCardDelegate::buttonsOf(const QModelIndex&) const {
+    // The invoice button joins here with the single-order invoice.
+    return {};
+}
+
+CardLines OrderCardDelegate::makeCard(const QModelIndex& index) const {
+    const Order& order = orders_.rowAt(index.row());
+    const OrderCardText text =
+        orderCardText({order, lookups_.itemsOf(order.id), lookups_.customerName(order.customerId),
+                       lookups_.profileLabels()},
+                      malay_, today());
+    CardLines card{
+        .lines = {{.text = text.title, .weight = QFont::Bold}, {.text = text.profileLine, .maxLines = 2}},
+        .overdue = text.overdue};
+    for (const QString& line : text.itemLines) {
+        card.lines.push_back({.text = line, .small = true, .colour = CardLine::Colour::grey});
+    }
+    card.lines.push_back({.text = text.statusLine});
+    CardLine due{.text = text.dueLine};
+    if (text.overdue) {
+        due.weight = place_ == Place::ordersList ? QFont::Bold : QFont::DemiBold;
+        due.colour = CardLine::Colour::warning;
+    }
+    card.lines.push_back(due);
+    return card;
+}
+
+OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<Order>* orders,
+                                  OrderCardDelegate::Place place, QWidget* parent) {
+    OrdersRepository& repository = scope.read(ordersRepositoryProvider);
+    auto* lookups =
+        new OrderCardLookups(&scope.read(customersRepositoryProvider),
+                             scope.read(measurementProfilesRepositoryProvider), repository, nullptr);
+    return new OrderCardListView(repository, orders, lookups,
+                                 new OrderCardDelegate(*orders, *lookups, place, parent), parent);
+}

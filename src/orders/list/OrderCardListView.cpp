@@ -1,0 +1,116 @@
+#include "orders/list/OrderCardListView.h"
+
+#include "orders/OrderDeletion.h"
+#include "orders/list/CardLinesDelegate.h"
+#include "orders/list/OrderCardLookups.h"
+#include "orders/list/OrderRangeFilter.h"
+#include "platform/TaskRunner.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+
+OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryModel<Order>* orders,
+                                     OrderCardLookups* lookups, CardLinesDelegate* delegate, QWidget* parent)
+    : TileListView(delegate, parent),
+      orders_(orders),
+      lookups_(lookups),
+      delegate_(delegate),
+      emptyText_(new QLabel(viewport())) {
+    setObjectName(QStringLiteral("orderCards"));
+    // Cards differ in height; they are laid out again when the width changes their lines.
+    setUniformItemSizes(false);
+    setResizeMode(QListView::Adjust);
+    setModel(orders);
+    emptyText_->setObjectName(QStringLiteral("orderCardsEmpty"));
+    emptyText_->setAlignment(Qt::AlignCenter);
+    emptyText_->setWordWrap(true);
+    emptyText_->setProperty("role", QStringLiteral("muted"));
+
+    connect(orders, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                for (int row = first.row(); row <= last.row(); ++row) {
+                    delegate_->forgetCard(orders_->rowAt(row).id);
+                }
+                scheduleDelayedItemsLayout();
+            });
+    connect(orders, &LiveQueryModelBase::updated, this, &OrderCardListView::followShownOrders);
+    if (lookups_) {
+        lookups_->setParent(this);
+        connect(lookups_, &OrderCardLookups::changed, this, &OrderCardListView::refreshCards);
+    }
+    connect(this, &TileListView::actionsRequested, this, [this, &repository](const QModelIndex& index) {
+        startTask(showDeleteOrderSheet(repository, orderAt(index).id, this));
+    });
+    refreshCards();
+    followShownOrders();
+}
+
+void OrderCardListView::setEmptyText(const QString& text) {
+    emptyText_->setText(text);
+}
+
+void OrderCardListView::scrollWithPage() {
+    scrollsWithPage_ = true;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    updateGeometries();
+}
+
+void OrderCardListView::updateGeometries() {
+    TileListView::updateGeometries();
+    if (!scrollsWithPage_) {
+        return;
+    }
+    // Without cards, room for the text that says so.
+    const int cards = orders_->rowCount() > 0 ? contentsSize().height() : 4 * fontMetrics().height();
+    const int height = cards + 2 * frameWidth();
+    if (height != this->height()) {
+        setFixedHeight(height);
+    }
+}
+
+void OrderCardListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    TileListView::currentChanged(current, previous);
+    if (!scrollsWithPage_ || !current.isValid()) {
+        return;
+    }
+    // The page scrolls to the card the keyboard moved to.
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* page = qobject_cast<QScrollArea*>(ancestor)) {
+            const QRect card = visualRect(current);
+            const QPoint centre = viewport()->mapTo(page->widget(), card.center());
+            page->ensureVisible(centre.x(), centre.y(), 0, card.height() / 2);
+            return;
+        }
+    }
+}
+
+void OrderCardListView::followShownOrders() {
+    emptyText_->setVisible(orders_->rowCount() == 0);
+    // A list rebuilt on a later day words every card for that day.
+    if (delegate_->today() != localToday()) {
+        refreshCards();
+    }
+    if (!lookups_) {
+        return;
+    }
+    std::vector<std::int64_t> ids;
+    ids.reserve(std::size_t(orders_->rowCount()));
+    for (int row = 0; row < orders_->rowCount(); ++row) {
+        ids.push_back(orders_->rowAt(row).id);
+    }
+    lookups_->followItemsOf(std::move(ids));
+}
+
+void OrderCardListView::refreshCards() {
+    delegate_->forgetCards(localToday());
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+void OrderCardListView::resizeEvent(QResizeEvent* event) {
+    delegate_->setTileWidth(viewport()->width());
+    TileListView::resizeEvent(event);
+    emptyText_->setGeometry(viewport()->rect().adjusted(16, 16, -16, -16));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/tables/OrdersTable.h"
+#include "ui/models/LiveQueryModel.h"
+#include "ui/models/TileListView.h"
+
+class CardLinesDelegate;
+class OrderCardLookups;
+class OrdersRepository;
+class QLabel;
+
+// A list of order cards: one painted tile per order the model shows, each as tall as its lines, over
+// the list's text for no orders. With lookups it follows the line items of the orders shown and what
+// else they hold. A card's context action deletes its order.
+class OrderCardListView : public TileListView {
+    Q_OBJECT
+public:
+    // Takes the lookups (if any) and the delegate, which paints from the orders and the lookups.
+    OrderCardListView(OrdersRepository& repository, LiveQueryModel<Order>* orders, OrderCardLookups* lookups,
+                      CardLinesDelegate* delegate, QWidget* parent);
+
+    void setEmptyText(const QString& text);
+    // The list takes the height of all its cards and leaves the scrolling to the page around it; only
+    // the cards in view are painted.
+    void scrollWithPage();
+    const Order& orderAt(const QModelIndex& index) const { return orders_->rowAt(index.row()); }
+    // Only for a list made with lookups.
+    const OrderCardLookups& lookups() const { return *lookups_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void followShownOrders();
+    void refreshCards();
+
+    LiveQueryModel<Order>* orders_;
+    OrderCardLookups* lookups_;  // none for cards that show only their order
+    CardLinesDelegate* delegate_;
+    QLabel* emptyText_;
+    bool scrollsWithPage_ = false;
+};

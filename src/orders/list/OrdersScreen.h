@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/tables/OrdersTable.h"
+
+#include <QWidget>
+
+class OrderCardListView;
+class OrdersRangePanel;
+class OrdersSummaryBar;
+class ProviderScope;
+class StatusFilterBox;
+template <class Row>
+class LiveQueryModel;
+
+// "/orders": the counts of all orders, the way to the calendar, the date window and status filter, and
+// the cards of the orders that pass both, overdue work first. Everything follows the orders,
+// customers, profiles and line items as they are saved; the choices last as long as the page.
+class OrdersScreen : public QWidget {
+    Q_OBJECT
+public:
+    OrdersScreen(ProviderScope& scope, QWidget* parent);
+
+private:
+    QWidget* buildHeader();
+    void arrangeCards();
+    void showCounts();
+    void openCustomer(const Order& order);
+
+    LiveQueryModel<Order>* orders_;
+    OrdersSummaryBar* summary_ = nullptr;
+    OrdersRangePanel* rangePanel_ = nullptr;
+    StatusFilterBox* statusBox_ = nullptr;
+    OrderCardListView* cards_ = nullptr;
+};

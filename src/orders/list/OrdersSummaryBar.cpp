@@ -1,0 +1,57 @@
+#include "orders/list/OrdersSummaryBar.h"
+
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/AppTheme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// The label in bold over its figure in extra bold.
+QLabel* addTile(QHBoxLayout* row, const QString& label, const char* objectName, const QColor& figureColour,
+                QWidget* parent) {
+    auto* tile = new QVBoxLayout;
+    tile->setSpacing(2);
+    auto* heading = new QLabel(label, parent);
+    heading->setAlignment(Qt::AlignCenter);
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+    auto* figure = new QLabel(QStringLiteral("0"), parent);
+    figure->setObjectName(QString::fromLatin1(objectName));
+    figure->setAlignment(Qt::AlignCenter);
+    font.setWeight(QFont::ExtraBold);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    figure->setFont(font);
+    figure->setStyleSheet(QStringLiteral("color: %1;").arg(figureColour.name()));
+    tile->addWidget(heading);
+    tile->addWidget(figure);
+    row->addLayout(tile, 1);
+    return figure;
+}
+
+}  // namespace
+
+OrdersSummaryBar::OrdersSummaryBar(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("ordersSummaryBar"));
+    setProperty("panel", true);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 10, 12, 10);
+    // The dark grey of the figures would vanish on the dark theme's panel.
+    const ThemeColors& theme = AppTheme::current();
+    const QColor grey = theme.dark ? theme.onSurfaceVariant : QColor(0x68, 0x68, 0x68);
+    active_ = addTile(row, pickText(parent, QStringLiteral("Active"), QStringLiteral("Aktif")),
+                      "summaryActive", grey, this);
+    completed_ = addTile(row, pickText(parent, QStringLiteral("Completed"), QStringLiteral("Selesai")),
+                         "summaryCompleted", grey, this);
+    overdue_ = addTile(row, pickText(parent, QStringLiteral("Overdue"), QStringLiteral("Lewat")),
+                       "summaryOverdue", QColor(0xFF, 0x52, 0x52), this);
+}
+
+void OrdersSummaryBar::showCounts(const OrderListCounts& counts) {
+    active_->setText(QString::number(counts.active));
+    completed_->setText(QString::number(counts.pickedUp));
+    overdue_->setText(QString::number(counts.overdue));
+}

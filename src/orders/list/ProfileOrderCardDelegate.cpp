@@ -1,0 +1,30 @@
+#include "orders/list/ProfileOrderCardDelegate.h"
+
+#include "data/OrderStatus.h"
+#include "orders/list/OrderRangeFilter.h"
+#include "ui/l10n/AppLocalizations.h"
+
+ProfileOrderCardDelegate::ProfileOrderCardDelegate(const LiveQueryModel<Order>& orders,
+                                                   const QWidget* context)
+    : CardLinesDelegate(false, nullptr), orders_(orders), malay_(isMalay(context)) {}
+
+std::vector<TileDelegate::Button> ProfileOrderCardDelegate::buttonsOf(const QModelIndex&) const {
+    // The invoice button and the order images button join here, before the delete button, with the
+    // single-order invoice and the order image screens.
+    return {{deleteButton, QStringLiteral("delete"), QString()}};
+}
+
+CardLines ProfileOrderCardDelegate::makeCard(const QModelIndex& index) const {
+    const Order& order = orders_.rowAt(index.row());
+    const QDate due = dueDayOf(order);
+    const bool overdue = isOverdueOn(order, today());
+    CardLine dueLine{.text = due.toString(Qt::ISODate)};
+    if (overdue) {
+        dueLine.weight = QFont::Bold;
+        dueLine.colour = CardLine::Colour::warning;
+    }
+    return {.lines = {{.text = order.garmentType, .weight = QFont::DemiBold},
+                      {.text = orderStatusLabel(order.status, malay_)},
+                      dueLine},
+            .overdue = overdue};
+}

@@ -1,0 +1,87 @@
+#include "orders/list/ProfileOrdersScreen.h"
+
+#include "data/RepositoryProviders.h"
+#include "orders/OrderDeletion.h"
+#include "orders/OrderEditorLauncher.h"
+#include "orders/list/OrderCardListView.h"
+#include "orders/list/ProfileOrderCardDelegate.h"
+#include "platform/TaskRunner.h"
+#include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/ThemedButtons.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QString profileOrdersTitle(bool malay, const std::optional<QString>& customerName,
+                           const std::optional<QString>& profileLabel) {
+    QString title = malay ? QStringLiteral("Tempahan") : QStringLiteral("Orders");
+    if (customerName) {
+        title += QStringLiteral(" - ") + *customerName;
+        if (profileLabel) {
+            title += QStringLiteral(" / ") + *profileLabel;
+        }
+    } else if (profileLabel) {
+        title += QStringLiteral(" - ") + *profileLabel;
+    }
+    return title;
+}
+
+ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t customerId,
+                                         std::int64_t profileId, std::optional<QString> customerName,
+                                         std::optional<QString> profileLabel, QWidget* parent)
+    : QWidget(parent),
+      scope_(scope),
+      customerId_(customerId),
+      profileId_(profileId),
+      customerName_(std::move(customerName)),
+      profileLabel_(std::move(profileLabel)) {
+    setObjectName(QStringLiteral("profileOrdersScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::back, this);
+    scaffold->setTitle(profileOrdersTitle(isMalay(parent), customerName_, profileLabel_));
+    OrdersRepository& repository = scope.read(ordersRepositoryProvider);
+    orders_ = new LiveQueryModel<Order>(repository.watchOrdersOfProfile(nullptr, profileId_), this);
+    cards_ = new OrderCardListView(repository, orders_, nullptr,
+                                   new ProfileOrderCardDelegate(*orders_, parent), scaffold);
+    cards_->setEmptyText(pickText(parent, QStringLiteral("No orders yet. Tap + to add one."),
+                                  QStringLiteral("Belum ada tempahan. Tekan + untuk tambah.")));
+    // Room below the last tile for the add button.
+    cards_->setBottomRoom(88);
+    scaffold->setBody(cards_);
+    layout->addWidget(scaffold);
+
+    connect(cards_, &TileListView::openRequested, this,
+            [this](const QModelIndex& index) { openEditor(cards_->orderAt(index)); });
+    connect(cards_, &TileListView::buttonPressed, this,
+            [this](const QModelIndex& index, const QString& button) {
+                if (button == ProfileOrderCardDelegate::deleteButton) {
+                    startTask(confirmAndDeleteProfileOrder(scope_.read(ordersRepositoryProvider),
+                                                           cards_->orderAt(index).id, this));
+                }
+            });
+
+    QToolButton* add = makeFabButton(QStringLiteral("add"), this);
+    add->setObjectName(QStringLiteral("profileOrdersAdd"));
+    add->setFixedSize(56, 56);
+    connect(add, &QToolButton::clicked, this, [this] { openEditor(std::nullopt); });
+    addButton_ = add;
+}
+
+void ProfileOrdersScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Floats over the lower right corner of the page.
+    addButton_->move(width() - addButton_->width() - 16, height() - addButton_->height() - 16);
+    addButton_->raise();
+}
+
+void ProfileOrdersScreen::openEditor(std::optional<Order> order) {
+    startTask(openOrderEditor(scope_, this,
+                              {.customerId = customerId_,
+                               .profileId = profileId_,
+                               .customerName = customerName_,
+                               .profileLabel = profileLabel_,
+                               .order = std::move(order)}));
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "../OrderEditorFixture.h"
+#include "orders/list/CardLinesDelegate.h"
+#include "orders/list/OrderCardListView.h"
+#include "support/FakeClock.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+// The program in English on a fresh database with today 15 March 2024, and helpers that read and use
+// the order cards of the page shown.
+class OrderListScreensFixture : public OrderEditorFixture {
+protected:
+    static QDate today() { return QDate(2024, 3, 15); }
+    // Noon of the day that many days from today.
+    static QDateTime day(int fromToday) { return QDateTime(today().addDays(fromToday), QTime(12, 0)); }
+
+    OrderCardListView* cards() {
+        QWidget* page = app.router().currentPage();
+        return page ? page->findChild<OrderCardListView*>(QStringLiteral("orderCards")) : nullptr;
+    }
+
+    std::vector<std::int64_t> shownIds() {
+        std::vector<std::int64_t> ids;
+        if (OrderCardListView* list = cards()) {
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                ids.push_back(list->orderAt(list->model()->index(row, 0)).id);
+            }
+        }
+        return ids;
+    }
+
+    bool waitForIds(const std::vector<std::int64_t>& expected) {
+        return TestApp::waitUntil([&] { return shownIds() == expected; });
+    }
+
+    // The lines of the card of that order, as painted.
+    QStringList cardLines(std::int64_t orderId) {
+        OrderCardListView* list = cards();
+        for (int row = 0; list && row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            if (list->orderAt(index).id == orderId) {
+                QStringList texts;
+                for (const CardLine& line :
+                     static_cast<CardLinesDelegate*>(list->itemDelegate())->cardOf(index).lines) {
+                    texts << line.text;
+                }
+                return texts;
+            }
+        }
+        return {};
+    }
+
+    QModelIndex indexOf(std::int64_t orderId) {
+        OrderCardListView* list = cards();
+        for (int row = 0; list && row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            if (list->orderAt(index).id == orderId) {
+                return index;
+            }
+        }
+        return {};
+    }
+
+    void clickCard(std::int64_t orderId) {
+        OrderCardListView* list = cards();
+        const QModelIndex index = indexOf(orderId);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    }
+
+    void rightClickCard(std::int64_t orderId) {
+        OrderCardListView* list = cards();
+        const QPoint at = list->visualRect(indexOf(orderId)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &event);
+    }
+
+    void click(const QString& objectName) {
+        auto* button = waitFor<QAbstractButton>(objectName);
+        ASSERT_NE(button, nullptr) << objectName.toStdString();
+        button->click();
+    }
+
+    // Chooses "Delete" on the card's context action and confirms.
+    void deleteByContextAction(std::int64_t orderId) {
+        rightClickCard(orderId);
+        ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionDelete")));
+        auto* dialog = waitFor<QDialog>(QStringLiteral("confirmationDialog"));
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QAbstractButton*>(QStringLiteral("confirmAccept"))->click();
+    }
+
+    FakeClock clock;
+};

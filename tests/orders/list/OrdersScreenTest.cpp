@@ -1,0 +1,202 @@
+#include "OrderListScreensFixture.h"
+
+#include "customers/CustomerDetailScreen.h"
+#include "orders/list/OrdersDateRangePicker.h"
+#include "orders/list/StatusFilter.h"
+#include "platform/Location.h"
+#include "ui/widgets/LineLimitedLabel.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+
+class OrdersScreenTest : public OrderListScreensFixture {
+protected:
+    void SetUp() override {
+        OrderListScreensFixture::SetUp();
+        ali = addCustomer(QStringLiteral("Ali"));
+        baju = addProfile(ali, QStringLiteral("Baju"));
+    }
+
+    std::int64_t order(int dueFromToday, const QString& status, double balance = 0) {
+        return addOrder(ali, baju, QStringLiteral("Kurta"), day(dueFromToday), status, balance);
+    }
+
+    QStringList counts() {
+        return {labelText(QStringLiteral("summaryActive")), labelText(QStringLiteral("summaryCompleted")),
+                labelText(QStringLiteral("summaryOverdue"))};
+    }
+
+    QString statusSummary() {
+        auto* summary = app.find<LineLimitedLabel>(QStringLiteral("statusFilterSummary"));
+        return summary ? summary->text() : QString();
+    }
+
+    bool chipChecked(const char* objectName) {
+        auto* chip = app.find<QPushButton>(QString::fromLatin1(objectName));
+        return chip && chip->isChecked();
+    }
+
+    // Ticks the row of the open status menu.
+    void tick(const QString& key) {
+        auto* menu = waitFor<QWidget>(QStringLiteral("statusFilterMenu"));
+        ASSERT_NE(menu, nullptr);
+        for (QCheckBox* row : menu->findChildren<QCheckBox*>(QStringLiteral("statusFilterRow"))) {
+            if (row->property("statusKey").toString() == key) {
+                row->click();
+                return;
+            }
+        }
+        FAIL() << key.toStdString();
+    }
+
+    OrdersDateRangePicker* openPicker() {
+        click(QStringLiteral("rangeChipCustom"));
+        return waitFor<OrdersDateRangePicker>(QStringLiteral("ordersDateRangePicker"));
+    }
+
+    std::int64_t ali = 0;
+    std::int64_t baju = 0;
+};
+
+TEST_F(OrdersScreenTest, NextSevenDaysListsOverdueWorkFirstAndCountsEveryOrder) {
+    const std::int64_t overdue = order(-1, QStringLiteral("ready"));
+    order(-1, QStringLiteral("picked up"), 20);
+    const std::int64_t dueToday = order(0, QStringLiteral("not started"), 5);
+    const std::int64_t inSeven = order(7, QStringLiteral("cutting"));
+    order(8, QStringLiteral("cutting"), 10);
+    const std::int64_t cancelled = order(3, QStringLiteral("cancelled"));
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+
+    ASSERT_TRUE(waitForIds({overdue, dueToday, cancelled, inSeven}));
+    EXPECT_EQ(counts(), (QStringList{"4", "1", "1"}));
+    EXPECT_TRUE(chipChecked("rangeChipNext7Days"));
+    EXPECT_EQ(labelText(QStringLiteral("rangeDescription")), "Showing orders due in the next 7 days.");
+    EXPECT_TRUE(cardLines(overdue).contains("Due 2024-03-14 (overdue by 1 day)"));
+    EXPECT_TRUE(cardLines(dueToday).contains("Due 2024-03-15 (due today)"));
+    EXPECT_TRUE(cardLines(inSeven).contains("Due 2024-03-22 (due in 7 days)"));
+    EXPECT_EQ(cardLines(overdue).first(), "Ali");
+
+    // Unpaid balance keeps the orders with a stored balance above 0; the counts stay.
+    click(QStringLiteral("statusFilterBox"));
+    tick(unpaidBalanceKey);
+    ASSERT_TRUE(waitForIds({dueToday}));
+    EXPECT_EQ(statusSummary(), "Unpaid balance");
+    tick(QStringLiteral("Ready"));
+    ASSERT_TRUE(waitForIds({}));
+    EXPECT_EQ(statusSummary(), "Ready, Unpaid balance");
+    EXPECT_TRUE(app.find<QWidget>(QStringLiteral("orderCardsEmpty"))->isVisible());
+    tick(QString());  // "All statuses"
+    ASSERT_TRUE(waitForIds({overdue, dueToday, cancelled, inSeven}));
+    EXPECT_EQ(statusSummary(), "All statuses");
+    EXPECT_EQ(counts(), (QStringList{"4", "1", "1"}));
+    // The menu stayed open through every tick.
+    EXPECT_TRUE(app.find<QWidget>(QStringLiteral("statusFilterMenu"))->isVisible());
+}
+
+TEST_F(OrdersScreenTest, DateRangeKeepsThePreviousChipWhenCancelledAndReopensWithTheLastRange) {
+    const std::int64_t overdue = order(-5, QStringLiteral("ready"));
+    const std::int64_t yesterday = order(-1, QStringLiteral("picked up"));
+    const std::int64_t tomorrow = order(1, QStringLiteral("ready"));
+    const std::int64_t later = order(4, QStringLiteral("ready"));
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    ASSERT_TRUE(waitForIds({overdue, tomorrow, later}));
+    click(QStringLiteral("rangeChipNext30Days"));
+
+    OrdersDateRangePicker* picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->range(), (DateRange{today(), today()}));
+    picker->findChild<QAbstractButton*>(QStringLiteral("dateRangeCancel"))->click();
+    ASSERT_TRUE(waitGone(QStringLiteral("ordersDateRangePicker")));
+    EXPECT_TRUE(chipChecked("rangeChipNext30Days"));
+    EXPECT_FALSE(chipChecked("rangeChipCustom"));
+    EXPECT_EQ(labelText(QStringLiteral("rangeDescription")), "Showing orders due in the next 30 days.");
+
+    picker = openPicker();
+    auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("dateRangeCalendar"));
+    emit calendar->clicked(today().addDays(1));
+    emit calendar->clicked(today().addDays(-1));  // before the start: the two swap
+    EXPECT_EQ(picker->range(), (DateRange{today().addDays(-1), today().addDays(1)}));
+    picker->findChild<QAbstractButton*>(QStringLiteral("dateRangeOk"))->click();
+    // A picked range lists finished orders of its days and lifts no overdue order.
+    ASSERT_TRUE(waitForIds({yesterday, tomorrow}));
+    EXPECT_TRUE(chipChecked("rangeChipCustom"));
+    EXPECT_EQ(labelText(QStringLiteral("rangeCaption")), "2024-03-14 → 2024-03-16");
+    EXPECT_EQ(labelText(QStringLiteral("rangeDescription")), "Select a start and end date to filter orders.");
+
+    picker = openPicker();
+    EXPECT_EQ(picker->range(), (DateRange{today().addDays(-1), today().addDays(1)}));
+    picker->findChild<QAbstractButton*>(QStringLiteral("dateRangeCancel"))->click();
+
+    // Each visit starts afresh.
+    ASSERT_TRUE(go(QStringLiteral("/customers")));
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    ASSERT_TRUE(waitForIds({overdue, tomorrow, later}));
+    EXPECT_TRUE(chipChecked("rangeChipNext7Days"));
+}
+
+TEST_F(OrdersScreenTest, FollowsSavesAndDeletionsMadeWhileItIsShown) {
+    const std::int64_t overdue = order(-2, QStringLiteral("in progress"));
+    const std::int64_t later = order(5, QStringLiteral("ready"));
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    ASSERT_TRUE(waitForIds({overdue, later}));
+    EXPECT_EQ(counts(), (QStringList{"2", "0", "1"}));
+
+    const std::int64_t saved =
+        app.scope()
+            .read(ordersRepositoryProvider)
+            .createOrderWithItems(OrdersCompanion{.customerId = ali,
+                                                  .profileId = baju,
+                                                  .garmentType = QStringLiteral("Kebaya"),
+                                                  .dueDate = day(2),
+                                                  .status = QStringLiteral("not started")},
+                                  {OrderItemInput{.itemType = QStringLiteral("garment"),
+                                                  .description = QStringLiteral("Kebaya"),
+                                                  .quantity = 2},
+                                   OrderItemInput{.itemType = QStringLiteral("garment"),
+                                                  .description = QStringLiteral("Selendang")}});
+    ASSERT_TRUE(waitForIds({overdue, saved, later}));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return cardLines(saved).contains("Selendang - Baju"); }));
+    EXPECT_EQ(cardLines(saved), (QStringList{"Ali", "Kebaya - Baju", "Selendang - Baju",
+                                             "STATUS: Not started", "Due 2024-03-17 (due in 2 days)"}));
+
+    deleteByContextAction(overdue);
+    ASSERT_TRUE(waitForIds({saved, later}));
+    EXPECT_EQ(counts(), (QStringList{"2", "0", "0"}));
+}
+
+TEST_F(OrdersScreenTest, ACardOpensItsCustomerWithTheWholeName) {
+    const std::int64_t customer = addCustomer(QStringLiteral("A&B #1"));
+    const std::int64_t profile = addProfile(customer, QStringLiteral("Kurung"));
+    const std::int64_t named = addOrder(customer, profile, QStringLiteral("Kurung"), day(1));
+    const std::int64_t orphan = addOrder(4242, profile, QStringLiteral("Kurung"), day(2));
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    ASSERT_TRUE(waitForIds({named, orphan}));
+    EXPECT_EQ(cardLines(orphan).first(), "Customer #4242");
+
+    clickCard(named);
+    const QString location = Location::build(QStringLiteral("/customers/%1/profiles").arg(customer),
+                                             {{QStringLiteral("name"), "A&B #1"}});
+    ASSERT_TRUE(app.waitForLocation(location));
+    auto* detail = app.router().currentPage()->findChild<CustomerDetailScreen*>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->name(), "A&B #1");
+
+    app.router().pop();
+    ASSERT_TRUE(app.waitForLocation(QStringLiteral("/orders")));
+    clickCard(orphan);
+    ASSERT_TRUE(app.waitForLocation(
+        Location::build(QStringLiteral("/customers/4242/profiles"), {{QStringLiteral("name"), QString()}})));
+}
+
+TEST_F(OrdersScreenTest, WithoutOrdersTheCountsAreZeroAndTheListSaysSo) {
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    auto* empty = waitFor<QLabel>(QStringLiteral("orderCardsEmpty"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->text(), "No orders due on this day.");
+    EXPECT_EQ(counts(), (QStringList{"0", "0", "0"}));
+}
+
+}  // namespace
