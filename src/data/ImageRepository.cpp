@@ -18,11 +18,24 @@ std::int64_t ImageRepository::updateImageDetails(std::int64_t id, const QString&
     if (!notes.isEmpty()) {
         details.notes = std::optional<QString>(notes);
     }
-    return db_.update(id, details);
+    Transaction transaction = db_.beginTransaction();
+    const std::optional<ImageMeta> stored =
+        db_.selectOne<ImageMeta>(QStringLiteral("SELECT * FROM image_metadata WHERE id = ?;"), {id});
+    if (stored && stored->fileName != fileName) {
+        details.driveFileId = std::optional<QString>();
+    }
+    const std::int64_t changed = db_.update(id, details);
+    transaction.commit();
+    return changed;
 }
 
 std::int64_t ImageRepository::updateImageFileName(std::int64_t id, const QString& fileName) {
     return db_.update(id, ImageMetadataCompanion{.fileName = fileName});
+}
+
+std::int64_t ImageRepository::updateImageFile(std::int64_t id, const QString& fileName,
+                                              const std::optional<QString>& driveFileId) {
+    return db_.update(id, ImageMetadataCompanion{.driveFileId = driveFileId, .fileName = fileName});
 }
 
 std::int64_t ImageRepository::deleteImage(std::int64_t id) {

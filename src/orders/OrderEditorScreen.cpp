@@ -13,6 +13,10 @@
 #include "orders/OrderLogisticsCard.h"
 #include "orders/OrderMetaCard.h"
 #include "orders/OrderPaymentCard.h"
+#include "orders/images/ImageListScreen.h"
+#include "orders/images/NewOrderImagesCard.h"
+#include "orders/images/OrderImageRows.h"
+#include "orders/images/StoredOrderImagesCard.h"
 #include "platform/MaterialIcons.h"
 #include "platform/Router.h"
 #include "platform/SnackbarHost.h"
@@ -25,6 +29,7 @@
 #include "ui/navigation/ModalDialog.h"
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/Card.h"
+#include "ui/widgets/IconToolButton.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -33,6 +38,7 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -59,7 +65,14 @@ OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args,
         order ? pickText(parent, QStringLiteral("Edit order"), QStringLiteral("Sunting tempahan"))
               : pickText(parent, QStringLiteral("New order - "), QStringLiteral("Tempahan baharu - ")) +
                     customerName_);
-    // The "Order images" action of a stored order joins with the order image screens.
+    if (order) {
+        QToolButton* images = iconToolButton(QStringLiteral("orderImagesAction"), QStringLiteral("photo_library"),
+                                             QStringLiteral("Order images"), scaffold);
+        connect(images, &QToolButton::clicked, this, [this, order = *order] {
+            startTask(openOrderImages(scope_, this, order.customerId, order.profileId, order.id));
+        });
+        scaffold->addAction(images);
+    }
     auto* body = new QWidget(scaffold);
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
@@ -138,13 +151,22 @@ QWidget* OrderEditorScreen::buildForm() {
     column->addWidget(buildPostageCard(form_));
     column->addWidget(payment_);
     column->addWidget(logistics);
-    // The images card joins here, between the logistics and the general notes.
+    column->addWidget(buildImagesCard());
     column->addWidget(
         labelled(pickText(parentWidget(), QStringLiteral("General notes"), QStringLiteral("Nota umum")),
                  notes_, form_));
     column->addSpacing(80);
     column->addStretch();
     return form_;
+}
+
+QWidget* OrderEditorScreen::buildImagesCard() {
+    if (args_.order) {
+        return new StoredOrderImagesCard(scope_, *args_.order, form_);
+    }
+    pendingImages_ = new NewOrderImagesCard(form_);
+    connect(pendingImages_, &NewOrderImagesCard::edited, this, &OrderEditorScreen::markOrderDirty);
+    return pendingImages_;
 }
 
 QWidget* OrderEditorScreen::buildPostageCard(QWidget* parent) {
@@ -395,8 +417,9 @@ bool OrderEditorScreen::writeOrder() {
     if (args_.order) {
         orders.updateOrderWithItems(args_.order->id, row, items);
     } else {
-        // The images picked before the first save are stored here with the images card.
-        orders.createOrderWithItems(row, items);
+        const std::int64_t orderId = orders.createOrderWithItems(row, items);
+        insertPendingOrderImages(scope_, pendingImages_->pendingImages(), *customerId_, *orderProfile, orderId);
+        pendingImages_->clearPendingImages();
     }
     transaction.commit();
     if (profileCreated) {

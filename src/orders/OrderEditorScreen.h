@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+class NewOrderImagesCard;
 class OrderItemsCard;
 class OrderMetaCard;
 class OrderPaymentCard;
@@ -46,6 +47,7 @@ public:
 private:
     QWidget* buildForm();
     QWidget* buildPostageCard(QWidget* parent);
+    QWidget* buildImagesCard();
     void fillFields();
     void attachFieldListeners();
     void loadOrderItemsIntoEditor(std::int64_t orderId);
@@ -81,6 +83,7 @@ private:
     OrderMetaCard* meta_ = nullptr;
     OrderItemsCard* items_ = nullptr;
     OrderPaymentCard* payment_ = nullptr;
+    NewOrderImagesCard* pendingImages_ = nullptr;  // a new order's
     QLineEdit* postageFee_ = nullptr;
     QLineEdit* deliveryAddress_ = nullptr;
     QTextEdit* notes_ = nullptr;

@@ -2,12 +2,20 @@
 
 #include "platform/AwaitDialog.h"
 #include "platform/Router.h"
+#include "platform/core/AppError.h"
 
 #include <QFileDialog>
 #include <QPointer>
 #include <QStandardPaths>
 
-QCoro::Task<std::optional<QString>> ImagePicker::pickImage(QWidget* parent) {
+QCoro::Task<std::optional<QString>> ImagePicker::pickImage(QWidget* parent, ImageSource source) {
+    if (source == ImageSource::camera) {
+        throw AppError(QStringLiteral("No camera is available on this computer."));
+    }
+    co_return co_await chooseFile(parent);
+}
+
+QCoro::Task<std::optional<QString>> ImagePicker::chooseFile(QWidget* parent) {
     QPointer<QFileDialog> dialog = new QFileDialog(parent);
     dialog->setObjectName(QStringLiteral("imagePickerDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);

@@ -10,17 +10,25 @@
 
 class QWidget;
 
-// Lets the user choose one image file from disk. Virtual so tests can answer in place of the user.
+// Where a picture is to come from.
+enum class ImageSource { camera, gallery };
+
+// Lets the user take or choose one image. The computer has no camera source: asking for one throws
+// AppError. The gallery is a file dialog; tests answer in place of the user by overriding chooseFile.
 class ImagePicker {
 public:
     virtual ~ImagePicker() = default;
 
+    // The path of the picked file, or nothing when the user cancels.
+    QCoro::Task<std::optional<QString>> pickImage(QWidget* parent, ImageSource source);
+
+    static std::unique_ptr<ImagePicker> createDefault() { return std::make_unique<ImagePicker>(); }
+
+protected:
     // The path of the chosen file, or nothing when the user cancels or the dialog is closed or destroyed
     // otherwise. The file dialog is modal to the parent's window and is awaited without a nested event
     // loop; on a page it is opened through the router, so navigation closes it.
-    virtual QCoro::Task<std::optional<QString>> pickImage(QWidget* parent);
-
-    static std::unique_ptr<ImagePicker> createDefault() { return std::make_unique<ImagePicker>(); }
+    virtual QCoro::Task<std::optional<QString>> chooseFile(QWidget* parent);
 };
 
 inline ImagePicker& imagePicker() { return ProgramInstance<ImagePicker>::get(); }

@@ -1,6 +1,7 @@
 #include "app/dashboard/GreetingAvatar.h"
 #include "cloud/google/CachedGoogleProfileController.h"
 #include "cloud/google/GoogleAccountCard.h"
+#include "directory/DirectoryEntryCard.h"
 #include "directory/referral/LabelValueRow.h"
 #include "directory/referral/ReferralCard.h"
 #include "support/FakeGoogleSignIn.h"
@@ -106,8 +107,11 @@ TEST_F(AccountScreenTest, TheReferralCardBelowFollowsTheLinkedAccount) {
     ASSERT_TRUE(TestApp::waitUntil([&] { return (code = app.find<LabelValueRow>("referralCode")) && code->isVisible(); },
                                    10000));
     EXPECT_EQ(code->value(), "SITI10");
+    // The cards in order, 16 apart: the Google account, the way into the directory, the referral.
     const QWidget* googleCard = app.window().findChild<GoogleAccountCard*>();
-    EXPECT_EQ(referral->geometry().top(), googleCard->geometry().bottom() + 1 + 16);
+    const QWidget* directoryCard = app.window().findChild<DirectoryEntryCard*>();
+    EXPECT_EQ(directoryCard->geometry().top(), googleCard->geometry().bottom() + 1 + 16);
+    EXPECT_EQ(referral->geometry().top(), directoryCard->geometry().bottom() + 1 + 16);
     const auto lookups = service.requests();
     ASSERT_FALSE(lookups.empty());
     EXPECT_EQ(lookups.back().target, FakeProductService::path("referral") + "?email=siti%40kedaijahit.my");

@@ -50,14 +50,7 @@ protected:
 
     QString secretKey(const QString& entry) const { return GoogleTokenStore::keyOf(entry); }
 
-    bool tokenRequested() const {
-        for (const auto& request : signIn.google.requests()) {
-            if (request.path == "/token") {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool tokenRequested() const { return signIn.google.tokenRequests() > 0; }
 
     TempPreferences preferences;
     TempAppPaths paths;

@@ -42,13 +42,7 @@ protected:
         return tokens;
     }
 
-    int refreshRequests() const {
-        int count = 0;
-        for (const auto& request : signIn.google.requests()) {
-            count += request.path == "/token" && request.body.find("grant_type=refresh_token") != std::string::npos;
-        }
-        return count;
-    }
+    int refreshRequests() const { return signIn.google.tokenRequests("refresh_token"); }
 
     TempPreferences preferences;
     TempAppPaths paths;

@@ -82,6 +82,24 @@ TEST_F(FileRepositoriesTest, UpdatesImageDetailsAndDriveCopies) {
     EXPECT_EQ(images.deleteImage(id), 0);
 }
 
+TEST_F(FileRepositoriesTest, PointingARowAtAnotherPictureLeavesNoDriveIdOfTheFormerOne) {
+    const auto id = addImage();
+    images.setImageDriveFileId(id, QString("drive-1"));
+    images.updateImageDetails(id, "/a.jpg", "same file", "kain");
+    EXPECT_EQ(images.getImagesOnDrive().size(), 1u);
+
+    images.updateImageDetails(id, "/other.jpg", "", "kain");
+    EXPECT_EQ(images.getImagesNotOnDrive().at(0).fileName, "/other.jpg");
+
+    images.updateImageFile(id, "/a.jpg", QString("drive-1"));
+    EXPECT_EQ(images.getImagesOnDrive().at(0).fileName, "/a.jpg");
+    images.updateImageFile(id, "/edited.jpg", std::nullopt);
+    const ImageMeta edited = images.getImagesNotOnDrive().at(0);
+    EXPECT_EQ(edited.fileName, "/edited.jpg");
+    EXPECT_EQ(edited.type, "kain");
+    EXPECT_EQ(edited.notes, "same file");
+}
+
 TEST_F(FileRepositoriesTest, ImagesOfAProfileIncludeThoseOfItsOrders) {
     addImage();
     addImage(std::optional<std::int64_t>(8));

@@ -1,5 +1,6 @@
 #include "platform/ImagePicker.h"
 #include "platform/Router.h"
+#include "platform/core/AppError.h"
 
 #include "support/WaitForTask.h"
 
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(ImagePickerTest, OpensAWindowModalImageDialogWithoutBlockingAndReturnsTheChosenFile) {
-    QCoro::Task<std::optional<QString>> pick = picker.pickImage(&window);
+    QCoro::Task<std::optional<QString>> pick = picker.pickImage(&window, ImageSource::gallery);
 
     // The call returned while the dialog is still up: it was opened, not run in a nested loop.
     QFileDialog* dialog = openDialog();
@@ -50,7 +51,7 @@ TEST_F(ImagePickerTest, OpensAWindowModalImageDialogWithoutBlockingAndReturnsThe
 }
 
 TEST_F(ImagePickerTest, CancellingGivesNothing) {
-    QCoro::Task<std::optional<QString>> pick = picker.pickImage(&window);
+    QCoro::Task<std::optional<QString>> pick = picker.pickImage(&window, ImageSource::gallery);
     QFileDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->selectFile(folder.filePath("IMG_0001.jpg"));
@@ -61,11 +62,18 @@ TEST_F(ImagePickerTest, CancellingGivesNothing) {
 }
 
 TEST_F(ImagePickerTest, ADialogDestroyedBeforeTheUserAnswersGivesNothing) {
-    QCoro::Task<std::optional<QString>> pick = picker.pickImage(&window);
+    QCoro::Task<std::optional<QString>> pick = picker.pickImage(&window, ImageSource::gallery);
     ASSERT_NE(openDialog(), nullptr);
     delete openDialog();
 
     EXPECT_EQ(waitForTask(std::move(pick)), std::nullopt);
+}
+
+TEST_F(ImagePickerTest, TheCameraSourceFailsWithoutOpeningAnything) {
+    QCoro::Task<std::optional<QString>> pick = picker.pickImage(&window, ImageSource::camera);
+    EXPECT_EQ(openDialog(), nullptr);
+
+    EXPECT_THROW(waitForTask(std::move(pick)), AppError);
 }
 
 TEST(ImagePickerOnAPage, OpensTheDialogThroughTheRouterSoABackRequestClosesIt) {
@@ -75,7 +83,7 @@ TEST(ImagePickerOnAPage, OpensTheDialogThroughTheRouterSoABackRequestClosesIt) {
     router.resize(800, 600);
     router.show();
     ImagePicker picker;
-    QCoro::Task<std::optional<QString>> pick = picker.pickImage(router.currentPage());
+    QCoro::Task<std::optional<QString>> pick = picker.pickImage(router.currentPage(), ImageSource::gallery);
     auto* dialog = router.currentPage()->findChild<QFileDialog*>("imagePickerDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());

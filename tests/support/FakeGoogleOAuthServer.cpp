@@ -61,6 +61,15 @@ AppConfig FakeGoogleOAuthServer::config() const {
 
 std::string FakeGoogleOAuthServer::photoUrl() const { return baseUrl().toStdString() + "/photo.png"; }
 
+int FakeGoogleOAuthServer::tokenRequests(const std::string& grantType) const {
+    int count = 0;
+    for (const auto& request : requests()) {
+        count += request.path == "/token" &&
+                 (grantType.empty() || request.body.find("grant_type=" + grantType) != std::string::npos);
+    }
+    return count;
+}
+
 void FakeGoogleOAuthServer::setIdTokenAudience(std::string audience) {
     std::lock_guard lock(mutex_);
     audience_ = std::move(audience);

@@ -42,6 +42,8 @@ public:
     // Scopes the user leaves out when granting (for example a Drive scope).
     void setWithheldScope(std::string scope);
 
+    // Requests of the token endpoint, only those of this grant type when one is given.
+    int tokenRequests(const std::string& grantType = {}) const;
     // Every token it handed out (access, refresh, ID tokens as JWTs), and those revoked.
     std::vector<std::string> issuedTokens() const;
     std::vector<std::string> revokedTokens() const;

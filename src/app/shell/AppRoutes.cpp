@@ -11,6 +11,8 @@
 #include "cloud/google/AccountScreen.h"
 #include "customers/CustomerDetailScreen.h"
 #include "customers/CustomersScreen.h"
+#include "directory/screen/DirectoryScreen.h"
+#include "orders/images/ImageListScreen.h"
 #include "orders/list/OrderCalendarScreen.h"
 #include "orders/list/OrdersScreen.h"
 #include "orders/list/ProfileOrdersScreen.h"
@@ -23,6 +25,17 @@ std::optional<ErrorReport> reportFromExtra(const QVariant& extra) {
         return std::nullopt;
     }
     return extra.value<ErrorReport>();
+}
+
+// The pages of one measurement profile: the ids from the path, the names from the query.
+template <class Screen>
+auto profilePage(ProviderScope& scope, QWidget* host) {
+    return [&scope, host](const RouteMatch& match) {
+        return guardedPage(new Screen(scope, match.intParam(QStringLiteral("customerId")),
+                                      match.intParam(QStringLiteral("profileId")),
+                                      match.queryParam(QStringLiteral("customerName")),
+                                      match.queryParam(QStringLiteral("profileLabel")), host));
+    };
 }
 
 }  // namespace
@@ -41,19 +54,18 @@ RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope
              return guardedPage(new CustomerDetailScreen(scope, match.intParam(QStringLiteral("customerId")),
                                                          match.queryParam(QStringLiteral("name")), host));
          }},
+        {QStringLiteral("/customers/:customerId/profiles/:profileId/images"),
+         profilePage<ProfileImagesScreen>(scope, host)},
         {QStringLiteral("/customers/:customerId/profiles/:profileId/orders"),
-         [&scope, host](const RouteMatch& match) {
-             return guardedPage(new ProfileOrdersScreen(
-                 scope, match.intParam(QStringLiteral("customerId")), match.intParam(QStringLiteral("profileId")),
-                 match.queryParam(QStringLiteral("customerName")), match.queryParam(QStringLiteral("profileLabel")),
-                 host));
-         }},
+         profilePage<ProfileOrdersScreen>(scope, host)},
         {QStringLiteral("/orders"),
          [&scope, host](const RouteMatch&) { return guardedPage(new OrdersScreen(scope, host)); }},
         {QStringLiteral("/orders/calendar"),
          [&scope, host](const RouteMatch&) { return guardedPage(new OrderCalendarScreen(scope, host)); }},
         {QStringLiteral("/account"),
          [&scope, host](const RouteMatch&) { return guardedPage(new AccountScreen(scope, host)); }},
+        {QStringLiteral("/directory"),
+         [&scope, host](const RouteMatch&) { return guardedPage(new DirectoryScreen(scope, host)); }},
         {QStringLiteral("/settings"),
          [&scope, host](const RouteMatch&) { return guardedPage(new SettingsScreen(scope, host)); }},
         {QStringLiteral("/about"),

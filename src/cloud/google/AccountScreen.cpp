@@ -1,6 +1,7 @@
 #include "cloud/google/AccountScreen.h"
 
 #include "cloud/google/GoogleAccountCard.h"
+#include "directory/DirectoryEntryCard.h"
 #include "directory/referral/ReferralCard.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ScreenScaffold.h"
@@ -19,7 +20,7 @@ AccountScreen::AccountScreen(ProviderScope& scope, QWidget* parent) : QWidget(pa
     auto* cards = new CardList(scaffold);
     cards->setSpacing(16);
     cards->add(new GoogleAccountCard(scope, cards->content()));
-    // The directory entry card joins here, between the two, with the directory screen.
+    cards->add(new DirectoryEntryCard(cards->content()));
     cards->add(new ReferralCard(scope, cards->content()));
     scaffold->setBody(cards);
 }

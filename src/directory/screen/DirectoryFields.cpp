@@ -75,10 +75,13 @@ void DirectoryFields::copyInto(DirectoryListing& listing) const {
     listing.services = services->text().trimmed();
 }
 
+std::array<ListingField*, 10> DirectoryFields::all() const {
+    return {shopName, address, postcode, city, state, contactNumber, facebook, instagram, tiktok, services};
+}
+
 bool DirectoryFields::validateAll() {
     bool fine = true;
-    for (ListingField* field : {shopName, address, postcode, city, state, contactNumber, facebook, instagram, tiktok,
-                                services}) {
+    for (ListingField* field : all()) {
         fine = field->validate() && fine;
     }
     return fine;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 
 class ListingField;
 class QWidget;
@@ -16,6 +17,8 @@ struct DirectoryFields {
     void copyInto(DirectoryListing& listing) const;
     // Checks every field, showing each message; true when all are fine.
     bool validateAll();
+    // The ten fields in form order.
+    std::array<ListingField*, 10> all() const;
 
     ListingField* shopName;
     ListingField* address;

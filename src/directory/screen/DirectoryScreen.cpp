@@ -11,11 +11,16 @@
 #include "directory/screen/ListingField.h"
 #include "directory/screen/ListingStatusChip.h"
 #include "directory/screen/MapLocationBox.h"
+#include "directory/screen/ShopImageField.h"
+#include "platform/MaterialIcons.h"
 #include "platform/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
+#include "ui/widgets/ButtonBusyIcon.h"
+#include "ui/widgets/IconToolButton.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -24,6 +29,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QToolButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -47,6 +54,19 @@ QString mapTroubleText(NetworkTrouble trouble) {
     return QStringLiteral("Ralat rangkaian semasa memuat peta");
 }
 
+constexpr int busySpinnerSize = 14;
+
+// Shows the button's busy label with a small spinner in place of its icon.
+void showButtonBusy(QPushButton* button, ButtonBusyIcon* spinner, bool busy, const QString& idleText,
+                    const QString& busyText) {
+    if (busy && !spinner->isRunning()) {
+        spinner->start();
+    } else if (!busy && spinner->isRunning()) {
+        spinner->stop();
+    }
+    button->setText(busy ? busyText : idleText);
+}
+
 }  // namespace
 
 DirectoryScreen::DirectoryScreen(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope_(scope) {
@@ -56,6 +76,18 @@ DirectoryScreen::DirectoryScreen(ProviderScope& scope, QWidget* parent) : QWidge
     auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::drawer, this);
     scaffold->setTitle(QStringLiteral("Direktori"));
     layout->addWidget(scaffold);
+    QToolButton* refresh = iconToolButton(QStringLiteral("directoryRefreshAction"), QStringLiteral("refresh"),
+                                          QStringLiteral("Muat semula (F5)"), scaffold);
+    scaffold->addAction(refresh);
+    auto* refreshKey = new QShortcut(QKeySequence::Refresh, this);
+    // A refresh while a save runs could bring back what the save is replacing.
+    auto refreshFromService = [this] {
+        if (pages_->currentIndex() == 1 && !saving_ && !submitting_) {
+            startTask(reloadDirectoryListing(true));
+        }
+    };
+    connect(refresh, &QToolButton::clicked, this, refreshFromService);
+    connect(refreshKey, &QShortcut::activated, this, refreshFromService);
 
     pages_ = new QStackedWidget(scaffold);
     auto* busy = new QProgressBar(pages_);
@@ -69,7 +101,7 @@ DirectoryScreen::DirectoryScreen(ProviderScope& scope, QWidget* parent) : QWidge
     pages_->addWidget(loadingPage);
     pages_->addWidget(buildForm());
     scaffold->setBody(pages_);
-    startDirectoryScreen();
+    startTask(startDirectoryScreen());
 }
 
 DirectoryScreen::~DirectoryScreen() = default;
@@ -82,7 +114,7 @@ QWidget* DirectoryScreen::buildForm() {
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(16, 16, 16, 96);
     column->setSpacing(12);
-    fields_ = new DirectoryFields(form);
+    fields_ = std::make_unique<DirectoryFields>(form);
 
     auto* info = new QLabel(QStringLiteral("Data direktori disimpan secara tempatan pada peranti ini dan disegerakkan "
                                            "ke pelayan apabila anda simpan atau hantar untuk semakan."),
@@ -113,7 +145,10 @@ QWidget* DirectoryScreen::buildForm() {
     column->addWidget(rejectionBox_);
 
     column->addWidget(sectionTitle(QStringLiteral("Paparan Kedai"), form));
-    // The shop image field joins here with the picture decoding it previews with.
+    shopImage_ = new ShopImageField(form);
+    column->addWidget(shopImage_);
+    connect(shopImage_, &ShopImageField::uploadRequested, this, [this] { startTask(pickShopImage()); });
+    connect(shopImage_, &ShopImageField::removeRequested, this, &DirectoryScreen::removeShopImage);
     column->addWidget(fields_->shopName);
     column->addWidget(fields_->address);
 
@@ -142,33 +177,49 @@ QWidget* DirectoryScreen::buildForm() {
     column->addWidget(sectionTitle(QStringLiteral("Servis"), form));
     column->addWidget(fields_->services);
 
-    auto* buttons = new QHBoxLayout;
-    draftButton_ = new QPushButton(QStringLiteral("Simpan Draf"), form);
-    draftButton_->setObjectName(QStringLiteral("saveDraftButton"));
-    submitButton_ = new FilledButton(QStringLiteral("Hantar Semakan"), QStringLiteral("send"), form);
-    submitButton_->setObjectName(QStringLiteral("submitListingButton"));
-    for (QPushButton* button : {draftButton_, submitButton_}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button, 1);
-    }
-    // Sending to the service joins with the directory service client.
-    draftButton_->setEnabled(false);
-    submitButton_->setEnabled(false);
-    column->addLayout(buttons);
+    column->addWidget(buildButtons(form));
     column->addStretch(1);
     scroll->setWidget(form);
     return scroll;
 }
 
-void DirectoryScreen::startDirectoryScreen() {
+QWidget* DirectoryScreen::buildButtons(QWidget* form) {
+    auto* row = new QWidget(form);
+    auto* buttons = new QHBoxLayout(row);
+    buttons->setContentsMargins(0, 8, 0, 0);
+    draftButton_ = new QPushButton(QStringLiteral("Simpan Draf"), row);
+    draftButton_->setObjectName(QStringLiteral("saveDraftButton"));
+    draftButton_->setIcon(MaterialIcons::icon(QStringLiteral("save"), palette().color(QPalette::ButtonText)));
+    submitButton_ = new FilledButton(QStringLiteral("Hantar Semakan"), QStringLiteral("send"), row);
+    submitButton_->setObjectName(QStringLiteral("submitListingButton"));
+    for (QPushButton* button : {draftButton_, submitButton_}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button, 1);
+    }
+    draftBusy_ = new ButtonBusyIcon(draftButton_, busySpinnerSize, 2, palette().color(QPalette::ButtonText));
+    submitBusy_ = new ButtonBusyIcon(submitButton_, busySpinnerSize, 2, AppTheme::current().onPrimary);
+    connect(draftButton_, &QPushButton::clicked, this,
+            [this] { startTask(saveDirectoryListing(QStringLiteral("draft"))); });
+    connect(submitButton_, &QPushButton::clicked, this,
+            [this] { startTask(saveDirectoryListing(QStringLiteral("submitted"))); });
+    for (ListingField* field : fields_->all()) {
+        connect(field, &ListingField::textChanged, this, &DirectoryScreen::noteEdit);
+    }
+    return row;
+}
+
+QCoro::Task<> DirectoryScreen::startDirectoryScreen() {
     if (const auto cached = scope_.read(directoryListingStoreProvider).load()) {
         fillFormFromListing(*cached);
     }
     pages_->setCurrentIndex(1);
     showState();
+    auto sync = syncDirectoryInBackground();
+    co_await std::move(sync);
 }
 
 void DirectoryScreen::fillFormFromListing(const DirectoryListing& listing) {
+    filling_ = true;
     {
         // One lookup after the whole fill, so the listing's own city and state do not overwrite
         // what the table says.
@@ -176,6 +227,7 @@ void DirectoryScreen::fillFormFromListing(const DirectoryListing& listing) {
         fields_->fill(listing);
     }
     autofillCityAndState();
+    filling_ = false;
     latitude_ = listing.latitude;
     longitude_ = listing.longitude;
     logoPath_ = listing.logoPath;
@@ -281,17 +333,38 @@ QCoro::Task<> DirectoryScreen::openMapLocationPicker() {
     if (picked && self) {
         latitude_ = picked->latitude;
         longitude_ = picked->longitude;
+        noteEdit();
         showState();
     }
 }
 
+void DirectoryScreen::noteEdit() {
+    if (!filling_) {
+        ++editGeneration_;
+    }
+}
+
+void DirectoryScreen::setBusy(bool saving, bool submitting) {
+    saving_ = saving;
+    submitting_ = submitting;
+    showState();
+}
+
 void DirectoryScreen::showState() {
     chip_->setStatus(status_);
-    syncLine_->setText(syncing_ ? QStringLiteral("Sedang sync data pelayan...")
+    syncLine_->setText(loadsRunning_ > 0 ? QStringLiteral("Sedang sync data pelayan...")
                                 : linked_ ? QStringLiteral("Profil telah disambung ke pelayan.") : QString());
     const bool rejected = status_ == u"rejected";
     rejectionBox_->setVisible(rejected && !reviewNotes_.trimmed().isEmpty());
     rejectionNotes_->setText(reviewNotes_);
-    submitButton_->setText(rejected ? QStringLiteral("Hantar Semula") : QStringLiteral("Hantar Semakan"));
+    showButtonBusy(draftButton_, draftBusy_, saving_, QStringLiteral("Simpan Draf"), QStringLiteral("Menyimpan..."));
+    showButtonBusy(submitButton_, submitBusy_, submitting_,
+                   rejected ? QStringLiteral("Hantar Semula") : QStringLiteral("Hantar Semakan"),
+                   QStringLiteral("Menghantar..."));
+    // A load that could replace the form keeps the buttons off until it is done.
+    const bool idle = !saving_ && !submitting_ && loadsRunning_ == 0;
+    draftButton_->setEnabled(idle);
+    submitButton_->setEnabled(idle);
+    shopImage_->setLogoPath(logoPath_);
     mapBox_->setLocation(chosenLocation());
 }

@@ -1,24 +1,29 @@
 #pragma once
 
 #include "directory/DirectoryListing.h"
+#include "directory/screen/DirectoryFailureTexts.h"
 #include "directory/map/TileMath.h"
 #include "directory/screen/RetryMessageThrottle.h"
 
 #include <QCoroTask>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 struct DirectoryFields;
+class ButtonBusyIcon;
 class ListingStatusChip;
+class ShopImageField;
 class MapLocationBox;
 class ProviderScope;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
 
-// The shop's directory listing: opens at once with the cached copy, checks fields on saving, fills
-// city and state from the postcode and lets the user place the shop on a map.
+// The shop's directory listing: opens at once with the cached copy and brings it up to date from the
+// product service in the background; checks fields on saving, caches every save before sending it,
+// fills city and state from the postcode and lets the user place the shop on a map.
 class DirectoryScreen : public QWidget {
     Q_OBJECT
 
@@ -34,9 +39,23 @@ public:
     bool validateListingForm();
     void showThrottledRetrySnackbar(const QString& text);
 
+    // Loads the listing from the service into the cache and the form.
+    QCoro::Task<> reloadDirectoryListing(bool showSuccess, DirectoryLoadTexts texts = {});
+    QCoro::Task<> syncDirectoryInBackground();
+    // Caches the form's listing, uploads the shop image and sends the listing as a draft or for review.
+    QCoro::Task<> saveDirectoryListing(QString targetStatus);
+    QCoro::Task<> reloadAfterVersionConflict();
+
 private:
     QWidget* buildForm();
-    void startDirectoryScreen();
+    QWidget* buildButtons(QWidget* form);
+    QCoro::Task<> startDirectoryScreen();
+    QCoro::Task<QString> uploadedImageAddress();
+    QCoro::Task<> pickShopImage();
+    void removeShopImage();
+    void reportFailure(const DirectoryFailureMessage& message);
+    void setBusy(bool saving, bool submitting);
+    void noteEdit();
     void autofillCityAndState();
     QCoro::Task<> openMapLocationPicker();
     QCoro::Task<tile_math::GeoPoint> resolveMapCentre();
@@ -45,14 +64,17 @@ private:
 
     ProviderScope& scope_;
     QStackedWidget* pages_;
-    DirectoryFields* fields_ = nullptr;
+    std::unique_ptr<DirectoryFields> fields_;
     ListingStatusChip* chip_ = nullptr;
     QLabel* syncLine_ = nullptr;
     QWidget* rejectionBox_ = nullptr;
     QLabel* rejectionNotes_ = nullptr;
     MapLocationBox* mapBox_ = nullptr;
+    ShopImageField* shopImage_ = nullptr;
     QPushButton* draftButton_ = nullptr;
     QPushButton* submitButton_ = nullptr;
+    ButtonBusyIcon* draftBusy_ = nullptr;
+    ButtonBusyIcon* submitBusy_ = nullptr;
     RetryMessageThrottle retryThrottle_;
 
     std::optional<QString> logoPath_;
@@ -61,7 +83,14 @@ private:
     QString reviewNotes_;
     std::optional<qint64> version_;
     bool linked_ = false;
-    bool syncing_ = false;
+    // Set only by the user's "Buang": a load or a missing local file never removes the service's image.
+    bool removeLogoRequested_ = false;
+    bool saving_ = false;
+    bool submitting_ = false;
+    int loadsRunning_ = 0;
+    // Counts the user's edits and saves; a load that started before the latest one is stale.
+    quint64 editGeneration_ = 0;
+    bool filling_ = false;
     std::optional<double> latitude_;
     std::optional<double> longitude_;
 };

@@ -7,7 +7,7 @@ namespace ProgramFiles {
 
 const std::vector<ProgramFolder>& documentsFolders() {
     static const std::vector<ProgramFolder> folders{
-        {QStringLiteral("images"), {R"(img_[0-9]{13}\.[^.]*)", R"(img_restore_[0-9]+_[0-9]{13}\.[^.]*)"}},
+        imagesFolder(),
         {QStringLiteral("invoices"), {R"(invoice_INV-[0-9]+(_INV-[0-9]+)*\.pdf)"}},
         {QStringLiteral("quotations"), {R"(quotation_QTN-[0-9]+\.pdf)"}},
         {QStringLiteral("invoice_logos"), {R"(invoice_logo_[0-9]{13}\.[^.]*)"}},
@@ -20,6 +20,15 @@ const std::vector<ProgramFolder>& documentsFolders() {
         measurementProfilesFolder(),
     };
     return folders;
+}
+
+const ProgramFolder& imagesFolder() {
+    // Picked pictures, their copies restored from a backup, and edited pictures (the image row's id,
+    // then the time stamp).
+    static const ProgramFolder folder{
+        QStringLiteral("images"),
+        {R"(img_[0-9]{13}\.[^.]*)", R"(img_restore_[0-9]+_[0-9]{13}\.[^.]*)", R"(image_[0-9]+_[0-9]{13}\.jpg)"}};
+    return folder;
 }
 
 const ProgramFolder& analyticsFolder() {

@@ -13,10 +13,13 @@ namespace ProgramFiles {
 
 // The folders in the user's Documents folder.
 const std::vector<ProgramFolder>& documentsFolders();
-// Two of them: the analytics reports and the measurement-profile PDFs.
+// Three of them: the order and profile pictures, the analytics reports and the measurement-profile
+// PDFs.
+const ProgramFolder& imagesFolder();
 const ProgramFolder& analyticsFolder();
 const ProgramFolder& measurementProfilesFolder();
-// The folder of edited images in the temporary folder.
+// A folder for edited images in the temporary folder. Edits are kept in the images folder, where they
+// last; the wipe still clears this one.
 const ProgramFolder& editedImagesFolder();
 // The folder of database copies made for a backup or downloaded for a restore, in the temporary
 // folder; each lives only while its operation runs.

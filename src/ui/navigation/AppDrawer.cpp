@@ -39,6 +39,7 @@ const DrawerEntry entries[] = {
     {"drawerOrders", "receipt_long", "Orders", "Tempahan", "/orders", false},
     {"drawerCalendar", "calendar_month", "Calendar", "Kalendar", "/orders/calendar", false},
     {"drawerAccount", "person", "Account", "Profil", "/account", true},
+    {"drawerDirectory", "storefront", "Direktori", "Direktori", "/directory", false},
     {"drawerSettings", "settings", "Settings", "Tetapan", "/settings", false},
     {"drawerAbout", "info_outline", "About", "Tentang", "/about", false},
     {"drawerSupport", "help_outline", "Support", "Bantuan", "/support", false},

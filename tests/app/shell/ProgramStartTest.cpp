@@ -1,6 +1,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,8 +19,9 @@ protected:
     QString appData() const { return home.filePath(".local/share/Tavrosel"); }
     QString preferences() const { return appData() + "/preferences.json"; }
 
-    // Whether the program is still running after a few seconds (it is ended then).
-    bool keepsRunning() {
+    // Whether the program is still running once `settled` holds (or after 20 s) and a second later; it
+    // is ended then. A sanitised build starts slowly on a loaded machine, so no fixed wait would do.
+    bool keepsRunning(const std::function<bool()>& settled) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home.path());
         environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
@@ -33,7 +35,12 @@ protected:
         if (!program.waitForStarted()) {
             return false;
         }
-        const bool ended = program.waitForFinished(3000);
+        QElapsedTimer waited;
+        waited.start();
+        while (!settled() && waited.elapsed() < 20000 && program.state() == QProcess::Running) {
+            program.waitForFinished(100);
+        }
+        const bool ended = program.state() != QProcess::Running || program.waitForFinished(1000);
         if (ended) {
             ADD_FAILURE() << program.readAllStandardError().toStdString();
             return false;
@@ -68,10 +75,12 @@ TEST_F(ProgramStartTest, AnUnreadablePreferenceEntryNeverEndsTheProgram) {
         QDir(home.path()).removeRecursively();
         QDir().mkpath(home.path());
         c.make(appData(), preferences());
-        EXPECT_TRUE(keepsRunning());
+        const QFileInfo aside(preferences() + ".corrupt");
+        const auto asideExists = [&] { return QFileInfo(aside.filePath()).exists() || QFileInfo(aside.filePath()).isSymLink(); };
+        const auto windowShown = [&] { return QFileInfo::exists(home.filePath("Documents/seamdesk.sqlite")); };
+        EXPECT_TRUE(keepsRunning(c.setAside ? std::function<bool()>(asideExists) : windowShown));
         if (c.setAside) {
-            const QFileInfo aside(preferences() + ".corrupt");
-            EXPECT_TRUE(aside.exists() || aside.isSymLink());
+            EXPECT_TRUE(asideExists());
         }
     }
 }

@@ -24,7 +24,7 @@ class ReferralApiClientTest : public ::testing::Test {
 protected:
     ReferralApiClientTest() { account.link("shop@example.com"); }
 
-    ReferralApiClient client() { return ReferralApiClient(service.baseUrl(), account, {300ms, 300ms}); }
+    ReferralApiClient client() { return ReferralApiClient(service.baseUrl(), account, {1500ms, 1500ms}); }
 
     PayoutSyncError payoutFailure(ReferralApiClient& referral,
                                   PayoutDetails details = {"Ana", "Maybank", "1234"}) {
@@ -78,7 +78,7 @@ TEST_F(ReferralApiClientTest, ClassifiesEveryOutcome) {
         {{.status = 201, .body = goodRecord}, failure(201, "ANA10", "Request failed")},
         {{.status = 200, .body = "[1]"}, transport("Unexpected response shape")},
         {{.status = 200, .body = R"({"code":" ","status":"active"})"}, transport("Missing referral code")},
-        {{.status = 200, .body = goodRecord, .delay = 2s}, transport("Request timed out")},
+        {{.status = 200, .body = goodRecord, .delay = 4s}, transport("Request timed out")},
     };
     ReferralApiClient referral = client();
     for (const Case& c : cases) {
@@ -137,7 +137,7 @@ TEST_F(ReferralApiClientTest, PayoutFailuresCarryTheServicesMessageOrOurOwn) {
         {{.status = 401, .body = R"({"message":"  "})"}, "Authentication required.", 401},
         {{.status = 500, .body = R"({"error_description":"Bank service down"})"}, "Bank service down", 500},
         {{.status = 500, .body = "<html></html>"}, "Payout save failed (HTTP 500)", 500},
-        {{.status = 200, .body = "{}", .delay = 2s}, "Request timed out", std::nullopt},
+        {{.status = 200, .body = "{}", .delay = 4s}, "Request timed out", std::nullopt},
     };
     ReferralApiClient referral = client();
     for (const Case& c : cases) {

@@ -3,8 +3,10 @@
 #include "directory/screen/DirectoryScreen.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/ProviderScope.h"
+#include "support/FakeLinkedAccount.h"
 #include "support/TempAppPaths.h"
 #include "support/TempPreferences.h"
+#include "support/WaitForTask.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,9 @@ struct DirectoryScreenFixture : testing::Test {
     DirectoryScreenFixture() {
         config.tileServerBaseUrl = QStringLiteral("http://127.0.0.1:9");
         config.geocoderHost = QStringLiteral("http://127.0.0.1:9");
+        config.makerServerBaseUrl = QStringLiteral("http://127.0.0.1:9");
+        // Not linked: the background sync fails quietly into its own message.
+        scope.overrideWith(linkedAccountProvider, [](ProviderScope&) { return std::make_unique<FakeLinkedAccount>(); });
     }
 
     std::unique_ptr<DirectoryScreen> open() {
@@ -67,7 +72,9 @@ TEST_F(DirectoryScreenFixture, OpensWithTheCachedListingAndItsStatus) {
     auto screen = open();
     EXPECT_EQ(text(*screen, "shopNameFieldInput"), "Jahitan Siti");
     EXPECT_EQ(text(*screen, "listingStatusChip"), "Rejected");
-    EXPECT_EQ(text(*screen, "directorySyncLine"), "Profil telah disambung ke pelayan.");
+    EXPECT_EQ(text(*screen, "directorySyncLine"), "Sedang sync data pelayan...");
+    // The sync cannot reach the service; the cached copy stays and still counts as linked.
+    EXPECT_TRUE(waitUntil([&] { return text(*screen, "directorySyncLine") == "Profil telah disambung ke pelayan."; }));
     EXPECT_TRUE(screen->findChild<QWidget*>("rejectionBox")->isVisible());
     EXPECT_EQ(screen->findChild<QPushButton*>("submitListingButton")->text(), "Hantar Semula");
     EXPECT_EQ(text(*screen, "mapLocationLine"), "Lokasi kedai telah dipilih. Anda boleh ubah semula di peta.");

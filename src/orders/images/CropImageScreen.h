@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/BackRequestHandler.h"
+
+#include <QCoroTask>
+#include <QImage>
+#include <QWidget>
+
+class CropArea;
+class ProviderScope;
+class QAbstractButton;
+
+// The page on which the user marks the part of a picture to keep. It leaves with the CropRect in the
+// picture's pixels ("Apply crop"), or with no result; once the picture has been touched, leaving
+// otherwise asks first.
+class CropImageScreen : public QWidget, public BackRequestHandler {
+    Q_OBJECT
+public:
+    // The picture as the editor decoded it; the result is in its pixels.
+    CropImageScreen(ProviderScope& scope, const QImage& picture, QWidget* parent);
+
+    bool handleBackRequest() override;
+    void applyCropSelection();
+
+private:
+    QCoro::Task<> confirmLeaveCropScreen();
+
+    CropArea* area_;
+    QAbstractButton* apply_;
+};

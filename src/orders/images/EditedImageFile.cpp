@@ -1,0 +1,24 @@
+#include "orders/images/EditedImageFile.h"
+
+#include "platform/core/StampedFile.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ProgramFiles.h"
+
+#include <QImageWriter>
+
+namespace {
+
+constexpr int jpegQuality = 92;
+
+}  // namespace
+
+QString saveEditedImage(const QImage& image, std::int64_t imageId) {
+    const QString folder = appPaths().documentsSubfolder(ProgramFiles::imagesFolder().name());
+    const std::unique_ptr<QFile> file =
+        createStampedFile(folder, QStringLiteral("image_%1_").arg(imageId), appClock().now().toMSecsSinceEpoch(),
+                          QStringLiteral(".jpg"));
+    QImageWriter writer(file.get(), "jpeg");
+    writer.setQuality(jpegQuality);
+    return finishStampedFile(*file, writer.write(image));
+}

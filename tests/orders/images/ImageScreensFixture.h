@@ -1,0 +1,101 @@
+#pragma once
+
+#include "orders/OrderEditorFixture.h"
+#include "data/ImageRepository.h"
+#include "platform/SnackbarHost.h"
+
+#include "support/FakeClock.h"
+#include "support/FakeImagePicker.h"
+#include "support/TestFiles.h"
+#include "support/TestPictures.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+
+// The program on a fresh database with one customer, one profile and one order of that profile,
+// a clock that stands still and a picker that answers for the user.
+class ImageScreensFixture : public OrderEditorFixture {
+protected:
+    void SetUp() override {
+        OrderEditorFixture::SetUp();
+        customerId = addCustomer(QStringLiteral("Aisyah"));
+        profileId = addProfile(customerId, QStringLiteral("Baju kurung"));
+        orderId = addOrder(customerId, profileId, QStringLiteral("Baju kurung"), clock.now().addDays(7));
+    }
+
+    QString imagesFolder() { return QDir(app.paths().documents()).filePath(QStringLiteral("images")); }
+    QString imagePath(const QString& name) { return QDir(imagesFolder()).filePath(name); }
+
+    ImageRepository& images() { return app.scope().read(imageRepositoryProvider); }
+
+    std::int64_t addImageRow(const QString& path, std::optional<std::int64_t> order, const QString& type = "design",
+                             std::optional<QString> notes = std::nullopt) {
+        return images().insertImage(ImageMetadataCompanion{.customerId = customerId, .profileId = profileId,
+                                                           .orderId = order, .type = type, .fileName = path,
+                                                           .notes = std::move(notes)});
+    }
+
+    ImageMeta imageRow(std::int64_t id) {
+        return *db().selectOne<ImageMeta>(QStringLiteral("SELECT * FROM image_metadata WHERE id = ?;"), {id});
+    }
+    std::vector<ImageMeta> imageRows() {
+        return db().select<ImageMeta>(QStringLiteral("SELECT * FROM image_metadata ORDER BY id;"));
+    }
+
+    // Clears the message on screen and any waiting after it.
+    void dismissSnackbars() {
+        SnackbarHost* host = SnackbarHost::of(&app.window());
+        while (host && !host->currentText().isEmpty()) {
+            host->hideCurrent();
+        }
+    }
+
+    // The shown widget of that name, once there is one; pages below the top one and closed dialogs
+    // keep theirs hidden.
+    template <class W>
+    W* shown(const QString& objectName) {
+        W* found = nullptr;
+        TestApp::waitUntil([&] {
+            for (W* widget : app.window().findChildren<W*>(objectName)) {
+                if (widget->isVisible()) {
+                    found = widget;
+                }
+            }
+            return found != nullptr;
+        });
+        return found;
+    }
+    QDialog* shownDialog(const QString& objectName) { return shown<QDialog>(objectName); }
+
+    QString pageTitle() {
+        auto* title = app.router().currentPage()->findChild<QLabel*>(QStringLiteral("appBarTitle"));
+        return title ? title->text() : QString();
+    }
+
+    bool click(const QString& objectName) {
+        auto* button = shown<QAbstractButton>(objectName);
+        if (!button || !button->isEnabled()) {
+            return false;
+        }
+        button->click();
+        return true;
+    }
+
+    // Answers the next pick from the gallery with the file, and starts the add flow with the button.
+    bool addThroughGallery(const QString& addButton, const QString& picked) {
+        picker.answers.enqueue(picked);
+        return click(addButton) && chooseSheetEntry(QStringLiteral("chooseFromGallery"));
+    }
+
+    static QByteArray contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    FakeClock clock;
+    FakeImagePicker picker;
+    std::int64_t customerId = 0;
+    std::int64_t profileId = 0;
+    std::int64_t orderId = 0;
+};

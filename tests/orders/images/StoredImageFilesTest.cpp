@@ -1,0 +1,140 @@
+#include "orders/images/EditedImageFile.h"
+#include "orders/images/PickedImageStore.h"
+#include "platform/core/AppError.h"
+#include "platform/core/StampedFile.h"
+
+#include "support/FakeClock.h"
+#include "support/TempAppPaths.h"
+#include "support/TestFiles.h"
+#include "support/TestPictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class StoredImageFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { clock.setNow(QDateTime::fromMSecsSinceEpoch(1710469800123)); }
+
+    QString images() const { return QDir(paths.documents()).filePath(QStringLiteral("images")); }
+    QString picked(const char* name) const { return pickedFolder.filePath(QString::fromLatin1(name)); }
+
+    TempAppPaths paths;
+    FakeClock clock;
+    QTemporaryDir pickedFolder;
+};
+
+TEST(PickedImageExtension, KeepsTheLastExtensionAsWrittenOrFallsBackToJpg) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"IMG_2041.JPEG", ".JPEG"}, {"photo.jpg", ".jpg"}, {"archive.tar.Png", ".Png"},
+        {"scan", ".jpg"},           {".hidden", ".jpg"},   {"odd.", "."},
+    };
+    for (const auto& [name, extension] : cases) {
+        EXPECT_EQ(pickedImageExtension(QString::fromLatin1(name)), QString::fromLatin1(extension)) << name;
+    }
+}
+
+TEST_F(StoredImageFilesTest, StoresAByteForByteCopyInANewImagesFolderAndLeavesThePickedFile) {
+    const char raw[] = "\xFF\xD8 not decoded on the way in \x00\x01";
+    const QByteArray bytes(raw, sizeof(raw) - 1);
+    writeTestFile(picked("IMG_2041.JPEG"), bytes);
+    ASSERT_FALSE(QFileInfo::exists(images()));
+
+    const QString stored = storePickedImage(picked("IMG_2041.JPEG"));
+
+    EXPECT_EQ(stored, QDir::toNativeSeparators(QDir(images()).filePath(QStringLiteral("img_1710469800123.JPEG"))));
+    EXPECT_EQ(contents(stored), bytes);
+    EXPECT_EQ(contents(picked("IMG_2041.JPEG")), bytes);
+}
+
+TEST_F(StoredImageFilesTest, TwoPicksWithinOneMillisecondNeverOverwriteEachOther) {
+    writeTestFile(picked("a.jpg"), "first");
+    writeTestFile(picked("b.jpg"), "second");
+
+    const QString first = storePickedImage(picked("a.jpg"));
+    const QString second = storePickedImage(picked("b.jpg"));
+
+    EXPECT_TRUE(first.endsWith(QStringLiteral("img_1710469800123.jpg")));
+    EXPECT_TRUE(second.endsWith(QStringLiteral("img_1710469800124.jpg")));
+    EXPECT_EQ(contents(first), "first");
+    EXPECT_EQ(contents(second), "second");
+}
+
+TEST_F(StoredImageFilesTest, ALinkPlantedAtTheNameIsNeitherFollowedNorReplaced) {
+    writeTestFile(picked("a.jpg"), "picked");
+    const QString victim = pickedFolder.filePath(QStringLiteral("victim.txt"));
+    writeTestFile(victim, "keep me");
+    ASSERT_TRUE(QDir().mkpath(images()));
+    ASSERT_TRUE(QFile::link(victim, QDir(images()).filePath(QStringLiteral("img_1710469800123.jpg"))));
+    ASSERT_TRUE(QFile::link(picked("nowhere"), QDir(images()).filePath(QStringLiteral("img_1710469800124.jpg"))));
+
+    const QString stored = storePickedImage(picked("a.jpg"));
+
+    EXPECT_TRUE(stored.endsWith(QStringLiteral("img_1710469800125.jpg")));
+    EXPECT_EQ(contents(victim), "keep me");
+    EXPECT_FALSE(QFileInfo::exists(picked("nowhere")));
+}
+
+// Files may grow no larger than the limit for the life of the object; a write past it fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+TEST_F(StoredImageFilesTest, AFailedCopyThrowsAndLeavesNoFileBehind) {
+    EXPECT_THROW(storePickedImage(picked("missing.jpg")), AppError);
+    writeTestFile(picked("big.jpg"), QByteArray(64 * 1024, 'x'));
+    {
+        const FileSizeLimit limit(512);
+        EXPECT_THROW(storePickedImage(picked("big.jpg")), AppError);
+        EXPECT_THROW(saveEditedImage(QImage(400, 300, QImage::Format_RGB32), 7), AppError);
+    }
+    EXPECT_TRUE(QDir(images()).isEmpty());
+}
+
+TEST_F(StoredImageFilesTest, AnEditIsANewJpegInTheImagesFolderNamedByItsRow) {
+    QImage edited(300, 400, QImage::Format_ARGB32);
+    edited.fill(Qt::transparent);
+
+    const QString first = saveEditedImage(edited, 7);
+    const QString second = saveEditedImage(edited, 7);
+
+    EXPECT_EQ(first, QDir::toNativeSeparators(QDir(images()).filePath(QStringLiteral("image_7_1710469800123.jpg"))));
+    EXPECT_TRUE(second.endsWith(QStringLiteral("image_7_1710469800124.jpg")));
+    QImageReader reader(first);
+    EXPECT_EQ(reader.format(), "jpeg");
+    const QImage written = reader.read();
+    EXPECT_EQ(written.size(), QSize(300, 400));
+    EXPECT_FALSE(written.hasAlphaChannel());
+}
+
+}  // namespace
