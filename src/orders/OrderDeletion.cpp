@@ -2,7 +2,6 @@
 
 #include "data/OrdersRepository.h"
 #include "ui/l10n/AppLocalizations.h"
-#include "ui/navigation/ActionSheet.h"
 #include "ui/navigation/ConfirmationDialog.h"
 #include "ui/navigation/ModalDialog.h"
 
@@ -29,15 +28,24 @@ QCoro::Task<bool> confirmDeleteOrder(std::int64_t orderId, QWidget* host) {
     co_return co_await openModal(deleteOrderQuestion(orderId, host)) == QDialog::Accepted;
 }
 
+ActionSheet::Entry deleteOrderSheetEntry(const QWidget* host) {
+    return {QStringLiteral("orderActionDelete"), QStringLiteral("delete"), deleteOrderTitle(host)};
+}
+
+QCoro::Task<> deleteOrderIfConfirmed(OrdersRepository& orders, std::int64_t orderId, QWidget* host) {
+    const QPointer<QWidget> shown(host);
+    const bool confirmed = co_await confirmDeleteOrder(orderId, host);
+    if (confirmed && shown) {
+        orders.deleteOrder(orderId);
+    }
+}
+
 QCoro::Task<> showDeleteOrderSheet(OrdersRepository& orders, std::int64_t orderId, QWidget* host) {
     const QPointer<QWidget> shown(host);
-    std::vector<ActionSheet::Entry> entries{
-        {QStringLiteral("orderActionDelete"), QStringLiteral("delete"), deleteOrderTitle(host)}};
-    if (!co_await ActionSheet::choose(host, std::move(entries)) || !shown) {
-        co_return;
-    }
-    if (co_await confirmDeleteOrder(orderId, shown) && shown) {
-        orders.deleteOrder(orderId);
+    std::vector<ActionSheet::Entry> entries{deleteOrderSheetEntry(host)};
+    const std::optional<int> chosen = co_await ActionSheet::choose(host, std::move(entries));
+    if (chosen && shown) {
+        co_await deleteOrderIfConfirmed(orders, orderId, shown);
     }
 }
 

@@ -36,6 +36,8 @@ class ImageListScreen : public QWidget {
 public:
     ImageListScreen(ProviderScope& scope, ImageListOwner owner, const QString& title, QWidget* parent);
 
+    const ImageListOwner& owner() const { return owner_; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -3,6 +3,7 @@
 #include "data/OrderLines.h"
 #include "data/RepositoryProviders.h"
 #include "orders/OrderEditorLauncher.h"
+#include "orders/list/CustomerOrderActions.h"
 #include "orders/list/CustomerOrderCardDelegate.h"
 #include "orders/list/OrderCardListView.h"
 #include "orders/list/OrderCardLookups.h"
@@ -63,7 +64,8 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
     scaffold->setBody(body);
     layout->addWidget(scaffold);
 
-    // The context action's "View images" joins with the order image screens.
+    cards_->setCardActions(
+        [this](const Order& order) { startTask(showCustomerOrderActions(scope_, customerId_, order, this)); });
     connect(cards_, &TileListView::openRequested, this, &CustomerOrdersScreen::editOrder);
 }
 

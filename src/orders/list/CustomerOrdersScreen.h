@@ -15,7 +15,7 @@ template <class Row>
 class LiveQueryModel;
 
 // Every order of one customer, latest due date first, each with its totals; a card opens the order,
-// makes its invoice or, from its context action, deletes it.
+// makes its invoice or, from its context action, opens its images or deletes it.
 class CustomerOrdersScreen : public QWidget {
     Q_OBJECT
 public:

@@ -39,9 +39,11 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
         lookups_->setParent(this);
         connect(lookups_, &OrderCardLookups::changed, this, &OrderCardListView::refreshCards);
     }
-    connect(this, &TileListView::actionsRequested, this, [this, &repository](const QModelIndex& index) {
-        startTask(showDeleteOrderSheet(repository, orderAt(index).id, this));
-    });
+    cardActions_ = [this, &repository](const Order& order) {
+        startTask(showDeleteOrderSheet(repository, order.id, this));
+    };
+    connect(this, &TileListView::actionsRequested, this,
+            [this](const QModelIndex& index) { cardActions_(orderAt(index)); });
     refreshCards();
     followShownOrders();
 }

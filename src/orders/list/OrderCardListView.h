@@ -4,6 +4,8 @@
 #include "ui/models/LiveQueryModel.h"
 #include "ui/models/TileListView.h"
 
+#include <functional>
+
 class CardLinesDelegate;
 class OrderCardLookups;
 class OrdersRepository;
@@ -11,7 +13,7 @@ class QLabel;
 
 // A list of order cards: one painted tile per order the model shows, each as tall as its lines, over
 // the list's text for no orders. With lookups it follows the line items of the orders shown and what
-// else they hold. A card's context action deletes its order.
+// else they hold. A card's context action deletes its order, unless the page gives actions of its own.
 class OrderCardListView : public TileListView {
     Q_OBJECT
 public:
@@ -20,6 +22,8 @@ public:
                       CardLinesDelegate* delegate, QWidget* parent);
 
     void setEmptyText(const QString& text);
+    // What a card's context action (right click, menu key) does instead of offering its deletion.
+    void setCardActions(std::function<void(const Order&)> actions) { cardActions_ = std::move(actions); }
     // The list takes the height of all its cards and leaves the scrolling to the page around it; only
     // the cards in view are painted.
     void scrollWithPage();
@@ -41,4 +45,5 @@ private:
     CardLinesDelegate* delegate_;
     QLabel* emptyText_;
     bool scrollsWithPage_ = false;
+    std::function<void(const Order&)> cardActions_;
 };

@@ -9,9 +9,10 @@ ProfileOrderCardDelegate::ProfileOrderCardDelegate(const LiveQueryModel<Order>& 
     : CardLinesDelegate(false, nullptr), orders_(orders), malay_(isMalay(context)) {}
 
 std::vector<TileDelegate::Button> ProfileOrderCardDelegate::buttonsOf(const QModelIndex&) const {
-    // The invoice button and the order images button join here, before the delete button, with the
-    // single-order invoice and the order image screens.
-    return {{deleteButton, QStringLiteral("delete"), QString()}};
+    // The invoice button joins here, first, with the single-order invoice.
+    return {{imagesButton, QStringLiteral("image"),
+             malay_ ? QStringLiteral("Imej tempahan") : QStringLiteral("Order images")},
+            {deleteButton, QStringLiteral("delete"), QString()}};
 }
 
 CardLines ProfileOrderCardDelegate::makeCard(const QModelIndex& index) const {

@@ -9,6 +9,7 @@
 class ProfileOrderCardDelegate : public CardLinesDelegate {
     Q_OBJECT
 public:
+    static inline const QString imagesButton = QStringLiteral("profileOrderImages");
     static inline const QString deleteButton = QStringLiteral("profileOrderDelete");
 
     // Texts in the language of the context widget.

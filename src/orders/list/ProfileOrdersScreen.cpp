@@ -3,6 +3,7 @@
 #include "data/RepositoryProviders.h"
 #include "orders/OrderDeletion.h"
 #include "orders/OrderEditorLauncher.h"
+#include "orders/images/ImageListScreen.h"
 #include "orders/list/OrderCardListView.h"
 #include "orders/list/ProfileOrderCardDelegate.h"
 #include "platform/TaskRunner.h"
@@ -57,9 +58,11 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
             [this](const QModelIndex& index) { openEditor(cards_->orderAt(index)); });
     connect(cards_, &TileListView::buttonPressed, this,
             [this](const QModelIndex& index, const QString& button) {
-                if (button == ProfileOrderCardDelegate::deleteButton) {
-                    startTask(confirmAndDeleteProfileOrder(scope_.read(ordersRepositoryProvider),
-                                                           cards_->orderAt(index).id, this));
+                const Order& order = cards_->orderAt(index);
+                if (button == ProfileOrderCardDelegate::imagesButton) {
+                    startTask(openOrderImages(scope_, this, customerId_, profileId_, order.id));
+                } else if (button == ProfileOrderCardDelegate::deleteButton) {
+                    startTask(confirmAndDeleteProfileOrder(scope_.read(ordersRepositoryProvider), order.id, this));
                 }
             });
 

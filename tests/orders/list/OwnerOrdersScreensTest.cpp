@@ -1,6 +1,7 @@
 #include "OrderListScreensFixture.h"
 
 #include "orders/OrderEditorScreen.h"
+#include "orders/images/ImageListScreen.h"
 #include "orders/list/ProfileOrderCardDelegate.h"
 #include "orders/list/ProfileOrdersScreen.h"
 #include "platform/Location.h"
@@ -143,6 +144,39 @@ TEST_F(OwnerOrdersScreensTest, AProfileIdThatIsNoNumberListsNothing) {
     auto* empty = waitFor<QLabel>(QStringLiteral("orderCardsEmpty"));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->text(), "No orders yet. Tap + to add one.");
+}
+
+TEST_F(OwnerOrdersScreensTest, BothListsOpenTheImagesOfTheOrderTheyWereAskedFor) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
+    const std::int64_t first = addOrder(ali, baju, QStringLiteral("Kurta"), day(2));
+    const std::int64_t second = addOrder(ali, baju, QStringLiteral("Kebaya"), day(4));
+    const auto imagesPageOpened = [&] {
+        return TestApp::waitUntil([&] {
+            QWidget* page = app.router().currentPage();
+            return page && page->objectName() == QStringLiteral("orderImagesScreen") && page->isVisible();
+        });
+    };
+
+    ASSERT_TRUE(openDetailOrders(ali, QStringLiteral("Ali")));
+    ASSERT_TRUE(waitForIds({second, first}));
+    rightClickCard(first);
+    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionViewImages")));
+    ASSERT_TRUE(imagesPageOpened());
+    EXPECT_EQ(title(), "Order images");
+    auto* shown = qobject_cast<OrderImagesScreen*>(app.router().currentPage());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->owner().orderId, first);
+    EXPECT_EQ(shown->owner().customerId, ali);
+    EXPECT_EQ(shown->owner().profileId, baju);
+
+    ASSERT_TRUE(openProfileOrders(QString::number(ali), QString::number(baju)));
+    ASSERT_TRUE(waitForIds({first, second}));
+    pressTileButton(second, ProfileOrderCardDelegate::imagesButton);
+    ASSERT_TRUE(imagesPageOpened());
+    shown = qobject_cast<OrderImagesScreen*>(app.router().currentPage());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->owner().orderId, second);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#include "orders/list/CustomerOrderActions.h"
+
+#include "data/RepositoryProviders.h"
+#include "orders/OrderDeletion.h"
+#include "orders/images/ImageListScreen.h"
+#include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+
+#include <QPointer>
+
+QCoro::Task<> showCustomerOrderActions(ProviderScope& scope, std::int64_t customerId, Order order, QWidget* host) {
+    const QPointer<QWidget> shown(host);
+    std::vector<ActionSheet::Entry> entries{
+        {QStringLiteral("orderActionViewImages"), QStringLiteral("image"),
+         pickText(host, QStringLiteral("View images"), QStringLiteral("Lihat imej"))},
+        deleteOrderSheetEntry(host)};
+    const std::optional<int> chosen = co_await ActionSheet::choose(host, std::move(entries));
+    if (!chosen || !shown) {
+        co_return;
+    }
+    if (*chosen == 0) {
+        co_await openOrderImages(scope, shown, customerId, order.profileId, order.id);
+    } else {
+        co_await deleteOrderIfConfirmed(scope.read(ordersRepositoryProvider), order.id, shown);
+    }
+}
