@@ -1,6 +1,6 @@
 // The orders list over a shop of 10,000 customers, 50,000 orders and 100,000 line items, in the real
 // main window on the offscreen platform. Two figures, each the time until the event loop has nothing
-// left to do (everything delivered, laid out and painted):
+// left to do (everything delivered, laid out and painted), each next to its floor:
 //   first build: going to "/orders" from the dashboard (goal < 200 ms);
 //   save: an order in the shown window saved with new items, until the list shows it (goal < 16 ms).
 #include "app/shell/AppRestartScope.h"
@@ -110,15 +110,15 @@ int main(int argc, char** argv) {
     Router& router = *window.restartScope()->rootApp()->router();
     settle();
 
-    std::vector<double> builds;
-    for (int run = 0; run < runs; ++run) {
-        router.go(QStringLiteral("/"));
-        settle();
-        builds.push_back(busyMs([&] { router.go(QStringLiteral("/orders")); }));
-    }
-    auto* list = router.currentPage()->findChild<QAbstractItemView*>(QStringLiteral("orderCards"));
-    const int shown = list ? list->model()->rowCount() : -1;
-
+    const auto medianBuild = [&](const QString& location) {
+        std::vector<double> builds;
+        for (int run = 0; run < runs; ++run) {
+            router.go(QStringLiteral("/"));
+            settle();
+            builds.push_back(busyMs([&] { router.go(location); }));
+        }
+        return median(builds);
+    };
     // Saves an order due tomorrow, which the list shows, with new items each time.
     OrdersRepository& orders = scope.read(ordersRepositoryProvider);
     const qint64 tomorrow = QDateTime::currentDateTime().addDays(1).toSecsSinceEpoch();
@@ -128,25 +128,37 @@ int main(int argc, char** argv) {
             .integerQuery(QStringLiteral("SELECT id FROM orders WHERE due_date > ? LIMIT 1;"),
                           {std::int64_t(tomorrow)})
             .value_or(1);
-    std::vector<double> saves;
-    for (int run = 0; run < runs; ++run) {
-        OrdersCompanion changed;
-        changed.status = QStringLiteral("cutting");
-        const std::vector<OrderItemInput> items{{.itemType = QStringLiteral("garment"),
-                                                 .description = QStringLiteral("Kurung %1").arg(run),
-                                                 .quantity = 1,
-                                                 .unitPrice = 100,
-                                                 .lineTotal = 100}};
-        saves.push_back(busyMs([&] { orders.updateOrderWithItems(saved, changed, items); }));
-    }
+    int saveCount = 0;
+    const auto medianSave = [&] {
+        std::vector<double> saves;
+        for (int run = 0; run < runs; ++run) {
+            OrdersCompanion changed;
+            changed.status = QStringLiteral("cutting");
+            const std::vector<OrderItemInput> items{
+                {.itemType = QStringLiteral("garment"),
+                 .description = QStringLiteral("Kurung %1").arg(++saveCount),
+                 .quantity = 1,
+                 .unitPrice = 100,
+                 .lineTotal = 100}};
+            saves.push_back(busyMs([&] { orders.updateOrderWithItems(saved, changed, items); }));
+        }
+        return median(saves);
+    };
 
-    const double build = median(builds);
-    const double save = median(saves);
+    // The floors: the same steps with a page that shows no orders, so what the list adds stands out
+    // from the window's own routing, painting and the write itself.
+    const double buildFloor = medianBuild(QStringLiteral("/about"));
+    const double saveFloor = medianSave();
+    const double build = medianBuild(QStringLiteral("/orders"));
+    auto* list = router.currentPage()->findChild<QAbstractItemView*>(QStringLiteral("orderCards"));
+    const int shown = list ? list->model()->rowCount() : -1;
+    const double save = medianSave();
+
     std::printf("%d customers, %d orders, %d items; %d orders shown\n", customerCount, orderCount,
                 orderCount * itemsPerOrder, shown);
-    std::printf("first build of /orders  median %8.2f ms  (goal < 200 ms)  %s\n", build,
-                build < 200 ? "ok" : "TOO SLOW");
-    std::printf("save to list rebuilt    median %8.2f ms  (goal < 16 ms)   %s\n", save,
-                save < 16 ? "ok" : "TOO SLOW");
+    std::printf("first build of /orders  median %8.2f ms  floor (/about) %8.2f ms  (goal < 200 ms)  %s\n",
+                build, buildFloor, build < 200 ? "ok" : "TOO SLOW");
+    std::printf("save to list rebuilt    median %8.2f ms  floor (no list) %7.2f ms  (goal < 16 ms)   %s\n",
+                save, saveFloor, save < 16 ? "ok" : "TOO SLOW");
     return build < 200 && save < 16 ? 0 : 1;
 }

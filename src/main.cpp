@@ -30,6 +30,7 @@ void runStartupStep(QCoro::Task<> step) {
 int main(int argc, char** argv) {
     TavroselApplication app(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/full_logo.webp")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVROSEL_DESKTOP_ID));
 
     runStartupStep(registerDesktopGoogleSignIn());
     installErrorHooks();

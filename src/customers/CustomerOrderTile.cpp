@@ -3,9 +3,11 @@
 #include "data/OrderLines.h"
 #include "data/OrderStatus.h"
 #include "documents/DocumentFormatting.h"
+#include "documents/InvoiceLauncher.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -37,9 +39,11 @@ CustomerOrderTile::CustomerOrderTile(const Order& order, const std::vector<Order
                           .arg(tint.name(QColor::HexArgb), red.name()));
     }
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 8, 12, 8);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 8, 8, 8);
+    auto* layout = new QVBoxLayout;
     layout->setSpacing(2);
+    row->addLayout(layout, 1);
     const QString title =
         order.garmentType + QStringLiteral(" - ") + profileDisplayLabel(labels, order.profileId, malay);
     auto* titleLabel = new QLabel(title, this);
@@ -74,5 +78,7 @@ CustomerOrderTile::CustomerOrderTile(const Order& order, const std::vector<Order
         due->setFont(boldFont);
     }
     layout->addWidget(due);
-    // The invoice button joins with the invoices.
+    auto* invoice = new InvoiceActionButton(this);
+    connect(invoice, &InvoiceActionButton::clicked, this, &CustomerOrderTile::invoiceRequested);
+    row->addWidget(invoice, 0, Qt::AlignVCenter);
 }

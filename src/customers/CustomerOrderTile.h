@@ -10,8 +10,8 @@
 #include <vector>
 
 // One order on the customer detail: title, item lines, status, dates, and a red marking when it is
-// overdue. A click asks to edit the order; the context menu (the desktop's long press) asks for the
-// order's actions.
+// overdue, with the invoice button at the right. A click asks to edit the order; the context menu (the
+// desktop's long press) asks for the order's actions.
 class CustomerOrderTile : public ClickableTile {
     Q_OBJECT
 public:
@@ -19,6 +19,9 @@ public:
                       const QDateTime& today, QWidget* parent);
 
     bool isOverdue() const { return overdue_; }
+
+signals:
+    void invoiceRequested();
 
 private:
     bool overdue_;

@@ -3,6 +3,7 @@
 #include "customers/CustomerOrderTile.h"
 #include "data/OrderLines.h"
 #include "data/RepositoryProviders.h"
+#include "documents/InvoiceLauncher.h"
 #include "orders/CustomerOrdersLauncher.h"
 #include "orders/OrderDeletion.h"
 #include "orders/OrderEditorLauncher.h"
@@ -107,8 +108,16 @@ void CustomerOrdersCard::showOrders(const SharedRows<OrderItem>& items, bool fai
                 [this, id = order.id] {
                     startTask(showDeleteOrderSheet(scope_.read(ordersRepositoryProvider), id, this));
                 });
+        connect(tile, &CustomerOrderTile::invoiceRequested, this, [this, order] { invoiceOrder(order); });
         tiles_->addWidget(tile);
     }
+}
+
+void CustomerOrdersCard::invoiceOrder(const Order& order) {
+    // The card outlives its tiles, which go with every new delivery.
+    startTask(generateInvoiceForOrder(
+        scope_, this,
+        {.order = order, .customerId = customerId_, .missingSettings = MissingSettingsNotice::snackbar}));
 }
 
 void CustomerOrdersCard::editOrder(const Order& order, const ProfileLabels& labels) {

@@ -31,6 +31,7 @@ public:
 private:
     void showOrders(const SharedRows<OrderItem>& items, bool failed = false);
     void editOrder(const Order& order, const ProfileLabels& labels);
+    void invoiceOrder(const Order& order);
 
     ProviderScope& scope_;
     std::int64_t customerId_;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QFile>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
+#include <optional>
 
 // Reads a PDF with the poppler tools, as a person's PDF reader would.
 class PdfReader {
@@ -28,6 +33,54 @@ public:
     QString pageSize() const { return infoField(QStringLiteral("Page size")); }
     // The embedded font list as pdffonts prints it.
     QString fonts() const { return run(QStringLiteral("pdffonts"), {path_}); }
+    // How many pictures the pages draw, as pdfimages lists them (transparency masks not counted).
+    int imageCount() const {
+        const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path_})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // After two heading lines: page, number, type, ...
+        return int(std::count_if(
+            lines.begin() + std::min<qsizetype>(2, lines.size()), lines.end(), [](const QString& line) {
+                return line.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(2) == QLatin1String("image");
+            }));
+    }
+
+    // The targets of the file's link actions, read from its bytes.
+    QStringList uriLinks() const {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        static const QRegularExpression action(QStringLiteral(R"(/S\s*/URI\s*/URI\s*\(([^)]*)\))"));
+        QStringList links;
+        for (const QRegularExpressionMatch& match : action.globalMatch(QString::fromLatin1(file.readAll()))) {
+            links << match.captured(1);
+        }
+        return links;
+    }
+
+    // Where a word is first printed: its page (1-based) and its box in points from the page's top left.
+    struct WordPlace {
+        int page = 0;
+        QRectF box;
+    };
+    std::optional<WordPlace> findWord(const QString& word) const {
+        const QString html =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path_, QStringLiteral("-")});
+        static const QRegularExpression element(QStringLiteral(
+            R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
+        int page = 0;
+        for (const QRegularExpressionMatch& match : element.globalMatch(html)) {
+            if (match.captured(0) == QLatin1String("<page ")) {
+                ++page;
+            } else if (match.captured(5) == word) {
+                const double left = match.captured(1).toDouble();
+                const double top = match.captured(2).toDouble();
+                return WordPlace{page, QRectF(QPointF(left, top), QPointF(match.captured(3).toDouble(),
+                                                                          match.captured(4).toDouble()))};
+            }
+        }
+        return std::nullopt;
+    }
 
 private:
     QString infoField(const QString& name) const {

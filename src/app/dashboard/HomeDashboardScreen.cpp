@@ -10,6 +10,7 @@
 #include "cloud/google/CachedGoogleProfileController.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "data/RepositoryProviders.h"
+#include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
@@ -40,8 +41,12 @@ HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent)
     connect(charts, &ChartsSection::weekTapped, this, &HomeDashboardScreen::openWeek);
     connect(charts, &ChartsSection::exportPressed, this, &HomeDashboardScreen::exportAnalyticsReport);
 
+    scope.listen(invoiceSettingsProvider, this,
+                 std::function<void(InvoiceSettingsNotifier&)>([this](InvoiceSettingsNotifier& settings) {
+                     invoiceSettings_ = settings.state();
+                     rebuild();
+                 }));
     // The figures of no orders until the first rows arrive; there is nothing to wait for on screen.
-    rebuild();
     OrdersRepository& orders = scope_.read(ordersRepositoryProvider);
     follow(orders.watchAllOrders(this), orders_);
     follow(orders.watchAllItems(this), items_);
@@ -96,8 +101,7 @@ void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
     snapshot_ = makeDashboardSnapshot(orders_, items_, selection_, now.date(), locale);
-    // The business name joins the greeting with the invoice settings.
-    const QString businessName;
+    const QString businessName = invoiceSettings_.businessName.trimmed();
     const GoogleAccountInfo* account = link_.account();
     const std::optional<QString> photoUrl = account && account->photoUrl ? account->photoUrl : cachedProfile_.photoUrl;
     body_->showSnapshot(snapshot_,
@@ -135,7 +139,9 @@ void HomeDashboardScreen::openWeek(int weekIndex) {
 
 void HomeDashboardScreen::exportAnalyticsReport() {
     AnalyticsReportOptions options;
-    // The shop's details join the report with the invoice settings.
+    options.company = {invoiceSettings_.businessName, invoiceSettings_.businessEmail,
+                       invoiceSettings_.businessPhone, invoiceSettings_.businessAddress,
+                       invoiceSettings_.businessLogoPath};
     options.mode = snapshot_.reportMode;
     options.year = snapshot_.year;
     options.monthIndex = snapshot_.monthIndex;

@@ -5,6 +5,7 @@
 #include "cloud/google/CachedGoogleProfile.h"
 #include "cloud/google/GoogleAuthState.h"
 #include "data/sql/LiveQuery.h"
+#include "documents/settings/InvoiceSettings.h"
 #include "platform/BackRequestHandler.h"
 #include "ui/navigation/BackPressExitRule.h"
 
@@ -50,6 +51,7 @@ private:
     SharedRows<OrderItem> items_;  // of every order, so a save reads only the items it wrote
     bool rebuildQueued_ = false;
     DashboardSnapshot snapshot_;
+    InvoiceSettings invoiceSettings_;
     GoogleAuthState link_ = GoogleAuthState::signedOut();
     CachedGoogleProfile cachedProfile_;
 };

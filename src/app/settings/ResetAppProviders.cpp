@@ -7,6 +7,7 @@
 #include "cloud/google/CachedGoogleProfileController.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "directory/referral/CachedReferralNotifier.h"
+#include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/preferences/LocaleNotifier.h"
 #include "ui/preferences/MeasurementUnitNotifier.h"
@@ -20,6 +21,7 @@ const ProviderBase* const resetProviders[] = {
     &themeModeProvider,
     &localeProvider,
     &measurementUnitProvider,
+    &invoiceSettingsProvider,
     &googleAuthProvider,
     &cachedGoogleProfileProvider,
     &driveStorageServiceProvider,

@@ -5,6 +5,7 @@
 #include "cloud/backup/DriveBackupCard.h"
 #include "cloud/backup/FirstBackupLook.h"
 #include "customers/measurements/MeasurementFormSettingsCard.h"
+#include "documents/settings/InvoiceSettingsCard.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ScreenScaffold.h"
 
@@ -45,7 +46,7 @@ SettingsScreen::SettingsScreen(ProviderScope& scope, QWidget* parent) : QWidget(
 
     cards->addWidget(new LanguageUnitCard(scope, column));
     cards->addWidget(new DriveBackupCard(scope, column));
-    // The invoice settings card joins here.
+    cards->addWidget(new InvoiceSettingsCard(scope, column));
     cards->addWidget(new MeasurementFormSettingsCard(scope, column));
     cards->addWidget(new DangerZoneCard(scope, column));
     cards->addStretch();

@@ -20,7 +20,6 @@ NewOrderImagesCard::NewOrderImagesCard(QWidget* parent)
                                QStringLiteral("Belum ada imej untuk tempahan ini.")),
                       parent),
       model_(new QStringListModel(this)) {
-    setObjectName(QStringLiteral("newOrderImagesCard"));
     strip()->setModel(model_);
     auto* delegate = static_cast<ImageStripDelegate*>(strip()->itemDelegate());
     connect(delegate, &ImageStripDelegate::removeRequested, this, &NewOrderImagesCard::removePendingImage);

@@ -13,7 +13,8 @@ class QLabel;
 class QStackedWidget;
 
 // What the order editor's images cards share: the heading, and a strip of picture tiles that gives
-// way to a text while there is nothing to show.
+// way to a text while there is nothing to show. They keep the card's object name: the theme draws
+// cards by it.
 class OrderImagesCard : public Card {
     Q_OBJECT
 public:

@@ -28,7 +28,6 @@ StoredOrderImagesCard::StoredOrderImagesCard(ProviderScope& scope, const Order& 
       order_(order),
       model_(new LiveQueryModel<ImageMeta>(scope.read(imageRepositoryProvider).watchImagesOfOrder(nullptr, order.id),
                                            this)) {
-    setObjectName(QStringLiteral("storedOrderImagesCard"));
     strip()->setModel(model_);
     connect(model_, &LiveQueryModelBase::updated, this, &StoredOrderImagesCard::showStripOrText);
     connect(strip(), &ImageStrip::tileOpened, this,

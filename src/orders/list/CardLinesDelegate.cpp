@@ -44,25 +44,33 @@ void CardLinesDelegate::forgetCards(const QDate& today) {
     cards_.clear();
 }
 
-const CardLines& CardLinesDelegate::cardOf(const QModelIndex& index) const {
+CardLinesDelegate::Card& CardLinesDelegate::cardAt(const QModelIndex& index) const {
     const std::int64_t id = index.data(LiveQueryModelBase::idRole).toLongLong();
     auto found = cards_.find(id);
     if (found == cards_.end()) {
-        found = cards_.insert(id, makeCard(index));
+        found = cards_.insert(id, Card{.lines = makeCard(index)});
     }
     return *found;
 }
 
+const CardLines& CardLinesDelegate::cardOf(const QModelIndex& index) const {
+    return cardAt(index).lines;
+}
+
 QSize CardLinesDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const int width = contentRect(QRect(0, 0, tileWidth_, 1), index).width();
-    int height = 2 * paddingAbove();
-    for (const CardLine& line : cardOf(index).lines) {
-        const QFont font = fontOf(line, option.font);
-        height +=
-            int(limitLines(line.text, font, width, line.maxLines).size()) * QFontMetrics(font).height() +
-            lineGap;
+    Card& card = cardAt(index);
+    if (card.laidOutWidth != tileWidth_) {
+        const int width = contentRect(QRect(0, 0, tileWidth_, 1), index).width();
+        card.height = 2 * paddingAbove();
+        for (const CardLine& line : card.lines.lines) {
+            const QFont font = fontOf(line, option.font);
+            card.height +=
+                int(limitLines(line.text, font, width, line.maxLines).size()) * QFontMetrics(font).height() +
+                lineGap;
+        }
+        card.laidOutWidth = tileWidth_;
     }
-    return {tileWidth_, height};
+    return {tileWidth_, card.height};
 }
 
 void CardLinesDelegate::paintContent(QPainter* painter, const QRect& rect, const QStyleOptionViewItem& option,

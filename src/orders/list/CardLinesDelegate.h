@@ -56,5 +56,14 @@ private:
     bool withDividers_;
     int tileWidth_ = 600;
     QDate today_;
-    mutable QHash<std::int64_t, CardLines> cards_;  // by order id
+    struct Card {
+        CardLines lines;
+        // The height at the width last laid out: measuring wrapped text costs more than the rest of
+        // a layout, which runs over every card whenever one changes.
+        int laidOutWidth = -1;
+        int height = 0;
+    };
+    Card& cardAt(const QModelIndex& index) const;
+
+    mutable QHash<std::int64_t, Card> cards_;  // by order id
 };

@@ -38,6 +38,7 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
     if (lookups_) {
         lookups_->setParent(this);
         connect(lookups_, &OrderCardLookups::changed, this, &OrderCardListView::refreshCards);
+        connect(lookups_, &OrderCardLookups::itemsChanged, this, &OrderCardListView::refreshCardsOf);
     }
     cardActions_ = [this, &repository](const Order& order) {
         startTask(showDeleteOrderSheet(repository, order.id, this));
@@ -107,6 +108,17 @@ void OrderCardListView::followShownOrders() {
 
 void OrderCardListView::refreshCards() {
     delegate_->forgetCards(localToday());
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+void OrderCardListView::refreshCardsOf(const QSet<std::int64_t>& orderIds) {
+    if (orderIds.isEmpty()) {
+        return;
+    }
+    for (std::int64_t id : orderIds) {
+        delegate_->forgetCard(id);
+    }
     scheduleDelayedItemsLayout();
     viewport()->update();
 }

@@ -39,6 +39,7 @@ protected:
 private:
     void followShownOrders();
     void refreshCards();
+    void refreshCardsOf(const QSet<std::int64_t>& orderIds);
 
     LiveQueryModel<Order>* orders_;
     OrderCardLookups* lookups_;  // none for cards that show only their order

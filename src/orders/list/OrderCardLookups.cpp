@@ -56,12 +56,27 @@ void OrderCardLookups::followItemsOf(std::vector<std::int64_t> orderIds) {
     delete items_;
     itemOrderIds_ = std::move(orderIds);
     items_ = orders_.watchItemsOfOrders(this, itemOrderIds_);
-    follow<OrderItem>(items_, this, [this](const SharedRows<OrderItem>& rows) {
-        itemsByOrder_.clear();
+    const auto take = [this](const SharedRows<OrderItem>& rows) {
+        QHash<std::int64_t, std::vector<OrderItem>> fresh;
         for (const OrderItem& item : rows) {
-            itemsByOrder_[item.orderId].push_back(item);
+            fresh[item.orderId].push_back(item);
         }
-    });
+        // A save touches the items of one order; only its card needs making again.
+        QSet<std::int64_t> changedOrders;
+        for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+            if (itemsOf(it.key()) != it.value()) {
+                changedOrders.insert(it.key());
+            }
+        }
+        for (auto it = itemsByOrder_.cbegin(); it != itemsByOrder_.cend(); ++it) {
+            if (!fresh.contains(it.key())) {
+                changedOrders.insert(it.key());
+            }
+        }
+        itemsByOrder_ = std::move(fresh);
+        emit itemsChanged(changedOrders);
+    };
+    items_->listen(take, [take](std::exception_ptr) { take(SharedRows<OrderItem>()); });
 }
 
 std::optional<QString> OrderCardLookups::customerName(std::int64_t customerId) const {

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -37,7 +38,10 @@ public:
     const std::vector<OrderItem>& itemsOf(std::int64_t orderId) const;
 
 signals:
+    // Names or labels changed (or arrived): any card may read differently.
     void changed();
+    // Only the items of these orders changed.
+    void itemsChanged(const QSet<std::int64_t>& orderIds);
 
 private:
     OrdersRepository& orders_;

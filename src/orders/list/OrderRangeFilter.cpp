@@ -1,6 +1,7 @@
 #include "orders/list/OrderRangeFilter.h"
 
 #include "data/OrderStatus.h"
+#include "data/schema/LocalTimeCache.h"
 #include "data/sql/SharedRows.h"
 #include "platform/core/Clock.h"
 
@@ -30,7 +31,9 @@ QDate localToday() {
 }
 
 QDate dueDayOf(const Order& order) {
-    return order.dueDate.toLocalTime().date();
+    // The cached offsets: Qt's own conversion asks the C library for the zone on every call, which
+    // dominates a pass over every order.
+    return LocalTimeCache::current().localDate(order.dueDate);
 }
 
 bool isOverdueOn(const Order& order, const QDate& today) {

@@ -18,7 +18,7 @@ const std::array fields{
     Field{"privacyPolicyLink", &AppConfig::privacyPolicyLink},
     Field{"tutorialVideosLink", &AppConfig::tutorialVideosLink},
     Field{"supportGroupLink", &AppConfig::supportGroupLink},
-    Field{"productWebsiteLink", &AppConfig::productWebsiteLink},
+    Field{"productWebsiteHost", &AppConfig::productWebsiteHost},
     Field{"makerServerBaseUrl", &AppConfig::makerServerBaseUrl},
     Field{"googleClientId", &AppConfig::googleClientId},
     Field{"googleAuthorizationUrl", &AppConfig::googleAuthorizationUrl},

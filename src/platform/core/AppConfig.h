@@ -14,7 +14,8 @@ struct AppConfig {
     QString privacyPolicyLink = QStringLiteral("https://tavrosel.app/privacy");
     QString tutorialVideosLink = QStringLiteral("https://tavrosel.app/tutorials");
     QString supportGroupLink = QStringLiteral("https://tavrosel.app/community");
-    QString productWebsiteLink = QStringLiteral("https://tavrosel.app");
+    // Printed in the branding footer of documents and linked as https:// + host.
+    QString productWebsiteHost = QStringLiteral("tavrosel.app");
     // The origin of the product web service (directory listing, referral programme).
     QString makerServerBaseUrl = QStringLiteral("https://api.tavrosel.app");
     QString googleClientId = QStringLiteral("tavrosel-desktop.apps.googleusercontent.com");
@@ -36,6 +37,8 @@ struct AppConfig {
     static std::unique_ptr<AppConfig> createDefault();
     // Replaces the fields named in a JSON object text; unknown keys are an error.
     void applyOverrides(const QByteArray& json);
+
+    bool operator==(const AppConfig&) const = default;
 };
 
 inline const AppConfig& appConfig() { return ProgramInstance<AppConfig>::get(); }

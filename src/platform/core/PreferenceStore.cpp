@@ -148,6 +148,16 @@ void PreferenceStore::remove(const QString& key) {
     save();
 }
 
+void PreferenceStore::writeAll(const QJsonObject& values, const QStringList& removedKeys) {
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        values_.insert(value.key(), value.value());
+    }
+    for (const QString& key : removedKeys) {
+        values_.remove(key);
+    }
+    save();
+}
+
 void PreferenceStore::clear() {
     values_ = QJsonObject();
     save();

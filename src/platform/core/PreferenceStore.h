@@ -39,6 +39,9 @@ public:
     void setInt(const QString& key, qint64 value);
     void setDouble(const QString& key, double value);
     void remove(const QString& key);
+    // Sets every value and removes every listed key with one replacement of the file, so the file
+    // holds all of these changes or none of them.
+    void writeAll(const QJsonObject& values, const QStringList& removedKeys = {});
     void clear();
 
 private:

@@ -8,11 +8,11 @@ namespace ProgramFiles {
 const std::vector<ProgramFolder>& documentsFolders() {
     static const std::vector<ProgramFolder> folders{
         imagesFolder(),
-        {QStringLiteral("invoices"), {R"(invoice_INV-[0-9]+(_INV-[0-9]+)*\.pdf)"}},
+        invoicesFolder(),
         {QStringLiteral("quotations"), {R"(quotation_QTN-[0-9]+\.pdf)"}},
-        {QStringLiteral("invoice_logos"), {R"(invoice_logo_[0-9]{13}\.[^.]*)"}},
+        invoiceLogosFolder(),
         {QStringLiteral("invoice_logo"), {R"(invoice_logo_restore_[0-9]{13}\.[^.]*)"}},
-        {QStringLiteral("invoice_qr"), {R"(bank_qr_[0-9]{13}\.png)", R"(bank_qr_restore_[0-9]{13}\.[^.]*)"}},
+        invoiceQrFolder(),
         {QStringLiteral("directory"),
          {R"(logo_[0-9]{13}\.[^.]*)", R"(logo_restore_[0-9]{13}\.[^.]*)", R"(store_image_pre_[0-9]{13}\.jpg)",
           R"(store_image_upload_[0-9]{13}\.webp)"}},
@@ -20,6 +20,25 @@ const std::vector<ProgramFolder>& documentsFolders() {
         measurementProfilesFolder(),
     };
     return folders;
+}
+
+const ProgramFolder& invoicesFolder() {
+    // One order's number, or several joined with "_".
+    static const ProgramFolder folder{QStringLiteral("invoices"),
+                                      {R"(invoice_INV-[0-9]+(_INV-[0-9]+)*\.pdf)"}};
+    return folder;
+}
+
+const ProgramFolder& invoiceLogosFolder() {
+    // A stored logo keeps the picked file's extension when it could not be decoded.
+    static const ProgramFolder folder{QStringLiteral("invoice_logos"), {R"(invoice_logo_[0-9]{13}\.[^.]*)"}};
+    return folder;
+}
+
+const ProgramFolder& invoiceQrFolder() {
+    static const ProgramFolder folder{QStringLiteral("invoice_qr"),
+                                      {R"(bank_qr_[0-9]{13}\.png)", R"(bank_qr_restore_[0-9]{13}\.[^.]*)"}};
+    return folder;
 }
 
 const ProgramFolder& imagesFolder() {

@@ -13,9 +13,12 @@ namespace ProgramFiles {
 
 // The folders in the user's Documents folder.
 const std::vector<ProgramFolder>& documentsFolders();
-// Three of them: the order and profile pictures, the analytics reports and the measurement-profile
-// PDFs.
+// Some of them: the order and profile pictures, the invoices, the business logos and payment QR
+// images of the invoice settings, the analytics reports and the measurement-profile PDFs.
 const ProgramFolder& imagesFolder();
+const ProgramFolder& invoicesFolder();
+const ProgramFolder& invoiceLogosFolder();
+const ProgramFolder& invoiceQrFolder();
 const ProgramFolder& analyticsFolder();
 const ProgramFolder& measurementProfilesFolder();
 // A folder for edited images in the temporary folder. Edits are kept in the images folder, where they

@@ -4,8 +4,37 @@
 #include "ui/navigation/ModalDialog.h"
 #include "ui/theme/ThemedButtons.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+QLabel* passiveLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    // Clicks go through to the entry.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+// The button paints the icon; the two lines are labels laid out beside it.
+QPushButton* entryButton(const ActionSheet::Entry& entry, QWidget* parent) {
+    if (entry.subtitle.isEmpty()) {
+        return makeMenuEntryButton(entry.icon, entry.text, MenuEntryShape::rounded, parent);
+    }
+    QPushButton* button = makeMenuEntryButton(entry.icon, QString(), MenuEntryShape::rounded, parent);
+    auto* lines = new QVBoxLayout(button);
+    // In line with the text of the entries without a subtitle.
+    lines->setContentsMargins(16 + 24 + 4, 10, 16, 10);
+    lines->setSpacing(2);
+    lines->addWidget(passiveLabel(entry.text, button));
+    QLabel* subtitle = passiveLabel(entry.subtitle, button);
+    subtitle->setProperty("role", QStringLiteral("caption"));
+    lines->addWidget(subtitle);
+    return button;
+}
+
+}  // namespace
 
 ActionSheet::ActionSheet(const std::vector<Entry>& entries, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("actionSheet"));
@@ -16,7 +45,7 @@ ActionSheet::ActionSheet(const std::vector<Entry>& entries, QWidget* parent) : Q
     layout->setSpacing(2);
     for (int index = 0; index < int(entries.size()); ++index) {
         const Entry& entry = entries[std::size_t(index)];
-        QPushButton* button = makeMenuEntryButton(entry.icon, entry.text, MenuEntryShape::rounded, this);
+        QPushButton* button = entryButton(entry, this);
         button->setObjectName(entry.objectName);
         button->setAutoDefault(false);
         // Result codes 0 and 1 mean rejected and accepted; entries start after them.

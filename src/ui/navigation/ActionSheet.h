@@ -15,6 +15,7 @@ public:
         QString objectName;
         QString icon;  // Material Icons name
         QString text;
+        QString subtitle;  // a smaller grey line under the text, when not empty
     };
 
     ActionSheet(const std::vector<Entry>& entries, QWidget* parent);

@@ -11,6 +11,7 @@
 #include "data/DatabaseProvider.h"
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
+#include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/SnackbarHost.h"
 #include "support/FakeClock.h"
 #include "support/FakeShareService.h"
@@ -213,6 +214,29 @@ TEST_F(HomeDashboardScreenTest, ExportWritesTheReportOfTheSelectedPeriodAndShare
         return SnackbarHost::of(&app.window())->currentText() ==
                "Tidak dapat menghasilkan PDF analitik sekarang.";
     }));
+}
+
+TEST_F(HomeDashboardScreenTest, TheBusinessDetailsOfTheInvoiceSettingsNameTheGreetingAndTheReport) {
+    InvoiceSettings settings;
+    settings.businessName = "  Kedai Jahit Siti ";
+    settings.businessEmail = "siti@example.com";
+    app.scope().read(invoiceSettingsProvider).updateInvoiceSettings(settings);
+    EXPECT_EQ(labelText(app, "greetingName"), "Kedai Jahit Siti");
+    EXPECT_TRUE(app.find<QLabel>("greetingName")->isVisible());
+    EXPECT_EQ(app.find<GreetingAvatar>("greetingAvatar")->initial(), "K");
+
+    app.find<QPushButton>("exportAnalyticsButton")->click();
+    ASSERT_TRUE(TestApp::waitUntil([&] { return share.sharedFiles.size() == 1; }));
+    EXPECT_TRUE(share.sharedFiles[0].filePath.endsWith("/kedai_jahit_siti_tavrosel_analytics_2025_03.pdf"));
+    const QString report = PdfReader(share.sharedFiles[0].filePath).text(1, 1);
+    EXPECT_TRUE(report.contains("Business: Kedai Jahit Siti")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Email: siti@example.com")) << report.toStdString();
+
+    // A name of blanks names nobody.
+    settings.businessName = "   ";
+    app.scope().read(invoiceSettingsProvider).updateInvoiceSettings(settings);
+    EXPECT_FALSE(app.find<QLabel>("greetingName")->isVisible());
+    EXPECT_TRUE(app.find<GreetingAvatar>("greetingAvatar")->initial().isEmpty());
 }
 
 TEST(DashboardWidgetsTest, GreetingFollowsTheHour) {

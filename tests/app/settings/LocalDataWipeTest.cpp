@@ -2,6 +2,7 @@
 
 #include "app/settings/SettingsScreen.h"
 #include "data/RepositoryProviders.h"
+#include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/SnackbarHost.h"
 #include "support/TestApp.h"
 #include "support/TestFiles.h"
@@ -57,6 +58,8 @@ protected:
         app.preferences().store().setString("app_locale_code", "en");
         app.preferences().store().setString("measurement_unit", "inch");
         app.preferences().store().setString("feedback_form_draft_v1", "{}");
+        app.preferences().store().setString("invoice_business_name", "Kedai Jahit Siti");
+        app.preferences().store().setBool("invoice_include_tavrosel_watermark", false);
         app.start();
         seedTables();
         for (const char* file : programFiles) {
@@ -154,6 +157,7 @@ TEST_F(LocalDataWipeTest, DeletesEverythingOfTheProgramAndNothingElse) {
     EXPECT_FALSE(AppTheme::current().dark);
     EXPECT_TRUE(isMalay(app.router().currentPage()));
     EXPECT_EQ(app.scope().read(measurementUnitProvider).state(), MeasurementUnit::cm);
+    EXPECT_EQ(app.scope().read(invoiceSettingsProvider).state(), InvoiceSettings{});
 
     for (const char* table : sevenTables) {
         EXPECT_EQ(rowsIn(table), 0) << table;

@@ -6,11 +6,9 @@
 #include "support/PdfReader.h"
 #include "ui/preferences/LocaleNotifier.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -25,20 +23,6 @@ protected:
             return {};
         }
         return share.sharedFiles.back().filePath;
-    }
-
-    // The link actions of the file, by their target address.
-    static QStringList uriLinks(const QString& path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return {};
-        }
-        static const QRegularExpression action(QStringLiteral(R"(/S\s*/URI\s*/URI\s*\(([^)]*)\))"));
-        QStringList links;
-        for (const QRegularExpressionMatch& match : action.globalMatch(QString::fromLatin1(file.readAll()))) {
-            links << match.captured(1);
-        }
-        return links;
     }
 
     FakeClock clock;  // 15 March 2024
@@ -72,7 +56,7 @@ TEST_F(MeasurementProfilePdfTest, PrintsTheProfileOnA4WithItsLinkAndSharesItWith
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
     EXPECT_FALSE(text.contains(QStringLiteral("Arm measurements")));
-    EXPECT_EQ(uriLinks(path), QStringList{QStringLiteral("https://tavrosel.app")});
+    EXPECT_EQ(pdf.uriLinks(), QStringList{QStringLiteral("https://tavrosel.app")});
     // Printing saves nothing.
     EXPECT_EQ(
         count(QStringLiteral("SELECT count(*) FROM measurement_profiles WHERE customer_id = ?"), customer),

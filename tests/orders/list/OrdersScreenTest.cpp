@@ -162,6 +162,15 @@ TEST_F(OrdersScreenTest, FollowsSavesAndDeletionsMadeWhileItIsShown) {
     EXPECT_EQ(cardLines(saved), (QStringList{"Ali", "Kebaya - Baju", "Selendang - Baju",
                                              "STATUS: Not started", "Due 2024-03-17 (due in 2 days)"}));
 
+    // New items of an order already shown (the same orders, so the same items query) redo its card.
+    app.scope()
+        .read(ordersRepositoryProvider)
+        .updateOrderWithItems(
+            saved, OrdersCompanion{},
+            {OrderItemInput{.itemType = QStringLiteral("garment"), .description = QStringLiteral("Sampin")}});
+    ASSERT_TRUE(TestApp::waitUntil([&] { return cardLines(saved).contains("Sampin - Baju"); }));
+    EXPECT_FALSE(cardLines(saved).contains("Selendang - Baju"));
+
     deleteByContextAction(overdue);
     ASSERT_TRUE(waitForIds({saved, later}));
     EXPECT_EQ(counts(), (QStringList{"2", "0", "0"}));

@@ -53,6 +53,18 @@ TEST_F(PreferenceStoreTest, WritesEveryTypeToTheFileAndReadsItBackInANewStore) {
     EXPECT_FALSE(reopened.getInt("latitude").has_value());
 }
 
+TEST_F(PreferenceStoreTest, WriteAllSetsAndRemovesKeysTogether) {
+    PreferenceStore store(path());
+    store.setString("kept", "yes");
+    store.setString("old_key", "legacy");
+    store.writeAll({{"name", "Kedai"}, {"flag", false}}, {"old_key", "never_stored"});
+
+    const QJsonObject onDisk = QJsonDocument::fromJson(readFile(path())).object();
+    EXPECT_EQ(onDisk, QJsonObject({{"kept", "yes"}, {"name", "Kedai"}, {"flag", false}}));
+    EXPECT_EQ(store.getBool("flag"), false);
+    EXPECT_FALSE(store.contains("old_key"));
+}
+
 TEST_F(PreferenceStoreTest, ReadsComeFromMemoryAfterOpening) {
     PreferenceStore store(path());
     store.setString("app_locale_code", "en");

@@ -1,0 +1,54 @@
+#include "documents/InvoiceLauncher.h"
+
+#include "data/RepositoryProviders.h"
+#include "documents/invoices/InvoiceDocument.h"
+#include "documents/invoices/InvoiceSendSheet.h"
+#include "documents/invoices/InvoiceSettingsRequiredDialog.h"
+#include "documents/invoices/InvoiceTotals.h"
+#include "documents/settings/InvoiceSettingsReminder.h"
+#include "documents/settings/InvoiceSettingsStore.h"
+#include "platform/SnackbarHost.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+
+#include <QFileInfo>
+
+namespace {
+
+std::optional<Customer> customerOf(ProviderScope& scope, const InvoiceRequest& request) {
+    return request.customer ? request.customer
+                            : scope.read(customersRepositoryProvider).getCustomerById(request.customerId);
+}
+
+}  // namespace
+
+QCoro::Task<> generateInvoiceForOrder(ProviderScope& scope, QWidget* context, InvoiceRequest request) {
+    // What is stored now, whatever a screen shows.
+    const InvoiceSettings settings = scope.read(invoiceSettingsStoreProvider).loadInvoiceSettings();
+    if (settings.businessName.trimmed().isEmpty() || settings.bankAccountNumber.trimmed().isEmpty()) {
+        if (request.missingSettings == MissingSettingsNotice::dialog) {
+            co_await showInvoiceSettingsRequiredDialog(context);
+        } else {
+            showSnackbar(context, invoiceSettingsRequiredText(context));
+        }
+        co_return;
+    }
+    const std::optional<Customer> customer = customerOf(scope, request);
+    if (!customer || customer->phone.trimmed().isEmpty()) {
+        showSnackbar(context,
+                     pickText(context, QStringLiteral("Customer phone number is required to send invoice."),
+                              QStringLiteral("Nombor telefon pelanggan diperlukan untuk hantar invois.")));
+        co_return;
+    }
+    const Order& order = request.order;
+    const QString number = invoiceNumberForOrder(order.id);
+    const std::vector<OrderItem> items =
+        request.items ? *request.items : scope.read(ordersRepositoryProvider).getItemsOfOrder(order.id);
+    const QString path = QFileInfo(buildInvoicePdf(*customer, order, items, settings)).absoluteFilePath();
+    scope.read(invoiceFilesRepositoryProvider)
+        .insertInvoiceFile(
+            InvoiceFilesCompanion{.orderId = order.id, .filePath = path, .createdAt = appClock().now()});
+    const QString message = buildInvoiceMessage(*customer, number, order, items, settings);
+    co_await showInvoiceSendSheet(context, path, message, *customer);
+}

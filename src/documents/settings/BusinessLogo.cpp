@@ -1,0 +1,80 @@
+#include "documents/settings/BusinessLogo.h"
+
+#include "documents/settings/StoredImageFiles.h"
+#include "platform/core/AppError.h"
+#include "platform/core/ProgramFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int logoSide = 400;
+constexpr int jpegQuality = 88;
+const QString prefix = QStringLiteral("invoice_logo_");
+
+QImage centredSquare(const QImage& picture) {
+    if (picture.width() == logoSide && picture.height() == logoSide) {
+        return picture;
+    }
+    const int side = std::min(picture.width(), picture.height());
+    const QImage square =
+        picture.copy((picture.width() - side) / 2, (picture.height() - side) / 2, side, side);
+    // Smooth scaling averages the source pixels each output pixel covers.
+    return square.scaled(logoSide, logoSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// JPEG has no transparency: see-through parts become white, as on a printed page.
+QImage onWhite(const QImage& picture) {
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, picture);
+    return flat;
+}
+
+std::optional<QString> storeProcessed(const QString& pickedPath, bool asPng) {
+    QImageReader reader(pickedPath);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        return std::nullopt;
+    }
+    const QImage logo = centredSquare(picture);
+    const QString path = newStoredImagePath(ProgramFiles::invoiceLogosFolder(), prefix,
+                                            asPng ? QStringLiteral(".png") : QStringLiteral(".jpg"));
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         (asPng ? logo.save(&file, "PNG") : onWhite(logo).save(&file, "JPEG", jpegQuality)) &&
+                         file.commit();
+    return written ? std::optional<QString>(path) : std::nullopt;
+}
+
+QString storeCopy(const QString& pickedPath, const QString& extension) {
+    const QString path = newStoredImagePath(ProgramFiles::invoiceLogosFolder(), prefix,
+                                            extension.isEmpty() ? QStringLiteral(".jpg") : extension);
+    if (!QFile::copy(pickedPath, path)) {
+        throw AppError(QStringLiteral("Cannot copy the logo to %1").arg(path));
+    }
+    return path;
+}
+
+}  // namespace
+
+QString storeBusinessLogo(const QString& pickedPath) {
+    const QString suffix = QFileInfo(pickedPath).suffix().toLower();
+    const QString extension = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+    try {
+        if (const auto stored = storeProcessed(pickedPath, extension == QLatin1String(".png"))) {
+            return *stored;
+        }
+    } catch (const std::exception&) {
+        // Falls back to the plain copy below.
+    }
+    return storeCopy(pickedPath, extension);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class ProgramFolder;
+
+// The image files of the invoice settings (business logos, payment QR images), which the program
+// stores under its own folders of the Documents folder.
+
+// A path for a new file in the folder (created when missing): the prefix, the current time in
+// milliseconds and the extension (with its dot). Never the path of a file that exists already.
+QString newStoredImagePath(const ProgramFolder& folder, const QString& prefix, const QString& extension);
+
+// Deletes the file the path names (blanks around it ignored), but only a plain file of the program's
+// own name forms lying in the logo or QR folder: the stored path may come from outside, such as an
+// imported settings file. Never fails.
+void deleteStoredImageFile(const QString& path);

@@ -1,0 +1,87 @@
+# Installs the build into an empty prefix and checks that a desktop finds the program there: the
+# binary on the path, the menu entry that starts it, its icon in every hicolor size, and the
+# AppStream file that names the entry.
+# Usage: cmake -DBUILD_DIR=… -DPREFIX=… -DDESKTOP_ID=… -P InstallTest.cmake
+
+set(failures "")
+macro(fail message)
+  string(APPEND failures "  ${message}\n")
+endmacro()
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${output}")
+endif()
+
+set(binary ${PREFIX}/bin/tavrosel-app)
+if(NOT EXISTS ${binary} OR IS_DIRECTORY ${binary})
+  fail("no program at bin/tavrosel-app")
+endif()
+
+# The menu entry: starts the installed program and names the installed icon.
+set(entry ${PREFIX}/share/applications/${DESKTOP_ID}.desktop)
+if(NOT EXISTS ${entry})
+  fail("no menu entry at share/applications/${DESKTOP_ID}.desktop")
+else()
+  file(STRINGS ${entry} lines)
+  foreach(key Type Name Exec Icon)
+    set(found ${lines})
+    list(FILTER found INCLUDE REGEX "^${key}=")
+    if(NOT found)
+      fail("the menu entry has no ${key}=")
+    endif()
+    string(REGEX REPLACE "^${key}=" "" ${key} "${found}")
+  endforeach()
+  if(NOT Type STREQUAL "Application")
+    fail("the menu entry's Type is '${Type}', not Application")
+  endif()
+  string(REGEX REPLACE " .*" "" command "${Exec}")
+  if(NOT EXISTS ${PREFIX}/bin/${command})
+    fail("the menu entry starts '${command}', which is not in bin/")
+  endif()
+  if(NOT Icon STREQUAL DESKTOP_ID)
+    fail("the menu entry names the icon '${Icon}', not ${DESKTOP_ID}")
+  endif()
+endif()
+
+# The icon: a PNG of each size the theme lists, really of that size, and the scalable drawing.
+set(theme ${PREFIX}/share/icons/hicolor)
+foreach(size 16 22 24 32 48 64 128 256 512)
+  set(icon ${theme}/${size}x${size}/apps/${DESKTOP_ID}.png)
+  if(NOT EXISTS ${icon})
+    fail("no ${size}x${size} icon at ${icon}")
+    continue()
+  endif()
+  # A PNG's width and height are the two big-endian words after its 16-byte header.
+  file(READ ${icon} header OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING "${header}" 0 8 width)
+  string(SUBSTRING "${header}" 8 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT width EQUAL size OR NOT height EQUAL size)
+    fail("the ${size}x${size} icon is ${width}x${height}")
+  endif()
+endforeach()
+if(NOT EXISTS ${theme}/scalable/apps/${DESKTOP_ID}.svg)
+  fail("no scalable icon at ${theme}/scalable/apps/${DESKTOP_ID}.svg")
+endif()
+
+# The AppStream file: software centres find it by its place and join it to the menu entry by name.
+set(metainfo ${PREFIX}/share/metainfo/${DESKTOP_ID}.metainfo.xml)
+if(NOT EXISTS ${metainfo})
+  fail("no AppStream file at share/metainfo/${DESKTOP_ID}.metainfo.xml")
+else()
+  file(READ ${metainfo} text)
+  if(NOT text MATCHES "<id>${DESKTOP_ID}</id>")
+    fail("the AppStream file's id is not ${DESKTOP_ID}")
+  endif()
+  if(NOT text MATCHES "<launchable type=\"desktop-id\">${DESKTOP_ID}\\.desktop</launchable>")
+    fail("the AppStream file does not launch ${DESKTOP_ID}.desktop")
+  endif()
+endif()
+
+if(failures)
+  message(FATAL_ERROR "Installing into ${PREFIX}:\n${failures}")
+endif()
