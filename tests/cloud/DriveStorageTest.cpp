@@ -89,6 +89,28 @@ TEST_F(DriveStorageTest, BackupsGoToTheBackupsFolderAndDeletingOfAnEmptyFolderSe
     EXPECT_EQ(drive.file(id.toStdString())->parents[0], folders.backupsFolderId.toStdString());
 }
 
+TEST_F(DriveStorageTest, ResolutionsStartedTogetherShareOneOutcome) {
+    // On an empty Drive the folders are created once, not once per caller.
+    QCoro::Task<DriveAppFolders> first = storage().resolveFolders();
+    QCoro::Task<DriveAppFolders> second = storage().resolveFolders();
+    const DriveAppFolders firstFolders = waitForTask(std::move(first));
+    const DriveAppFolders secondFolders = waitForTask(std::move(second));
+
+    EXPECT_EQ(firstFolders.toString(), secondFolders.toString());
+    EXPECT_EQ(drive.named("Tavrosel").size(), 1u);
+    EXPECT_EQ(drive.named("images").size(), 1u);
+    EXPECT_EQ(drive.named("backups").size(), 1u);
+
+    // A failure reaches both callers and is not remembered.
+    storage().clearSelectedRootFolder();
+    drive.script("GET", "/drive/v3/files", {.status = 500, .body = "no"});
+    first = storage().resolveFolders();
+    second = storage().resolveFolders();
+    EXPECT_FALSE(failureOf(std::move(first)).isEmpty());
+    EXPECT_FALSE(failureOf(std::move(second)).isEmpty());
+    EXPECT_EQ(waitForTask(storage().resolveFolders()).toString(), firstFolders.toString());
+}
+
 TEST_F(DriveStorageTest, TheRememberedFoldersBelongToTheAccountThatResolvedThem) {
     waitForTask(storage().resolveFolders());
     waitForTask(scope.read(googleAuthProvider).unlink());
