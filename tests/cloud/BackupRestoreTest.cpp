@@ -1,5 +1,6 @@
 #include "BackupFixture.h"
 
+#include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/core/PreferenceStore.h"
 
 namespace {
@@ -48,7 +49,10 @@ TEST_F(BackupRestoreTest, TheNewestBackupReplacesTheDatabaseWithItsSettingsAndIm
                                             "image_metadata");
                            }),
               "2024-02-01T00:00:00.000Z");
-    addSettings(R"({"themeMode":"dark","localeCode":"en","invoice":{"customLogoFileName":"logo.WEBP","customLogoBase64":"bG9nbw=="}})");
+    addSettings(R"({"themeMode":"dark","localeCode":"en","invoice":{"businessName":"Restored shop",)"
+                R"("customLogoFileName":"logo.WEBP","customLogoBase64":"bG9nbw=="}})");
+    // Made before the restore, so it must be made again to show the restored details.
+    EXPECT_EQ(scope.read(invoiceSettingsProvider).state().businessName, "");
 
     EXPECT_TRUE(restore());
 
@@ -58,6 +62,8 @@ TEST_F(BackupRestoreTest, TheNewestBackupReplacesTheDatabaseWithItsSettingsAndIm
     const QString logo = documents("invoice_logo/invoice_logo_restore_" + ms + ".webp");
     EXPECT_EQ(preferences.store().getString("invoice_business_logo_path"), logo);
     EXPECT_EQ(bytesOf(logo), "logo");
+    EXPECT_EQ(scope.read(invoiceSettingsProvider).state().businessName, "Restored shop");
+    EXPECT_EQ(scope.read(invoiceSettingsProvider).state().businessLogoPath, logo);
     const auto images = database().select<ImageMeta>("SELECT * FROM image_metadata ORDER BY id");
     ASSERT_EQ(images.size(), 3u);
     EXPECT_EQ(images[0].fileName, documents("images/img_restore_1_" + ms + ".jpg"));

@@ -3,6 +3,7 @@
 #include "cloud/backup/RestoredFile.h"
 #include "cloud/drive/DriveStorageService.h"
 #include "data/RepositoryProviders.h"
+#include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/ExceptionMessage.h"
 #include "platform/core/ProviderScope.h"
@@ -19,6 +20,7 @@ const ProviderBase* const restoredPreferenceProviders[] = {
     &themeModeProvider,
     &localeProvider,
     &measurementUnitProvider,
+    &invoiceSettingsProvider,
 };
 
 }  // namespace
