@@ -1,6 +1,7 @@
 #include "cloud/backup/BackupController.h"
 #include "cloud/backup/DriveBackupCard.h"
 #include "cloud/drive/DriveStorageService.h"
+#include "cloud/google/GoogleAuthController.h"
 #include "data/DatabaseProvider.h"
 #include "data/tables/CustomersTable.h"
 #include "platform/SnackbarHost.h"
@@ -146,6 +147,8 @@ TEST_F(DriveBackupCardTest, ARestoreAsksFirstThenStartsTheProgramOverOnTheRestor
     const auto customers = app.scope().read(databaseProvider).select<Customer>("SELECT * FROM customers");
     ASSERT_EQ(customers.size(), 1u);
     EXPECT_EQ(customers[0].fullName, "Dipulihkan");
+    // The program that started over restores the link; the test ends only once that is done.
+    EXPECT_TRUE(TestApp::waitUntil([&] { return app.scope().read(googleAuthProvider).state().isLinked(); }, 10000));
 }
 
 }  // namespace
