@@ -1,6 +1,6 @@
 // The order editor over a large shop: 50,000 orders with two items each, and one order of 50 items.
 //   Opening the editor on that order (its stored items loaded into the rows) and saving it must stay
-//   under 50 ms together.
+//   under 20 ms together.
 #include "data/AppDatabase.h"
 #include "data/DatabaseProvider.h"
 #include "data/RepositoryProviders.h"
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("\n%d orders; editor opened on an order of %d items and saved\n", orderCount, bigOrderItems);
-    std::printf("open and save  %8.3f ms  (goal < 50 ms)  %s\n", openAndSaveMs,
-                openAndSaveMs < 50 ? "ok" : "TOO SLOW");
+    std::printf("open and save  %8.3f ms  (goal < 20 ms)  %s\n", openAndSaveMs,
+                openAndSaveMs < 20 ? "ok" : "TOO SLOW");
     return 0;
 }

@@ -2,10 +2,13 @@
 #include "app/shell/MainWindow.h"
 #include "cloud/google/DesktopGoogleSignIn.h"
 #include "platform/TavroselApplication.h"
+#include "platform/core/AppConfig.h"
 
 #include <QCoroTask>
 #include <QIcon>
+#include <QMessageBox>
 
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -25,6 +28,15 @@ void runStartupStep(QCoro::Task<> step) {
     }
 }
 
+// Started from a desktop menu nobody reads the terminal: the reason is shown before the program ends.
+int reportStartupFailure(const std::exception& error) {
+    const QString reason = QString::fromUtf8(error.what());
+    qCritical("Tavrosel cannot start: %s", qUtf8Printable(reason));
+    QMessageBox::critical(nullptr, QStringLiteral("Tavrosel"),
+                          QStringLiteral("Tavrosel tidak dapat dimulakan.\nTavrosel cannot start.\n\n%1").arg(reason));
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,7 +44,13 @@ int main(int argc, char** argv) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/full_logo.webp")));
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVROSEL_DESKTOP_ID));
 
-    runStartupStep(registerDesktopGoogleSignIn());
+    try {
+        // Read first, so a bad configuration file is reported before anything relies on it.
+        appConfig();
+        runStartupStep(registerDesktopGoogleSignIn());
+    } catch (const std::exception& error) {
+        return reportStartupFailure(error);
+    }
     installErrorHooks();
 
     MainWindow window;

@@ -40,7 +40,15 @@ QSet<QString> allTableNames() {
 }  // namespace
 
 AppDatabase::AppDatabase(FileLocator locateFile, QObject* parent)
-    : QObject(parent), locateFile_(std::move(locateFile)) {}
+    : QObject(parent),
+      locateFile_(std::move(locateFile)),
+      latestTableRows_([this]() -> std::optional<std::int64_t> {
+          if (reports_.isHolding()) {
+              return std::nullopt;
+          }
+          // A report may name a change the row count misses (a table altered).
+          return connection().totalChanges() + std::int64_t(reports_.postedCount());
+      }) {}
 
 AppDatabase::~AppDatabase() {
     close();
@@ -97,6 +105,7 @@ void AppDatabase::close() {
         return;
     }
     reports_.endAll();
+    latestTableRows_.clear();
     connection_.reset();
     closed_ = true;
 }

@@ -105,14 +105,15 @@ public:
     }
 
     // A live query of every row of one table, in the order the table stores them (by id). After an
-    // insert or update it reads only the rows written.
+    // insert or update it reads only the rows written; the queries of one table share its rows.
     template <class Row>
     LiveQuery<Row>* watchTable(QObject* owner, const QString& table) {
         LiveQuery<Row>* query =
             watch<Row>(owner, {table}, QStringLiteral("SELECT * FROM \"%1\";").arg(table));
-        query->readOnlyChangedRows(
+        query->followWholeTable(
             [this, sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"id\" = ?;").arg(table)](
-                std::int64_t id, SharedRowsBuilder<Row>& rows) { selectInto(rows, sql, {id}); });
+                std::int64_t id, SharedRowsBuilder<Row>& rows) { selectInto(rows, sql, {id}); },
+            &latestTableRows_);
         return query;
     }
 
@@ -140,6 +141,7 @@ private:
     FileLocator locateFile_;
     QString path_;
     ChangeReports reports_;
+    LatestTableRows latestTableRows_;
     std::unique_ptr<Connection> connection_;
     std::exception_ptr failure_;
     bool closed_ = false;

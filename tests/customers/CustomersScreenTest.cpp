@@ -89,7 +89,8 @@ TEST_F(CustomersScreenTest, AListThatCannotBeReadSaysSoInsteadOfLookingEmpty) {
         db().changeReports().noteChanged(QString::fromLatin1(table));
         EXPECT_TRUE(shows({"Ali"}));
         EXPECT_FALSE(app.find<QLabel>("listReadFailure")->isVisible());
-        db().connection().execute(QStringLiteral("DELETE FROM customers;"));
+        // Reported like every write of the program: queries of whole tables follow the reports.
+        db().execute(QStringLiteral("DELETE FROM customers;"), {}, QStringLiteral("customers"));
         go("/");
     }
 }

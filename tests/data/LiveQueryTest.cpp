@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -101,6 +102,7 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
     Deliveries<Order> allOrders(orders.watchAllOrders(&screen));
     Deliveries<Customer> allCustomers(customers.watchAllCustomers(&screen));
     Deliveries<OrderItem> allItems(orders.watchAllItems(&screen));
+    Deliveries<Order> moreOrders(orders.watchAllOrders(&screen));  // shares the rows of allOrders
     const auto first = orders.createOrderWithItems(orderOf(ana), oneItem());  // before the first run
     deliverPosted();
 
@@ -146,6 +148,7 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
         const std::size_t ordersSeen = allOrders.data.size();
         const std::size_t customersSeen = allCustomers.data.size();
         const std::size_t itemsSeen = allItems.data.size();
+        const std::size_t moreOrdersSeen = moreOrders.data.size();
         write();
         deliverPosted();
         // Every delivery, also one for an earlier write of the step, shows the tables as they are.
@@ -153,6 +156,8 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
         for (std::size_t i = ordersSeen; i < allOrders.data.size(); ++i) {
             EXPECT_EQ(allOrders.data[i], db->select<Order>("SELECT * FROM orders;"));
         }
+        ASSERT_GT(moreOrders.data.size(), moreOrdersSeen);
+        EXPECT_EQ(moreOrders.data.back(), allOrders.data.back());
         for (std::size_t i = customersSeen; i < allCustomers.data.size(); ++i) {
             EXPECT_EQ(allCustomers.data[i], customers.getAllCustomers());
         }
@@ -163,6 +168,32 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
     EXPECT_TRUE(allOrders.errors.empty());
     EXPECT_TRUE(allItems.errors.empty());
     EXPECT_EQ(allOrders.data.back().size(), 1u);
+}
+
+// The latest rows of a whole table are taken by its next query only while the file is as they show it.
+TEST_F(LiveQueryTest, QueriesOfOneTableShareItsRowsWhileNothingIsWritten) {
+    orders.createOrderWithItems(orderOf(addCustomer("Ana")), oneItem());
+    const auto latestOrders = [&] {
+        auto rows = std::make_shared<SharedRows<Order>>();
+        orders.watchAllOrders(&screen)->listen([rows](const SharedRows<Order>& delivered) { *rows = delivered; },
+                                               [](std::exception_ptr) {});
+        deliverPosted();
+        return *rows;
+    };
+    const SharedRows<Order> first = latestOrders();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(&latestOrders()[0], &first[0]);
+
+    // Writes no report names count as well.
+    db->connection().run("UPDATE orders SET status = 'ready';");
+    EXPECT_EQ(latestOrders()[0].status, "ready");
+    {
+        // Rows read inside a transaction are not kept: it may be rolled back.
+        Transaction transaction = db->beginTransaction();
+        db->connection().run("UPDATE orders SET status = 'cutting';");
+        EXPECT_EQ(latestOrders()[0].status, "cutting");
+    }
+    EXPECT_EQ(latestOrders()[0].status, "ready");
 }
 
 // Whole-table queries of the items read only what a report names, so saves must name every item.

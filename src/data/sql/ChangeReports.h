@@ -26,6 +26,7 @@ public:
     // report at the outermost release.
     void hold();
     void release();
+    bool isHolding() const { return holds_ > 0; }
     // The database is closing: every live query ends.
     void endAll();
     // How many reports were posted so far; each report carries its number.

@@ -99,3 +99,5 @@ void Connection::copyInto(Connection& target) {
 std::int64_t Connection::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 std::int64_t Connection::changes() const { return sqlite3_changes64(db_); }
+
+std::int64_t Connection::totalChanges() const { return sqlite3_total_changes64(db_); }

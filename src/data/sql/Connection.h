@@ -37,6 +37,8 @@ public:
 
     std::int64_t lastInsertId() const;
     std::int64_t changes() const;
+    // Rows inserted, updated or deleted since the file was opened.
+    std::int64_t totalChanges() const;
     const QString& path() const { return path_; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/sql/ChangedRows.h"
+#include "data/sql/LatestTableRows.h"
 #include "data/sql/LiveQueryBase.h"
 #include "data/sql/SharedRows.h"
 #include "data/sql/TableChanges.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // A query whose whole result is delivered after creation (never synchronously) and again after every
@@ -36,10 +38,12 @@ public:
 
     // For a query of every row of its one table: after a write that named the rows it changed, only
     // those rows are read again and put in place, instead of the whole table. A large list then follows
-    // a save at once.
-    void readOnlyChangedRows(SingleRowRunner readRow) {
+    // a save at once. Its results are kept in latest, and it takes the rows another query of the table
+    // kept there when nothing was written since.
+    void followWholeTable(SingleRowRunner readRow, LatestTableRows* latest) {
         Q_ASSERT(tables().size() == 1);
         readRow_ = std::move(readRow);
+        latest_ = latest;
     }
 
 private:
@@ -50,8 +54,11 @@ private:
         // Copies, because a listener may destroy this query while it is being told.
         ErrorCallback onError = onError_;
         try {
-            if (!updateChangedRows(report)) {
+            if (!takeLatest() && !updateChangedRows(report)) {
                 runWhole();
+            }
+            if (latest_) {
+                latest_->keep(tables().front(), rows_);
             }
         } catch (...) {
             rowsInIdOrder_ = false;  // possibly half updated: the next run reads everything
@@ -72,6 +79,16 @@ private:
         runner_(builder);
         rows_ = builder.finish();
         rowsInIdOrder_ = readRow_ && isInIdOrder(rows_);
+    }
+
+    bool takeLatest() {
+        std::optional<Rows> latest = latest_ ? latest_->current<Row>(tables().front()) : std::nullopt;
+        if (!latest) {
+            return false;
+        }
+        rows_ = std::move(*latest);
+        rowsInIdOrder_ = isInIdOrder(rows_);
+        return true;
     }
 
     bool updateChangedRows(const TableChanges* report) {
@@ -98,6 +115,7 @@ private:
 
     Runner runner_;
     SingleRowRunner readRow_;
+    LatestTableRows* latest_ = nullptr;
     bool rowsInIdOrder_ = false;
     Rows rows_;
     DataCallback onData_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstddef>
 #include <iterator>
@@ -7,7 +8,7 @@
 #include <vector>
 
 // An immutable list of rows that any number of holders share: copying it copies one pointer, so a
-// screen keeps what a live query delivered instead of copying the rows. Each row is held on its own,
+// screen keeps what a live query delivered instead of copying the rows. Each row has its own pointer,
 // and a newer result made from an older one shares every row that did not change. An unchanged row
 // therefore keeps its address, and whoever holds both results tells the changed rows by pointer.
 template <class Row>
@@ -82,24 +83,43 @@ private:
     std::shared_ptr<const Pointers> rows_;
 };
 
-// Collects the rows of a result, each made in place where it will stay, into a new SharedRows.
+// Collects the rows of a result, each made in place where it will stay, into a new SharedRows. Rows
+// are made in blocks of about 64 KB that their rows share: one allocation per row made reading a
+// large table mostly a wait on the allocator.
 template <class R>
 class SharedRowsBuilder {
 public:
     using Row = R;
 
     // Room for the expected number of rows, so a large result does not grow its list step by step.
-    explicit SharedRowsBuilder(std::size_t expectedRows = 0) { rows_.reserve(expectedRows); }
+    explicit SharedRowsBuilder(std::size_t expectedRows = 0) : expected_(expectedRows) {
+        rows_.reserve(expectedRows);
+    }
 
     // The row to fill next; whoever fills it sets every field.
     Row& next() {
-        auto row = std::make_shared<Row>();
-        Row& filled = *row;
-        rows_.push_back(std::move(row));
+        if (!block_ || block_->size() == block_->capacity()) {
+            startBlock();
+        }
+        Row& filled = block_->emplace_back();
+        rows_.emplace_back(block_, &filled);
         return filled;
     }
     SharedRows<Row> finish() { return SharedRows<Row>(std::move(rows_)); }
 
 private:
+    static constexpr std::size_t rowsPerBlock = std::max<std::size_t>(1, 65536 / sizeof(Row));
+
+    // A block never grows, so the rows in it keep their addresses.
+    void startBlock() {
+        const std::size_t made = rows_.size();
+        // As many as expected, else as many again as made so far, within the block size.
+        const std::size_t wanted = made < expected_ ? expected_ - made : std::max<std::size_t>(made, 8);
+        block_ = std::make_shared<std::vector<Row>>();
+        block_->reserve(std::min(wanted, rowsPerBlock));
+    }
+
+    std::size_t expected_;
+    std::shared_ptr<std::vector<Row>> block_;
     typename SharedRows<Row>::Pointers rows_;
 };

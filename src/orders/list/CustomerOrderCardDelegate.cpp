@@ -1,5 +1,6 @@
 #include "orders/list/CustomerOrderCardDelegate.h"
 
+#include "orders/list/OrderCardInvoice.h"
 #include "orders/list/OrderCardLookups.h"
 #include "ui/l10n/AppLocalizations.h"
 
@@ -8,8 +9,7 @@ CustomerOrderCardDelegate::CustomerOrderCardDelegate(const LiveQueryModel<Order>
     : CardLinesDelegate(false, nullptr), orders_(orders), lookups_(lookups), malay_(isMalay(context)) {}
 
 std::vector<TileDelegate::Button> CustomerOrderCardDelegate::buttonsOf(const QModelIndex&) const {
-    // The invoice button joins here with the single-order invoice.
-    return {};
+    return {labelledInvoiceButton(malay_)};
 }
 
 CustomerOrderCardText CustomerOrderCardDelegate::textOf(const QModelIndex& index) const {

@@ -5,6 +5,7 @@
 #include "orders/OrderEditorLauncher.h"
 #include "orders/list/CustomerOrderActions.h"
 #include "orders/list/CustomerOrderCardDelegate.h"
+#include "orders/list/OrderCardInvoice.h"
 #include "orders/list/OrderCardListView.h"
 #include "orders/list/OrderCardLookups.h"
 #include "platform/TaskRunner.h"
@@ -67,6 +68,13 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
     cards_->setCardActions(
         [this](const Order& order) { startTask(showCustomerOrderActions(scope_, customerId_, order, this)); });
     connect(cards_, &TileListView::openRequested, this, &CustomerOrdersScreen::editOrder);
+    invoiceFromCards(scope_, cards_, [this](const QModelIndex& index) {
+        const Order& order = cards_->orderAt(index);
+        return InvoiceRequest{.order = order,
+                              .customerId = customerId_,
+                              .items = cards_->lookups().itemsOf(order.id),
+                              .missingSettings = MissingSettingsNotice::snackbar};
+    });
 }
 
 QWidget* CustomerOrdersScreen::buildHeader(const QString& displayName) {

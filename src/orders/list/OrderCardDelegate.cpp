@@ -1,6 +1,7 @@
 #include "orders/list/OrderCardDelegate.h"
 
 #include "data/RepositoryProviders.h"
+#include "orders/list/OrderCardInvoice.h"
 #include "orders/list/OrderCardListView.h"
 #include "orders/list/OrderCardLookups.h"
 #include "orders/list/OrderCardText.h"
@@ -16,8 +17,7 @@ OrderCardDelegate::OrderCardDelegate(const LiveQueryModel<Order>& orders, const 
       malay_(isMalay(context)) {}
 
 std::vector<TileDelegate::Button> OrderCardDelegate::buttonsOf(const QModelIndex&) const {
-    // The invoice button joins here with the single-order invoice.
-    return {};
+    return {labelledInvoiceButton(malay_)};
 }
 
 CardLines OrderCardDelegate::makeCard(const QModelIndex& index) const {
@@ -48,6 +48,13 @@ OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<Order>* o
     auto* lookups =
         new OrderCardLookups(&scope.read(customersRepositoryProvider),
                              scope.read(measurementProfilesRepositoryProvider), repository, nullptr);
-    return new OrderCardListView(repository, orders, lookups,
-                                 new OrderCardDelegate(*orders, *lookups, place, parent), parent);
+    auto* cards = new OrderCardListView(repository, orders, lookups,
+                                        new OrderCardDelegate(*orders, *lookups, place, parent), parent);
+    invoiceFromCards(scope, cards, [cards](const QModelIndex& index) {
+        const Order& order = cards->orderAt(index);
+        // The customer the card names is the live row of that id, so the flow reads it afresh.
+        return InvoiceRequest{
+            .order = order, .customerId = order.customerId, .missingSettings = MissingSettingsNotice::dialog};
+    });
+    return cards;
 }

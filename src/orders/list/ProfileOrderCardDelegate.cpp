@@ -1,6 +1,7 @@
 #include "orders/list/ProfileOrderCardDelegate.h"
 
 #include "data/OrderStatus.h"
+#include "orders/list/OrderCardInvoice.h"
 #include "orders/list/OrderRangeFilter.h"
 #include "ui/l10n/AppLocalizations.h"
 
@@ -9,8 +10,8 @@ ProfileOrderCardDelegate::ProfileOrderCardDelegate(const LiveQueryModel<Order>& 
     : CardLinesDelegate(false, nullptr), orders_(orders), malay_(isMalay(context)) {}
 
 std::vector<TileDelegate::Button> ProfileOrderCardDelegate::buttonsOf(const QModelIndex&) const {
-    // The invoice button joins here, first, with the single-order invoice.
-    return {{imagesButton, QStringLiteral("image"),
+    return {invoiceIconButton(malay_),
+            {imagesButton, QStringLiteral("image"),
              malay_ ? QStringLiteral("Imej tempahan") : QStringLiteral("Order images")},
             {deleteButton, QStringLiteral("delete"), QString()}};
 }

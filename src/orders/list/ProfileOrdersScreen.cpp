@@ -4,6 +4,7 @@
 #include "orders/OrderDeletion.h"
 #include "orders/OrderEditorLauncher.h"
 #include "orders/images/ImageListScreen.h"
+#include "orders/list/OrderCardInvoice.h"
 #include "orders/list/OrderCardListView.h"
 #include "orders/list/ProfileOrderCardDelegate.h"
 #include "platform/TaskRunner.h"
@@ -65,6 +66,11 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
                     startTask(confirmAndDeleteProfileOrder(scope_.read(ordersRepositoryProvider), order.id, this));
                 }
             });
+    invoiceFromCards(scope_, cards_, [this](const QModelIndex& index) {
+        const Order& order = cards_->orderAt(index);
+        return InvoiceRequest{
+            .order = order, .customerId = order.customerId, .missingSettings = MissingSettingsNotice::snackbar};
+    });
 
     QToolButton* add = makeFabButton(QStringLiteral("add"), this);
     add->setObjectName(QStringLiteral("profileOrdersAdd"));

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
+#include <algorithm>
+
 TileListView::TileListView(TileDelegate* delegate, QWidget* parent) : QListView(parent), delegate_(delegate) {
     delegate->setParent(this);
     setItemDelegate(delegate);
@@ -78,11 +80,45 @@ void TileListView::leaveEvent(QEvent* event) {
 }
 
 void TileListView::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
-        emit openRequested(currentIndex());
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) {
+        QListView::keyPressEvent(event);
         return;
     }
-    QListView::keyPressEvent(event);
+    // The tile may have fewer buttons now than when the choice was made.
+    const std::vector<TileDelegate::Button> buttons = delegate_->buttonsOf(current);
+    const int chosen = delegate_->chosenButton();
+    const bool buttonChosen = chosen >= 0 && chosen < int(buttons.size());
+    switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Left:
+            chooseButton(event->key() == Qt::Key_Right ? 1 : -1);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (buttonChosen) {
+                emit buttonPressed(current, buttons[std::size_t(chosen)].name);
+            } else if (event->key() != Qt::Key_Space) {
+                emit openRequested(current);
+            }
+            return;
+        default:
+            QListView::keyPressEvent(event);
+    }
+}
+
+void TileListView::chooseButton(int step) {
+    const int count = int(delegate_->buttonsOf(currentIndex()).size());
+    delegate_->setChosenButton(std::clamp(delegate_->chosenButton() + step, -1, count - 1));
+    viewport()->update();
+}
+
+void TileListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListView::currentChanged(current, previous);
+    // A choice belongs to the tile it was made on.
+    delegate_->setChosenButton(-1);
+    viewport()->update();
 }
 
 void TileListView::contextMenuEvent(QContextMenuEvent* event) {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,6 +30,9 @@ protected:
         environment.insert("XDG_DOCUMENTS_DIR", home.filePath("Documents"));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        for (auto it = extraEnvironment.begin(); it != extraEnvironment.end(); ++it) {
+            environment.insert(it.key(), it.value());
+        }
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(TAVROSEL_APP_BINARY), {});
@@ -39,10 +43,12 @@ protected:
         waited.start();
         while (!settled() && waited.elapsed() < 20000 && program.state() == QProcess::Running) {
             program.waitForFinished(100);
+            standardError += program.readAllStandardError();
         }
         const bool ended = program.state() != QProcess::Running || program.waitForFinished(1000);
+        standardError += program.readAllStandardError();
         if (ended) {
-            ADD_FAILURE() << program.readAllStandardError().toStdString();
+            ADD_FAILURE() << standardError.toStdString();
             return false;
         }
         program.kill();
@@ -51,6 +57,8 @@ protected:
     }
 
     QTemporaryDir home;
+    QMap<QString, QString> extraEnvironment;
+    QByteArray standardError;
 };
 
 TEST_F(ProgramStartTest, AnUnreadablePreferenceEntryNeverEndsTheProgram) {
@@ -83,6 +91,17 @@ TEST_F(ProgramStartTest, AnUnreadablePreferenceEntryNeverEndsTheProgram) {
             EXPECT_TRUE(asideExists());
         }
     }
+}
+
+TEST_F(ProgramStartTest, ABadConfigurationFileIsShownAndNothingIsOpened) {
+    const QString config = home.filePath("config.json");
+    writeTestFile(config, R"({"noSuchSetting": "x"})");
+    extraEnvironment.insert("TAVROSEL_CONFIG", config);
+    // Its message waits for the user; the program neither aborts nor opens the shop's data.
+    EXPECT_TRUE(keepsRunning([&] { return standardError.contains("Tavrosel cannot start"); }));
+    EXPECT_TRUE(standardError.contains("Unknown or non-text configuration setting: noSuchSetting"));
+    EXPECT_FALSE(standardError.contains("terminate"));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("Documents/seamdesk.sqlite")));
 }
 
 }  // namespace

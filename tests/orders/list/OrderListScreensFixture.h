@@ -83,6 +83,25 @@ protected:
         button->click();
     }
 
+    // Presses the button of the order's card.
+    void pressTileButton(std::int64_t orderId, const QString& button) {
+        OrderCardListView* list = cards();
+        const QPoint at = list->buttonRect(indexOf(orderId), button).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // The customer's orders page, reached through "View all" on their detail page.
+    bool openDetailOrders(std::int64_t customerId, const QString& name) {
+        if (!openDetail(customerId, name)) {
+            return false;
+        }
+        click(QStringLiteral("ordersViewAll"));
+        return TestApp::waitUntil([&] {
+            QWidget* page = app.router().currentPage();
+            return page && page->objectName() == QStringLiteral("customerOrdersScreen") && page->isVisible();
+        });
+    }
+
     // Chooses "Delete" on the card's context action and confirms.
     void deleteByContextAction(std::int64_t orderId) {
         rightClickCard(orderId);

@@ -13,29 +13,11 @@ namespace {
 
 class OwnerOrdersScreensTest : public OrderListScreensFixture {
 protected:
-    bool openDetailOrders(std::int64_t customerId, const QString& name) {
-        if (!openDetail(customerId, name)) {
-            return false;
-        }
-        click(QStringLiteral("ordersViewAll"));
-        return TestApp::waitUntil([&] {
-            QWidget* page = app.router().currentPage();
-            return page && page->objectName() == QStringLiteral("customerOrdersScreen") && page->isVisible();
-        });
-    }
-
     bool openProfileOrders(const QString& customer, const QString& profile, const QueryItems& query = {}) {
         const QString location =
             Location::build(QStringLiteral("/customers/%1/profiles/%2/orders").arg(customer, profile), query);
         app.router().push(location);
         return app.waitForLocation(location);
-    }
-
-    // Presses the button of the order's tile.
-    void pressTileButton(std::int64_t orderId, const QString& button) {
-        OrderCardListView* list = cards();
-        const QPoint at = list->buttonRect(indexOf(orderId), button).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     }
 
     // The title of the page shown.

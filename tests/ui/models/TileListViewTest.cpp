@@ -1,6 +1,7 @@
 #include "ui/models/TileListView.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QStringListModel>
 #include <QTest>
@@ -12,14 +13,18 @@
 
 namespace {
 
-// Tiles of 40 pixels; every tile has the button "call", the first one "edit" as well.
+// Tiles of 64 pixels; every tile has the button "call", the first one "edit" as well, the last one the
+// labelled button "invoice".
 class TwoButtonDelegate : public TileDelegate {
 public:
-    TwoButtonDelegate() : TileDelegate(40, nullptr) {}
+    TwoButtonDelegate() : TileDelegate(64, nullptr) {}
     std::vector<Button> buttonsOf(const QModelIndex& index) const override {
         std::vector<Button> buttons{{"call", "call", "Call"}};
         if (index.row() == 0) {
             buttons.push_back({"edit", "edit", "Edit"});
+        }
+        if (index.row() == 2) {
+            buttons.push_back({.name = "invoice", .icon = "receipt_long", .label = "Invoice"});
         }
         return buttons;
     }
@@ -33,7 +38,7 @@ class TileListViewTest : public ::testing::Test {
 protected:
     TileListViewTest() {
         view.setModel(&model);
-        view.resize(300, 200);
+        view.resize(300, 260);
         view.show();
         QObject::connect(&view, &TileListView::openRequested, [this](const QModelIndex& index) {
             log << QStringLiteral("open %1").arg(index.row());
@@ -80,6 +85,15 @@ TEST_F(TileListViewTest, PointerAndKeysReachTheRightTileAndButton) {
         {"a click on another tile's button",
          [&] { QTest::mouseClick(viewport, Qt::LeftButton, {}, button(2, "call")); },
          {"call 2"}},
+        {"a click on a labelled button",
+         [&] { QTest::mouseClick(viewport, Qt::LeftButton, {}, button(2, "invoice")); },
+         {"invoice 2"}},
+        {"a click on a labelled button's label",
+         [&] {
+             QTest::mouseClick(viewport, Qt::LeftButton, {},
+                               view.buttonRect(model.index(2), "invoice").center() + QPoint(0, 14));
+         },
+         {"invoice 2"}},
         {"a right click on a button",
          [&] { QTest::mouseClick(viewport, Qt::RightButton, {}, button(0, "call")); },
          {}},
@@ -96,7 +110,7 @@ TEST_F(TileListViewTest, PointerAndKeysReachTheRightTileAndButton) {
          },
          {}},
         {"a click below the last tile",
-         [&] { QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, 180)); },
+         [&] { QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, 230)); },
          {}},
         {"Down, then Enter",
          [&] {
@@ -105,10 +119,34 @@ TEST_F(TileListViewTest, PointerAndKeysReachTheRightTileAndButton) {
              QTest::keyClick(&view, Qt::Key_Return);
          },
          {"open 1"}},
+        {"Right twice, then Enter, presses the second button",
+         [&] {
+             view.setCurrentIndex(model.index(0));
+             QTest::keyClick(&view, Qt::Key_Right);
+             QTest::keyClick(&view, Qt::Key_Right);
+             QTest::keyClick(&view, Qt::Key_Return);
+         },
+         {"edit 0"}},
+        {"a choice is forgotten on the next tile",
+         [&] {
+             QTest::keyClick(&view, Qt::Key_Down);
+             QTest::keyClick(&view, Qt::Key_Return);
+         },
+         {"open 1"}},
+        {"Right stops at the last button, Space presses it, Left goes back to the tile",
+         [&] {
+             QTest::keyClick(&view, Qt::Key_Right);
+             QTest::keyClick(&view, Qt::Key_Right);
+             QTest::keyClick(&view, Qt::Key_Space);
+             QTest::keyClick(&view, Qt::Key_Left);
+             QTest::keyClick(&view, Qt::Key_Space);
+             QTest::keyClick(&view, Qt::Key_Return);
+         },
+         {"call 1", "open 1"}},
         {"the menu key", [&] { contextMenu(QContextMenuEvent::Keyboard, QPoint()); }, {"actions 1"}},
         {"a right click at a tile", [&] { contextMenu(QContextMenuEvent::Mouse, textOf(2)); }, {"actions 2"}},
         {"a right click below the tiles",
-         [&] { contextMenu(QContextMenuEvent::Mouse, QPoint(10, 180)); },
+         [&] { contextMenu(QContextMenuEvent::Mouse, QPoint(10, 230)); },
          {}},
     };
     for (const Gesture& gesture : gestures) {
@@ -133,6 +171,21 @@ TEST_F(TileListViewTest, ButtonsShowTheirToolTipsAndOnlyWhereTheTileHasThem) {
     QHelpEvent onText(QEvent::ToolTip, textOf(0), view.viewport()->mapToGlobal(textOf(0)));
     QCoreApplication::sendEvent(view.viewport(), &onText);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+}
+
+TEST_F(TileListViewTest, ALabelledButtonFitsItsLabelAndTheTextStopsBeforeIt) {
+    const QRect tile = view.visualRect(model.index(2));
+    const QRect invoice = view.buttonRect(model.index(2), "invoice");
+    const QRect call = view.buttonRect(model.index(2), "call");
+    QFont label = QGuiApplication::font();
+    label.setPixelSize(11);
+    label.setWeight(QFont::ExtraBold);
+    EXPECT_GE(invoice.width(), QFontMetrics(label).horizontalAdvance("Invoice"));
+    EXPECT_EQ(invoice.height(), 56);
+    EXPECT_TRUE(tile.contains(invoice));
+    EXPECT_EQ(call.right() + 1, invoice.left());
+    auto* delegate = static_cast<TileDelegate*>(view.itemDelegate());
+    EXPECT_LT(delegate->contentRect(tile, model.index(2)).right(), call.left());
 }
 
 }  // namespace

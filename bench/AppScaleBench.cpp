@@ -1,0 +1,393 @@
+// What a user of a large shop waits for, measured end to end on the real main window (offscreen,
+// QT_NO_GLIB=1): opening the customer list and typing in its search, opening the orders list, saving
+// an order while the dashboard shows, starting the program until the dashboard shows every figure, and
+// the memory all that takes. Each figure is printed next to its floor, the same result reached the
+// plainest way in the same run, and its goal. Every figure comes from a fresh process (this program
+// started again with --child), so each starts cold and has its own peak memory; the load of the machine
+// is printed with each, since other work on it slows every figure.
+//
+//   bench_AppScaleBench            every figure
+//   bench_AppScaleBench --quick    the small shops only
+#include "app/dashboard/HomeDashboardScreen.h"
+#include "app/errors/ErrorHooks.h"
+#include "app/shell/AppRestartScope.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/RootApp.h"
+#include "cloud/google/DesktopGoogleSignIn.h"
+#include "data/DatabaseProvider.h"
+#include "data/OrdersRepository.h"
+#include "data/RepositoryProviders.h"
+#include "platform/Router.h"
+#include "platform/TavroselApplication.h"
+#include "platform/core/ProviderScope.h"
+#include "support/IdleTimer.h"
+#include "support/Memory.h"
+#include "support/PlainList.h"
+#include "support/PlainDashboard.h"
+#include "support/ShopFile.h"
+#include "ui/models/TileListView.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// A shop: its folder (the home folder of the processes that open it) and its size.
+struct Shop {
+    QString home;
+    int customers;
+    int orders;
+};
+
+QString databasePath(const QString& home) {
+    return home + QStringLiteral("/Documents/seamdesk.sqlite");
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void say(const char* name, double value) {
+    std::printf("%s=%.3f\n", name, value);
+}
+
+// Ends a child at once: what it measured is said, and tearing the window down is nobody's wait.
+[[noreturn]] void endChild() {
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// ---- In the child: the program as main() starts it, on the shop in $HOME/Documents.
+
+class RunningProgram {
+public:
+    explicit RunningProgram(int orders) {
+        // The start-up steps of main(), in its order.
+        QCoro::waitFor(registerDesktopGoogleSignIn());
+        installErrorHooks();
+        window_.show();
+        runUntilIdleWith([&] { return dashboardIsFull(orders); });
+    }
+    Router& router() { return *window_.restartScope()->rootApp()->router(); }
+    ProviderScope& scope() { return window_.restartScope()->scope(); }
+    template <class W>
+    W* find(const char* name) {
+        return window_.findChild<W*>(QString::fromLatin1(name));
+    }
+
+private:
+    // Every order counted, and the items in: the products are named after the items.
+    bool dashboardIsFull(int orders) {
+        auto* screen = find<HomeDashboardScreen>("homeDashboardScreen");
+        if (!screen) {
+            return false;
+        }
+        const DashboardStats& stats = screen->snapshot().stats;
+        return stats.activeCount + stats.completedCount == activeOrCompletedOrders(orders) &&
+               !stats.products.empty() && stats.products.front().name.startsWith(QLatin1String("Product"));
+    }
+
+    MainWindow window_;
+};
+
+void coldStart(int argc, char** argv, int orders) {
+    TavroselApplication app(argc, argv);
+    RunningProgram program(orders);
+    say("peak", peakResidentMb());
+    std::puts("ready");
+    endChild();
+}
+
+void plainColdStart(int argc, char** argv, const QString& path) {
+    QApplication app(argc, argv);
+    PlainDashboard window(path);
+    window.show();
+    runUntilIdleWith([] { return true; });
+    say("peak", peakResidentMb());
+    std::puts("ready");
+    endChild();
+}
+
+void customerList(int argc, char** argv, int customers, int orders) {
+    TavroselApplication app(argc, argv);
+    RunningProgram program(orders);
+    const double before = residentMb();
+    say("open", msUntilIdle([&] { program.router().go(QStringLiteral("/customers")); }));
+    const double grown = residentMb() - before;
+    auto* list = program.find<TileListView>("customerList");
+    if (!list || list->model()->rowCount() != customers) {
+        qFatal("The customer list did not show every customer.");
+    }
+    say("bytesPerCustomer", grown * 1e6 / customers);
+    auto* search = program.find<QLineEdit>("customerSearch");
+    say("keystroke", msUntilIdle([&] { search->insert(QStringLiteral("9")); }));
+    say("clear", msUntilIdle([&] { search->clear(); }));
+    endChild();
+}
+
+void plainCustomerList(int argc, char** argv, const QString& path) {
+    QApplication app(argc, argv);
+    std::unique_ptr<PlainList> window;
+    say("open", msUntilIdle([&] {
+            window = std::make_unique<PlainList>(path, "SELECT full_name FROM customers;");
+            window->show();
+        }));
+    say("keystroke", msUntilIdle([&] { window->filter(QStringLiteral("9")); }));
+    say("clear", msUntilIdle([&] { window->filter(QString()); }));
+    endChild();
+}
+
+void orderList(int argc, char** argv, int orders) {
+    TavroselApplication app(argc, argv);
+    RunningProgram program(orders);
+    say("open", msUntilIdle([&] { program.router().go(QStringLiteral("/orders")); }));
+    if (!program.find<QWidget>("orderCards")) {
+        qFatal("The orders list did not open.");
+    }
+    endChild();
+}
+
+void plainOrderList(int argc, char** argv, const QString& path) {
+    QApplication app(argc, argv);
+    std::unique_ptr<PlainList> window;
+    say("open", msUntilIdle([&] {
+            window = std::make_unique<PlainList>(path, "SELECT garment_type FROM orders ORDER BY due_date;");
+            window->show();
+        }));
+    endChild();
+}
+
+// Saves like the order editor does, a few times, with the dashboard showing.
+void savePause(int argc, char** argv, int orders) {
+    TavroselApplication app(argc, argv);
+    RunningProgram program(orders);
+    OrdersRepository& repository = program.scope().read(ordersRepositoryProvider);
+    std::vector<double> commits;
+    std::vector<double> pauses;
+    for (int save = 0; save < 7; ++save) {
+        pauses.push_back(msUntilIdle([&] {
+            QElapsedTimer commit;
+            commit.start();
+            repository.updateOrderWithItems(
+                orders / 2,
+                OrdersCompanion{.status = save % 2 ? QStringLiteral("ready") : QStringLiteral("cutting")},
+                {{.description = QStringLiteral("Product 1"), .lineTotal = 120},
+                 {.description = QStringLiteral("Product 2"), .lineTotal = 30.0 + save}});
+            commits.push_back(double(commit.nsecsElapsed()) / 1e6);
+        }));
+    }
+    say("pause", median(pauses));
+    say("commit", median(commits));
+    say("peak", peakResidentMb());
+    endChild();
+}
+
+int runChild(int argc, char** argv) {
+    const QString scenario = QString::fromLatin1(argv[2]);
+    const int customers = QString::fromLatin1(argv[3]).toInt();
+    const int orders = QString::fromLatin1(argv[4]).toInt();
+    const QString path = databasePath(qEnvironmentVariable("HOME"));
+    if (scenario == QLatin1String("start")) {
+        coldStart(argc, argv, orders);
+    } else if (scenario == QLatin1String("plain-start")) {
+        plainColdStart(argc, argv, path);
+    } else if (scenario == QLatin1String("customers")) {
+        customerList(argc, argv, customers, orders);
+    } else if (scenario == QLatin1String("plain-customers")) {
+        plainCustomerList(argc, argv, path);
+    } else if (scenario == QLatin1String("orders")) {
+        orderList(argc, argv, orders);
+    } else if (scenario == QLatin1String("plain-orders")) {
+        plainOrderList(argc, argv, path);
+    } else if (scenario == QLatin1String("save")) {
+        savePause(argc, argv, orders);
+    }
+    return 1;
+}
+
+// ---- In the parent: the shops, the children and the table of figures.
+
+using Figures = std::map<QString, double>;
+
+QString childLog(const Shop& shop) {
+    return shop.home + QStringLiteral("/child.log");
+}
+
+// Qt wants a private runtime folder; each shop has its own.
+QString runtimeFolder(const Shop& shop) {
+    const QString folder = shop.home + QStringLiteral("/runtime");
+    if (QDir().mkpath(folder)) {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return folder;
+}
+
+QProcess* startChild(const QString& scenario, const Shop& shop) {
+    auto* child = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("HOME"), shop.home);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder(shop));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_NO_GLIB"), QStringLiteral("1"));
+    child->setProcessEnvironment(environment);
+    // Qt's warnings would break up the table; they are shown when a child fails.
+    child->setStandardErrorFile(childLog(shop));
+    child->start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--child"), scenario, QString::number(shop.customers), QString::number(shop.orders)});
+    return child;
+}
+
+// A child that did not end well measured nothing: its figures would be zeros or half a run.
+void checkEnded(QProcess* child, const Shop& shop) {
+    child->waitForFinished(-1);
+    if (child->exitStatus() != QProcess::NormalExit || child->exitCode() != 0) {
+        QFile log(childLog(shop));
+        log.open(QIODevice::ReadOnly);
+        qFatal("A measuring child failed (%s):\n%s", qPrintable(child->arguments().join(QLatin1Char(' '))),
+               log.readAll().constData());
+    }
+}
+
+Figures figuresOf(QProcess* child) {
+    Figures figures;
+    for (const QByteArray& line : child->readAllStandardOutput().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0) {
+            figures[QString::fromLatin1(line.left(equals))] = line.mid(equals + 1).toDouble();
+        }
+    }
+    return figures;
+}
+
+Figures runChild(const QString& scenario, const Shop& shop) {
+    std::unique_ptr<QProcess> child(startChild(scenario, shop));
+    checkEnded(child.get(), shop);
+    return figuresOf(child.get());
+}
+
+// The time from starting a process until it says it is ready, with what else it said.
+Figures timedStart(const QString& scenario, const Shop& shop) {
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<QProcess> child(startChild(scenario, shop));
+    QByteArray said;
+    while (!said.contains("ready\n") && child->waitForReadyRead(-1)) {
+        said += child->readAllStandardOutput();
+    }
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    checkEnded(child.get(), shop);
+    Figures figures;
+    for (const QByteArray& line : said.split('\n')) {
+        if (line.startsWith("peak=")) {
+            figures[QStringLiteral("peak")] = line.mid(5).toDouble();
+        }
+    }
+    figures[QStringLiteral("ms")] = ms;
+    return figures;
+}
+
+QString load() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().split(' ').value(0))
+                                          : QString();
+}
+
+void print(const QString& what, double value, double floor, const char* unit, const QString& goal) {
+    std::printf("%-52s %9.1f %-2s  floor %8.1f  %5.1fx  goal %-22s load %s\n", qPrintable(what), value, unit,
+                floor, floor > 0 ? value / floor : 0.0, qPrintable(goal), qPrintable(load()));
+    std::fflush(stdout);
+}
+
+Shop makeShop(const QTemporaryDir& root, int customers, int orders) {
+    const QString home = root.filePath(QStringLiteral("shop%1").arg(orders));
+    QDir().mkpath(home + QStringLiteral("/Documents"));
+    writeShopFile(databasePath(home), customers, orders);
+    return {home, customers, orders};
+}
+
+void measureCustomerList(const Shop& shop) {
+    Figures program = runChild(QStringLiteral("customers"), shop);
+    Figures plain = runChild(QStringLiteral("plain-customers"), shop);
+    const QString size = QStringLiteral("%L1 customers").arg(shop.customers);
+    print(QStringLiteral("open the customer list, %1").arg(size), program["open"], plain["open"], "ms",
+          "150 ms");
+    print(QStringLiteral("one letter in its search, %1").arg(size), program["keystroke"], plain["keystroke"],
+          "ms", "16 ms");
+    print(QStringLiteral("clearing the search, %1").arg(size), program["clear"], plain["clear"], "ms",
+          "16 ms");
+    print(QStringLiteral("memory the list takes per customer, %1").arg(size), program["bytesPerCustomer"], 0,
+          "B", "well under 1,000 B");
+}
+
+void measureOrderList(const Shop& shop) {
+    Figures program = runChild(QStringLiteral("orders"), shop);
+    Figures plain = runChild(QStringLiteral("plain-orders"), shop);
+    print(QStringLiteral("open the orders list, %L1 orders").arg(shop.orders), program["open"], plain["open"],
+          "ms", "150 ms");
+}
+
+void measureSave(const Shop& shop) {
+    Figures program = runChild(QStringLiteral("save"), shop);
+    const QString size = QStringLiteral("%L1 orders").arg(shop.orders);
+    print(QStringLiteral("save an order, dashboard showing, %1").arg(size), program["pause"],
+          program["commit"], "ms", "16 ms (floor: commit)");
+    print(QStringLiteral("peak memory after saves, %1").arg(size), program["peak"], 0, "MB",
+          shop.orders <= 50000 ? "150 MB" : "-");
+}
+
+void measureColdStart(const Shop& shop, int runs) {
+    std::vector<double> program;
+    std::vector<double> plain;
+    double programPeak = 0;
+    double plainPeak = 0;
+    for (int run = 0; run < runs; ++run) {
+        Figures started = timedStart(QStringLiteral("start"), shop);
+        program.push_back(started["ms"]);
+        programPeak = started["peak"];
+        Figures floor = timedStart(QStringLiteral("plain-start"), shop);
+        plain.push_back(floor["ms"]);
+        plainPeak = floor["peak"];
+    }
+    const QString size = QStringLiteral("%L1 orders").arg(shop.orders);
+    print(QStringLiteral("cold start to the full dashboard, %1").arg(size), median(program), median(plain),
+          "ms", shop.orders <= 50000 ? "2x floor, < 300 ms" : "< 1,000 ms");
+    print(QStringLiteral("peak memory at that start, %1").arg(size), programPeak, plainPeak, "MB", "-");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 5 && qstrcmp(argv[1], "--child") == 0) {
+        return runChild(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    const bool quick = app.arguments().contains(QStringLiteral("--quick"));
+    QTemporaryDir root;
+    const Shop small = makeShop(root, 2000, 10000);
+    const Shop medium = makeShop(root, 10000, 50000);
+    std::printf("%-52s %12s  %14s  %6s  %-27s %s\n", "", "figure", "floor", "ratio", "goal", "load");
+    measureCustomerList(small);
+    measureCustomerList(medium);
+    measureOrderList(medium);
+    measureSave(medium);
+    measureColdStart(medium, 5);
+    if (!quick) {
+        const Shop large = makeShop(root, 40000, 200000);
+        measureSave(large);
+        measureColdStart(large, 3);
+    }
+    return 0;
+}
