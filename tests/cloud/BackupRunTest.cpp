@@ -112,7 +112,7 @@ TEST_F(BackupRunTest, AFailedUploadOrAMissingDatabaseFileEndsTheRunWithItsText) 
 TEST_F(BackupRunTest, DeletingAllBackupsEmptiesTheListAndTheLastBackupTime) {
     addCustomer("Aminah");
     waitForTask(controller().runBackup(), 20000);
-    ASSERT_TRUE(status().lastBackupAt);
+    ASSERT_TRUE(status().lastBackupAt) << status().lastError.value_or("").toStdString();
 
     waitForTask(controller().deleteAllBackups());
 
