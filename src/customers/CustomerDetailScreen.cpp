@@ -30,7 +30,8 @@ CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t cu
     scroll->setFrameShape(QFrame::NoFrame);
     auto* column = new QWidget(scroll);
     auto* cards = new QVBoxLayout(column);
-    cards->setContentsMargins(16, 16, 16, 16);
+    // Room at the end so the last card can scroll clear of the floating add button.
+    cards->setContentsMargins(16, 16, 16, fabClearance());
     cards->setSpacing(24);
     summary_ = new CustomerSummaryCard(scope, customerId_, column);
     orders_ = new CustomerOrdersCard(scope, customerId_, name_, column);
@@ -45,7 +46,7 @@ CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t cu
 
     addButton_ = makeFabButton(QStringLiteral("add"), this);
     addButton_->setObjectName(QStringLiteral("customerDetailAdd"));
-    addButton_->setFixedSize(56, 56);
+    addButton_->setFixedSize(fabSize, fabSize);
     connect(addButton_, &QToolButton::clicked, this,
             [this, &scope] { startTask(showCustomerAddMenu(scope, customerId_, name_, this)); });
 
@@ -55,7 +56,7 @@ CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t cu
 void CustomerDetailScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Floats over the lower right corner of the page.
-    addButton_->move(width() - addButton_->width() - 16, height() - addButton_->height() - 16);
+    addButton_->move(width() - addButton_->width() - fabMargin, height() - addButton_->height() - fabMargin);
     addButton_->raise();
 }
 

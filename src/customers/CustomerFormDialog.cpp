@@ -3,6 +3,7 @@
 #include "customers/CustomerFormFields.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/Navigation.h"
+#include "ui/widgets/SaveButton.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -27,10 +28,11 @@ CustomerFormDialog::CustomerFormDialog(ProviderScope& scope, const QString& titl
     auto* cancel = buttons->addButton(pickText(parent, QStringLiteral("Cancel"), QStringLiteral("Batal")),
                                       QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("customerDialogCancel"));
-    auto* save = buttons->addButton(pickText(parent, QStringLiteral("Save"), QStringLiteral("Simpan")),
-                                    QDialogButtonBox::AcceptRole);
+    auto* save = new SaveButton(parent);
+    buttons->addButton(save, QDialogButtonBox::AcceptRole);
     save->setObjectName(QStringLiteral("customerDialogSave"));
-    save->setProperty("primary", true);
+    // Enter saves, as it does in any form; nothing here can be lost by it.
+    save->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, [this] { closeDialog(this); });
     connect(save, &QPushButton::clicked, this, [this] { this->save(); });
     layout_->addWidget(buttons);

@@ -104,10 +104,10 @@ void CustomerOrdersCard::showOrders(const SharedRows<OrderItem>& items, bool fai
         auto* tile = new CustomerOrderTile(order, itemsByOrder.value(order.id), labels, today, this);
         connect(tile, &CustomerOrderTile::openRequested, this,
                 [this, order, labels] { editOrder(order, labels); });
-        connect(tile, &CustomerOrderTile::actionsRequested, this,
-                [this, id = order.id] {
-                    startTask(showDeleteOrderSheet(scope_.read(ordersRepositoryProvider), id, this));
-                });
+        connect(tile, &CustomerOrderTile::actionsRequested, this, [this, id = order.id](const QPoint& at) {
+            startTask(showOrderContextMenu(scope_.read(ordersRepositoryProvider), id, customerName_.value_or(QString()),
+                                           at, this));
+        });
         connect(tile, &CustomerOrderTile::invoiceRequested, this, [this, order] { invoiceOrder(order); });
         tiles_->addWidget(tile);
     }

@@ -18,12 +18,13 @@
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/models/TileListView.h"
-#include "ui/navigation/ActionSheet.h"
+#include "ui/navigation/ContextMenu.h"
 #include "ui/navigation/DockMetrics.h"
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/Divider.h"
 #include "ui/theme/ReadFailureLine.h"
+#include "ui/widgets/FindShortcut.h"
 
 #include <QFrame>
 #include <QHash>
@@ -77,7 +78,7 @@ void followCounts(LiveQuery<Row>* query, QHash<std::int64_t, int>& counts, bool&
         });
 }
 
-// The long-press sheet: edit, then delete.
+// The customer's context menu: edit, then delete.
 std::vector<ActionSheet::Entry> customerActionEntries(const QWidget* context) {
     return {{QStringLiteral("customerActionEdit"), QStringLiteral("edit"),
              pickText(context, QStringLiteral("Edit customer"), QStringLiteral("Sunting pelanggan"))},
@@ -138,6 +139,7 @@ QWidget* CustomersScreen::buildContent() {
                        QLineEdit::LeadingPosition);
     // Shown only while the field holds text; clearing writes "" to the kept search like any edit.
     search_->setClearButtonEnabled(true);
+    addFindShortcut(search_);
     searchLayout->addWidget(search_);
     hint_ = new QLabel(pickText(this, QStringLiteral("Tap on a customer to view Measurement Profiles"),
                                 QStringLiteral("Tekan pelanggan untuk lihat Profil Ukuran")),
@@ -174,8 +176,9 @@ QWidget* CustomersScreen::buildContent() {
             [this](const QModelIndex& index, const QString& button) {
                 pressButton(customers_->rowAt(index.row()), button);
             });
-    connect(list_, &TileListView::actionsRequested, this,
-            [this](const QModelIndex& index) { showCustomerActions(customers_->rowAt(index.row())); });
+    connect(list_, &TileListView::actionsRequested, this, [this](const QModelIndex& index, const QPoint& at) {
+        showCustomerActions(customers_->rowAt(index.row()), at);
+    });
     layout->addWidget(list_, 1);
     return content;
 }
@@ -224,11 +227,12 @@ void CustomersScreen::openCustomer(const Customer& customer) {
     }
 }
 
-void CustomersScreen::showCustomerActions(const Customer& customer) {
-    startTask([](CustomersScreen* screen, Customer chosen) -> QCoro::Task<> {
+void CustomersScreen::showCustomerActions(const Customer& customer, QPoint at) {
+    startTask([](CustomersScreen* screen, Customer chosen, QPoint at) -> QCoro::Task<> {
         const QPointer<CustomersScreen> shown(screen);
         std::vector<ActionSheet::Entry> entries = customerActionEntries(screen);
-        const std::optional<int> action = co_await ActionSheet::choose(screen, std::move(entries));
+        const std::optional<int> action =
+            co_await chooseFromContextMenu(screen, at, chosen.fullName, std::move(entries));
         if (!action || !shown) {
             co_return;
         }
@@ -237,5 +241,5 @@ void CustomersScreen::showCustomerActions(const Customer& customer) {
         } else {
             co_await confirmAndDeleteCustomer(shown->scope_, chosen, shown);
         }
-    }(this, customer));
+    }(this, customer, at));
 }

@@ -32,7 +32,8 @@ private:
     void showState();
     void pressButton(const Customer& customer, const QString& button);
     void openCustomer(const Customer& customer);
-    void showCustomerActions(const Customer& customer);
+    // The context menu at that point of the screen.
+    void showCustomerActions(const Customer& customer, QPoint at);
 
     ProviderScope& scope_;
     LiveQueryModel<Customer>* customers_ = nullptr;

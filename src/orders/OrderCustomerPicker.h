@@ -12,14 +12,14 @@ class ProviderScope;
 class QLabel;
 class QListWidget;
 
-// The order editor's customer picker: a full-height bottom sheet with a search field over the live
-// list of every customer.
+// The order editor's customer picker: a titled dialog with a search field over the live list of every
+// customer, one row each, and Cancel.
 class OrderCustomerPicker : public QDialog {
     Q_OBJECT
 public:
     OrderCustomerPicker(ProviderScope& scope, bool malay, QWidget* parent);
 
-    // Opens the sheet over the host's window; the chosen customer, none when it was closed otherwise.
+    // Opens the picker over the host's window; the chosen customer, none when it was closed otherwise.
     static QCoro::Task<std::optional<Customer>> choose(ProviderScope& scope, QWidget* host);
 
     const std::optional<Customer>& chosen() const { return chosen_; }
@@ -35,5 +35,7 @@ private:
     QString trimmedQuery_;
     QListWidget* list_;
     QLabel* noMatch_;
+    QLabel* readFailure_;
+    bool readFailed_ = false;
     std::optional<Customer> chosen_;
 };

@@ -3,6 +3,7 @@
 #include "data/OrdersRepository.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ConfirmationDialog.h"
+#include "ui/navigation/ContextMenu.h"
 #include "ui/navigation/ModalDialog.h"
 
 #include <QPointer>
@@ -28,7 +29,7 @@ QCoro::Task<bool> confirmDeleteOrder(std::int64_t orderId, QWidget* host) {
     co_return co_await openModal(deleteOrderQuestion(orderId, host)) == QDialog::Accepted;
 }
 
-ActionSheet::Entry deleteOrderSheetEntry(const QWidget* host) {
+ActionSheet::Entry deleteOrderMenuEntry(const QWidget* host) {
     return {QStringLiteral("orderActionDelete"), QStringLiteral("delete"), deleteOrderTitle(host)};
 }
 
@@ -40,10 +41,11 @@ QCoro::Task<> deleteOrderIfConfirmed(OrdersRepository& orders, std::int64_t orde
     }
 }
 
-QCoro::Task<> showDeleteOrderSheet(OrdersRepository& orders, std::int64_t orderId, QWidget* host) {
+QCoro::Task<> showOrderContextMenu(OrdersRepository& orders, std::int64_t orderId, QString customerName, QPoint at,
+                                   QWidget* host) {
     const QPointer<QWidget> shown(host);
-    std::vector<ActionSheet::Entry> entries{deleteOrderSheetEntry(host)};
-    const std::optional<int> chosen = co_await ActionSheet::choose(host, std::move(entries));
+    std::vector<ActionSheet::Entry> entries{deleteOrderMenuEntry(host)};
+    const std::optional<int> chosen = co_await chooseFromContextMenu(host, at, customerName, std::move(entries));
     if (chosen && shown) {
         co_await deleteOrderIfConfirmed(orders, orderId, shown);
     }

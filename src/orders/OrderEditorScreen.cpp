@@ -17,7 +17,6 @@
 #include "orders/images/NewOrderImagesCard.h"
 #include "orders/images/OrderImageRows.h"
 #include "orders/images/StoredOrderImagesCard.h"
-#include "platform/MaterialIcons.h"
 #include "platform/Router.h"
 #include "platform/SnackbarHost.h"
 #include "platform/TaskRunner.h"
@@ -30,8 +29,8 @@
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/Card.h"
 #include "ui/widgets/IconToolButton.h"
+#include "ui/widgets/SaveButton.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -73,24 +72,14 @@ OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args,
         });
         scaffold->addAction(images);
     }
-    auto* body = new QWidget(scaffold);
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(body);
+    auto* scroll = new QScrollArea(scaffold);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(buildForm());
-    bodyLayout->addWidget(scroll, 1);
-    save_ = new QPushButton(MaterialIcons::icon(QStringLiteral("save"), palette().buttonText().color()),
-                            pickText(parent, QStringLiteral("Save"), QStringLiteral("Simpan")), body);
+    save_ = new SaveButton(this);
     save_->setObjectName(QStringLiteral("saveOrder"));
     connect(save_, &QPushButton::clicked, this, &OrderEditorScreen::saveOrder);
-    auto* saveLine = new QHBoxLayout;
-    saveLine->setContentsMargins(16, 8, 16, 16);
-    saveLine->addStretch();
-    saveLine->addWidget(save_);
-    bodyLayout->addLayout(saveLine);
-    scaffold->setBody(body);
+    scaffold->setBody(withSaveBar(scroll, save_, scaffold));
     layout->addWidget(scaffold);
 
     fillFields();
@@ -350,8 +339,7 @@ bool OrderEditorScreen::validate() {
 
 void OrderEditorScreen::setSaving(bool saving) {
     isSaving_ = saving;
-    save_->setText(saving ? pickText(this, QStringLiteral("Saving..."), QStringLiteral("Sedang menyimpan..."))
-                          : pickText(this, QStringLiteral("Save"), QStringLiteral("Simpan")));
+    save_->setSaving(saving);
     save_->setEnabled(!saving && itemsLoaded_);
     form_->setEnabled(!saving);
 }

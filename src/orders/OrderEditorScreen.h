@@ -16,8 +16,8 @@ class OrderMetaCard;
 class OrderPaymentCard;
 class ProviderScope;
 class QLineEdit;
-class QPushButton;
 class QTextEdit;
+class SaveButton;
 
 // What an opener hands the order editor; every part is optional. Without an order the editor creates
 // one; without a customer it is a quick order whose customer is picked on the page.
@@ -87,5 +87,5 @@ private:
     QLineEdit* postageFee_ = nullptr;
     QLineEdit* deliveryAddress_ = nullptr;
     QTextEdit* notes_ = nullptr;
-    QPushButton* save_ = nullptr;
+    SaveButton* save_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -80,10 +81,7 @@ OrderMetaCard::OrderMetaCard(bool pickable, const QString& status, QWidget* pare
     dueLayout->addWidget(labelled(
         pickText(parent, QStringLiteral("Due / fitting date"), QStringLiteral("Tarikh siap / fitting")),
         dueDate_, due));
-    dueDateError_ = new QLabel(due);
-    dueDateError_->setObjectName(QStringLiteral("orderDueDateError"));
-    dueDateError_->setStyleSheet(QStringLiteral("color: %1;").arg(colors.error.name()));
-    dueDateError_->hide();
+    dueDateError_ = makeErrorLine(QStringLiteral("orderDueDateError"), due);
     dueLayout->addWidget(dueDateError_);
     dates->addWidget(due, 1);
     layout->addLayout(dates);
@@ -110,17 +108,18 @@ void OrderMetaCard::setCustomerName(const QString& name) {
 }
 
 void OrderMetaCard::setDueDateError(const QString& message) {
-    dueDateError_->setText(message);
-    dueDateError_->setVisible(!message.isEmpty());
+    showErrorLine(dueDateError_, message);
 }
 
 QLineEdit* OrderMetaCard::dateField(const QString& objectName) {
     auto* field = new QLineEdit(this);
     field->setObjectName(objectName);
     field->setReadOnly(true);
-    field->addAction(
+    QAction* calendar = field->addAction(
         MaterialIcons::icon(QStringLiteral("calendar_today"), AppTheme::current().onSurfaceVariant),
         QLineEdit::TrailingPosition);
+    calendar->setObjectName(objectName + QStringLiteral("Calendar"));
+    connect(calendar, &QAction::triggered, this, [this, field] { emit datePickRequested(field); });
     new DateClickFilter(field, [this, field] { emit datePickRequested(field); });
     return field;
 }

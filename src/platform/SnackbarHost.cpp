@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int windowMargin = 24;
+constexpr int barGap = 8;
 constexpr int narrowestWidth = 288;
 constexpr int widestWidth = 560;
 constexpr int cornerRadius = 4;
@@ -89,6 +90,19 @@ void SnackbarHost::showNext() {
     timer_.start(message.durationMs);
 }
 
+// The lowest line a message may reach: above the window's bottom margin, and above every floating bar
+// shown along the bottom (the dock), which marks itself with the property "keepsSnackbarsAbove".
+int SnackbarHost::lowestBottom() const {
+    const QWidget* window = parentWidget();
+    int bottom = window->height() - windowMargin;
+    for (const QWidget* bar : window->findChildren<QWidget*>()) {
+        if (bar->property("keepsSnackbarsAbove").toBool() && bar->isVisible()) {
+            bottom = std::min(bottom, bar->mapTo(window, QPoint(0, 0)).y() - barGap);
+        }
+    }
+    return bottom;
+}
+
 // Bottom-centred, as wide as the text needs within the window, wrapping when the text is longer.
 void SnackbarHost::place() {
     const QWidget* window = parentWidget();
@@ -99,7 +113,7 @@ void SnackbarHost::place() {
     const int width =
         std::clamp(wanted, std::min(narrowestWidth, available), std::min(widestWidth, available));
     const int height = layout()->totalHeightForWidth(width);
-    setGeometry((window->width() - width) / 2, window->height() - windowMargin - height, width, height);
+    setGeometry((window->width() - width) / 2, lowestBottom() - height, width, height);
 }
 
 void showSnackbar(const QWidget* context, const QString& text) {

@@ -5,8 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 
-// Short messages at the bottom of the main window, shown one after another for 4 seconds each.
-// Lives on the window, not on a page, so a message survives a change of route.
+// Short messages at the bottom of the main window, shown one after another for 4 seconds each, above
+// any floating bar there (the dock). Lives on the window, not on a page, so a message survives a change
+// of route.
 class SnackbarHost : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ private:
         int durationMs;
     };
     void showNext();
+    int lowestBottom() const;
     void place();
 
     QLabel* label_;

@@ -1,10 +1,14 @@
 #include "platform/TavroselApplication.h"
 
 #include "platform/UnhandledErrors.h"
+#include "platform/WheelGuard.h"
 
 #include <QFontDatabase>
 
-TavroselApplication::TavroselApplication(int& argc, char** argv) : QApplication(argc, argv) { configure(); }
+TavroselApplication::TavroselApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    configure();
+    installEventFilter(new WheelGuard(this));
+}
 
 bool TavroselApplication::notify(QObject* receiver, QEvent* event) {
     try {

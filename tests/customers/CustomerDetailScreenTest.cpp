@@ -1,9 +1,12 @@
 #include "customers/CustomerScreensFixture.h"
 
 #include "customers/CustomerOrderTile.h"
+#include "customers/CustomerProfilesCard.h"
 #include "customers/CustomerSummaryCard.h"
 #include "support/FakeClock.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -98,6 +101,30 @@ TEST_F(CustomerDetailScreenTest, CardsWhoseRowsCannotBeReadSaySoInsteadOfLooking
     EXPECT_TRUE(shownTexts("profilesEmpty").isEmpty());
 }
 
+TEST_F(CustomerDetailScreenTest, TheAddButtonNeverCoversTheLastCardScrolledToTheEnd) {
+    const std::int64_t ali = addCustomer("Ali");
+    for (int i = 1; i <= 12; ++i) {
+        addProfile(ali, QStringLiteral("Profile %1").arg(i));
+    }
+    ASSERT_TRUE(openDetail(ali));
+    auto* profiles = app.window().findChild<CustomerProfilesCard*>();
+    ASSERT_TRUE(TestApp::waitUntil([&] { return shownTexts("profilesEmpty").isEmpty(); }));
+    QWidget* holder = profiles;
+    while (holder && !qobject_cast<QScrollArea*>(holder)) {
+        holder = holder->parentWidget();
+    }
+    auto* scroll = qobject_cast<QScrollArea*>(holder);
+    ASSERT_NE(scroll, nullptr);
+    const QWidget* add = app.find<QWidget>("customerDetailAdd");
+    // Scrolled to the end once the page has laid its cards out, the last card ends above the button.
+    int lastCardBottom = 0;
+    EXPECT_TRUE(TestApp::waitUntil([&] {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        lastCardBottom = profiles->mapToGlobal(QPoint(0, profiles->height())).y();
+        return lastCardBottom < add->mapToGlobal(QPoint(0, 0)).y();
+    })) << lastCardBottom << " / " << add->mapToGlobal(QPoint(0, 0)).y();
+}
+
 TEST_F(CustomerDetailScreenTest, OrdersCardShowsTheTenLatestDueAndMarksOverdue) {
     const std::int64_t ali = addCustomer("Ali");
     const std::int64_t baju = addProfile(ali, "Baju");
@@ -165,7 +192,7 @@ TEST_F(CustomerDetailScreenTest, LongPressOnAnOrderDeletesItOnlyAfterConfirming)
 
     for (const char* answer : {"confirmCancel", "confirmAccept"}) {
         longPress(orderTiles().at(0));
-        ASSERT_TRUE(chooseSheetEntry("orderActionDelete"));
+        ASSERT_TRUE(chooseMenuEntry("orderActionDelete"));
         auto* dialog = waitFor<QDialog>("confirmationDialog");
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->findChild<QLabel*>("confirmTitle")->text(), "Delete order");

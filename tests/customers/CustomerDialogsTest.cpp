@@ -154,7 +154,7 @@ TEST_F(CustomerDialogsTest, RefusedEditGoesToTheErrorCaptureAndKeepsTheDialog) {
     ASSERT_TRUE(go("/customers"));
     ASSERT_TRUE(list.waitForTile("Ali"));
     ASSERT_TRUE(list.longPress("Ali"));
-    ASSERT_TRUE(chooseSheetEntry("customerActionEdit"));
+    ASSERT_TRUE(chooseMenuEntry("customerActionEdit"));
     auto* dialog = waitFor<QDialog>("customerDialog");
     ASSERT_NE(dialog, nullptr);
     fill(dialog, "customerPhone", "");
@@ -184,7 +184,7 @@ TEST_F(CustomerDialogsTest, DeletingWithoutDependantsAsksShortAndTakesQuotations
 
     // Cancel first: nothing goes.
     ASSERT_TRUE(list.longPress("Lone"));
-    ASSERT_TRUE(chooseSheetEntry("customerActionDelete"));
+    ASSERT_TRUE(chooseMenuEntry("customerActionDelete"));
     auto* dialog = waitFor<QDialog>("confirmationDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLabel*>("confirmTitle")->text(), "Delete customer");
@@ -194,7 +194,7 @@ TEST_F(CustomerDialogsTest, DeletingWithoutDependantsAsksShortAndTakesQuotations
     EXPECT_EQ(customers().size(), 2u);
 
     ASSERT_TRUE(list.longPress("Lone"));
-    ASSERT_TRUE(chooseSheetEntry("customerActionDelete"));
+    ASSERT_TRUE(chooseMenuEntry("customerActionDelete"));
     dialog = waitFor<QDialog>("confirmationDialog");
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QAbstractButton*>("confirmAccept")->click();
@@ -227,7 +227,7 @@ TEST_F(CustomerDialogsTest, DeletingWithDependantsNamesTheCountsAndCascades) {
     ASSERT_TRUE(go("/customers"));
     ASSERT_TRUE(list.waitForTile("Ali"));
     ASSERT_TRUE(list.longPress("Ali"));
-    ASSERT_TRUE(chooseSheetEntry("customerActionDelete"));
+    ASSERT_TRUE(chooseMenuEntry("customerActionDelete"));
     auto* dialog = waitFor<QDialog>("confirmationDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLabel*>("confirmMessage")->text(),

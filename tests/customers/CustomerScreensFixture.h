@@ -10,6 +10,8 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,28 @@ protected:
             return false;
         }
         entry->click();
+        return true;
+    }
+
+    // The context menu that is open, once it shows; null when none comes.
+    static QMenu* openContextMenu() {
+        QMenu* menu = nullptr;
+        TestApp::waitUntil([&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu && menu->isVisible();
+        });
+        return menu;
+    }
+
+    // Chooses the entry of the open context menu with the keyboard, as a user would.
+    static bool chooseMenuEntry(const QString& objectName) {
+        QMenu* menu = openContextMenu();
+        QAction* entry = menu ? menu->findChild<QAction*>(objectName) : nullptr;
+        if (!entry) {
+            return false;
+        }
+        menu->setActiveAction(entry);
+        QTest::keyClick(menu, Qt::Key_Return);
         return true;
     }
 

@@ -6,7 +6,9 @@
 #include "platform/Location.h"
 #include "support/CustomerListProbe.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
@@ -93,6 +95,44 @@ TEST_F(CustomersScreenTest, AListThatCannotBeReadSaysSoInsteadOfLookingEmpty) {
         db().execute(QStringLiteral("DELETE FROM customers;"), {}, QStringLiteral("customers"));
         go("/");
     }
+}
+
+TEST_F(CustomersScreenTest, TheContextMenuOpensAtThePointerAndNamesItsCustomer) {
+    addCustomer("Siti & Aminah");
+    ASSERT_TRUE(go("/customers"));
+    ASSERT_TRUE(shows({"Siti & Aminah"}));
+    TileListView* view = list.list();
+    const QPoint at = view->visualRect(view->model()->index(0, 0)).topLeft() + QPoint(40, 12);
+    struct Case {
+        const char* how;
+        QContextMenuEvent::Reason reason;
+    };
+    for (const Case& c : {Case{"right click", QContextMenuEvent::Mouse}, Case{"menu key", QContextMenuEvent::Keyboard}}) {
+        SCOPED_TRACE(c.how);
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QContextMenuEvent event(c.reason, at, view->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view->viewport(), &event);
+        QMenu* menu = openContextMenu();
+        ASSERT_NE(menu, nullptr);
+        const QPoint expected = c.reason == QContextMenuEvent::Mouse
+                                    ? view->viewport()->mapToGlobal(at)
+                                    : view->viewport()->mapToGlobal(view->visualRect(view->currentIndex()).center());
+        EXPECT_EQ(menu->pos(), expected);
+        QStringList texts;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                texts << action->text();
+            }
+        }
+        // "&" doubled shows as itself.
+        EXPECT_EQ(texts, QStringList({"Siti && Aminah", "Edit customer", "Delete customer"}));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        ASSERT_TRUE(TestApp::waitUntil([&] { return QApplication::activePopupWidget() == nullptr; }));
+    }
+    // The same entries as before: edit opens the customer's dialog.
+    ASSERT_TRUE(list.longPress("Siti & Aminah"));
+    ASSERT_TRUE(chooseMenuEntry("customerActionEdit"));
+    EXPECT_NE(waitFor<QDialog>("customerDialog"), nullptr);
 }
 
 TEST_F(CustomersScreenTest, TilesCountProfilesAndActiveOrdersAndTheSearchFilters) {

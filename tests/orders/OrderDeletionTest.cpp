@@ -78,15 +78,15 @@ protected:
 
 TEST_F(OrderDeletionTest, OnlyDeleteRemovesTheOrderAndItsItemsWhileImagesAndInvoicesStay) {
     const QString message = QStringLiteral("Delete order %1? This cannot be undone.").arg(order);
-    std::shared_ptr<bool> ended = startFlow(showDeleteOrderSheet(orders(), order, host()));
-    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionDelete")));
+    std::shared_ptr<bool> ended = startFlow(showOrderContextMenu(orders(), order, "Ali", host()->mapToGlobal(QPoint(5, 5)), host()));
+    ASSERT_TRUE(chooseMenuEntry(QStringLiteral("orderActionDelete")));
     answer("confirmCancel", message);
     ASSERT_TRUE(TestApp::waitUntil([&] { return *ended; }));
     EXPECT_EQ(orderRows(), 1);
     EXPECT_EQ(itemRows(), 2);
 
-    ended = startFlow(showDeleteOrderSheet(orders(), order, host()));
-    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionDelete")));
+    ended = startFlow(showOrderContextMenu(orders(), order, "Ali", host()->mapToGlobal(QPoint(5, 5)), host()));
+    ASSERT_TRUE(chooseMenuEntry(QStringLiteral("orderActionDelete")));
     answer("confirmAccept", message);
     ASSERT_TRUE(TestApp::waitUntil([&] { return *ended; }));
     EXPECT_EQ(orderRows(), 0);

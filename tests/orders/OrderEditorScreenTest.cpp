@@ -2,6 +2,7 @@
 
 #include "orders/OrderEditorScreen.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QListWidget>
@@ -83,6 +84,29 @@ TEST_F(OrderEditorScreenTest, QuickOrdersShareOneExactlyLabelledQuickOrderProfil
     saveQuickOrder(QStringLiteral("abu"), QStringLiteral("Kemeja"));
     EXPECT_EQ(profileCount(abu), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE profile_id = ?"), lowerCase), 0);
+}
+
+TEST_F(OrderEditorScreenTest, AQuickOrderThatFailsToSaveLeavesNoQuickOrderProfile) {
+    const std::int64_t siti = addCustomer(QStringLiteral("Siti Aminah"), QStringLiteral("0111111111"));
+    // The order's own write fails after the profile was made for it: this index cannot be computed
+    // for any row (the absolute value of the smallest integer overflows).
+    db().connection().execute(
+        QStringLiteral("CREATE INDEX refuse_orders ON orders(abs(customer_id * 0 - 9223372036854775807 - 1))"));
+    QPointer<OrderEditorScreen> editor = openEditor();
+    pickCustomer(editor, QStringLiteral("siti"));
+    field(rows(editor).front(), "itemDescription")->setText(QStringLiteral("Baju kurung"));
+    save(editor);
+    EXPECT_EQ(profileCount(siti), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), siti), 0);
+
+    // Once the write succeeds, the profile is made again with the order.
+    db().connection().execute(QStringLiteral("DROP INDEX refuse_orders"));
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(TestApp::waitUntil([&] { return editor->findChild<QPushButton*>(QStringLiteral("saveOrder"))->isEnabled(); }));
+    save(editor);
+    ASSERT_TRUE(waitClosed(editor));
+    EXPECT_EQ(profileCount(siti), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), siti), 1);
 }
 
 TEST_F(OrderEditorScreenTest, RowsShowLiveTotalsAndSaveOnlyDescribedItems) {
@@ -372,6 +396,61 @@ TEST_F(OrderEditorProfilesTest, DatePickerOffersTheCenturyAndClampsAStoredDateOu
     picker->findChild<QPushButton*>(QStringLiteral("orderDateOk"))->click();
     EXPECT_TRUE(TestApp::waitUntil([&] { return due->text() == QStringLiteral("2024-07-15"); }));
     EXPECT_TRUE(editor->hasUnsavedChanges());
+}
+
+TEST_F(OrderEditorProfilesTest, TheCalendarIconOpensThePickerAndCtrlSSaves) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali});
+    field(rows(editor).front(), "itemDescription")->setText(QStringLiteral("Baju"));
+    QLineEdit* fitting = field(editor, "orderFittingDate");
+    QAction* calendarIcon = fitting->findChild<QAction*>(QStringLiteral("orderFittingDateCalendar"));
+    ASSERT_NE(calendarIcon, nullptr);
+    calendarIcon->trigger();
+    auto* picker = waitFor<QDialog>(QStringLiteral("orderDatePicker"));
+    ASSERT_NE(picker, nullptr);
+    picker->findChild<QCalendarWidget*>(QStringLiteral("orderDateCalendar"))->setSelectedDate(QDate(2025, 2, 3));
+    picker->findChild<QPushButton*>(QStringLiteral("orderDateOk"))->click();
+    ASSERT_TRUE(TestApp::waitUntil([&] { return fitting->text() == QStringLiteral("2025-02-03"); }));
+
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    field(editor, "orderPostageFee")->setFocus();
+    QTest::keyClick(field(editor, "orderPostageFee"), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(waitClosed(editor));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 1);
+}
+
+TEST_F(OrderEditorProfilesTest, TheCustomerPickerIsATitledDialogWithSearchAndCancel) {
+    addCustomer(QStringLiteral("Siti Aminah"), QStringLiteral("0111111111"));
+    addCustomer(QStringLiteral("Abu Bakar"), QStringLiteral("0122222222"));
+    QPointer<OrderEditorScreen> editor = openEditor();
+    editor->findChild<QPushButton*>(QStringLiteral("orderCustomerTile"))->click();
+    auto* picker = waitFor<QDialog>(QStringLiteral("orderCustomerPicker"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->windowTitle(), QStringLiteral("Choose a customer"));
+    EXPECT_EQ(picker->findChild<QLabel*>(QStringLiteral("customerPickerTitle"))->text(),
+              QStringLiteral("Choose a customer"));
+    auto* list = picker->findChild<QListWidget*>(QStringLiteral("customerPickerList"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return list->count() == 2; }));
+    EXPECT_TRUE(list->property("separatedRows").toBool());
+
+    // Enter in the search goes on to the first match, Enter there chooses it.
+    auto* search = picker->findChild<QLineEdit*>(QStringLiteral("customerPickerSearch"));
+    search->setText(QStringLiteral("abu"));
+    QTest::keyClick(search, Qt::Key_Return);
+    ASSERT_TRUE(picker->isVisible());
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(waitGone(QStringLiteral("orderCustomerPicker")));
+    auto* name = editor->findChild<QLabel*>(QStringLiteral("orderCustomerName"));
+    EXPECT_TRUE(TestApp::waitUntil([&] { return name->text() == QStringLiteral("Abu Bakar"); })) << name->text().toStdString();
+
+    editor->findChild<QPushButton*>(QStringLiteral("orderCustomerTile"))->click();
+    picker = waitFor<QDialog>(QStringLiteral("orderCustomerPicker"));
+    ASSERT_NE(picker, nullptr);
+    picker->findChild<QPushButton*>(QStringLiteral("customerPickerCancel"))->click();
+    ASSERT_TRUE(waitGone(QStringLiteral("orderCustomerPicker")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name->text(), QStringLiteral("Abu Bakar"));
 }
 
 }  // namespace

@@ -77,6 +77,23 @@ TEST_F(SnackbarHostTest, SitsBottomCentredAndFollowsTheWindowSize) {
     EXPECT_EQ(window.height() - moved.bottom(), 600 - first.bottom());
 }
 
+TEST_F(SnackbarHostTest, StaysAboveAFloatingBarAlongTheBottom) {
+    auto* page = new QWidget(&window);
+    page->setGeometry(0, 0, 800, 600);
+    auto* dock = new QWidget(page);
+    dock->setProperty("keepsSnackbarsAbove", true);
+    dock->setGeometry(0, 480, 800, 120);
+    window.show();
+    host->show("Order saved.");
+    EXPECT_LT(host->geometry().bottom(), 480);
+
+    // A bar on a page that is not shown keeps nothing away.
+    host->hideCurrent();
+    page->hide();
+    host->show("Order saved.");
+    EXPECT_GT(host->geometry().bottom(), 540);
+}
+
 TEST_F(SnackbarHostTest, LongTextWrapsWithinANarrowWindow) {
     window.resize(400, 300);
     window.show();

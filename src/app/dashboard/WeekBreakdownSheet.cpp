@@ -5,7 +5,9 @@
 #include "documents/DocumentFormatting.h"
 #include "ui/l10n/AppLocalizations.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,5 +45,10 @@ WeekBreakdownSheet::WeekBreakdownSheet(const WeekSummary& week, QWidget* parent)
                                         this);
     products->setObjectName(QStringLiteral("weekSheetProducts"));
     layout->addWidget(products);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = buttons->addButton(text("Close", "Tutup"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("weekSheetClose"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(buttons);
     setMinimumWidth(360);
 }

@@ -7,6 +7,7 @@
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/CardHeading.h"
 #include "ui/theme/Divider.h"
+#include "ui/widgets/FlagIcons.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -17,12 +18,16 @@ LanguageUnitCard::LanguageUnitCard(ProviderScope& scope, QWidget* parent) : Card
     addWidget(new CardHeading(QStringLiteral("language"),
                               pickText(parent, QStringLiteral("Language"), QStringLiteral("Bahasa")),
                               headingColour, this));
-    english_ = addChoice(
-        "languageEnglish",
-        QStringLiteral("🇬🇧 ") + pickText(parent, QStringLiteral("English"), QStringLiteral("Inggeris")));
-    malay_ = addChoice("languageMalay", QStringLiteral("🇲🇾 Bahasa Melayu"));
+    english_ = addChoice("languageEnglish", pickText(parent, QStringLiteral("English"), QStringLiteral("Inggeris")));
+    malay_ = addChoice("languageMalay", QStringLiteral("Bahasa Melayu"));
+    const QSize flagSize(24, 12);
+    for (const auto& [choice, flag] : {std::pair{english_, unitedKingdomFlag(flagSize)},
+                                       std::pair{malay_, malaysiaFlag(flagSize)}}) {
+        choice->setIcon(flag);
+        choice->setIconSize(flagSize);
+    }
 
-    addWidget(makeDivider(this, AppTheme::current().surfaceVariant));
+    addWidget(makeDivider(this));
 
     addWidget(
         new CardHeading(QStringLiteral("straighten"),

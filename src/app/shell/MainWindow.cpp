@@ -1,10 +1,14 @@
 #include "app/shell/MainWindow.h"
 
 #include "app/shell/AppRestartScope.h"
+#include "app/shell/AppStartupState.h"
+#include "app/shell/QuickAddSheet.h"
 #include "app/shell/RootApp.h"
 #include "platform/Router.h"
 #include "platform/SnackbarHost.h"
+#include "platform/TaskRunner.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 
 #include <QApplication>
@@ -28,11 +32,12 @@ MainWindow::MainWindow() : restartScope_(new AppRestartScope(this)), snackbars_(
     setCentralWidget(restartScope_);
     snackbars_->raise();
 
-    // Only while the window itself is active: an open dialog takes Escape for itself.
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
-        auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, &MainWindow::handleBackRequest);
-    }
+    // Only while the window itself is active: an open dialog, sheet or menu takes its keys for itself.
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this), &QShortcut::activated, this,
+            &MainWindow::handleBackRequest);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &MainWindow::closeTopPage);
+    connect(new QShortcut(QKeySequence::New, this), &QShortcut::activated, this, &MainWindow::openQuickAdd);
     qApp->installEventFilter(this);
     QTimer::singleShot(0, this, &MainWindow::tellWhenPreferencesAreNotSaved);
 }
@@ -50,9 +55,30 @@ void MainWindow::tellWhenPreferencesAreNotSaved() {
                      preferencesNoticeMs);
 }
 
-bool MainWindow::handleBackRequest() {
+Router* MainWindow::router() const {
     RootApp* root = restartScope_->rootApp();
-    return root && root->router() && root->router()->handleBackRequest();
+    return root ? root->router() : nullptr;
+}
+
+bool MainWindow::handleBackRequest() {
+    Router* shown = router();
+    return shown && shown->handleBackRequest();
+}
+
+void MainWindow::closeTopPage() {
+    // The home screen has nothing above it to close; leaving the program is for the explicit back
+    // actions, so Escape never counts toward the double back press that exits.
+    Router* shown = router();
+    if (shown && (shown->pageCount() > 1 || shown->currentLocation() != QLatin1String("/"))) {
+        shown->handleBackRequest();
+    }
+}
+
+void MainWindow::openQuickAdd() {
+    Router* shown = router();
+    if (shown && isStartupDone(restartScope_->scope().read(appStartupProvider).state())) {
+        startTask(showQuickAddSheet(restartScope_->scope(), shown->currentPage()));
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -3,10 +3,12 @@
 #include <QMainWindow>
 
 class AppRestartScope;
+class Router;
 class SnackbarHost;
 
-// The program's one window. It outlives restarts of the application inside it, and turns the
-// desktop's back gestures (Escape, Alt+Left, the mouse's back button) into back requests.
+// The program's one window. It outlives restarts of the application inside it, turns the desktop's
+// back gestures (Alt+Left, the mouse's back button) into back requests, closes the top page on Escape
+// and opens the quick-add sheet on Ctrl+N.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -20,6 +22,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Router* router() const;
+    // A back request, except on the home screen, where Escape does nothing.
+    void closeTopPage();
+    void openQuickAdd();
     // Said once a run, when the preferences could be neither read nor set aside at start.
     void tellWhenPreferencesAreNotSaved();
 

@@ -1,5 +1,7 @@
 #include "customers/measurements/CollapsibleGroup.h"
 
+#include "ui/widgets/MnemonicText.h"
+
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -13,7 +15,7 @@ CollapsibleGroup::CollapsibleGroup(const QString& title, bool expanded, QWidget*
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     header_->setObjectName(QStringLiteral("groupHeader"));
-    header_->setText(title);
+    header_->setText(escapeMnemonics(title));
     header_->setCheckable(true);
     header_->setAutoRaise(true);
     header_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -13,12 +13,14 @@
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/AppTheme.h"
+#include "ui/widgets/SaveButton.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -61,25 +63,23 @@ MeasurementFormCustomizationScreen::MeasurementFormCustomizationScreen(ProviderS
     connect(addFieldButton, &QPushButton::clicked, this, [this] { startTask(addFieldByDialog()); });
     contentLayout->addWidget(actions);
 
-    auto* scroll = new QScrollArea(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
+    scroll_ = new QScrollArea(content);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget(scroll_);
     auto* listLayout = new QVBoxLayout(list);
     sections_ = new QVBoxLayout;
     sections_->setSpacing(12);
     listLayout->addLayout(sections_);
-    // Room under the last card so the floating save button does not cover it.
-    listLayout->addSpacing(96);
     listLayout->addStretch();
-    scroll->setWidget(list);
-    contentLayout->addWidget(scroll, 1);
+    scroll_->setWidget(list);
+    contentLayout->addWidget(scroll_, 1);
     body_->addWidget(content);
-    scaffold->setBody(body_);
 
-    save_ = new QPushButton(this);
+    save_ = new SaveButton(this);
     save_->setObjectName(QStringLiteral("saveLayout"));
     connect(save_, &QPushButton::clicked, this, [this] { startTask(save()); });
+    scaffold->setBody(withSaveBar(body_, save_, scaffold));
     setSaving(false);
     QTimer::singleShot(0, this, [this] { load(); });
 }
@@ -100,6 +100,8 @@ void MeasurementFormCustomizationScreen::setLayoutCopy(const MeasurementFormCust
 }
 
 void MeasurementFormCustomizationScreen::showSections() {
+    // The new cards take the place of the old ones: the page stays where the user scrolled it.
+    const int scrolledTo = scroll_->verticalScrollBar()->value();
     // Cards are replaced after their own signal handlers have returned.
     while (QLayoutItem* item = sections_->takeAt(0)) {
         item->widget()->hide();
@@ -123,6 +125,8 @@ void MeasurementFormCustomizationScreen::showSections() {
         sections_->addWidget(card);
         card->show();
     }
+    scroll_->widget()->layout()->activate();
+    scroll_->verticalScrollBar()->setValue(scrolledTo);
 }
 
 QCoro::Task<> MeasurementFormCustomizationScreen::addSectionByDialog() {
@@ -184,22 +188,5 @@ QCoro::Task<> MeasurementFormCustomizationScreen::save() {
 
 void MeasurementFormCustomizationScreen::setSaving(bool saving) {
     saving_ = saving;
-    save_->setText(saving ? pickText(this, QStringLiteral("Saving..."), QStringLiteral("Sedang menyimpan..."))
-                          : pickText(this, QStringLiteral("Save"), QStringLiteral("Simpan")));
-    save_->setIcon(saving ? QIcon()
-                          : MaterialIcons::icon(QStringLiteral("save"), AppTheme::current().onPrimary));
-    save_->setEnabled(!saving);
-    placeSaveButton();
-}
-
-void MeasurementFormCustomizationScreen::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    placeSaveButton();
-}
-
-void MeasurementFormCustomizationScreen::placeSaveButton() {
-    // Wide, across the bottom.
-    save_->setFixedSize(std::max(0, width() - 48), 48);
-    save_->move(24, height() - save_->height() - 16);
-    save_->raise();
+    save_->setSaving(saving);
 }

@@ -7,9 +7,10 @@
 #include <QWidget>
 
 class ProviderScope;
-class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
+class SaveButton;
 
 // Arranges the shop's measurement form: sections added, renamed, moved and deleted, fields moved,
 // built-in fields switched off and custom fields added and deleted. Edits a copy of the stored layout
@@ -18,9 +19,6 @@ class MeasurementFormCustomizationScreen : public QWidget {
     Q_OBJECT
 public:
     MeasurementFormCustomizationScreen(ProviderScope& scope, QWidget* parent);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void load();
@@ -31,13 +29,13 @@ private:
     QCoro::Task<> renameSectionByDialog(QString sectionId);
     QCoro::Task<> save();
     void setSaving(bool saving);
-    void placeSaveButton();
 
     ProviderScope& scope_;
     MeasurementFormCustomization layout_;
     QSet<QString> expanded_;
     QStackedWidget* body_;
+    QScrollArea* scroll_;
     QVBoxLayout* sections_;
-    QPushButton* save_;
+    SaveButton* save_;
     bool saving_ = false;
 };

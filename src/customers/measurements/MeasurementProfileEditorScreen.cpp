@@ -13,6 +13,7 @@
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/preferences/MeasurementUnitNotifier.h"
 #include "ui/theme/AppTheme.h"
+#include "ui/widgets/SaveButton.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -53,13 +54,11 @@ MeasurementProfileEditorScreen::MeasurementProfileEditorScreen(ProviderScope& sc
     scroll->setFrameShape(QFrame::NoFrame);
     form_ = new MeasurementProfileForm(profile, this);
     scroll->setWidget(form_);
-    scaffold->setBody(scroll);
-    layout->addWidget(scaffold);
-
-    save_ = new QPushButton(this);
+    save_ = new SaveButton(this);
     save_->setObjectName(QStringLiteral("saveProfile"));
-    save_->setIcon(MaterialIcons::icon(QStringLiteral("save"), AppTheme::current().onPrimary));
     connect(save_, &QPushButton::clicked, this, [this] { startTask(saveMeasurementProfile()); });
+    scaffold->setBody(withSaveBar(scroll, save_, scaffold));
+    layout->addWidget(scaffold);
     setSaving(false);
 
     scope.listen(measurementUnitProvider, this,
@@ -82,13 +81,11 @@ void MeasurementProfileEditorScreen::loadLayout() {
 
 void MeasurementProfileEditorScreen::setSaving(bool saving) {
     saving_ = saving;
-    save_->setText(saving ? pickText(this, QStringLiteral("Saving..."), QStringLiteral("Sedang menyimpan..."))
-                          : pickText(this, QStringLiteral("Save"), QStringLiteral("Simpan")));
+    save_->setSaving(saving);
     // Saving before the custom values have loaded would write an empty set over the stored one.
     save_->setEnabled(!saving && layoutLoaded_);
     print_->setEnabled(!saving);
     form_->setAttribute(Qt::WA_TransparentForMouseEvents, saving);
-    placeSaveButton();
 }
 
 QCoro::Task<> MeasurementProfileEditorScreen::saveMeasurementProfile() {
@@ -127,17 +124,6 @@ QCoro::Task<> MeasurementProfileEditorScreen::print() {
 
 bool MeasurementProfileEditorScreen::hasUnsavedChanges() const {
     return form_->isEdited() && !saved_;
-}
-
-void MeasurementProfileEditorScreen::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    placeSaveButton();
-}
-
-void MeasurementProfileEditorScreen::placeSaveButton() {
-    save_->adjustSize();
-    save_->move(width() - save_->width() - 24, height() - save_->height() - 24);
-    save_->raise();
 }
 
 QCoro::Task<> openMeasurementProfileEditor(ProviderScope& scope, QWidget* context, std::int64_t customerId,

@@ -11,8 +11,8 @@
 
 class MeasurementProfileForm;
 class ProviderScope;
-class QPushButton;
 class QToolButton;
+class SaveButton;
 
 // Records a new measurement profile of a customer or changes an existing one; saves the row and the
 // values of the shop's own fields, then closes itself. Its print action prints what is on the page.
@@ -25,15 +25,11 @@ public:
 
     bool hasUnsavedChanges() const override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void loadLayout();
     QCoro::Task<> saveMeasurementProfile();
     QCoro::Task<> print();
     void setSaving(bool saving);
-    void placeSaveButton();
 
     ProviderScope& scope_;
     std::int64_t customerId_;
@@ -41,7 +37,7 @@ private:
     std::optional<std::int64_t> profileId_;
     MeasurementProfileForm* form_;
     QToolButton* print_;
-    QPushButton* save_;
+    SaveButton* save_;
     bool layoutLoaded_ = false;
     bool saving_ = false;
     bool saved_ = false;

@@ -13,6 +13,7 @@
 #include "ui/theme/FilledButton.h"
 #include "ui/widgets/BusySpinner.h"
 #include "ui/widgets/ButtonBusyIcon.h"
+#include "ui/widgets/SaveShortcut.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,6 +62,7 @@ PayoutDetailsForm::PayoutDetailsForm(ProviderScope& scope, QWidget* parent)
     busyIcon_ = new ButtonBusyIcon(save_, 14, 2, AppTheme::current().onPrimary);
     fields->addWidget(save_);
     connect(save_, &QPushButton::clicked, this, [this] { startTask(savePayoutDetails()); });
+    addSaveShortcut(save_);
     // Enter in the last field saves, as the button does; in the others it moves on.
     connect(fullName_.edit, &QLineEdit::returnPressed, bank_.edit, qOverload<>(&QWidget::setFocus));
     connect(bank_.edit, &QLineEdit::returnPressed, accountNumber_.edit, qOverload<>(&QWidget::setFocus));

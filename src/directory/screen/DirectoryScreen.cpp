@@ -20,6 +20,7 @@
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
 #include "ui/widgets/ButtonBusyIcon.h"
+#include "ui/widgets/SaveShortcut.h"
 #include "ui/widgets/IconToolButton.h"
 
 #include <QDateTime>
@@ -200,6 +201,8 @@ QWidget* DirectoryScreen::buildButtons(QWidget* form) {
     submitBusy_ = new ButtonBusyIcon(submitButton_, busySpinnerSize, 2, AppTheme::current().onPrimary);
     connect(draftButton_, &QPushButton::clicked, this,
             [this] { startTask(saveDirectoryListing(QStringLiteral("draft"))); });
+    // The usual save keeps a draft; sending for review stays a deliberate press.
+    addSaveShortcut(draftButton_);
     connect(submitButton_, &QPushButton::clicked, this,
             [this] { startTask(saveDirectoryListing(QStringLiteral("submitted"))); });
     for (ListingField* field : fields_->all()) {

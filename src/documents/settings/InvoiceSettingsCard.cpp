@@ -17,6 +17,7 @@
 #include "ui/theme/CardHeading.h"
 #include "ui/theme/Divider.h"
 #include "ui/theme/FilledButton.h"
+#include "ui/widgets/SaveShortcut.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -136,6 +137,7 @@ void InvoiceSettingsCard::buildForm() {
     auto* save = new FilledButton(text("Save", "Simpan"), QStringLiteral("save"), this);
     save->setObjectName(QStringLiteral("saveInvoiceSettings"));
     connect(save, &QPushButton::clicked, this, &InvoiceSettingsCard::submitInvoiceSettingsForm);
+    addSaveShortcut(save);
     form->addWidget(save, 0, Qt::AlignRight);
 }
 

@@ -5,16 +5,18 @@
 #include "orders/images/ImageListScreen.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ContextMenu.h"
 
 #include <QPointer>
 
-QCoro::Task<> showCustomerOrderActions(ProviderScope& scope, std::int64_t customerId, Order order, QWidget* host) {
+QCoro::Task<> showCustomerOrderActions(ProviderScope& scope, std::int64_t customerId, QString customerName,
+                                       Order order, QPoint at, QWidget* host) {
     const QPointer<QWidget> shown(host);
     std::vector<ActionSheet::Entry> entries{
         {QStringLiteral("orderActionViewImages"), QStringLiteral("image"),
          pickText(host, QStringLiteral("View images"), QStringLiteral("Lihat imej"))},
-        deleteOrderSheetEntry(host)};
-    const std::optional<int> chosen = co_await ActionSheet::choose(host, std::move(entries));
+        deleteOrderMenuEntry(host)};
+    const std::optional<int> chosen = co_await chooseFromContextMenu(host, at, customerName, std::move(entries));
     if (!chosen || !shown) {
         co_return;
     }

@@ -65,8 +65,9 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
     scaffold->setBody(body);
     layout->addWidget(scaffold);
 
-    cards_->setCardActions(
-        [this](const Order& order) { startTask(showCustomerOrderActions(scope_, customerId_, order, this)); });
+    cards_->setCardActions([this, displayName](const Order& order, const QPoint& at) {
+        startTask(showCustomerOrderActions(scope_, customerId_, displayName, order, at, this));
+    });
     connect(cards_, &TileListView::openRequested, this, &CustomerOrdersScreen::editOrder);
     invoiceFromCards(scope_, cards_, [this](const QModelIndex& index) {
         const Order& order = cards_->orderAt(index);

@@ -40,11 +40,12 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
         connect(lookups_, &OrderCardLookups::changed, this, &OrderCardListView::refreshCards);
         connect(lookups_, &OrderCardLookups::itemsChanged, this, &OrderCardListView::refreshCardsOf);
     }
-    cardActions_ = [this, &repository](const Order& order) {
-        startTask(showDeleteOrderSheet(repository, order.id, this));
+    cardActions_ = [this, &repository](const Order& order, const QPoint& at) {
+        const QString customer = lookups_ ? lookups_->customerName(order.customerId).value_or(QString()) : QString();
+        startTask(showOrderContextMenu(repository, order.id, customer, at, this));
     };
     connect(this, &TileListView::actionsRequested, this,
-            [this](const QModelIndex& index) { cardActions_(orderAt(index)); });
+            [this](const QModelIndex& index, const QPoint& at) { cardActions_(orderAt(index), at); });
     refreshCards();
     followShownOrders();
 }

@@ -22,8 +22,11 @@ public:
                       CardLinesDelegate* delegate, QWidget* parent);
 
     void setEmptyText(const QString& text);
-    // What a card's context action (right click, menu key) does instead of offering its deletion.
-    void setCardActions(std::function<void(const Order&)> actions) { cardActions_ = std::move(actions); }
+    // What a card's context action (right click, menu key, at that point of the screen) does instead of
+    // offering its deletion.
+    void setCardActions(std::function<void(const Order&, const QPoint&)> actions) {
+        cardActions_ = std::move(actions);
+    }
     // The list takes the height of all its cards and leaves the scrolling to the page around it; only
     // the cards in view are painted.
     void scrollWithPage();
@@ -46,5 +49,5 @@ private:
     CardLinesDelegate* delegate_;
     QLabel* emptyText_;
     bool scrollsWithPage_ = false;
-    std::function<void(const Order&)> cardActions_;
+    std::function<void(const Order&, const QPoint&)> cardActions_;
 };

@@ -57,6 +57,11 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
 
     connect(cards_, &TileListView::openRequested, this,
             [this](const QModelIndex& index) { openEditor(cards_->orderAt(index)); });
+    // The list has no lookups of its own; the page knows whose orders these are.
+    cards_->setCardActions([this](const Order& order, const QPoint& at) {
+        startTask(showOrderContextMenu(scope_.read(ordersRepositoryProvider), order.id,
+                                       customerName_.value_or(QString()), at, this));
+    });
     connect(cards_, &TileListView::buttonPressed, this,
             [this](const QModelIndex& index, const QString& button) {
                 const Order& order = cards_->orderAt(index);

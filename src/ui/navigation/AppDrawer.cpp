@@ -14,9 +14,11 @@
 #include "ui/theme/Divider.h"
 #include "ui/theme/ThemedButtons.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -66,7 +68,8 @@ DrawerProfileHeader* profileHeader(QWidget* parent) {
 
 AppDrawer::AppDrawer(ProviderScope& scope, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("appDrawer"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A popup: a click anywhere outside it closes it, as Escape does.
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, AppTheme::current().drawerBackground);
@@ -128,7 +131,14 @@ void AppDrawer::open(ProviderScope& scope, QWidget* host) {
     }
     auto* drawer = new AppDrawer(scope, host);
     drawer->setAttribute(Qt::WA_DeleteOnClose);
-    startTask(router->openOverlay(drawer));
+    // The keyboard goes back to where it was on the page once the drawer closes.
+    const QPointer<QWidget> focused = QApplication::focusWidget() ? QApplication::focusWidget() : host;
+    startTask([](Router* router, AppDrawer* drawer, QPointer<QWidget> focused) -> QCoro::Task<> {
+        co_await router->openOverlay(drawer);
+        if (focused) {
+            focused->setFocus(Qt::PopupFocusReason);
+        }
+    }(router, drawer, focused));
 }
 
 void AppDrawer::showEvent(QShowEvent* event) {

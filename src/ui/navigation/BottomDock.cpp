@@ -14,6 +14,8 @@
 BottomDock::BottomDock(BottomDockTab tab, Callbacks callbacks, QWidget* parent)
     : QWidget(parent), bar_(new QWidget(this)), addButton_(makeFabButton(QStringLiteral("add"), this)) {
     setObjectName(QStringLiteral("bottomDock"));
+    // Snackbars are shown above the dock, never over it.
+    setProperty("keepsSnackbarsAbove", true);
     const AppLocalizations& l10n = requireLocalizations(parent, "BottomDock");
 
     struct TabSpec {

@@ -81,10 +81,15 @@ QString styleSheetFor(const ThemeColors& c) {
                "QLabel[role=\"error\"] { color: %7; }"
                // Secondary texts: small grey captions and muted subtitles.
                "QLabel[role=\"caption\"] { color: %6; font-size: 12px; }"
-               "QLabel[role=\"muted\"] { color: %10; }")
+               "QLabel[role=\"muted\"] { color: %10; }"
+               // The open list of a drop-down: its highlighted entry stays readable in both themes.
+               "QComboBox QAbstractItemView { background: %1; color: %11; outline: none;"
+               " selection-background-color: %3; selection-color: %12; }"
+               // Lists whose rows are set apart by a soft line.
+               "QListView[separatedRows=\"true\"]::item { padding: 10px 4px; border-bottom: 1px solid %2; }")
         .arg(c.surface.name(), c.surfaceVariant.name(), c.primaryContainer.name(), c.primary.name(),
              c.onPrimary.name(), c.outline.name(), c.error.name(), c.errorContainer.name(),
-             c.onErrorContainer.name(), c.onSurfaceVariant.name()) +
+             c.onErrorContainer.name(), c.onSurfaceVariant.name(), c.onSurface.name(), c.onPrimaryContainer.name()) +
            sharedButtonRules(c) + listControlRules(c);
 }
 

@@ -2,8 +2,10 @@
 
 #include "platform/MaterialIcons.h"
 #include "ui/theme/AppTheme.h"
+#include "ui/widgets/MnemonicText.h"
 
-FilledButton::FilledButton(const QString& text, const QString& iconName, QWidget* parent) : QPushButton(text, parent) {
+FilledButton::FilledButton(const QString& text, const QString& iconName, QWidget* parent)
+    : QPushButton(escapeMnemonics(text), parent) {
     setProperty("primary", true);
     setCursor(Qt::PointingHandCursor);
     setAutoDefault(false);

@@ -2,13 +2,15 @@
 
 #include "platform/MaterialIcons.h"
 #include "ui/theme/AppTheme.h"
+#include "ui/widgets/MnemonicText.h"
 
 #include <QPushButton>
 #include <QToolButton>
 
 QPushButton* makeMenuEntryButton(const QString& iconName, const QString& text, MenuEntryShape shape,
                                  QWidget* parent) {
-    auto* button = new QPushButton(MaterialIcons::icon(iconName, AppTheme::current().onSurfaceVariant), text, parent);
+    auto* button = new QPushButton(MaterialIcons::icon(iconName, AppTheme::current().onSurfaceVariant),
+                                   escapeMnemonics(text), parent);
     button->setProperty("menuEntry", true);
     button->setProperty("pill", shape == MenuEntryShape::pill);
     button->setIconSize(QSize(24, 24));

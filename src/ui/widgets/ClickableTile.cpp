@@ -12,5 +12,5 @@ void ClickableTile::mouseReleaseEvent(QMouseEvent* event) {
 
 void ClickableTile::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
-    emit actionsRequested();
+    emit actionsRequested(event->globalPos());
 }

@@ -3,7 +3,7 @@
 #include <QFrame>
 
 // A tile of a customer list or card: a click on it asks to open what it shows; its context menu (right
-// click or the menu key, the desktop's long press) asks for its actions.
+// click or the menu key, the desktop's long press) asks for its actions at that point of the screen.
 class ClickableTile : public QFrame {
     Q_OBJECT
 public:
@@ -11,7 +11,7 @@ public:
 
 signals:
     void openRequested();
-    void actionsRequested();
+    void actionsRequested(const QPoint& globalPos);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

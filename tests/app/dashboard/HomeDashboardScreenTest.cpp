@@ -189,6 +189,14 @@ TEST_F(HomeDashboardScreenTest, TappingABarSelectsItsMonthAndAWeekOpensItsDetail
     EXPECT_EQ(sheet->findChild<QLabel*>("weekSheetProducts")->text(), "Jubah: RM 30.00 (1)");
     app.router().handleBackRequest();
     EXPECT_TRUE(TestApp::waitUntil([&] { return app.find<QDialog>("weekBreakdownSheet") == nullptr; }));
+    // Its own close button closes it too.
+    QTest::mouseClick(app.find<WeekBreakdownRow>("weekRow0"), Qt::LeftButton);
+    ASSERT_TRUE(TestApp::waitUntil([&] { return (sheet = app.find<QDialog>("weekBreakdownSheet")) && sheet->isVisible(); }));
+    QPushButton* close = sheet->findChild<QPushButton*>("weekSheetClose");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "Tutup");
+    close->click();
+    EXPECT_TRUE(TestApp::waitUntil([&] { return app.find<QDialog>("weekBreakdownSheet") == nullptr; }));
 }
 
 TEST_F(HomeDashboardScreenTest, ExportWritesTheReportOfTheSelectedPeriodAndSharesIt) {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,13 @@ TEST(SettingsScreenTest, TheDrawerLeadsToTheSettingsWithTheStoredChoicesChecked)
     EXPECT_EQ(onPage<QLabel>(app, "appBarTitle")->text(), "Tetapan");
     EXPECT_TRUE(onPage<QRadioButton>(app, "languageMalay")->isChecked());
     EXPECT_FALSE(onPage<QRadioButton>(app, "languageEnglish")->isChecked());
-    EXPECT_EQ(onPage<QRadioButton>(app, "languageEnglish")->text(), "🇬🇧 Inggeris");
+    // The flags are pictures of our own: a flag emoji shows as an empty box on many desktops.
+    for (const char* language : {"languageEnglish", "languageMalay"}) {
+        const QRadioButton* choice = onPage<QRadioButton>(app, language);
+        EXPECT_FALSE(choice->text().contains(QRegularExpression("[\\x{1F1E6}-\\x{1F1FF}]"))) << language;
+        EXPECT_FALSE(choice->icon().pixmap(choice->iconSize()).isNull()) << language;
+    }
+    EXPECT_EQ(onPage<QRadioButton>(app, "languageEnglish")->text(), "Inggeris");
     EXPECT_TRUE(onPage<QRadioButton>(app, "unitInches")->isChecked());
     EXPECT_EQ(onPage<QRadioButton>(app, "unitCentimetres")->text(), "Sentimeter (cm)");
 }

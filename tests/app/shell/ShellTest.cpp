@@ -113,7 +113,7 @@ TEST(ShellTest, BackOnHomeShowsTheHintThenClosesWithinTwoSeconds) {
     SnackbarHost* snackbars = SnackbarHost::of(app.router().currentPage());
     ASSERT_NE(snackbars, nullptr);
 
-    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    QTest::keyClick(&app.window(), Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(snackbars->currentText(), "Tekan butang kembali sekali lagi untuk keluar.");
     clock.advance(2500ms);
     QTest::keyClick(&app.window(), Qt::Key_Left, Qt::AltModifier);

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -76,6 +78,30 @@ TEST_F(MeasurementFormCustomizationScreenTest, OpensTheDefaultLayoutWithEverySec
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(inCard<QLabel>(i, QStringLiteral("fieldLabel"))->isVisible());
     }
+}
+
+TEST_F(MeasurementFormCustomizationScreenTest, TogglingAFieldKeepsThePageWhereItWasScrolled) {
+    ASSERT_TRUE(open());
+    auto* screen = app.find<MeasurementFormCustomizationScreen>("measurementFormCustomizationScreen");
+    QScrollBar* scroll = nullptr;
+    for (QScrollArea* area : screen->findChildren<QScrollArea*>()) {
+        if (area->isVisible()) {
+            scroll = area->verticalScrollBar();
+        }
+    }
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->maximum(), 400);
+    scroll->setValue(400);
+    QCheckBox* toggle = nullptr;
+    for (QCheckBox* candidate : sectionCards()[0]->findChildren<QCheckBox*>(QStringLiteral("fieldVisible"))) {
+        if (!toggle && candidate->visibleRegion().boundingRect().height() > 0) {
+            toggle = candidate;
+        }
+    }
+    ASSERT_NE(toggle, nullptr);
+    toggle->click();
+    QTest::qWait(50);
+    EXPECT_EQ(scroll->value(), 400);
 }
 
 TEST_F(MeasurementFormCustomizationScreenTest, DeletingSectionsLeavesOneThatCannotBeDeleted) {

@@ -7,7 +7,9 @@
 #include "platform/TaskRunner.h"
 #include "ui/preferences/MeasurementUnitNotifier.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -225,6 +227,17 @@ TEST_F(MeasurementProfileEditorTest, UnitChoiceChangesOnlyTheSuffix) {
     app.scope().read(measurementUnitProvider).setMeasurementUnit(MeasurementUnit::inch);
     EXPECT_EQ(suffix(), QStringLiteral("in"));
     EXPECT_EQ(measurement(QStringLiteral("hip"))->text(), QStringLiteral("36"));
+}
+
+TEST_F(MeasurementProfileEditorTest, NoButtonOrHeadingHidesAnAmpersandAsAShortcut) {
+    ASSERT_TRUE(openNewProfile(addCustomer(QStringLiteral("Ali & Sons"))));
+    bool postureShown = false;
+    for (const QAbstractButton* button : app.window().findChildren<QAbstractButton*>()) {
+        // A lone "&" becomes a keyboard shortcut and vanishes from the text; a doubled one shows.
+        EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty()) << button->text().toStdString();
+        postureShown |= button->text() == QStringLiteral("Postur && fit") || button->text() == QStringLiteral("Posture && fit");
+    }
+    EXPECT_TRUE(postureShown);
 }
 
 }  // namespace

@@ -243,6 +243,17 @@ TEST_F(PayoutFormTest, SavesLocallyAndSendsWithOneMessage) {
     EXPECT_EQ(preferences.fileContent().value("referral_payout_full_name").toString(), "Ana Binti Ali");
 }
 
+TEST_F(PayoutFormTest, CtrlSSavesAsTheButtonDoes) {
+    service.script("POST", payoutDetailsPath, Answer{.status = 200, .body = "{}"});
+    fill("Ana", "Maybank", "1234");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(payoutField("payoutBank"), Qt::Key_S, Qt::ControlModifier);
+
+    ASSERT_TRUE(waitForSnackbar("Payout details saved locally and synced to backend."));
+    EXPECT_EQ(preferences.fileContent().value("referral_payout_bank").toString(), "Maybank");
+}
+
 TEST_F(PayoutFormTest, WhileSavingTheButtonTurnsAndTakesNoSecondPress) {
     service.script("POST", payoutDetailsPath, Answer{.status = 200, .body = "{}", .delay = 250ms});
     fill("Ana", "Maybank", "1234");

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,23 @@ TEST_F(DirectoryScreenFixture, ChecksEveryFieldAndAsksForALocationBeforeSaving) 
     EXPECT_EQ(listing.postcode, "50000");
     EXPECT_EQ(listing.status, "submitted");
     EXPECT_FALSE(listing.id.has_value());
+}
+
+TEST_F(DirectoryScreenFixture, CtrlSSavesADraftAfterCheckingTheForm) {
+    auto screen = open();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    auto* input = screen->findChild<QLineEdit*>("shopNameFieldInput");
+    auto* message = screen->findChild<QLabel*>("shopNameFieldMessage");
+    ASSERT_TRUE(waitUntil([&] { return input->isVisible(); }));
+    EXPECT_FALSE(message->isVisible());
+
+    // A save waits for the loads of the opening, so the key is pressed until one is taken.
+    EXPECT_TRUE(waitUntil([&] {
+        QTest::keyClick(input, Qt::Key_S, Qt::ControlModifier);
+        return message->isVisible();
+    }));
+    EXPECT_EQ(message->text(), "Sila isi nama kedai/syarikat");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,16 @@ TEST_F(InvoiceSettingsCardTest, SaveStoresTrimmedTextsAndRemindsWhatInvoicesNeed
     EXPECT_EQ(takeSnackbar(), saved);
     EXPECT_EQ(stored().value("invoice_terms_and_conditions"), "No refunds");
     EXPECT_EQ(stored().value("invoice_include_tavrosel_watermark"), false);
+}
+
+TEST_F(InvoiceSettingsCardTest, CtrlSSavesTheForm) {
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    type("businessName", "Kedai Jahit Siti");
+    QTest::keyClick(field<QLineEdit>("businessName"), Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(stored().value("invoice_business_name"), "Kedai Jahit Siti");
+    EXPECT_EQ(takeSnackbar(), reminder);
 }
 
 TEST_F(InvoiceSettingsCardTest, AStoredQrIsDrawnAnewAndAPictureWithoutOneBlocksSaving) {

@@ -105,7 +105,7 @@ protected:
     // Chooses "Delete" on the card's context action and confirms.
     void deleteByContextAction(std::int64_t orderId) {
         rightClickCard(orderId);
-        ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionDelete")));
+        ASSERT_TRUE(chooseMenuEntry(QStringLiteral("orderActionDelete")));
         auto* dialog = waitFor<QDialog>(QStringLiteral("confirmationDialog"));
         ASSERT_NE(dialog, nullptr);
         dialog->findChild<QAbstractButton*>(QStringLiteral("confirmAccept"))->click();

@@ -6,6 +6,8 @@
 #include "orders/list/ProfileOrdersScreen.h"
 #include "platform/Location.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -128,6 +130,32 @@ TEST_F(OwnerOrdersScreensTest, AProfileIdThatIsNoNumberListsNothing) {
     EXPECT_EQ(empty->text(), "No orders yet. Tap + to add one.");
 }
 
+TEST_F(OwnerOrdersScreensTest, BothListsNameTheCustomerAtTheTopOfACardsMenu) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali & Sons"));
+    const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
+    const std::int64_t order = addOrder(ali, baju, QStringLiteral("Kurta"), day(2));
+    const auto menuHeading = [&] {
+        rightClickCard(order);
+        QMenu* menu = openContextMenu();
+        auto* heading = menu ? menu->findChild<QAction*>(QStringLiteral("contextMenuHeading")) : nullptr;
+        const QString text = heading ? heading->text() : QString();
+        if (menu) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+        TestApp::waitUntil([] { return QApplication::activePopupWidget() == nullptr; });
+        return text;
+    };
+
+    ASSERT_TRUE(openDetailOrders(ali, QStringLiteral("Ali & Sons")));
+    ASSERT_TRUE(waitForIds({order}));
+    EXPECT_EQ(menuHeading(), "Ali && Sons");
+
+    ASSERT_TRUE(openProfileOrders(QString::number(ali), QString::number(baju),
+                                  {{QStringLiteral("customerName"), "Ali & Sons"}}));
+    ASSERT_TRUE(waitForIds({order}));
+    EXPECT_EQ(menuHeading(), "Ali && Sons");
+}
+
 TEST_F(OwnerOrdersScreensTest, BothListsOpenTheImagesOfTheOrderTheyWereAskedFor) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
     const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
@@ -143,7 +171,7 @@ TEST_F(OwnerOrdersScreensTest, BothListsOpenTheImagesOfTheOrderTheyWereAskedFor)
     ASSERT_TRUE(openDetailOrders(ali, QStringLiteral("Ali")));
     ASSERT_TRUE(waitForIds({second, first}));
     rightClickCard(first);
-    ASSERT_TRUE(chooseSheetEntry(QStringLiteral("orderActionViewImages")));
+    ASSERT_TRUE(chooseMenuEntry(QStringLiteral("orderActionViewImages")));
     ASSERT_TRUE(imagesPageOpened());
     EXPECT_EQ(title(), "Order images");
     auto* shown = qobject_cast<OrderImagesScreen*>(app.router().currentPage());
