@@ -2,6 +2,8 @@
 
 #include "data/schema/LocalTimeCache.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace {
@@ -59,18 +61,23 @@ QString normalizeOrderStatus(const QString& status) {
     if (status.isEmpty()) {
         return QStringLiteral("Not started");
     }
-    const QString key = status.toLower().trimmed();
-    // Made once: statuses are normalised once per order on every pass over a list.
-    static const QStringList lowerCaseStatuses = [] {
-        QStringList texts;
+    // Stored statuses are nearly always a canonical one as it is or in the editor's lower case: found
+    // with one look-up, without making a lower-cased copy. Statuses are normalised several times per
+    // order on every pass over a list.
+    static const QHash<QString, QString> storedForms = [] {
+        QHash<QString, QString> forms;
         for (const QString& canonical : canonicalOrderStatuses()) {
-            texts << canonical.toLower();
+            forms.insert(canonical, canonical);
+            forms.insert(canonical.toLower(), canonical);
         }
-        return texts;
+        return forms;
     }();
-    const qsizetype exact = lowerCaseStatuses.indexOf(key);
-    if (exact >= 0) {
-        return canonicalOrderStatuses().at(exact);
+    if (const auto stored = storedForms.constFind(status); stored != storedForms.cend()) {
+        return *stored;
+    }
+    const QString key = status.toLower().trimmed();
+    if (const auto stored = storedForms.constFind(key); stored != storedForms.cend()) {
+        return *stored;
     }
     for (const Wording& wording : wordings) {
         if (key == QLatin1String(wording.key)) {

@@ -68,7 +68,6 @@ bool storeSettings(ProviderScope& scope, const InvoiceSettings& settings) {
 
 InvoiceSettingsCard::InvoiceSettingsCard(ProviderScope& scope, QWidget* parent)
     : Card(parent), scope_(scope), texts_(new InvoiceSettingsTexts(this)) {
-    setObjectName(QStringLiteral("invoiceSettingsCard"));
     buildForm();
     connect(texts_, &InvoiceSettingsTexts::edited, this, &InvoiceSettingsCard::markDirty);
     connect(logo_, &StoredImageField::pickRequested, this, [this] { startTask(pickBusinessLogo()); });

@@ -12,7 +12,8 @@ class StoredImageField;
 
 // The settings card of the business and payment details that documents print. The form edits a copy
 // of the settings and stores it with Save; only "Show due date on invoice" is stored at once. While
-// the form holds no unsaved edits it follows every change of the stored settings.
+// the form holds no unsaved edits it follows every change of the stored settings. It keeps the card's
+// object name: the theme draws cards by it.
 class InvoiceSettingsCard : public Card {
     Q_OBJECT
 public:

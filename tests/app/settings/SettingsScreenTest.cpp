@@ -1,8 +1,10 @@
 #include "app/settings/SettingsScreen.h"
 #include "support/TestApp.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/Card.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -45,6 +47,24 @@ TEST(SettingsScreenTest, TheDrawerLeadsToTheSettingsWithTheStoredChoicesChecked)
     EXPECT_EQ(onPage<QRadioButton>(app, "languageEnglish")->text(), "Inggeris");
     EXPECT_TRUE(onPage<QRadioButton>(app, "unitInches")->isChecked());
     EXPECT_EQ(onPage<QRadioButton>(app, "unitCentimetres")->text(), "Sentimeter (cm)");
+}
+
+TEST(SettingsScreenTest, EveryCardOfTheScreenIsDrawnAsACard) {
+    TestApp app;
+    app.start();
+    app.router().go("/settings");
+    ASSERT_TRUE(app.waitForLocation("/settings"));
+    const QList<Card*> cards = app.router().currentPage()->findChildren<Card*>();
+    ASSERT_FALSE(cards.isEmpty());
+    for (Card* card : cards) {
+        if (card->objectName() == "errorCard") {
+            continue;  // drawn without an outline
+        }
+        // An outline along the top edge, the card's own background just inside it.
+        const QImage drawn = card->grab().toImage();
+        EXPECT_NE(drawn.pixelColor(drawn.width() / 2, 0), drawn.pixelColor(drawn.width() / 2, 6))
+            << card->metaObject()->className();
+    }
 }
 
 TEST(SettingsScreenTest, AUnitChoiceIsStoredAndTheScreenStays) {
