@@ -143,7 +143,7 @@ TEST_F(DriveBackupCardTest, ARestoreAsksFirstThenStartsTheProgramOverOnTheRestor
     confirmation->findChild<QPushButton*>("confirmAccept")->click();
 
     ASSERT_TRUE(TestApp::waitUntil([&] { return downloads() > 0 && app.waitForLocation("/"); }, 15000));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return app.find<DriveBackupCard>("driveBackupCard") == nullptr; }));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return app.window().findChild<DriveBackupCard*>() == nullptr; }));
     const auto customers = app.scope().read(databaseProvider).select<Customer>("SELECT * FROM customers");
     ASSERT_EQ(customers.size(), 1u);
     EXPECT_EQ(customers[0].fullName, "Dipulihkan");

@@ -85,7 +85,6 @@ DriveBackupCard::DriveBackupCard(ProviderScope& scope, QWidget* parent)
                                QStringLiteral("Select backup folder"), this)),
       importLegacy_(makeButton(QStringLiteral("importLegacyBackupsButton"), QStringLiteral("history"),
                                QStringLiteral("Import legacy backups"), this)) {
-    setObjectName(QStringLiteral("driveBackupCard"));
     QVBoxLayout* layout = column();
     layout->setSpacing(0);
     addLinkPart(layout);
