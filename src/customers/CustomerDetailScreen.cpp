@@ -5,6 +5,7 @@
 #include "customers/CustomerProfilesCard.h"
 #include "customers/CustomerSummaryCard.h"
 #include "data/RepositoryProviders.h"
+#include "documents/QuotationsLauncher.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
@@ -37,7 +38,7 @@ CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t cu
     orders_ = new CustomerOrdersCard(scope, customerId_, name_, column);
     cards->addWidget(summary_);
     cards->addWidget(orders_);
-    // The quotations card joins here, between the orders and the profiles, with the quotations.
+    cards->addWidget(makeQuotationsCard(scope, customerId_, column));
     cards->addWidget(new CustomerProfilesCard(scope, customerId_, name_, column));
     cards->addStretch();
     scroll->setWidget(column);

@@ -7,10 +7,12 @@
 #include "orders/CustomerOrdersLauncher.h"
 #include "orders/OrderDeletion.h"
 #include "orders/OrderEditorLauncher.h"
+#include "platform/MaterialIcons.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/theme/AppTheme.h"
 #include "ui/theme/ReadFailureLine.h"
 
 #include <QHBoxLayout>
@@ -46,8 +48,8 @@ CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, std::int64_t custom
             [this] { startTask(openCustomerOrders(scope_, this, customerId_, customerName_)); });
     auto* actions = new QHBoxLayout;
     actions->addWidget(viewAll);
-    // "Generate invoice" joins here with the multi-order invoice.
     actions->addStretch(1);
+    actions->addWidget(generateInvoiceButton(parent));
     column()->addLayout(actions);
     emptyText_->setObjectName(QStringLiteral("ordersEmpty"));
     addWidget(emptyText_);
@@ -55,6 +57,19 @@ CustomerOrdersCard::CustomerOrdersCard(ProviderScope& scope, std::int64_t custom
     tiles_->setSpacing(8);
     column()->addLayout(tiles_);
     setDetailData(std::nullopt);
+}
+
+QPushButton* CustomerOrdersCard::generateInvoiceButton(QWidget* parent) {
+    auto* generate = new QPushButton(MaterialIcons::icon(QStringLiteral("receipt_long"), AppTheme::current().primary),
+                                     pickText(parent, QStringLiteral("Generate invoice"), QStringLiteral("Jana invois")),
+                                     this);
+    generate->setObjectName(QStringLiteral("generateInvoice"));
+    generate->setAutoDefault(false);
+    // Every order of the customer, whatever its status; none before the first delivery.
+    connect(generate, &QPushButton::clicked, this, [this] {
+        startTask(openGenerateInvoiceSheet(scope_, this, customerId_, data_.orders, data_.profiles));
+    });
+    return generate;
 }
 
 void CustomerOrdersCard::setDetailData(const std::optional<CustomerDetailData>& data) {

@@ -11,6 +11,7 @@
 
 class ProviderScope;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 template <class Row>
 class LiveQuery;
@@ -29,6 +30,7 @@ public:
     void showReadFailure();
 
 private:
+    QPushButton* generateInvoiceButton(QWidget* parent);
     void showOrders(const SharedRows<OrderItem>& items, bool failed = false);
     void editOrder(const Order& order, const ProfileLabels& labels);
     void invoiceOrder(const Order& order);

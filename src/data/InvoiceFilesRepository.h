@@ -4,6 +4,7 @@
 #include "data/tables/InvoiceFilesTable.h"
 
 #include <cstdint>
+#include <vector>
 
 // Records each generated invoice document. Its rows go only with their customer or with the wipe.
 class InvoiceFilesRepository {
@@ -11,6 +12,15 @@ public:
     explicit InvoiceFilesRepository(AppDatabase& db) : db_(db) {}
 
     std::int64_t insertInvoiceFile(const InvoiceFilesCompanion& invoiceFile) { return db_.insert(invoiceFile); }
+
+    // The rows of one document that covers several orders: all of them or, on failure, none.
+    void insertInvoiceFiles(const std::vector<InvoiceFilesCompanion>& invoiceFiles) {
+        Transaction transaction = db_.beginTransaction();
+        for (const InvoiceFilesCompanion& invoiceFile : invoiceFiles) {
+            db_.insert(invoiceFile);
+        }
+        transaction.commit();
+    }
 
 private:
     AppDatabase& db_;

@@ -1,12 +1,12 @@
 #include "documents/InvoiceLauncher.h"
 
 #include "data/RepositoryProviders.h"
+#include "documents/DocumentFlowChecks.h"
 #include "documents/invoices/InvoiceDocument.h"
 #include "documents/invoices/InvoiceSendSheet.h"
 #include "documents/invoices/InvoiceSettingsRequiredDialog.h"
 #include "documents/invoices/InvoiceTotals.h"
 #include "documents/settings/InvoiceSettingsReminder.h"
-#include "documents/settings/InvoiceSettingsStore.h"
 #include "platform/SnackbarHost.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
@@ -25,8 +25,8 @@ std::optional<Customer> customerOf(ProviderScope& scope, const InvoiceRequest& r
 
 QCoro::Task<> generateInvoiceForOrder(ProviderScope& scope, QWidget* context, InvoiceRequest request) {
     // What is stored now, whatever a screen shows.
-    const InvoiceSettings settings = scope.read(invoiceSettingsStoreProvider).loadInvoiceSettings();
-    if (settings.businessName.trimmed().isEmpty() || settings.bankAccountNumber.trimmed().isEmpty()) {
+    const std::optional<InvoiceSettings> settings = loadDocumentSettings(scope);
+    if (!settings) {
         if (request.missingSettings == MissingSettingsNotice::dialog) {
             co_await showInvoiceSettingsRequiredDialog(context);
         } else {
@@ -35,20 +35,18 @@ QCoro::Task<> generateInvoiceForOrder(ProviderScope& scope, QWidget* context, In
         co_return;
     }
     const std::optional<Customer> customer = customerOf(scope, request);
-    if (!customer || customer->phone.trimmed().isEmpty()) {
-        showSnackbar(context,
-                     pickText(context, QStringLiteral("Customer phone number is required to send invoice."),
-                              QStringLiteral("Nombor telefon pelanggan diperlukan untuk hantar invois.")));
+    if (!hasPhone(customer)) {
+        showSnackbar(context, customerPhoneRequiredText(context));
         co_return;
     }
     const Order& order = request.order;
     const QString number = invoiceNumberForOrder(order.id);
     const std::vector<OrderItem> items =
         request.items ? *request.items : scope.read(ordersRepositoryProvider).getItemsOfOrder(order.id);
-    const QString path = QFileInfo(buildInvoicePdf(*customer, order, items, settings)).absoluteFilePath();
+    const QString path = QFileInfo(buildInvoicePdf(*customer, order, items, *settings)).absoluteFilePath();
     scope.read(invoiceFilesRepositoryProvider)
         .insertInvoiceFile(
             InvoiceFilesCompanion{.orderId = order.id, .filePath = path, .createdAt = appClock().now()});
-    const QString message = buildInvoiceMessage(*customer, number, order, items, settings);
+    const QString message = buildInvoiceMessage(*customer, number, order, items, *settings);
     co_await showInvoiceSendSheet(context, path, message, *customer);
 }

@@ -4,6 +4,7 @@
 #include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
 #include "documents/invoices/InvoiceActionButton.h"
+#include "documents/invoices/MultiOrderInvoiceFlow.h"
 
 #include <QCoroTask>
 
@@ -15,7 +16,7 @@ class ProviderScope;
 class QWidget;
 
 // What the screens with order cards need to invoice one order: the "Invoice" button and the flow it
-// starts.
+// starts; and the invoice of several orders of one customer (MultiOrderInvoiceFlow.h).
 
 // How a run tells that the invoice settings lack a business name or an account number.
 enum class MissingSettingsNotice {

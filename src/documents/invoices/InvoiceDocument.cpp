@@ -2,6 +2,7 @@
 
 #include "data/QuantityText.h"
 #include "documents/DocumentFormatting.h"
+#include "documents/DocumentMessage.h"
 #include "documents/invoices/InvoiceTotals.h"
 #include "documents/pdf/DocumentPdfBuilder.h"
 #include "documents/settings/InvoiceSettings.h"
@@ -72,16 +73,7 @@ QString buildInvoiceMessage(const Customer& customer, const QString& invoiceNumb
     message << QStringLiteral("Total: ") + formatRinggit(totals.total)
             << QStringLiteral("Deposit: ") + formatRinggit(totals.deposit)
             << QStringLiteral("Balance: ") + formatRinggit(totals.balance);
-    if (!settings.bankAccountName.isEmpty() && !settings.bankAccountNumber.isEmpty()) {
-        message << QString() << QStringLiteral("Payment details:");
-        if (!settings.bankName.isEmpty()) {
-            message << QStringLiteral("Bank: ") + settings.bankName;
-        }
-        message << QStringLiteral("Account name: ") + settings.bankAccountName
-                << QStringLiteral("Account no.: ") + settings.bankAccountNumber;
-    }
-    if (!settings.businessName.isEmpty()) {
-        message << QString() << QStringLiteral("Thank you,") << settings.businessName;
-    }
-    return message.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    appendPaymentLines(message, settings);
+    appendThanks(message, settings);
+    return messageText(message);
 }

@@ -9,7 +9,7 @@ const std::vector<ProgramFolder>& documentsFolders() {
     static const std::vector<ProgramFolder> folders{
         imagesFolder(),
         invoicesFolder(),
-        {QStringLiteral("quotations"), {R"(quotation_QTN-[0-9]+\.pdf)"}},
+        quotationsFolder(),
         invoiceLogosFolder(),
         {QStringLiteral("invoice_logo"), {R"(invoice_logo_restore_[0-9]{13}\.[^.]*)"}},
         invoiceQrFolder(),
@@ -23,9 +23,15 @@ const std::vector<ProgramFolder>& documentsFolders() {
 }
 
 const ProgramFolder& invoicesFolder() {
-    // One order's number, or several joined with "_".
+    // One order's number, or several joined with "_", the first twelve of a longer list then the count
+    // of the others.
     static const ProgramFolder folder{QStringLiteral("invoices"),
-                                      {R"(invoice_INV-[0-9]+(_INV-[0-9]+)*\.pdf)"}};
+                                      {R"(invoice_INV-[0-9]+(_INV-[0-9]+)*(_and_[0-9]+_more)?\.pdf)"}};
+    return folder;
+}
+
+const ProgramFolder& quotationsFolder() {
+    static const ProgramFolder folder{QStringLiteral("quotations"), {R"(quotation_QTN-[0-9]+\.pdf)"}};
     return folder;
 }
 

@@ -13,10 +13,11 @@ namespace ProgramFiles {
 
 // The folders in the user's Documents folder.
 const std::vector<ProgramFolder>& documentsFolders();
-// Some of them: the order and profile pictures, the invoices, the business logos and payment QR
+// Some of them: the order and profile pictures, the invoices, the quotations, the business logos and payment QR
 // images of the invoice settings, the analytics reports and the measurement-profile PDFs.
 const ProgramFolder& imagesFolder();
 const ProgramFolder& invoicesFolder();
+const ProgramFolder& quotationsFolder();
 const ProgramFolder& invoiceLogosFolder();
 const ProgramFolder& invoiceQrFolder();
 const ProgramFolder& analyticsFolder();
