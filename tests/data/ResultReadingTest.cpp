@@ -1,5 +1,6 @@
 #include "DatabaseTest.h"
 #include "Deliveries.h"
+#include "support/ScopedTimeZone.h"
 
 #include "data/CustomersRepository.h"
 #include "data/schema/LocalTimeCache.h"
@@ -7,33 +8,7 @@
 
 #include <QObject>
 
-#include <time.h>
-
 namespace {
-
-// Sets TZ for the life of the object, then puts back what was there.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone)
-        : wasSet_(qEnvironmentVariableIsSet("TZ")), previous_(qgetenv("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (wasSet_) {
-            qputenv("TZ", previous_);
-        } else {
-            qunsetenv("TZ");
-        }
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    bool wasSet_;
-    QByteArray previous_;
-};
 
 class ResultReadingTest : public DatabaseTest {
 protected:

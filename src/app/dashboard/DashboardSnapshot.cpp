@@ -3,14 +3,14 @@
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/MonthName.h"
 
-DashboardSnapshot makeDashboardSnapshot(const SharedRows<Order>& orders, const SharedRows<OrderItem>& items,
-                                        const DashboardSelection& selection, const QDate& today,
-                                        const QString& localeName) {
+DashboardSnapshot makeDashboardSnapshot(const SharedRows<Order>& orders, const std::vector<OrderFacts>& facts,
+                                        const SharedRows<OrderItem>& items, const DashboardSelection& selection,
+                                        const QDate& today, const QString& localeName) {
     DashboardSnapshot snapshot;
-    snapshot.years = dashboardYears(orders, today.year());
+    snapshot.years = dashboardYears(facts, today.year());
     snapshot.year = selection.effectiveYear(snapshot.years);
     snapshot.monthIndex = selection.effectiveMonthIndex(today);
-    snapshot.stats = computeDashboardStats(items, orders, snapshot.monthIndex, snapshot.year, today);
+    snapshot.stats = computeDashboardStats(items, orders, facts, snapshot.monthIndex, snapshot.year, today);
     snapshot.monthLabel = monthName(QDate(snapshot.year, snapshot.monthIndex + 1, 1), localeName, true);
     snapshot.reportMode = selection.reportMode;
     return snapshot;

@@ -20,6 +20,7 @@ struct DashboardSnapshot {
     AnalyticsReportMode reportMode = AnalyticsReportMode::month;
 };
 
-DashboardSnapshot makeDashboardSnapshot(const SharedRows<Order>& orders, const SharedRows<OrderItem>& items,
-                                        const DashboardSelection& selection, const QDate& today,
-                                        const QString& localeName);
+// The figures of the orders for the selection; facts are the orders' facts, one for each in its order.
+DashboardSnapshot makeDashboardSnapshot(const SharedRows<Order>& orders, const std::vector<OrderFacts>& facts,
+                                        const SharedRows<OrderItem>& items, const DashboardSelection& selection,
+                                        const QDate& today, const QString& localeName);

@@ -1,10 +1,9 @@
 #include "app/dashboard/DashboardStats.h"
 
 #include "app/dashboard/GarmentTotals.h"
+#include "app/dashboard/OrderFacts.h"
 #include "data/OrderStatus.h"
 #include "data/schema/LocalTimeCache.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,31 +12,6 @@
 namespace {
 
 int weekOfDay(int day) { return (day - 1) / 7; }
-
-QDate localDay(const QDateTime& moment) { return LocalTimeCache::current().localDate(moment); }
-
-// What the status text of an order says about it. Orders share few distinct status texts, so each text
-// is read once per computation instead of once per order.
-struct StatusFacts {
-    bool active = false;
-    bool completed = false;
-    int workingIndex = -1;  // in workingStatuses(), -1 for the others
-};
-
-class StatusReader {
-public:
-    const StatusFacts& factsOf(const Order& order) {
-        auto found = cache_.constFind(order.status);
-        if (found == cache_.cend()) {
-            const int index = int(workingStatuses().indexOf(normalizeOrderStatus(order.status)));
-            found = cache_.insert(order.status, {isActiveOrder(order), isCompletedOrder(order), index});
-        }
-        return *found;
-    }
-
-private:
-    QHash<QString, StatusFacts> cache_;
-};
 
 // The items of each order, found by order id. The list is kept as runs of consecutive items of one
 // order, sorted by order id (a stable sort, so an order's runs keep their list order); the items of one
@@ -90,7 +64,7 @@ bool takesShare(const OrderItem& item) {
            std::any_of(item.description.begin(), item.description.end(), [](QChar c) { return !c.isSpace(); });
 }
 
-void countActive(DashboardStats& stats, const StatusFacts& facts) {
+void countActive(DashboardStats& stats, const OrderFacts& facts) {
     ++stats.activeCount;
     if (facts.workingIndex >= 0) {
         ++stats.activeByStatus[std::size_t(facts.workingIndex)].second;
@@ -115,7 +89,7 @@ int DashboardStats::activeWithStatus(const QString& status) const {
 }
 
 QDate orderReferenceDay(const Order& order) {
-    return localDay(orderReferenceMoment(order));
+    return LocalTimeCache::current().localDate(orderReferenceMoment(order));
 }
 
 void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double amount,
@@ -143,6 +117,13 @@ void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double a
 
 DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
                                      int monthIndex, int year, const QDate& today) {
+    return computeDashboardStats(items, orders, orderFactsOf(orders), monthIndex, year, today);
+}
+
+DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
+                                     const std::vector<OrderFacts>& facts, int monthIndex, int year,
+                                     const QDate& today) {
+    Q_ASSERT(facts.size() == orders.size());
     DashboardStats stats;
     const int selectedMonth = monthIndex + 1;
     for (const QString& status : workingStatuses()) {
@@ -152,34 +133,30 @@ DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const S
     GarmentTotals yearProducts;
     const ItemsByOrder itemsByOrder(items);
     std::vector<const OrderItem*> orderItems;
-    StatusReader statuses;
 
-    for (const Order& order : orders) {
-        const StatusFacts& facts = statuses.factsOf(order);
-        if (facts.active) {
-            countActive(stats, facts);
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const Order& order = orders[i];
+        const OrderFacts& fact = facts[i];
+        if (fact.active) {
+            countActive(stats, fact);
             // The due day against today's date, so an order due today is not yet overdue.
-            if (localDay(order.dueDate) < today) {
+            if (fact.dueDay < today) {
                 ++stats.overdueCount;
             }
         }
-        if (facts.completed) {
+        if (fact.completed) {
             ++stats.completedCount;
         }
         if (order.balance > 0) {
             stats.outstandingBalance += order.balance;
         }
 
-        int y = 0;
-        int month = 0;
-        int d = 0;
-        orderReferenceDay(order).getDate(&y, &month, &d);
-        if (y != year) {
+        if (fact.year != year) {
             continue;
         }
-        const int m = month - 1;
-        const bool inMonth = month == selectedMonth;
-        const int week = weekOfDay(d);
+        const int m = fact.month - 1;
+        const bool inMonth = fact.month == selectedMonth;
+        const int week = weekOfDay(fact.day);
         ++stats.ordersByMonth[m];
         ++stats.ordersInYear;
         if (inMonth) {
@@ -230,10 +207,10 @@ DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const S
     return stats;
 }
 
-std::vector<int> dashboardYears(const SharedRows<Order>& orders, int currentYear) {
+std::vector<int> dashboardYears(const std::vector<OrderFacts>& facts, int currentYear) {
     std::set<int, std::greater<>> years;
-    for (const Order& order : orders) {
-        years.insert(orderReferenceDay(order).year());
+    for (const OrderFacts& fact : facts) {
+        years.insert(fact.year);
     }
     if (years.empty()) {
         return {currentYear};

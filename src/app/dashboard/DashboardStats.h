@@ -14,6 +14,7 @@
 #include <vector>
 
 class GarmentTotals;
+struct OrderFacts;
 
 // One week of the selected month: days 1-7 are week 0, 8-14 week 1, ... 29-31 week 4.
 struct WeekSummary {
@@ -70,6 +71,10 @@ struct DashboardStats {
 // are only looked up by order id. Today decides which orders are overdue.
 DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
                                      int monthIndex, int year, const QDate& today);
+// The same with the orders' facts (orderFactsOf) already at hand, one for each order in its order.
+DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
+                                     const std::vector<OrderFacts>& facts, int monthIndex, int year,
+                                     const QDate& today);
 
 // Books the collected amount of an order to its products: shared out over its priced, described items
 // by line total, or to its garment type ("Unknown" when blank) when it has none. Nothing for amount <= 0.
@@ -81,7 +86,7 @@ QDate orderReferenceDay(const Order& order);
 
 // The distinct years of the orders' reference days, newest first; the current year alone when there
 // are no orders.
-std::vector<int> dashboardYears(const SharedRows<Order>& orders, int currentYear);
+std::vector<int> dashboardYears(const std::vector<OrderFacts>& facts, int currentYear);
 
 // "1-7", "8-14", ... for week 0-4 of month index 0-11; the last week of a short month is cut at its
 // last day, and is "-" when the month has no 29th.

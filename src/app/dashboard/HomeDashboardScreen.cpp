@@ -100,7 +100,7 @@ QString HomeDashboardScreen::localeName() const {
 void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
-    snapshot_ = makeDashboardSnapshot(orders_, items_, selection_, now.date(), locale);
+    snapshot_ = makeDashboardSnapshot(orders_, orderFacts_.factsOf(orders_), items_, selection_, now.date(), locale);
     const QString businessName = invoiceSettings_.businessName.trimmed();
     const GoogleAccountInfo* account = link_.account();
     const std::optional<QString> photoUrl = account && account->photoUrl ? account->photoUrl : cachedProfile_.photoUrl;

@@ -2,6 +2,7 @@
 
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/DashboardSnapshot.h"
+#include "app/dashboard/OrderFacts.h"
 #include "cloud/google/CachedGoogleProfile.h"
 #include "cloud/google/GoogleAuthState.h"
 #include "data/sql/LiveQuery.h"
@@ -48,6 +49,7 @@ private:
     DashboardBody* body_;
     DashboardSelection selection_;
     SharedRows<Order> orders_;
+    OrderFactsCache orderFacts_;  // so a save works out the days of the orders it wrote, not of all
     SharedRows<OrderItem> items_;  // of every order, so a save reads only the items it wrote
     bool rebuildQueued_ = false;
     DashboardSnapshot snapshot_;

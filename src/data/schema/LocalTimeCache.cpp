@@ -61,10 +61,12 @@ void LocalTimeCache::checkZone() {
 #ifndef Q_OS_UNIX
     // Without a zone file to watch, offsets are kept for one result only.
     hourOffsets_.clear();
+    ++zoneGeneration_;
 #endif
     if (!(now == zone_)) {
         hourOffsets_.clear();
         zone_ = std::move(now);
+        ++zoneGeneration_;
     }
     tzset();
 }

@@ -22,6 +22,9 @@ public:
     // C library read the zone again. Called once at the start of each result, so a result reads in
     // the zone in force when it was run.
     void checkZone();
+    // Changes whenever the zone may have changed, so whoever keeps local days worked out earlier
+    // knows to work them out again.
+    std::uint64_t zoneGeneration() const { return zoneGeneration_; }
     QDateTime fromSecsSinceEpoch(std::int64_t seconds);
     // The local calendar date of any date-time, as toLocalTime().date() gives it.
     QDate localDate(const QDateTime& moment);
@@ -42,5 +45,6 @@ private:
     int offsetAt(std::int64_t seconds);
 
     ZoneSettings zone_ = readZoneSettings();
+    std::uint64_t zoneGeneration_ = 0;
     QHash<std::int64_t, int> hourOffsets_;  // by hour since the epoch; changingHour where it changes
 };

@@ -15,8 +15,9 @@ void configure(sqlite3* db, int option, int value) {
 }  // namespace
 
 Connection::Connection(const QString& path) : path_(path) {
+    // The connection lives on the UI thread alone, so SQLite's lock around every call is pure cost.
     const int result = sqlite3_open_v2(path.toUtf8().constData(), &db_,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
         const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(result));
         sqlite3_close(db_);

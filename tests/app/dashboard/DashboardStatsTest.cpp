@@ -2,6 +2,7 @@
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/DashboardStats.h"
 #include "app/dashboard/GarmentTotals.h"
+#include "app/dashboard/OrderFacts.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ TEST(DashboardStatsTest, SelectionFallsBackToTheNewestYearAndTheCurrentMonth) {
     const std::vector<Order> orders = {makeOrder({.id = 1, .placed = QDate(2024, 5, 1)}),
                                        makeOrder({.id = 2, .due = QDate(2025, 1, 1)}),
                                        makeOrder({.id = 3, .placed = QDate(2024, 9, 1)})};
-    const std::vector<int> years = dashboardYears(orders, 2030);
+    const std::vector<int> years = dashboardYears(orderFactsOf(orders), 2030);
     EXPECT_EQ(years, (std::vector<int>{2025, 2024}));
 
     DashboardSelection selection;

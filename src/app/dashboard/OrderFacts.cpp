@@ -1,0 +1,76 @@
+#include "app/dashboard/OrderFacts.h"
+
+#include "app/dashboard/DashboardStats.h"
+#include "data/OrderStatus.h"
+#include "data/schema/LocalTimeCache.h"
+
+#include <QHash>
+
+namespace {
+
+// Orders share few distinct status texts, so each text is read once per batch instead of once per order.
+class FactsReader {
+public:
+    OrderFacts factsOf(const Order& order) {
+        OrderFacts facts = statusFactsOf(order);
+        LocalTimeCache& times = LocalTimeCache::current();
+        const QDate referenceDay = times.localDate(orderReferenceMoment(order));
+        facts.year = referenceDay.year();
+        facts.month = std::int8_t(referenceDay.month());
+        facts.day = std::int8_t(referenceDay.day());
+        facts.dueDay = times.localDate(order.dueDate);
+        return facts;
+    }
+
+private:
+    const OrderFacts& statusFactsOf(const Order& order) {
+        auto found = byStatus_.constFind(order.status);
+        if (found == byStatus_.cend()) {
+            OrderFacts facts;
+            facts.active = isActiveOrder(order);
+            facts.completed = isCompletedOrder(order);
+            facts.workingIndex = std::int8_t(workingStatuses().indexOf(normalizeOrderStatus(order.status)));
+            found = byStatus_.insert(order.status, facts);
+        }
+        return *found;
+    }
+
+    QHash<QString, OrderFacts> byStatus_;
+};
+
+}  // namespace
+
+std::vector<OrderFacts> orderFactsOf(const SharedRows<Order>& orders) {
+    std::vector<OrderFacts> facts;
+    facts.reserve(orders.size());
+    FactsReader reader;
+    for (const Order& order : orders) {
+        facts.push_back(reader.factsOf(order));
+    }
+    return facts;
+}
+
+const std::vector<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<Order>& orders) {
+    // Days worked out in another zone are days no more.
+    const std::uint64_t zoneGeneration = LocalTimeCache::current().zoneGeneration();
+    if (zoneGeneration != zoneGeneration_) {
+        rows_ = {};
+        zoneGeneration_ = zoneGeneration;
+    }
+    const auto& before = rows_.pointers();
+    spare_.clear();
+    spare_.reserve(orders.size());
+    FactsReader reader;
+    std::size_t old = 0;
+    for (const auto& row : orders.pointers()) {
+        // Both lists come in id order, so an unchanged row is found at its id; in any other order fewer
+        // rows are found, never a wrong one, since only the very same row counts.
+        while (old < before.size() && before[old]->id < row->id) {
+            ++old;
+        }
+        spare_.push_back(old < before.size() && before[old] == row ? facts_[old] : reader.factsOf(*row));
+    }
+    std::swap(facts_, spare_);
+    rows_ = orders;
+    return facts_;
+}

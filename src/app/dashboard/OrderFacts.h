@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/sql/SharedRows.h"
+#include "data/tables/OrdersTable.h"
+
+#include <QDate>
+
+#include <cstdint>
+#include <vector>
+
+// What the dashboard's figures need of one order that takes work to find out: its local days and what
+// its status text says. Kept small, since a large shop has one for each of tens of thousands of orders.
+struct OrderFacts {
+    QDate dueDay;
+    int year = 0;  // of the reference day
+    std::int8_t month = 0;
+    std::int8_t day = 0;
+    bool active = false;
+    bool completed = false;
+    std::int8_t workingIndex = -1;  // in workingStatuses(), -1 for the others
+
+    bool operator==(const OrderFacts&) const = default;
+};
+
+// The facts of each order, in the orders' order.
+std::vector<OrderFacts> orderFactsOf(const SharedRows<Order>& orders);
+
+// The facts of the latest orders delivered. A delivery shares every row a write did not touch with the
+// one before, so only the rows a save wrote are worked out again, not every order of the shop.
+class OrderFactsCache {
+public:
+    const std::vector<OrderFacts>& factsOf(const SharedRows<Order>& orders);
+
+private:
+    // Held so that a row's address keeps naming that row: no newer row can be made in its place.
+    SharedRows<Order> rows_;
+    std::vector<OrderFacts> facts_;
+    std::vector<OrderFacts> spare_;  // the next facts are built here, then the two swap
+    std::uint64_t zoneGeneration_ = 0;
+};

@@ -1,0 +1,70 @@
+#include "DashboardRows.h"
+#include "support/ScopedTimeZone.h"
+
+#include "app/dashboard/OrderFacts.h"
+#include "data/schema/LocalTimeCache.h"
+#include "data/sql/ChangedRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Times as the database hands them out: fixed at the offset the zone had when they were read.
+QDateTime readAt(const QDateTime& local) {
+    return LocalTimeCache::current().fromSecsSinceEpoch(local.toSecsSinceEpoch());
+}
+
+SharedRows<Order> rowsOf(const std::vector<OrderSpec>& specs) {
+    SharedRowsBuilder<Order> rows(specs.size());
+    for (const OrderSpec& spec : specs) {
+        Order& order = rows.next();
+        order = makeOrder(spec);
+        order.dueDate = readAt(order.dueDate);
+        if (order.datePlaced) {
+            order.datePlaced = readAt(*order.datePlaced);
+        }
+    }
+    return rows.finish();
+}
+
+// A save replaces, adds and deletes rows: the facts after it are those of the rows as they are now, also
+// for a row rewritten under an id whose row before was unchanged until then.
+TEST(OrderFactsTest, FactsAfterWritesAreThoseOfTheRowsAsTheyAreNow) {
+    const SharedRows<Order> before = rowsOf({{.id = 1, .placed = QDate(2024, 5, 2)},
+                                             {.id = 2, .due = QDate(2025, 1, 9), .status = "ready"},
+                                             {.id = 3, .status = "picked up"}});
+    OrderFactsCache cache;
+    EXPECT_EQ(cache.factsOf(before), orderFactsOf(before));
+
+    // Order 1 deleted, order 2 rewritten, order 4 added.
+    const SharedRows<Order> written = rowsOf({{.id = 2, .placed = QDate(2023, 7, 30), .status = "cancelled"},
+                                              {.id = 4, .due = QDate(2026, 2, 1), .status = "cutting"}});
+    const SharedRows<Order> after = withChangedRows(before, {1, 2, 4}, written);
+    const std::vector<OrderFacts> facts = cache.factsOf(after);
+    EXPECT_EQ(facts, orderFactsOf(after));
+    ASSERT_EQ(facts.size(), 3u);
+    EXPECT_EQ(facts[0].year, 2023);
+    EXPECT_FALSE(facts[0].active);
+    EXPECT_TRUE(facts[2].active);
+    EXPECT_EQ(facts[2].dueDay, QDate(2026, 2, 1));
+}
+
+// Rows keep the offset they were read with; once a read finds the zone changed, the days are those of
+// the new zone although no row changed.
+TEST(OrderFactsTest, DaysFollowAChangeOfTimeZone) {
+    // Placed at 10:00 in Kuala Lumpur: the evening before in New York.
+    const SharedRows<Order> rows = rowsOf({{.id = 1, .placed = QDate(2025, 3, 1)}});
+    OrderFactsCache cache;
+    EXPECT_EQ(cache.factsOf(rows).front().day, 1);
+    {
+        const ScopedTimeZone newYork("America/New_York");
+        LocalTimeCache::current().checkZone();  // as the next result read does
+        const OrderFacts facts = cache.factsOf(rows).front();
+        EXPECT_EQ(facts, orderFactsOf(rows).front());
+        EXPECT_EQ(facts.month, 2);
+        EXPECT_EQ(facts.day, 28);
+    }
+    LocalTimeCache::current().checkZone();
+}
+
+}  // namespace
