@@ -42,27 +42,6 @@ struct OutsideWorld {
 // brings it all back.
 class MainRoadTest : protected OutsideWorld, public OrderEditorFixture {
 protected:
-    template <class W>
-    W* shown(const QString& objectName) {
-        W* found = nullptr;
-        TestApp::waitUntil([&] {
-            for (W* widget : app.window().findChildren<W*>(objectName)) {
-                if (widget->isVisible()) {
-                    found = widget;
-                }
-            }
-            return found != nullptr;
-        }, 10000);
-        return found;
-    }
-    bool click(const QString& objectName) {
-        auto* button = shown<QAbstractButton>(objectName);
-        if (!button || !TestApp::waitUntil([&] { return button->isEnabled(); }, 10000)) {
-            return false;
-        }
-        button->click();
-        return true;
-    }
     static void type(QWidget* parent, const char* objectName, const QString& text) {
         auto* field = parent->findChild<QLineEdit*>(QString::fromLatin1(objectName));
         ASSERT_NE(field, nullptr) << objectName;
