@@ -5,11 +5,11 @@
 #include "data/DatabaseProvider.h"
 #include "data/RepositoryProviders.h"
 #include "orders/OrderEditorScreen.h"
-#include "platform/TavroselApplication.h"
 #include "platform/core/ProviderScope.h"
 
+#include "support/ShopBenchRun.h"
+
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,6 @@ namespace {
 constexpr int orderCount = 50000;
 constexpr int bigOrderItems = 50;
 
-QTemporaryDir* folder = nullptr;
 ProviderScope* scope = nullptr;
 std::int64_t bigOrderId = 0;
 double openAndSaveMs = 0;
@@ -78,21 +77,15 @@ BENCHMARK(BM_OpenAndSaveOrder)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TavroselApplication app(argc, argv);
-    QTemporaryDir dir;
-    folder = &dir;
-    ProviderScope providers;
-    providers.overrideWith(databaseProvider, [](ProviderScope&) {
-        return new AppDatabase([] { return folder->filePath("seamdesk.sqlite"); });
-    });
-    scope = &providers;
-    fillShop(providers.read(databaseProvider));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n%d orders; editor opened on an order of %d items and saved\n", orderCount, bigOrderItems);
-    std::printf("open and save  %8.3f ms  (goal < 20 ms)  %s\n", openAndSaveMs,
-                openAndSaveMs < 20 ? "ok" : "TOO SLOW");
-    return 0;
+    return runShopBenchmarks(
+        argc, argv,
+        [](ProviderScope& providers, const QDir&) {
+            scope = &providers;
+            fillShop(providers.read(databaseProvider));
+        },
+        [] {
+            std::printf("\n%d orders; editor opened on an order of %d items and saved\n", orderCount, bigOrderItems);
+            std::printf("open and save  %8.3f ms  (goal < 20 ms)  %s\n", openAndSaveMs,
+                        openAndSaveMs < 20 ? "ok" : "TOO SLOW");
+        });
 }

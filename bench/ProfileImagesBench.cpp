@@ -5,8 +5,9 @@
 #include "data/DatabaseProvider.h"
 #include "orders/images/ImageListScreen.h"
 #include "platform/ThumbnailCache.h"
-#include "platform/TavroselApplication.h"
 #include "platform/core/ProviderScope.h"
+
+#include "support/ShopBenchRun.h"
 
 #include <QAbstractItemView>
 #include <QDeadlineTimer>
@@ -14,7 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTemporaryDir>
+#include <QDir>
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ namespace {
 constexpr int pictureCount = 200;
 constexpr std::int64_t profileId = 1;
 
-QTemporaryDir* folder = nullptr;
+QDir folder;
 ProviderScope* scope = nullptr;
 double firstPaintMs = 0;
 double slowestScrollMs = 0;
@@ -47,7 +48,7 @@ void writePictures(AppDatabase& db) {
     gradient.setColorAt(1, Qt::darkRed);
     painter.fillRect(photo.rect(), gradient);
     painter.end();
-    const QString first = folder->filePath("img_0.jpg");
+    const QString first = folder.filePath("img_0.jpg");
     photo.save(first, "jpeg", 92);
 
     Connection& connection = db.connection();
@@ -55,7 +56,7 @@ void writePictures(AppDatabase& db) {
     connection.run("INSERT INTO customers (full_name, phone, created_at) VALUES ('Aisyah', '60123456789', 1);", {});
     connection.run("INSERT INTO measurement_profiles (customer_id, label, gender) VALUES (1, 'Main', 'female');", {});
     for (int i = 0; i < pictureCount; ++i) {
-        const QString path = folder->filePath(QStringLiteral("img_%1.jpg").arg(i));
+        const QString path = folder.filePath(QStringLiteral("img_%1.jpg").arg(i));
         if (i > 0) {
             QFile::copy(first, path);
         }
@@ -115,21 +116,16 @@ BENCHMARK(BM_ProfileImagesScrollPage)->Unit(benchmark::kMillisecond)->Iterations
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TavroselApplication app(argc, argv);
-    QTemporaryDir dir;
-    folder = &dir;
-    ProviderScope providers;
-    providers.overrideWith(databaseProvider, [](ProviderScope&) {
-        return new AppDatabase([] { return folder->filePath("seamdesk.sqlite"); });
-    });
-    scope = &providers;
-    writePictures(providers.read(databaseProvider));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n%d pictures of 4000 x 3000 on one profile\n", pictureCount);
-    std::printf("first paint      %8.1f ms  (goal < 300 ms)  %s\n", firstPaintMs, firstPaintMs < 300 ? "ok" : "TOO SLOW");
-    std::printf("slowest scroll   %8.1f ms  (one page, thumbnails decoding meanwhile)\n", slowestScrollMs);
-    return 0;
+    return runShopBenchmarks(
+        argc, argv,
+        [](ProviderScope& providers, const QDir& shopFolder) {
+            folder = shopFolder;
+            scope = &providers;
+            writePictures(providers.read(databaseProvider));
+        },
+        [] {
+            std::printf("\n%d pictures of 4000 x 3000 on one profile\n", pictureCount);
+            std::printf("first paint      %8.1f ms  (goal < 300 ms)  %s\n", firstPaintMs, firstPaintMs < 300 ? "ok" : "TOO SLOW");
+            std::printf("slowest scroll   %8.1f ms  (one page, thumbnails decoding meanwhile)\n", slowestScrollMs);
+        });
 }

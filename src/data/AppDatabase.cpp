@@ -29,6 +29,14 @@ void createPrivateFileWhenMissing(const QString& path) {
     }
 }
 
+QSet<QString> allTableNames() {
+    QSet<QString> names;
+    for (const TableSchema* table : AppDatabase::allTables()) {
+        names.insert(table->name());
+    }
+    return names;
+}
+
 }  // namespace
 
 AppDatabase::AppDatabase(FileLocator locateFile, QObject* parent)
@@ -175,14 +183,27 @@ std::int64_t AppDatabase::runOnRow(const QString& sql, const SqlValues& values, 
     return changed;
 }
 
+void AppDatabase::saveCopyTo(const QString& path) {
+    Connection& source = connection();
+    createPrivateFileWhenMissing(path);
+    Connection copy(path);
+    source.copyInto(copy);
+}
+
+void AppDatabase::replaceContentWith(const QString& path) {
+    Connection& target = connection();
+    Connection replacement(path);
+    SchemaMigrator(replacement).migrate();
+    replacement.copyInto(target);
+    reports_.noteChanged(allTableNames());
+}
+
 void AppDatabase::wipeAllTables() {
     Transaction transaction = beginTransaction();
-    QSet<QString> wiped;
     for (const TableSchema* table : allTables()) {
         connection().execute(QStringLiteral("DELETE FROM \"%1\";").arg(table->name()));
-        wiped.insert(table->name());
     }
     // Told even when a table was empty already, so no screen keeps showing deleted rows.
-    reports_.noteChanged(wiped);
+    reports_.noteChanged(allTableNames());
     transaction.commit();
 }

@@ -117,6 +117,14 @@ public:
         return query;
     }
 
+    // Where the file is, or would be created at the first statement.
+    QString fileLocation() const { return path_.isEmpty() ? locateFile_() : path_; }
+    // Writes a consistent copy of the whole database into a new file at path.
+    void saveCopyTo(const QString& path);
+    // Puts the content of the database file at path in place of this one's, upgrading that file to
+    // the current schema first. The open connection stays; a failure leaves the content as it was.
+    void replaceContentWith(const QString& path);
+
     // Empties the seven tables in one transaction; the id sequences keep their values.
     void wipeAllTables();
 

@@ -22,14 +22,18 @@ class DriveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         signIn.config().driveApiOrigin = drive.baseUrl();
-        scope.overrideWith(driveClientProvider, [](ProviderScope& s) {
+        scope.overrideWith(driveClientProvider, [limits = timeLimits()](ProviderScope& s) {
             return std::make_unique<DriveClient>(s.watch(googleSignInServiceProvider), s.watch(httpClientProvider),
-                                                 DriveClient::TimeLimits{std::chrono::milliseconds(800),
-                                                                         std::chrono::milliseconds(500)});
+                                                 limits);
         });
         waitForTask(scope.read(googleAuthProvider).link());
         ASSERT_TRUE(scope.read(googleAuthProvider).state().isLinked());
         drive.acceptOnly(signIn.google.currentAccessToken());
+    }
+
+    // Short, so a request that hangs ends within the test.
+    virtual DriveClient::TimeLimits timeLimits() const {
+        return {std::chrono::milliseconds(800), std::chrono::milliseconds(500)};
     }
 
     DriveStorageService& storage() { return scope.read(driveStorageServiceProvider); }

@@ -63,10 +63,14 @@ TEST_F(DriveStorageTest, SettingsAreReplacedWholeAndTheNewestIsRead) {
     EXPECT_EQ(settings[0].mimeType, "application/json");
     EXPECT_EQ(drive.named("settings.json.bak").size(), 1u);
 
-    // A deletion that fails uploads nothing.
-    drive.script("DELETE", "/drive/v3/files/" + settings[0].id, {.status = 500, .body = "no"});
+    // A failed upload keeps the settings there were; a failed deletion after it leaves the new one newest.
+    drive.script("POST", "/upload/drive/v3/files", {.status = 500, .body = "no"});
     EXPECT_FALSE(failureOf(storage().replaceSettings("{}")).isEmpty());
+    ASSERT_EQ(drive.named("settings.json").size(), 1u);
     EXPECT_EQ(drive.named("settings.json")[0].bytes, R"({"v":1})");
+    drive.script("DELETE", "/drive/v3/files/" + settings[0].id, {.status = 500, .body = "no"});
+    EXPECT_FALSE(failureOf(storage().replaceSettings(R"({"v":2})")).isEmpty());
+    EXPECT_EQ(waitForTask(storage().latestSettings()), QByteArray(R"({"v":2})"));
 }
 
 TEST_F(DriveStorageTest, BackupsGoToTheBackupsFolderAndDeletingOfAnEmptyFolderSendsNoDeletion) {
@@ -83,6 +87,28 @@ TEST_F(DriveStorageTest, BackupsGoToTheBackupsFolderAndDeletingOfAnEmptyFolderSe
     EXPECT_EQ(listed[0].sizeBytes, 15);
     EXPECT_EQ(drive.file(id.toStdString())->mimeType, "application/octet-stream");
     EXPECT_EQ(drive.file(id.toStdString())->parents[0], folders.backupsFolderId.toStdString());
+}
+
+TEST_F(DriveStorageTest, ResolutionsStartedTogetherShareOneOutcome) {
+    // On an empty Drive the folders are created once, not once per caller.
+    QCoro::Task<DriveAppFolders> first = storage().resolveFolders();
+    QCoro::Task<DriveAppFolders> second = storage().resolveFolders();
+    const DriveAppFolders firstFolders = waitForTask(std::move(first));
+    const DriveAppFolders secondFolders = waitForTask(std::move(second));
+
+    EXPECT_EQ(firstFolders.toString(), secondFolders.toString());
+    EXPECT_EQ(drive.named("Tavrosel").size(), 1u);
+    EXPECT_EQ(drive.named("images").size(), 1u);
+    EXPECT_EQ(drive.named("backups").size(), 1u);
+
+    // A failure reaches both callers and is not remembered.
+    storage().clearSelectedRootFolder();
+    drive.script("GET", "/drive/v3/files", {.status = 500, .body = "no"});
+    first = storage().resolveFolders();
+    second = storage().resolveFolders();
+    EXPECT_FALSE(failureOf(std::move(first)).isEmpty());
+    EXPECT_FALSE(failureOf(std::move(second)).isEmpty());
+    EXPECT_EQ(waitForTask(storage().resolveFolders()).toString(), firstFolders.toString());
 }
 
 TEST_F(DriveStorageTest, TheRememberedFoldersBelongToTheAccountThatResolvedThem) {

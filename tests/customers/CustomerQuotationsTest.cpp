@@ -62,6 +62,17 @@ protected:
         ASSERT_NE(sheet, nullptr);
         submitItems(sheet, rows);
     }
+    // Opens the card's one quotation with Enter; its edit page, or none.
+    QWidget* openTheOnlyQuotation() {
+        if (!TestApp::waitUntil([&] { return list()->model()->rowCount() == 1; })) {
+            return nullptr;
+        }
+        list()->setCurrentIndex(list()->model()->index(0, 0));
+        QTest::keyClick(list(), Qt::Key_Return);
+        QWidget* editPage = nullptr;
+        TestApp::waitUntil([&] { return (editPage = app.find<QWidget>("quotationItemsPage")) != nullptr; });
+        return editPage;
+    }
     std::int64_t quotations() { return count("SELECT COUNT(*) FROM quotation_files WHERE customer_id = ?", siti); }
     // The column of the quotation with that number, as the database file holds it; none without a row.
     std::optional<QString> stored(const QString& column, const QString& number) {
@@ -152,11 +163,8 @@ TEST_F(CustomerQuotationsTest, EditingKeepsTheNumberFileAndDate) {
     ASSERT_TRUE(chooseSheetEntry("shareQuotationPdf"));
     const std::optional<QString> createdAt = stored("created_at", "QTN-1");
     clock.advance(std::chrono::hours(48));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return list()->model()->rowCount() == 1; }));
-    list()->setCurrentIndex(list()->model()->index(0, 0));
-    QTest::keyClick(list(), Qt::Key_Return);
-    QWidget* editPage = nullptr;
-    ASSERT_TRUE(TestApp::waitUntil([&] { return (editPage = app.find<QWidget>("quotationItemsPage")); }));
+    QWidget* editPage = openTheOnlyQuotation();
+    ASSERT_NE(editPage, nullptr);
     const QList<QuotationItemRow*> rows = editPage->findChildren<QuotationItemRow*>();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0]->priceField()->text(), "150.00");
@@ -176,12 +184,8 @@ TEST_F(CustomerQuotationsTest, AnUnreadableOrForeignRowIsSharedButNeverLeadsOuts
     file.close();
     db().insert(quotationInsertCompanion(siti, "QTN-9", QDir(app.paths().documents()).filePath("quotations/../escape.pdf"),
                                          clock.now(), 80.0, std::optional<QString>("garbage")));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return list()->model()->rowCount() == 1; }));
-
-    list()->setCurrentIndex(list()->model()->index(0, 0));
-    QTest::keyClick(list(), Qt::Key_Return);
-    QWidget* editPage = nullptr;
-    ASSERT_TRUE(TestApp::waitUntil([&] { return (editPage = app.find<QWidget>("quotationItemsPage")); }));
+    QWidget* editPage = openTheOnlyQuotation();
+    ASSERT_NE(editPage, nullptr);
     const QList<QuotationItemRow*> rows = editPage->findChildren<QuotationItemRow*>();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0]->nameField()->text(), "Quotation item");

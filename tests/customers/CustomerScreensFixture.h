@@ -102,6 +102,34 @@ protected:
         return found;
     }
 
+    // The shown widget of that name, once there is one; pages below the top one and closed dialogs
+    // keep theirs hidden.
+    template <class W>
+    W* shown(const QString& objectName) {
+        W* found = nullptr;
+        TestApp::waitUntil(
+            [&] {
+                for (W* widget : app.window().findChildren<W*>(objectName)) {
+                    if (widget->isVisible()) {
+                        found = widget;
+                    }
+                }
+                return found != nullptr;
+            },
+            10000);
+        return found;
+    }
+
+    // Clicks the shown button of that name once it is enabled.
+    bool click(const QString& objectName) {
+        auto* button = shown<QAbstractButton>(objectName);
+        if (!button || !TestApp::waitUntil([&] { return button->isEnabled(); }, 10000)) {
+            return false;
+        }
+        button->click();
+        return true;
+    }
+
     bool waitGone(const QString& objectName) {
         return TestApp::waitUntil([&] {
             auto* widget = app.find<QWidget>(objectName);

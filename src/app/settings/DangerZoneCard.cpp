@@ -1,5 +1,6 @@
 #include "app/settings/DangerZoneCard.h"
 
+#include "app/settings/DriveBackupsDeletion.h"
 #include "app/settings/LocalDataWipe.h"
 #include "platform/MaterialIcons.h"
 #include "platform/TaskRunner.h"
@@ -57,5 +58,13 @@ DangerZoneCard::DangerZoneCard(ProviderScope& scope, QWidget* parent) : QFrame(p
     connect(deleteLocal, &QPushButton::clicked, this,
             [this, &scope] { startTask(deleteAllLocalData(this, scope)); });
     layout->addWidget(deleteLocal);
-    // "Delete all Google Drive backups" goes below, with the Drive backup.
+
+    auto* deleteBackups = new QPushButton(MaterialIcons::icon(QStringLiteral("cloud_off"), error),
+                                          pickText(parent, QStringLiteral("Delete all Google Drive backups"),
+                                                   QStringLiteral("Padam semua backup di Google Drive")),
+                                          this);
+    deleteBackups->setObjectName(QStringLiteral("deleteAllDriveBackups"));
+    connect(deleteBackups, &QPushButton::clicked, this,
+            [this, &scope] { startTask(deleteAllDriveBackups(this, scope)); });
+    layout->addWidget(deleteBackups);
 }

@@ -51,6 +51,8 @@ QStringList deleteProgramFiles() {
         deleteProgramFolder(documents, folder, notDeleted);
     }
     deleteProgramFile(QFileInfo(documents.filePath(ProgramFiles::googleAvatarFileName())), notDeleted);
-    deleteProgramFolder(QDir(appPaths().temporaryFolder()), ProgramFiles::editedImagesFolder(), notDeleted);
+    const QDir temporary(appPaths().temporaryFolder());
+    deleteProgramFolder(temporary, ProgramFiles::editedImagesFolder(), notDeleted);
+    deleteProgramFolder(temporary, ProgramFiles::backupWorkFolder(), notDeleted);
     return notDeleted;
 }

@@ -1,5 +1,8 @@
 #include "app/settings/ResetAppProviders.h"
 
+#include "cloud/backup/BackupController.h"
+#include "cloud/backup/ImageSyncController.h"
+#include "cloud/backup/LatestBackup.h"
 #include "cloud/drive/DriveStorageService.h"
 #include "cloud/google/CachedGoogleProfileController.h"
 #include "cloud/google/GoogleAuthController.h"
@@ -22,6 +25,9 @@ const ProviderBase* const resetProviders[] = {
     &googleAuthProvider,
     &cachedGoogleProfileProvider,
     &driveStorageServiceProvider,
+    &backupControllerProvider,
+    &latestBackupProvider,
+    &imageSyncControllerProvider,
     &cachedReferralProvider,
 };
 

@@ -2,6 +2,8 @@
 
 #include "app/settings/DangerZoneCard.h"
 #include "app/settings/LanguageUnitCard.h"
+#include "cloud/backup/DriveBackupCard.h"
+#include "cloud/backup/FirstBackupLook.h"
 #include "customers/measurements/MeasurementFormSettingsCard.h"
 #include "documents/settings/InvoiceSettingsCard.h"
 #include "ui/l10n/AppLocalizations.h"
@@ -43,9 +45,10 @@ SettingsScreen::SettingsScreen(ProviderScope& scope, QWidget* parent) : QWidget(
     scaffold->setBody(scroll);
 
     cards->addWidget(new LanguageUnitCard(scope, column));
-    // The Drive backup card joins here.
+    cards->addWidget(new DriveBackupCard(scope, column));
     cards->addWidget(new InvoiceSettingsCard(scope, column));
     cards->addWidget(new MeasurementFormSettingsCard(scope, column));
     cards->addWidget(new DangerZoneCard(scope, column));
     cards->addStretch();
+    lookForBackupsWhenLinked(scope, this);
 }

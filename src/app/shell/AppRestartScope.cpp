@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-AppRestartScope::AppRestartScope(QWidget* parent) : QWidget(parent) {
+AppRestartScope::AppRestartScope(QWidget* parent) : AppRestartHost(parent) {
     setObjectName(QStringLiteral("appRestartScope"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -40,13 +40,4 @@ void AppRestartScope::scheduleRestart() {
         tearDown();
         build();
     });
-}
-
-void restartApp(const QWidget* context) {
-    for (const QWidget* w = context; w; w = w->parentWidget()) {
-        if (auto* scope = qobject_cast<const AppRestartScope*>(w)) {
-            const_cast<AppRestartScope*>(scope)->scheduleRestart();
-            return;
-        }
-    }
 }

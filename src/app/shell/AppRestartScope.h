@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/AppRestartHost.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ class RootApp;
 
 // Holds the one provider scope and the routed application, and can throw both away and build them
 // again (after a restore the whole program must start over on the new data).
-class AppRestartScope : public QWidget {
+class AppRestartScope : public AppRestartHost {
     Q_OBJECT
 public:
     explicit AppRestartScope(QWidget* parent = nullptr);
@@ -20,7 +20,7 @@ public:
 
     // On the next turn of the event loop: the routed application goes first, then the provider scope
     // (which closes the database), then both are built afresh. Several requests make one restart.
-    void scheduleRestart();
+    void scheduleRestart() override;
 
 private:
     void build();
@@ -30,6 +30,3 @@ private:
     RootApp* rootApp_ = nullptr;
     bool restartPending_ = false;
 };
-
-// Restarts the application that holds the widget; does nothing outside one.
-void restartApp(const QWidget* context);

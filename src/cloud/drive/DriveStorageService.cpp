@@ -1,6 +1,7 @@
 #include "cloud/drive/DriveStorageService.h"
 
 #include "cloud/drive/DriveClient.h"
+#include "cloud/drive/FolderResolution.h"
 #include "cloud/google/GoogleSignInService.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/ProviderScope.h"
@@ -40,17 +41,43 @@ QCoro::Task<DriveAppFolders> DriveStorageService::resolveFolders() {
 
     const std::optional<GoogleAccountInfo> account = co_await signIn.currentAccount();
     const QString accountEmail = account ? account->email : QString();
-    if (*cache && (*cache)->accountEmail == accountEmail) {
+    if (cache->remembered && cache->remembered->accountEmail == accountEmail) {
         // A copy: QCoro's co_return moves from a named lvalue, which would empty the cache.
-        const DriveAppFolders remembered = (*cache)->folders;
+        const DriveAppFolders remembered = cache->remembered->folders;
         co_return remembered;
     }
+    if (cache->running && cache->running->accountEmail() == accountEmail) {
+        const std::shared_ptr<FolderResolution> running = cache->running;
+        const DriveAppFolders shared = co_await running->outcome();
+        co_return shared;
+    }
+    const auto running = std::make_shared<FolderResolution>(accountEmail);
+    cache->running = running;
+    std::optional<DriveAppFolders> folders;
+    std::exception_ptr failure;
+    try {
+        folders = co_await resolveAll(client, chosen);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (cache->running == running) {
+        cache->running.reset();
+    }
+    if (failure) {
+        running->fail(failure);
+        std::rethrow_exception(failure);
+    }
+    cache->remembered = Remembered{accountEmail, *folders};
+    running->succeed(*folders);
+    const DriveAppFolders resolved = *folders;
+    co_return resolved;
+}
+
+QCoro::Task<DriveAppFolders> DriveStorageService::resolveAll(DriveClient& client, std::optional<QString> chosen) {
     const QString root = co_await resolveRoot(client, chosen);
     const QString images = co_await client.findOrCreateFolder(QStringLiteral("images"), root);
     const QString backups = co_await client.findOrCreateFolder(QStringLiteral("backups"), root);
-    const DriveAppFolders folders{root, images, backups};
-    *cache = Remembered{accountEmail, folders};
-    co_return folders;
+    co_return DriveAppFolders{root, images, backups};
 }
 
 // The chosen folder while it exists (missing or in the trash: the automatic choice, and the
@@ -73,12 +100,12 @@ std::optional<QString> DriveStorageService::selectedRootFolderId() const {
 // A new cache rather than an emptied one: a resolution still running fills the old one.
 void DriveStorageService::setSelectedRootFolder(const QString& folderId) {
     preferenceStore().setString(selectedRootKey, folderId);
-    cache_ = std::make_shared<std::optional<Remembered>>();
+    cache_ = std::make_shared<CachedFolders>();
 }
 
 void DriveStorageService::clearSelectedRootFolder() {
     preferenceStore().remove(selectedRootKey);
-    cache_ = std::make_shared<std::optional<Remembered>>();
+    cache_ = std::make_shared<CachedFolders>();
 }
 
 QCoro::Task<std::vector<DriveFileSummary>> DriveStorageService::listBackups() {
@@ -115,8 +142,9 @@ QCoro::Task<> DriveStorageService::replaceSettings(QByteArray bytes) {
     DriveClient& client = client_;
     const DriveAppFolders folders = co_await resolveFolders();
     const std::vector<DriveFileSummary> oldSettings = co_await settingsFiles(client, folders.rootFolderId);
-    co_await client.deleteFiles(idsOf(oldSettings));
+    // The new one first: a failed upload must not leave the folder without settings.
     co_await client.uploadFile(bytes, QStringLiteral("application/json"), settingsFileName, folders.rootFolderId);
+    co_await client.deleteFiles(idsOf(oldSettings));
 }
 
 QCoro::Task<> DriveStorageService::deleteAllBackups() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class DriveClient;
+class FolderResolution;
 class GoogleSignInService;
 
 // The program's layout on the user's Drive: the root folder (the one the user chose, else
@@ -24,6 +25,7 @@ public:
     GoogleSignInService& signIn() { return signIn_; }
 
     // Requests only when nothing is remembered for the current account; remembers only a full success.
+    // A call made while a resolution for the same account runs shares its outcome.
     QCoro::Task<DriveAppFolders> resolveFolders();
 
     // The preference "drive.selected_root_folder_id" as stored; none when absent or blank.
@@ -36,7 +38,7 @@ public:
     QCoro::Task<QString> uploadImage(QByteArray bytes, QString fileName, QString mimeType);
     // The newest "settings.json" in the root folder, none when there is none.
     QCoro::Task<std::optional<QByteArray>> latestSettings();
-    // Deletes every "settings.json" in the root folder, then uploads the new one.
+    // Uploads the new "settings.json" into the root folder, then deletes the ones that were there.
     QCoro::Task<> replaceSettings(QByteArray bytes);
     QCoro::Task<> deleteAllBackups();
     QCoro::Task<QByteArray> downloadFile(QString fileId);
@@ -48,15 +50,20 @@ private:
         QString accountEmail;
         DriveAppFolders folders;
     };
+    struct CachedFolders {
+        std::optional<Remembered> remembered;
+        std::shared_ptr<FolderResolution> running;
+    };
     // Shared with running resolutions, which may end after the service itself.
-    using FolderCache = std::shared_ptr<std::optional<Remembered>>;
+    using FolderCache = std::shared_ptr<CachedFolders>;
 
     static QCoro::Task<std::vector<DriveFileSummary>> settingsFiles(DriveClient& client, QString rootFolderId);
+    static QCoro::Task<DriveAppFolders> resolveAll(DriveClient& client, std::optional<QString> chosen);
     static QCoro::Task<QString> resolveRoot(DriveClient& client, std::optional<QString> chosen);
 
     DriveClient& client_;
     GoogleSignInService& signIn_;
-    FolderCache cache_ = std::make_shared<std::optional<Remembered>>();
+    FolderCache cache_ = std::make_shared<CachedFolders>();
 };
 
 extern const Provider<DriveStorageService> driveStorageServiceProvider;

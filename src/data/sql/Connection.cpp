@@ -79,6 +79,24 @@ std::optional<std::int64_t> Connection::integerQuery(const QString& sql, const S
     return query->integerAt(0);
 }
 
+void Connection::copyInto(Connection& target) {
+    for (const auto& [sql, cached] : target.cache_) {
+        if (cached.busy) {
+            throw DatabaseError(QStringLiteral("The database cannot be replaced while a statement reads it."));
+        }
+    }
+    target.cache_.clear();
+    sqlite3_backup* backup = sqlite3_backup_init(target.db_, "main", db_, "main");
+    if (!backup) {
+        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(target.db_)));
+    }
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+        throw DatabaseError(QString::fromUtf8(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished)));
+    }
+}
+
 std::int64_t Connection::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 std::int64_t Connection::changes() const { return sqlite3_changes64(db_); }

@@ -30,6 +30,11 @@ public:
     // The first column of the first row, or none.
     std::optional<std::int64_t> integerQuery(const QString& sql, const SqlValues& values = {});
 
+    // Replaces the whole content of the target with this database's, page by page, in one step of the
+    // engine: no write can fall between, and a failure leaves the target as it was. The target's
+    // prepared statements are dropped first, since the tables they read may change shape.
+    void copyInto(Connection& target);
+
     std::int64_t lastInsertId() const;
     std::int64_t changes() const;
     // Rows inserted, updated or deleted since the file was opened.

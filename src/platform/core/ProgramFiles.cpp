@@ -77,6 +77,13 @@ const ProgramFolder& editedImagesFolder() {
     return folder;
 }
 
+const ProgramFolder& backupWorkFolder() {
+    // Six random letters and digits; the engine's journal may sit beside a copy while it is written.
+    static const ProgramFolder folder{QStringLiteral("tavrosel_backup_work"),
+                                      {R"((backup_copy|restore_download)_[A-Za-z0-9]{6}\.sqlite(-journal)?)"}};
+    return folder;
+}
+
 QString googleAvatarFileName() {
     return QStringLiteral("cached_google_avatar.jpg");
 }

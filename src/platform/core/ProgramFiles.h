@@ -25,6 +25,9 @@ const ProgramFolder& measurementProfilesFolder();
 // A folder for edited images in the temporary folder. Edits are kept in the images folder, where they
 // last; the wipe still clears this one.
 const ProgramFolder& editedImagesFolder();
+// The folder of database copies made for a backup or downloaded for a restore, in the temporary
+// folder; each lives only while its operation runs.
+const ProgramFolder& backupWorkFolder();
 // The downloaded Google account photo, directly in the Documents folder.
 QString googleAvatarFileName();
 

@@ -42,6 +42,15 @@ QPalette paletteFor(const ThemeColors& c) {
     return p;
 }
 
+// Fusion frames check boxes and radio buttons in the window colour darkened, and fills them with the
+// base colour: on the dark theme both vanish into the card. A window colour one step above the outline
+// gives them the outline as their frame in both themes.
+QPalette indicatorPaletteFor(const ThemeColors& c) {
+    QPalette p = paletteFor(c);
+    p.setColor(QPalette::Window, c.outline.lighter(140));
+    return p;
+}
+
 // Menu entries and floating add buttons (app/theme/ThemedButtons.h); a hovered menu entry takes the
 // hover colour of every button.
 QString sharedButtonRules(const ThemeColors& c) {
@@ -108,6 +117,9 @@ void AppTheme::apply(QApplication& app, const ThemeColors& colors) {
     }
     appliedColors() = colors;
     QApplication::setPalette(paletteFor(colors));
+    for (const char* indicatorWidget : {"QCheckBox", "QRadioButton"}) {
+        QApplication::setPalette(indicatorPaletteFor(colors), indicatorWidget);
+    }
     app.setStyleSheet(styleSheetFor(colors));
 }
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 // Order and item rows as the orders repository delivers them, with only the fields the dashboard reads.
-struct OrderSpec {
+struct WantedOrder {
     std::int64_t id = 1;
     QDate placed;  // null: no date placed
     QDate due = QDate(2025, 3, 20);
@@ -19,7 +19,7 @@ struct OrderSpec {
     double postage = 0;
 };
 
-inline Order makeOrder(const OrderSpec& wanted) {
+inline Order makeOrder(const WantedOrder& wanted) {
     Order order;
     order.id = wanted.id;
     order.customerId = 1;

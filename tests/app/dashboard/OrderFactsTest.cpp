@@ -14,11 +14,11 @@ QDateTime readAt(const QDateTime& local) {
     return LocalTimeCache::current().fromSecsSinceEpoch(local.toSecsSinceEpoch());
 }
 
-SharedRows<Order> rowsOf(const std::vector<OrderSpec>& specs) {
-    SharedRowsBuilder<Order> rows(specs.size());
-    for (const OrderSpec& spec : specs) {
+SharedRows<Order> rowsOf(const std::vector<WantedOrder>& wanted) {
+    SharedRowsBuilder<Order> rows(wanted.size());
+    for (const WantedOrder& each : wanted) {
         Order& order = rows.next();
-        order = makeOrder(spec);
+        order = makeOrder(each);
         order.dueDate = readAt(order.dueDate);
         if (order.datePlaced) {
             order.datePlaced = readAt(*order.datePlaced);

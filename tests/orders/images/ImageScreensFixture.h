@@ -51,35 +51,11 @@ protected:
         }
     }
 
-    // The shown widget of that name, once there is one; pages below the top one and closed dialogs
-    // keep theirs hidden.
-    template <class W>
-    W* shown(const QString& objectName) {
-        W* found = nullptr;
-        TestApp::waitUntil([&] {
-            for (W* widget : app.window().findChildren<W*>(objectName)) {
-                if (widget->isVisible()) {
-                    found = widget;
-                }
-            }
-            return found != nullptr;
-        });
-        return found;
-    }
     QDialog* shownDialog(const QString& objectName) { return shown<QDialog>(objectName); }
 
     QString pageTitle() {
         auto* title = app.router().currentPage()->findChild<QLabel*>(QStringLiteral("appBarTitle"));
         return title ? title->text() : QString();
-    }
-
-    bool click(const QString& objectName) {
-        auto* button = shown<QAbstractButton>(objectName);
-        if (!button || !button->isEnabled()) {
-            return false;
-        }
-        button->click();
-        return true;
     }
 
     // Answers the next pick from the gallery with the file, and starts the add flow with the button.

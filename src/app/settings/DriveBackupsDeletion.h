@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QCoroTask>
+
+class ProviderScope;
+class QWidget;
+
+// The danger zone's "Delete all Google Drive backups": asks first, then deletes every file of the
+// backups folder on Drive and says so, unless the Drive backup card shows why it could not.
+QCoro::Task<> deleteAllDriveBackups(QWidget* context, ProviderScope& scope);

@@ -1,0 +1,172 @@
+#include "cloud/backup/BackupController.h"
+
+#include "cloud/backup/ImageSyncController.h"
+#include "cloud/google/GoogleSignInService.h"
+#include "platform/core/ExceptionMessage.h"
+#include "platform/core/ProviderScope.h"
+
+// Every flow checks after each wait that the controller still exists (the local data wipe disposes
+// it); while it does, so do its service and the scope it reads from.
+
+const Provider<BackupController> backupControllerProvider{
+    "backupControllerProvider", [](ProviderScope& scope) {
+        return std::make_unique<BackupController>(scope.watch(backupServiceProvider), scope);
+    }};
+
+BackupController::BackupController(BackupService& service, ProviderScope& scope) : service_(service), scope_(scope) {}
+
+QCoro::Task<bool> BackupController::accessGranted(Self self, QString refusal) {
+    GoogleSignInService& signIn = self->scope_.read(googleSignInServiceProvider);
+    const bool granted = co_await signIn.requestDriveFileAccess();
+    if (!self) {
+        co_return false;
+    }
+    if (!granted) {
+        self->setLastError(refusal);
+    }
+    co_return granted;
+}
+
+void BackupController::startWork() {
+    BackupStatus next = state();
+    next.backupInProgress = true;
+    next.lastError.reset();
+    setState(next);
+}
+
+void BackupController::finishWork(std::vector<BackupDescriptor> backups, std::optional<QDateTime> lastBackupAt) {
+    BackupStatus next = state();
+    if (lastBackupAt) {
+        next.lastBackupAt = lastBackupAt;
+    } else if (!backups.empty()) {
+        next.lastBackupAt = backups.front().createdAt;
+    }
+    next.backupInProgress = false;
+    next.recentBackups = std::move(backups);
+    setState(next);
+}
+
+void BackupController::failWork(std::exception_ptr failure) {
+    BackupStatus next = state();
+    next.backupInProgress = false;
+    next.lastError = exceptionMessage(failure);
+    setState(next);
+}
+
+void BackupController::setLastError(std::optional<QString> text) {
+    BackupStatus next = state();
+    next.lastError = std::move(text);
+    setState(next);
+}
+
+QCoro::Task<> BackupController::refreshBackups() {
+    const Self self(this);
+    const QString refusal = QStringLiteral("Drive permission is required to access backups.");
+    const bool granted = co_await accessGranted(self, refusal);
+    if (!granted) {
+        co_return;
+    }
+    self->startWork();
+    try {
+        std::vector<BackupDescriptor> backups = co_await self->service_.listDescriptors();
+        if (self) {
+            self->finishWork(std::move(backups));
+        }
+    } catch (...) {
+        if (self) {
+            self->failWork(std::current_exception());
+        }
+    }
+    if (self) {
+        BackupStatus next = self->state();
+        next.hasAttemptedInitialDiscovery = true;
+        self->setState(next);
+    }
+}
+
+QCoro::Task<> BackupController::runBackup() {
+    const Self self(this);
+    const QString refusal = QStringLiteral("Drive permission is required to create backups.");
+    const bool granted = co_await accessGranted(self, refusal);
+    if (!granted) {
+        co_return;
+    }
+    self->startWork();
+    try {
+        co_await self->scope_.read(imageSyncControllerProvider).uploadPendingImages();
+        if (!self) {
+            co_return;
+        }
+        const BackupDescriptor made = co_await self->service_.createBackup();
+        if (!self) {
+            co_return;
+        }
+        std::vector<BackupDescriptor> backups = co_await self->service_.listDescriptors();
+        if (self) {
+            self->finishWork(std::move(backups), made.createdAt);
+        }
+    } catch (...) {
+        if (self) {
+            self->failWork(std::current_exception());
+        }
+    }
+}
+
+QCoro::Task<std::optional<LegacyImportResult>> BackupController::importLegacyBackups() {
+    const Self self(this);
+    const QString refusal = QStringLiteral("Drive permission is required to import backups.");
+    const bool granted = co_await accessGranted(self, refusal);
+    if (!granted) {
+        co_return std::nullopt;
+    }
+    GoogleSignInService& signIn = self->scope_.read(googleSignInServiceProvider);
+    const bool readGranted = co_await signIn.requestDriveReadAccess();
+    if (!self) {
+        co_return std::nullopt;
+    }
+    if (!readGranted) {
+        self->setLastError(QStringLiteral("Drive read permission is required to import legacy backups."));
+        co_return std::nullopt;
+    }
+    self->startWork();
+    try {
+        const LegacyImportResult result = co_await self->service_.copyLegacyBackups();
+        if (!self) {
+            co_return std::nullopt;
+        }
+        std::vector<BackupDescriptor> backups = co_await self->service_.listDescriptors();
+        if (self) {
+            self->finishWork(std::move(backups));
+        }
+        co_return result;
+    } catch (...) {
+        if (self) {
+            self->failWork(std::current_exception());
+        }
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> BackupController::deleteAllBackups() {
+    const Self self(this);
+    const QString refusal = QStringLiteral("Drive permission is required to delete backups.");
+    const bool granted = co_await accessGranted(self, refusal);
+    if (!granted) {
+        co_return;
+    }
+    self->startWork();
+    try {
+        co_await self->service_.deleteAllBackups();
+        if (self) {
+            BackupStatus next = self->state();
+            next.lastBackupAt.reset();
+            next.backupInProgress = false;
+            next.recentBackups.clear();
+            self->setState(next);
+        }
+    } catch (...) {
+        if (self) {
+            self->failWork(std::current_exception());
+        }
+    }
+}

@@ -1,0 +1,110 @@
+#include "cloud/backup/BackupController.h"
+
+#include "cloud/backup/RestoredFile.h"
+#include "cloud/drive/DriveStorageService.h"
+#include "data/RepositoryProviders.h"
+#include "documents/settings/InvoiceSettingsNotifier.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/ExceptionMessage.h"
+#include "platform/core/ProviderScope.h"
+#include "ui/preferences/LocaleNotifier.h"
+#include "ui/preferences/MeasurementUnitNotifier.h"
+#include "ui/preferences/ThemeModeNotifier.h"
+
+namespace {
+
+const QString imagesFolder = QStringLiteral("images");
+
+// The preference-backed values that read what the restore wrote when they are made again.
+const ProviderBase* const restoredPreferenceProviders[] = {
+    &themeModeProvider,
+    &localeProvider,
+    &measurementUnitProvider,
+    &invoiceSettingsProvider,
+};
+
+}  // namespace
+
+QCoro::Task<bool> BackupController::restoreLatest() {
+    if (state().recentBackups.empty()) {
+        co_return false;
+    }
+    const Self self(this);
+    const QString refusal = QStringLiteral("Drive permission is required to restore backups.");
+    const bool granted = co_await accessGranted(self, refusal);
+    if (!granted) {
+        co_return false;
+    }
+    const BackupDescriptor newest = self->state().recentBackups.front();
+    BackupStatus restoring = self->state();
+    restoring.restoreInProgress = true;
+    self->setState(restoring);
+    try {
+        co_await self->service_.restoreBackupFile(newest);
+    } catch (...) {
+        if (self) {
+            BackupStatus failed = self->state();
+            failed.restoreInProgress = false;
+            failed.lastError = exceptionMessage(std::current_exception());
+            self->setState(failed);
+        }
+        co_return false;
+    }
+    // The local database is the restored one from here on: whatever follows, the program starts over.
+    if (!self) {
+        co_return true;
+    }
+    self->setLastError(std::nullopt);
+    for (const ProviderBase* provider : restoredPreferenceProviders) {
+        self->scope_.invalidate(*provider);
+    }
+    co_await self->restoreImages();
+    if (self) {
+        BackupStatus done = self->state();
+        done.restoreInProgress = false;
+        self->setState(done);
+    }
+    co_return true;
+}
+
+QCoro::Task<> BackupController::restoreImages() {
+    const Self self(this);
+    ImageRepository& images = scope_.read(imageRepositoryProvider);
+    DriveStorageService& storage = scope_.read(driveStorageServiceProvider);
+    int failures = 0;
+    std::vector<ImageMeta> rows;
+    try {
+        rows = images.getImagesOnDrive();
+        if (!rows.empty()) {
+            appPaths().documentsSubfolder(imagesFolder);
+        }
+    } catch (...) {
+        rows.clear();
+        ++failures;
+    }
+    for (const ImageMeta& row : rows) {
+        if (!self) {
+            co_return;
+        }
+        if (!row.driveFileId || row.driveFileId->isEmpty()) {
+            continue;
+        }
+        try {
+            const QString driveId = *row.driveFileId;
+            const QByteArray bytes = co_await storage.downloadFile(driveId);
+            if (!self) {
+                co_return;
+            }
+            const QString name = QStringLiteral("img_restore_%1_%2%3")
+                                     .arg(row.id)
+                                     .arg(RestoredFile::timestamp(), RestoredFile::extensionOf(row.fileName, ".jpg"));
+            images.updateImageFileName(row.id, RestoredFile::write(imagesFolder, name, bytes));
+        } catch (...) {
+            ++failures;
+        }
+    }
+    if (failures > 0 && self) {
+        self->setLastError(
+            QStringLiteral("Some images could not be restored from Google Drive. They may have been moved or deleted."));
+    }
+}

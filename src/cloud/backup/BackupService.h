@@ -1,0 +1,55 @@
+#pragma once
+
+#include "cloud/backup/BackupDescriptor.h"
+#include "platform/core/Provider.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <vector>
+
+class AppDatabase;
+class DriveStorageService;
+
+struct LegacyImportResult {
+    int imported = 0;
+    int skipped = 0;
+    int failed = 0;
+
+    bool operator==(const LegacyImportResult&) const = default;
+};
+
+// The work on files and Drive behind the backup card: backing the database up with the settings
+// export, listing the backups, restoring one, copying older backup files into the backups folder,
+// deleting them all. Failures reach the caller.
+class BackupService {
+public:
+    BackupService(DriveStorageService& storage, AppDatabase& database);
+
+    // Every file of the backups folder, whatever its name, newest first.
+    QCoro::Task<std::vector<BackupDescriptor>> listDescriptors();
+    // Uploads a consistent copy of the database, then replaces "settings.json".
+    QCoro::Task<BackupDescriptor> createBackup();
+    // Downloads the backup, refuses it unless it is a database of this program, puts its content in
+    // place of the local database (nothing local changes before), then imports the settings.
+    QCoro::Task<> restoreBackupFile(BackupDescriptor backup);
+    QByteArray exportSettings() const;
+    // The newest "settings.json" written back; never raises.
+    QCoro::Task<> importSettings();
+    // Backup files anywhere in the Drive that the backups folder lacks (by id and by name), copied
+    // into it oldest first, so the newest of them is the newest backup afterwards.
+    QCoro::Task<LegacyImportResult> copyLegacyBackups();
+    QCoro::Task<> deleteAllBackups();
+
+private:
+    using Life = std::weak_ptr<const int>;
+
+    static QCoro::Task<> importSettingsFrom(DriveStorageService& storage, Life life);
+
+    DriveStorageService& storage_;
+    AppDatabase& database_;
+    // Flows that outlive a wait check it before they touch the service's storage or database again.
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+};
+
+extern const Provider<BackupService> backupServiceProvider;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cloud/backup/BackupDescriptor.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What the Drive backup card shows of the backups. Every change replaces the whole value.
+struct BackupStatus {
+    std::optional<QDateTime> lastBackupAt;
+    // A refresh, backup, legacy import or delete-all is running.
+    bool backupInProgress = false;
+    // A restore is running; the card then starts nothing that copies or writes the database.
+    bool restoreInProgress = false;
+    std::optional<QString> lastError;
+    // Newest first, as last listed.
+    std::vector<BackupDescriptor> recentBackups;
+    // A listing after a granted Drive access has run at least once.
+    bool hasAttemptedInitialDiscovery = false;
+
+    bool operator==(const BackupStatus&) const = default;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/theme/Card.h"
+
+class BusyIconButton;
+class BusySpinner;
+class ProviderScope;
+class QLabel;
+class QPushButton;
+
+// The settings screen's card for Google Drive: the link, the Drive health, the newest backup, and
+// the buttons that back up, restore, choose the Drive folder and import older backups. It keeps no
+// state; it shows the link state, the Drive health, the backup status, the newest backup and the
+// image upload as they change.
+class DriveBackupCard : public Card {
+    Q_OBJECT
+public:
+    DriveBackupCard(ProviderScope& scope, QWidget* parent);
+
+private:
+    void addLinkPart(QVBoxLayout* layout);
+    void addBackupPart(QVBoxLayout* layout);
+    void showState();
+
+    ProviderScope& scope_;
+    QLabel* health_;
+    QPushButton* link_;
+    QPushButton* unlink_;
+    BusySpinner* checking_;
+    QLabel* backupLine_;
+    QLabel* lastError_;
+    BusyIconButton* runBackup_;
+    QPushButton* restore_;
+    QPushButton* selectFolder_;
+    QPushButton* importLegacy_;
+};

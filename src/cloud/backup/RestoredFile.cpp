@@ -1,0 +1,37 @@
+#include "cloud/backup/RestoredFile.h"
+
+#include "platform/core/AppError.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Clock.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace RestoredFile {
+
+QString extensionOf(const QString& earlierName, const QString& fallback) {
+    static const QStringList pictureTypes{".jpg", ".jpeg", ".png", ".webp", ".heic"};
+    const qsizetype separator = std::max(earlierName.lastIndexOf(u'/'), earlierName.lastIndexOf(u'\\'));
+    const QString baseName = earlierName.mid(separator + 1);
+    const qsizetype dot = baseName.lastIndexOf(u'.');
+    if (dot < 0) {
+        return fallback;
+    }
+    const QString extension = baseName.mid(dot);
+    return pictureTypes.contains(extension.toLower()) ? extension : fallback;
+}
+
+QString timestamp() {
+    return QString::number(appClock().now().toMSecsSinceEpoch());
+}
+
+QString write(const QString& folder, const QString& fileName, const QByteArray& bytes) {
+    const QString path = QDir(appPaths().documentsSubfolder(folder)).filePath(fileName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw AppError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+    return path;
+}
+
+}  // namespace RestoredFile

@@ -1,0 +1,180 @@
+#include "cloud/backup/SettingsImport.h"
+
+#include "cloud/backup/RestoredFile.h"
+#include "cloud/backup/SettingsDocument.h"
+#include "directory/DirectoryListing.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/PreferenceStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <exception>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::optional<QString> textMember(const Json& object, const char* name) {
+    const auto found = object.find(name);
+    if (found == object.end() || !found->is_string()) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(found->get<std::string>());
+}
+
+std::optional<QString> nonBlankMember(const Json& object, const char* name) {
+    std::optional<QString> text = textMember(object, name);
+    return text && !text->trimmed().isEmpty() ? text : std::nullopt;
+}
+
+void storeText(const char* preference, const QString& value) {
+    preferenceStore().setString(QLatin1String(preference), value);
+}
+
+template <class Members>
+void storeTexts(const Json& object, const Members& members, bool evenBlank) {
+    for (const SettingsDocument::Member& member : members) {
+        const std::optional<QString> value = evenBlank ? textMember(object, member.name) : nonBlankMember(object, member.name);
+        if (value) {
+            storeText(member.preference, *value);
+        }
+    }
+}
+
+// Whether the path names a file directly inside one of the program's folders of Documents.
+bool isInProgramFolder(const QString& path, std::initializer_list<const char*> folders) {
+    const QString parent = QDir::cleanPath(QFileInfo(path).absolutePath());
+    const QDir documents(appPaths().documentsFolder());
+    for (const char* folder : folders) {
+        if (parent == QDir::cleanPath(documents.filePath(QLatin1String(folder)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A restored copy of a carried image: its path, or none when there is no image or it cannot be written.
+std::optional<QString> restoreImage(const Json& object, const char* base64Member, const char* fileNameMember,
+                                    const char* folder, const char* prefix, const char* defaultExtension) {
+    const std::optional<QString> base64 = nonBlankMember(object, base64Member);
+    if (!base64) {
+        return std::nullopt;
+    }
+    const auto decoded = QByteArray::fromBase64Encoding(base64->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString extension =
+        RestoredFile::extensionOf(textMember(object, fileNameMember).value_or(QString()), QLatin1String(defaultExtension))
+            .toLower();
+    try {
+        return RestoredFile::write(QLatin1String(folder), QLatin1String(prefix) + RestoredFile::timestamp() + extension,
+                                   decoded.decoded);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void importInvoiceImage(const Json& invoice, const SettingsDocument::InvoiceImage& image) {
+    std::optional<QString> path = restoreImage(invoice, image.base64Member, image.fileNameMember, image.restoreFolder,
+                                               image.restorePrefix, image.defaultExtension);
+    if (!path) {
+        path = textMember(invoice, image.pathMember);
+        // A stored path leads the invoice to read that file, so only the program's own folders count.
+        if (path && !isInProgramFolder(*path, {image.ownFolders[0], image.ownFolders[1]})) {
+            path.reset();
+        }
+    }
+    if (path) {
+        storeText(image.preference, *path);
+    }
+}
+
+void importInvoice(const Json& invoice) {
+    storeTexts(invoice, SettingsDocument::businessTexts, true);
+    importInvoiceImage(invoice, SettingsDocument::businessLogo);
+    storeTexts(invoice, SettingsDocument::bankTexts, true);
+    importInvoiceImage(invoice, SettingsDocument::paymentQr);
+    storeTexts(invoice, SettingsDocument::noteTexts, true);
+    for (const SettingsDocument::Member& flag : SettingsDocument::invoiceFlags) {
+        const auto found = invoice.find(flag.name);
+        if (found != invoice.end() && found->is_boolean()) {
+            preferenceStore().setBool(QLatin1String(flag.preference), found->get<bool>());
+        }
+    }
+}
+
+void storeListing(const DirectoryListing& listing) {
+    storeText(SettingsDocument::directoryListingPreference, QString::fromStdString(listing.toJson().dump()));
+}
+
+// A listing whose shop image lies outside the program's folder loses that path: the directory
+// screen would otherwise read and upload whatever file it names.
+void storeListingText(const QString& listingText) {
+    storeText(SettingsDocument::directoryListingPreference, listingText);
+    const Json parsed = Json::parse(listingText.toStdString());
+    if (!parsed.is_object()) {
+        return;
+    }
+    const DirectoryListing listing = DirectoryListing::fromJson(parsed);
+    if (listing.logoPath && !listing.logoPath->trimmed().isEmpty() &&
+        !isInProgramFolder(*listing.logoPath, {SettingsDocument::directoryImageFolder})) {
+        storeListing(listing.copyWith({.clearLogoPath = true}));
+    }
+}
+
+void importDirectory(const Json& directory) {
+    try {
+        const std::optional<QString> listingText = nonBlankMember(directory, "listing");
+        if (listingText) {
+            storeListingText(*listingText);
+        }
+        const std::optional<QString> imagePath =
+            restoreImage(directory, "logoBase64", "logoFileName", SettingsDocument::directoryImageFolder,
+                         SettingsDocument::directoryImagePrefix, SettingsDocument::directoryImageDefaultExtension);
+        if (!imagePath || !listingText) {
+            return;
+        }
+        const Json parsed = Json::parse(listingText->toStdString());
+        if (parsed.is_object()) {
+            storeListing(DirectoryListing::fromJson(parsed).copyWith({.logoPath = *imagePath}));
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void importDocument(const Json& document) {
+    storeTexts(document, SettingsDocument::appearance, true);
+    const auto invoice = document.find("invoice");
+    if (invoice != document.end() && invoice->is_object()) {
+        importInvoice(*invoice);
+    }
+    const auto payout = document.find("referralPayout");
+    if (payout != document.end() && payout->is_object()) {
+        storeTexts(*payout, SettingsDocument::payout, true);
+    }
+    storeTexts(document, SettingsDocument::layoutAndFolder, false);
+    const auto directory = document.find("directory");
+    if (directory != document.end() && directory->is_object()) {
+        importDirectory(*directory);
+    }
+}
+
+}  // namespace
+
+void importSettingsDocument(const QByteArray& bytes) {
+    try {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (utf8.hasError()) {
+            return;
+        }
+        const Json document = Json::parse(text.toStdString());
+        if (document.is_object()) {
+            importDocument(document);
+        }
+    } catch (const std::exception&) {
+    }
+}

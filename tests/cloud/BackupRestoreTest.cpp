@@ -1,0 +1,146 @@
+#include "BackupFixture.h"
+
+#include "documents/settings/InvoiceSettingsNotifier.h"
+#include "platform/core/PreferenceStore.h"
+
+namespace {
+
+class BackupRestoreTest : public BackupFixture {
+protected:
+    void SetUp() override {
+        BackupFixture::SetUp();
+        folders = waitForTask(storage().resolveFolders());
+        addCustomer("Local customer");
+    }
+
+    void addBackup(const std::string& name, const QByteArray& bytes, const std::string& createdTime) {
+        drive.addFile(name, folders.backupsFolderId.toStdString(), bytes.toStdString(), "application/octet-stream",
+                      createdTime);
+    }
+
+    void addSettings(const std::string& document) {
+        drive.addFile("settings.json", folders.rootFolderId.toStdString(), document, "application/json");
+    }
+
+    bool restore() {
+        waitForTask(controller().refreshBackups());
+        EXPECT_EQ(status().lastError.value_or("").toStdString(), "");
+        return waitForTask(controller().restoreLatest(), 20000);
+    }
+
+    DriveAppFolders folders;
+};
+
+TEST_F(BackupRestoreTest, TheNewestBackupReplacesTheDatabaseWithItsSettingsAndImages) {
+    // Restored files carry the time in milliseconds.
+    const QString ms = QString::number(clock.now().toMSecsSinceEpoch());
+    const std::string photoOnDrive = drive.addFile("img_1.jpg", folders.imagesFolderId.toStdString(), "photo-1");
+    const std::string pngOnDrive = drive.addFile("img_2.PNG", folders.imagesFolderId.toStdString(), "photo-2");
+    addBackup("backup-old.sqlite", databaseWith({"Old"}), "2024-01-01T00:00:00.000Z");
+    addBackup("backup-new.sqlite",
+              databaseWith({"Restored A", "Restored B"},
+                           [&](AppDatabase& made) {
+                               made.execute("INSERT INTO measurement_profiles (customer_id, label, gender) VALUES (1, 'M', 'f')",
+                                            {}, "measurement_profiles");
+                               made.execute("INSERT INTO image_metadata (customer_id, profile_id, type, drive_file_id, file_name) "
+                                            "VALUES (1, 1, 'design', ?, 'C:\\Users\\ros\\Documents\\images\\img_1.jpg'),"
+                                            " (1, 1, 'design', ?, '/elsewhere/img_2.PNG'), (1, 1, 'design', NULL, '/x/img_3.jpg')",
+                                            {QString::fromStdString(photoOnDrive), QString::fromStdString(pngOnDrive)},
+                                            "image_metadata");
+                           }),
+              "2024-02-01T00:00:00.000Z");
+    addSettings(R"({"themeMode":"dark","localeCode":"en","invoice":{"businessName":"Restored shop",)"
+                R"("customLogoFileName":"logo.WEBP","customLogoBase64":"bG9nbw=="}})");
+    // Made before the restore, so it must be made again to show the restored details.
+    EXPECT_EQ(scope.read(invoiceSettingsProvider).state().businessName, "");
+
+    EXPECT_TRUE(restore());
+
+    EXPECT_EQ(localCustomers(), (QStringList{"Restored A", "Restored B"}));
+    EXPECT_EQ(preferences.store().getString("theme_mode"), "dark");
+    EXPECT_EQ(preferences.store().getString("app_locale_code"), "en");
+    const QString logo = documents("invoice_logo/invoice_logo_restore_" + ms + ".webp");
+    EXPECT_EQ(preferences.store().getString("invoice_business_logo_path"), logo);
+    EXPECT_EQ(bytesOf(logo), "logo");
+    EXPECT_EQ(scope.read(invoiceSettingsProvider).state().businessName, "Restored shop");
+    EXPECT_EQ(scope.read(invoiceSettingsProvider).state().businessLogoPath, logo);
+    const auto images = database().select<ImageMeta>("SELECT * FROM image_metadata ORDER BY id");
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_EQ(images[0].fileName, documents("images/img_restore_1_" + ms + ".jpg"));
+    EXPECT_EQ(images[1].fileName, documents("images/img_restore_2_" + ms + ".PNG"));
+    EXPECT_EQ(images[2].fileName, "/x/img_3.jpg");
+    EXPECT_EQ(bytesOf(images[0].fileName), "photo-1");
+    EXPECT_EQ(status().lastError, std::nullopt);
+    EXPECT_FALSE(status().restoreInProgress);
+}
+
+TEST_F(BackupRestoreTest, AnImageMissingOnDriveIsToldAfterTheRestoreWhichStillSucceeds) {
+    addBackup("backup-new.sqlite",
+              databaseWith({"Restored"},
+                           [](AppDatabase& made) {
+                               made.execute("INSERT INTO measurement_profiles (customer_id, label, gender) VALUES (1, 'M', 'f')",
+                                            {}, "measurement_profiles");
+                               made.execute("INSERT INTO image_metadata (customer_id, profile_id, type, drive_file_id, file_name) "
+                                            "VALUES (1, 1, 'design', 'deletedOnDrive', '/a/img.jpg')",
+                                            {}, "image_metadata");
+                           }),
+              "2024-02-01T00:00:00.000Z");
+
+    EXPECT_TRUE(restore());
+
+    EXPECT_EQ(localCustomers(), QStringList{"Restored"});
+    EXPECT_EQ(status().lastError,
+              "Some images could not be restored from Google Drive. They may have been moved or deleted.");
+    EXPECT_EQ(database().select<ImageMeta>("SELECT * FROM image_metadata")[0].fileName, "/a/img.jpg");
+}
+
+TEST_F(BackupRestoreTest, ABackupThatIsNoDatabaseOfThisProgramIsRefusedAndNothingLocalChanges) {
+    preferences.store().setString("theme_mode", "light");
+    addSettings(R"({"themeMode":"dark"})");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"garbage", QByteArray(8192, 'g')},
+        {"a newer version", databaseWith({"Future"}, [](AppDatabase& made) {
+             made.connection().execute("PRAGMA user_version = 15;");
+         })},
+        {"a foreign table", databaseWith({"Foreign"}, [](AppDatabase& made) {
+             made.connection().execute("CREATE TABLE payload (x TEXT);");
+         })},
+    };
+    int minute = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        addBackup("backup-" + std::to_string(++minute) + ".sqlite", c.bytes,
+                  "2024-03-01T00:0" + std::to_string(minute) + ":00.000Z");
+        const QByteArray before = bytesOf(databasePath());
+
+        EXPECT_FALSE(restore());
+
+        ASSERT_TRUE(status().lastError);
+        EXPECT_TRUE(status().lastError->startsWith("The backup file")) << status().lastError->toStdString();
+        EXPECT_EQ(bytesOf(databasePath()), before);
+        EXPECT_EQ(localCustomers(), QStringList{"Local customer"});
+        EXPECT_EQ(preferences.store().getString("theme_mode"), "light");
+        EXPECT_FALSE(status().restoreInProgress);
+    }
+}
+
+TEST_F(BackupRestoreTest, AFailedDownloadChangesNothingAndNoBackupsMeansNoRestore) {
+    EXPECT_FALSE(waitForTask(controller().restoreLatest()));
+    EXPECT_EQ(status().lastError, std::nullopt);
+
+    addBackup("backup-new.sqlite", databaseWith({"Restored"}), "2024-02-01T00:00:00.000Z");
+    waitForTask(controller().refreshBackups());
+    drive.script("GET", "/drive/v3/files/" + drive.named("backup-new.sqlite")[0].id, {.status = 404, .body = "gone"});
+
+    EXPECT_FALSE(waitForTask(controller().restoreLatest()));
+
+    ASSERT_TRUE(status().lastError);
+    EXPECT_TRUE(status().lastError->startsWith("HttpException: "));
+    EXPECT_EQ(localCustomers(), QStringList{"Local customer"});
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "BackupFixture.h"
+
+#include "cloud/google/GoogleAuthController.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using BackupRunTest = BackupFixture;
+
+// The JSON part of a multipart upload and the boundary its Content-Type names.
+struct Multipart {
+    std::string boundary;
+    std::string metadata;
+};
+
+Multipart multipartOf(const LoopbackHttpServer::LoggedRequest& request) {
+    const std::string type = request.header("Content-Type");
+    Multipart parts;
+    parts.boundary = type.substr(type.find("boundary=") + 9);
+    const size_t start = request.body.find("\r\n\r\n") + 4;
+    parts.metadata = request.body.substr(start, request.body.find("\r\n--" + parts.boundary, start) - start);
+    return parts;
+}
+
+TEST_F(BackupRunTest, ABackupOnAnEmptyDriveMakesTheFoldersThenUploadsTheDatabaseAndTheSettings) {
+    addCustomer("Aminah");
+    addCustomer("Siti");
+    drive.clearRequests();
+
+    waitForTask(controller().runBackup(), 20000);
+
+    ASSERT_EQ(status().lastError, std::nullopt);
+    const auto backups = drive.named("backup-2024-03-15T103000000.sqlite");
+    ASSERT_EQ(backups.size(), 1u);
+    const std::string backupsFolder = backups[0].parents[0];
+    EXPECT_EQ(drive.file(backupsFolder)->name, "backups");
+    const std::string root = drive.named("Tavrosel")[0].id;
+    std::vector<std::string> uploads;
+    for (const auto& request : drive.requests()) {
+        if (request.path == "/upload/drive/v3/files") {
+            const Multipart parts = multipartOf(request);
+            EXPECT_TRUE(QRegularExpression("^seamdesk-[0-9]+$").match(QString::fromStdString(parts.boundary)).hasMatch());
+            uploads.push_back(parts.metadata);
+        }
+    }
+    // The root folder's marker goes up while the folders are made, before anything of the backup.
+    EXPECT_EQ(uploads, (std::vector<std::string>{
+                           R"({"name":".tavrosel_root","parents":[")" + root + R"("]})",
+                           R"({"name":"backup-2024-03-15T103000000.sqlite","parents":[")" + backupsFolder + R"("]})",
+                           R"({"name":"settings.json","parents":[")" + root + R"("]})"}));
+
+    const QString copy = QDir(paths.root()).filePath("uploaded.sqlite");
+    writeFile(copy, QByteArray::fromStdString(backups[0].bytes));
+    RawDatabase uploaded(copy);
+    EXPECT_EQ(uploaded.value("PRAGMA user_version"), "14");
+    RawDatabase local(databasePath());
+    for (const TableSchema* table : AppDatabase::allTables()) {
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM %1").arg(table->name());
+        EXPECT_EQ(uploaded.value(count), local.value(count)) << table->name().toStdString();
+    }
+    EXPECT_EQ(uploaded.value("SELECT COUNT(*) FROM customers"), "2");
+
+    EXPECT_EQ(status().lastBackupAt, clock.now());
+    ASSERT_EQ(status().recentBackups.size(), 1u);
+    EXPECT_EQ(status().recentBackups[0].fileName, "backup-2024-03-15T103000000.sqlite");
+    EXPECT_EQ(status().recentBackups[0].schemaVersion, "14");
+    EXPECT_FALSE(status().backupInProgress);
+}
+
+TEST_F(BackupRunTest, WithoutALinkedAccountEveryOperationAsksNothingAndTellsWhatIsMissing) {
+    waitForTask(scope.read(googleAuthProvider).unlink());
+    drive.clearRequests();
+
+    waitForTask(controller().runBackup());
+    EXPECT_EQ(status().lastError, "Drive permission is required to create backups.");
+    waitForTask(controller().refreshBackups());
+    EXPECT_EQ(status().lastError, "Drive permission is required to access backups.");
+    EXPECT_FALSE(status().hasAttemptedInitialDiscovery);
+    waitForTask(controller().deleteAllBackups());
+    EXPECT_EQ(status().lastError, "Drive permission is required to delete backups.");
+    EXPECT_EQ(waitForTask(controller().importLegacyBackups()), std::nullopt);
+    EXPECT_EQ(status().lastError, "Drive permission is required to import backups.");
+
+    EXPECT_TRUE(drive.requests().empty());
+    EXPECT_FALSE(status().backupInProgress);
+}
+
+TEST_F(BackupRunTest, AFailedUploadOrAMissingDatabaseFileEndsTheRunWithItsText) {
+    waitForTask(controller().refreshBackups());
+    ASSERT_TRUE(status().hasAttemptedInitialDiscovery);
+    EXPECT_EQ(status().lastBackupAt, std::nullopt);
+    addCustomer("Aminah");
+
+    drive.script("POST", "/upload/drive/v3/files", {.status = 500, .body = "down"});
+    waitForTask(controller().runBackup());
+    ASSERT_TRUE(status().lastError);
+    EXPECT_TRUE(status().lastError->startsWith("HttpException: ")) << status().lastError->toStdString();
+    EXPECT_FALSE(status().backupInProgress);
+    EXPECT_TRUE(status().recentBackups.empty());
+
+    // The file went away under the open database.
+    ASSERT_TRUE(QFile::remove(databasePath()));
+    drive.clearRequests();
+    waitForTask(controller().runBackup());
+    EXPECT_EQ(status().lastError, "Bad state: Database file not found for backup");
+    for (const auto& request : drive.requests()) {
+        EXPECT_NE(request.path, "/upload/drive/v3/files");
+    }
+}
+
+TEST_F(BackupRunTest, DeletingAllBackupsEmptiesTheListAndTheLastBackupTime) {
+    addCustomer("Aminah");
+    waitForTask(controller().runBackup(), 20000);
+    ASSERT_TRUE(status().lastBackupAt) << status().lastError.value_or("").toStdString();
+
+    waitForTask(controller().deleteAllBackups());
+
+    EXPECT_EQ(status().lastBackupAt, std::nullopt);
+    EXPECT_TRUE(status().recentBackups.empty());
+    EXPECT_TRUE(drive.named("backup-2024-03-15T103000000.sqlite").empty());
+}
+
+TEST_F(BackupRunTest, LegacyBackupsAreCopiedOldestFirstSoTheNewestStaysNewest) {
+    const DriveAppFolders folders = waitForTask(storage().resolveFolders());
+    const std::string elsewhere = drive.addFolder("Old phone");
+    // Five candidates newest first: days 5, 4 and 3 elsewhere, 2 and 1 already in the backups folder.
+    for (int day = 1; day <= 5; ++day) {
+        const std::string parent = day <= 2 ? folders.backupsFolderId.toStdString() : elsewhere;
+        drive.addFile("backup-2023-01-0" + std::to_string(day) + ".sqlite", parent, "v" + std::to_string(day),
+                      "application/octet-stream", "2023-01-0" + std::to_string(day) + "T00:00:00.000Z");
+    }
+
+    const auto result = waitForTask(controller().importLegacyBackups(), 20000);
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, (LegacyImportResult{.imported = 3, .skipped = 2, .failed = 0}));
+    ASSERT_EQ(status().recentBackups.size(), 5u);
+    EXPECT_EQ(status().recentBackups[0].fileName, "backup-2023-01-05.sqlite");
+    EXPECT_EQ(status().lastBackupAt, status().recentBackups[0].createdAt);
+}
+
+}  // namespace

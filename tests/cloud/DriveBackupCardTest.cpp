@@ -1,0 +1,154 @@
+#include "cloud/backup/BackupController.h"
+#include "cloud/backup/DriveBackupCard.h"
+#include "cloud/drive/DriveStorageService.h"
+#include "cloud/google/GoogleAuthController.h"
+#include "data/DatabaseProvider.h"
+#include "data/tables/CustomersTable.h"
+#include "platform/SnackbarHost.h"
+#include "support/FakeDriveServer.h"
+#include "support/FakeGoogleSignIn.h"
+#include "support/TestApp.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DriveBackupCardTest : public ::testing::Test {
+protected:
+    DriveBackupCardTest() { signIn.config().driveApiOrigin = drive.baseUrl(); }
+
+    void openSettings() {
+        app.start();
+        app.router().go("/settings");
+        ASSERT_TRUE(app.waitForLocation("/settings"));
+        ASSERT_NE(app.window().findChild<DriveBackupCard*>(), nullptr);
+    }
+
+    QString text(const char* label) {
+        auto* found = app.find<QLabel>(label);
+        return found && found->isVisibleTo(found->window()) ? found->text() : QString();
+    }
+    QPushButton* button(const char* name) { return app.find<QPushButton>(name); }
+    bool textBecomes(const char* label, const QString& expected) {
+        return TestApp::waitUntil([&] { return text(label) == expected; }, 15000);
+    }
+
+    QDialog* openRestoreConfirmation() {
+        button("restoreLatestButton")->click();
+        QDialog* dialog = nullptr;
+        TestApp::waitUntil([&] { return (dialog = app.find<QDialog>("restoreConfirmation")) != nullptr; });
+        return dialog;
+    }
+
+    QString snackbar() {
+        const SnackbarHost* host = SnackbarHost::of(&app.window());
+        return host ? host->currentText() : QString();
+    }
+
+    // A database file of the program holding one customer, as a backup holds it.
+    QByteArray backupHolding(const QString& customer) {
+        const QString path = QDir(app.paths().root()).filePath("backup-source.sqlite");
+        {
+            AppDatabase made([path] { return path; });
+            made.execute("INSERT INTO customers (full_name, phone) VALUES (?, '60123456789')", {customer}, "customers");
+        }
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    int downloads() const {
+        int count = 0;
+        for (const auto& request : drive.requests()) {
+            count += request.param("alt") == "media" ? 1 : 0;
+        }
+        return count;
+    }
+
+    FakeGoogleSignIn signIn;
+    FakeDriveServer drive;
+    TestApp app;
+};
+
+TEST_F(DriveBackupCardTest, SignedOutTheCardSaysSoAndABackupAsksDriveNothing) {
+    openSettings();
+    EXPECT_TRUE(textBecomes("driveHealthLine", "Google Drive belum dipaut."));
+    EXPECT_TRUE(button("driveUnlinkButton")->isHidden());
+    EXPECT_EQ(text("backupLine"), "Belum ada backup");
+    EXPECT_FALSE(button("restoreLatestButton")->isEnabled());
+
+    button("runBackupButton")->click();
+
+    EXPECT_TRUE(textBecomes("backupError", "Drive permission is required to create backups."));
+    EXPECT_TRUE(drive.requests().empty());
+}
+
+TEST_F(DriveBackupCardTest, WhileABackupRunsOnlyNothingElseThatTouchesTheDatabaseCanStart) {
+    openSettings();
+    BackupController& controller = app.scope().read(backupControllerProvider);
+    BackupDescriptor backup{"id1", "backup-1.sqlite", QDateTime(QDate(2024, 5, 1), QTime(13, 45)), 10, "14"};
+    const auto enabled = [&](const char* name) { return button(name)->isEnabled(); };
+    struct Case {
+        const char* name;
+        BackupStatus status;
+        bool runBackup, restore, folder, import;
+    };
+    const Case cases[] = {
+        {"idle with a backup", {.lastBackupAt = backup.createdAt, .recentBackups = {backup}}, true, true, true, true},
+        {"a backup runs", {.backupInProgress = true, .recentBackups = {backup}}, false, false, false, false},
+        {"a restore runs", {.restoreInProgress = true, .recentBackups = {backup}}, false, false, false, false},
+        {"no backup", {}, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.setState(c.status);
+        EXPECT_EQ(enabled("runBackupButton"), c.runBackup);
+        EXPECT_EQ(enabled("restoreLatestButton"), c.restore);
+        EXPECT_EQ(enabled("selectBackupFolderButton"), c.folder);
+        EXPECT_EQ(enabled("importLegacyBackupsButton"), c.import);
+    }
+    controller.setState({.lastBackupAt = backup.createdAt, .recentBackups = {backup}});
+    EXPECT_EQ(text("backupLine"), "Backup terakhir: 1 Mei 2024 1:45 PTG");
+}
+
+TEST_F(DriveBackupCardTest, ARestoreAsksFirstThenStartsTheProgramOverOnTheRestoredData) {
+    openSettings();
+    button("driveLinkButton")->click();
+    ASSERT_TRUE(textBecomes("driveHealthLine", "Drive dipaut dan berfungsi dengan baik."));
+    // The first look found the empty backups folder.
+    ASSERT_TRUE(textBecomes("backupLine", "Belum ada backup"));
+    const QString backups = waitForTask(app.scope().read(driveStorageServiceProvider).resolveFolders()).backupsFolderId;
+    drive.addFile("backup-2024-05-01T134500000.sqlite", backups.toStdString(), backupHolding("Dipulihkan").toStdString());
+    // Choosing the folder again lists the backups there.
+    button("selectBackupFolderButton")->click();
+    QDialog* folders = nullptr;
+    ASSERT_TRUE(TestApp::waitUntil([&] { return (folders = app.find<QDialog>("backupFolderDialog")) != nullptr; }, 10000));
+    folders->findChild<QPushButton*>("applyBackupFolder")->click();
+    ASSERT_TRUE(TestApp::waitUntil([&] { return button("restoreLatestButton")->isEnabled(); }, 10000));
+    EXPECT_TRUE(TestApp::waitUntil([&] { return snackbar() == "Backup folder preference updated."; }));
+
+    QDialog* confirmation = openRestoreConfirmation();
+    ASSERT_NE(confirmation, nullptr);
+    drive.clearRequests();
+    confirmation->findChild<QPushButton*>("confirmCancel")->click();
+    runEventTurns();
+    EXPECT_EQ(downloads(), 0);
+
+    confirmation = openRestoreConfirmation();
+    ASSERT_NE(confirmation, nullptr);
+    confirmation->findChild<QPushButton*>("confirmAccept")->click();
+
+    ASSERT_TRUE(TestApp::waitUntil([&] { return downloads() > 0 && app.waitForLocation("/"); }, 15000));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return app.window().findChild<DriveBackupCard*>() == nullptr; }));
+    const auto customers = app.scope().read(databaseProvider).select<Customer>("SELECT * FROM customers");
+    ASSERT_EQ(customers.size(), 1u);
+    EXPECT_EQ(customers[0].fullName, "Dipulihkan");
+    // The program that started over restores the link; the test ends only once that is done.
+    EXPECT_TRUE(TestApp::waitUntil([&] { return app.scope().read(googleAuthProvider).state().isLinked(); }, 10000));
+}
+
+}  // namespace
