@@ -61,6 +61,58 @@ TEST(ChangedRowsTest, FreshRowsReplaceJoinOrLeaveInIdOrderAndTheOthersAreShared)
     EXPECT_FALSE(isInIdOrder(rowsOf({1, 1}, "")));
 }
 
+// A row that counts the rows alive, to see which are freed.
+struct CountedRow {
+    std::int64_t id = 0;
+    std::string text;
+    CountedRow() { ++alive; }
+    CountedRow(const CountedRow& other) : id(other.id), text(other.text) { ++alive; }
+    CountedRow& operator=(const CountedRow&) = default;
+    ~CountedRow() { --alive; }
+    static inline int alive = 0;
+};
+
+SharedRows<CountedRow> countedRows(const std::vector<std::int64_t>& ids, const std::string& text) {
+    SharedRowsBuilder<CountedRow> rows;
+    for (std::int64_t id : ids) {
+        CountedRow& row = rows.next();
+        row.id = id;
+        row.text = text;
+    }
+    return rows.finish();
+}
+
+// A program that runs for days saves the same order again and again: every version but the last must
+// be freed once no list holds it, and the rows of a list stay readable while it is held.
+TEST(ChangedRowsTest, ReplacedRowsAreFreedOnceNoListHoldsThem) {
+    {
+        SharedRows<CountedRow> rows = countedRows({1, 2, 3}, "first");
+        const SharedRows<CountedRow> held = rows;
+        for (int save = 0; save < 100; ++save) {
+            rows = withChangedRows(rows, {2}, countedRows({2}, "save" + std::to_string(save)));
+        }
+        // The first three rows share their block; only the last save of row 2 is alive beside them.
+        EXPECT_EQ(CountedRow::alive, 4);
+        EXPECT_EQ(rows[1].text, "save99");
+        EXPECT_EQ(held[1].text, "first");
+
+        rows = withChangedRows(rows, {1, 3}, countedRows({1, 3}, "last"));
+        EXPECT_EQ(CountedRow::alive, 6);  // the first block is still held
+        EXPECT_EQ(rows[0].text, "last");
+        EXPECT_EQ(rows[1].text, "save99");
+        EXPECT_EQ(rows[2].text, "last");
+        rows = withChangedRows(rows, {}, {});
+        EXPECT_EQ(CountedRow::alive, 6);
+    }
+    EXPECT_EQ(CountedRow::alive, 0);
+
+    SharedRows<CountedRow> rows = countedRows({1, 2, 3}, "first");
+    rows = withChangedRows(rows, {1, 2, 3}, countedRows({1, 3}, "last"));  // 2 deleted
+    EXPECT_EQ(CountedRow::alive, 2);  // no row of the first block is left
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].text, "last");
+}
+
 TEST(ChangedRowsTest, AnyRowOutweighsNamedRowsWhenChangesAreCollected) {
     TableChanges held;
     held.addRow("orders", 4);

@@ -135,7 +135,7 @@ DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const S
     std::vector<const OrderItem*> orderItems;
 
     for (std::size_t i = 0; i < orders.size(); ++i) {
-        const Order& order = orders[i];
+        // The facts hold what most orders need; an order's row is read only when it has money to share.
         const OrderFacts& fact = facts[i];
         if (fact.active) {
             countActive(stats, fact);
@@ -147,8 +147,8 @@ DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const S
         if (fact.completed) {
             ++stats.completedCount;
         }
-        if (order.balance > 0) {
-            stats.outstandingBalance += order.balance;
+        if (fact.balance > 0) {
+            stats.outstandingBalance += fact.balance;
         }
 
         if (fact.year != year) {
@@ -163,20 +163,21 @@ DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const S
             ++stats.ordersInMonth;
             ++stats.ordersByWeek[week];
         }
-        if (order.postageFee > 0) {
-            stats.postageInYear += order.postageFee;
+        if (fact.postageFee > 0) {
+            stats.postageInYear += fact.postageFee;
         }
-        const double collected = order.totalPrice ? *order.totalPrice - order.balance : 0;
+        const double collected = fact.totalPrice ? *fact.totalPrice - fact.balance : 0;
         if (!(collected > 0)) {
             continue;
         }
+        const Order& order = orders[i];
         itemsByOrder.collect(order.id, orderItems);
         // A week's products count whatever the total is; the month, week and year sums need a
         // positive total as well.
         if (inMonth) {
             splitCollectedByGarment(weekProducts[week], order, collected, orderItems);
         }
-        if (!(*order.totalPrice > 0)) {
+        if (!(*fact.totalPrice > 0)) {
             continue;
         }
         stats.collectedByMonth[m] += collected;

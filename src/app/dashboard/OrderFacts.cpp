@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 // Orders share few distinct status texts, so each text is read once per batch instead of once per order.
@@ -19,6 +21,9 @@ public:
         facts.month = std::int8_t(referenceDay.month());
         facts.day = std::int8_t(referenceDay.day());
         facts.dueDay = times.localDate(order.dueDate);
+        facts.balance = order.balance;
+        facts.postageFee = order.postageFee;
+        facts.totalPrice = order.totalPrice;
         return facts;
     }
 
@@ -62,13 +67,17 @@ const std::vector<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<Order>&
     spare_.reserve(orders.size());
     FactsReader reader;
     std::size_t old = 0;
-    for (const auto& row : orders.pointers()) {
-        // Both lists come in id order, so an unchanged row is found at its id; in any other order fewer
-        // rows are found, never a wrong one, since only the very same row counts.
-        while (old < before.size() && before[old]->id < row->id) {
-            ++old;
+    for (const Order* row : orders.pointers()) {
+        // Both lists come in id order, and most rows are the very rows before: those are told by address
+        // alone, without reading the rows. Past a changed row the old list is found again at its id; in
+        // any other order fewer rows are found, never a wrong one, since only the very same row counts.
+        if (old < before.size() && before[old] != row) {
+            old = std::size_t(std::lower_bound(before.begin() + std::ptrdiff_t(old), before.end(), row->id,
+                                               [](const Order* r, std::int64_t id) { return r->id < id; }) -
+                              before.begin());
         }
-        spare_.push_back(old < before.size() && before[old] == row ? facts_[old] : reader.factsOf(*row));
+        const bool unchanged = old < before.size() && before[old] == row;
+        spare_.push_back(unchanged ? facts_[old++] : reader.factsOf(*row));
     }
     std::swap(facts_, spare_);
     rows_ = orders;

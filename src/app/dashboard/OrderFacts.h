@@ -6,12 +6,17 @@
 #include <QDate>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-// What the dashboard's figures need of one order that takes work to find out: its local days and what
-// its status text says. Kept small, since a large shop has one for each of tens of thousands of orders.
+// What the dashboard's figures need of one order: its local days and what its status text says, which
+// take work to find out, and its money. Kept small and together, since a large shop has one for each of
+// tens of thousands of orders and a walk over them should not touch every order's whole row.
 struct OrderFacts {
     QDate dueDay;
+    double balance = 0;
+    double postageFee = 0;
+    std::optional<double> totalPrice;
     int year = 0;  // of the reference day
     std::int8_t month = 0;
     std::int8_t day = 0;

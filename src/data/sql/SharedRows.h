@@ -3,19 +3,53 @@
 #include <algorithm>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <vector>
 
+// What a SharedRows is made of: the rows, and the blocks of memory they live in. Rows are made in
+// blocks that stay where they are while any list holds them, so a list holds a plain pointer per row
+// and one shared pointer per block: a newer list made from an older one copies plain pointers, not a
+// counted pointer per row.
+template <class Row>
+struct RowBlocks {
+    std::vector<const Row*> rows;
+    std::vector<std::uint32_t> blockOf;  // the place in blocks of each row's block
+    std::vector<std::shared_ptr<const void>> blocks;
+};
+
+// Lets go of the blocks no row lives in any more, so rows replaced save after save are freed.
+template <class Row>
+void dropUnusedBlocks(RowBlocks<Row>& parts) {
+    std::vector<std::uint32_t> newPlace(parts.blocks.size(), 0);
+    for (std::uint32_t block : parts.blockOf) {
+        newPlace[block] = 1;
+    }
+    std::uint32_t kept = 0;
+    for (std::size_t block = 0; block < parts.blocks.size(); ++block) {
+        if (newPlace[block]) {
+            newPlace[block] = kept;
+            parts.blocks[kept++] = std::move(parts.blocks[block]);
+        }
+    }
+    if (kept == parts.blocks.size()) {
+        return;
+    }
+    parts.blocks.resize(kept);
+    for (std::uint32_t& block : parts.blockOf) {
+        block = newPlace[block];
+    }
+}
+
 // An immutable list of rows that any number of holders share: copying it copies one pointer, so a
-// screen keeps what a live query delivered instead of copying the rows. Each row has its own pointer,
-// and a newer result made from an older one shares every row that did not change. An unchanged row
-// therefore keeps its address, and whoever holds both results tells the changed rows by pointer.
+// screen keeps what a live query delivered instead of copying the rows. A newer result made from an
+// older one shares every row that did not change. An unchanged row therefore keeps its address, and
+// whoever holds both results tells the changed rows by pointer.
 template <class Row>
 class SharedRows {
 public:
-    using RowPointer = std::shared_ptr<const Row>;
-    using Pointers = std::vector<RowPointer>;
+    using Pointers = std::vector<const Row*>;
 
     // Walks the rows as `const Row&`.
     class const_iterator {
@@ -30,7 +64,7 @@ public:
         explicit const_iterator(typename Pointers::const_iterator at) : at_(at) {}
 
         reference operator*() const { return **at_; }
-        pointer operator->() const { return at_->get(); }
+        pointer operator->() const { return *at_; }
         reference operator[](difference_type n) const { return *at_[n]; }
         const_iterator& operator++() { return ++at_, *this; }
         const_iterator operator++(int) { return const_iterator(at_++); }
@@ -52,15 +86,18 @@ public:
     };
 
     SharedRows() = default;
-    explicit SharedRows(Pointers rows) : rows_(std::make_shared<const Pointers>(std::move(rows))) {}
+    explicit SharedRows(RowBlocks<Row> parts) : parts_(std::make_shared<const RowBlocks<Row>>(std::move(parts))) {}
     // Copies of plain rows, for rows that come from elsewhere than a live query.
     SharedRows(const std::vector<Row>& rows) {
-        Pointers copies;
-        copies.reserve(rows.size());
-        for (const Row& row : rows) {
-            copies.push_back(std::make_shared<const Row>(row));
+        auto block = std::make_shared<const std::vector<Row>>(rows);
+        RowBlocks<Row> parts;
+        parts.rows.reserve(block->size());
+        for (const Row& row : *block) {
+            parts.rows.push_back(&row);
         }
-        rows_ = std::make_shared<const Pointers>(std::move(copies));
+        parts.blockOf.assign(block->size(), 0);
+        parts.blocks.push_back(std::move(block));
+        parts_ = std::make_shared<const RowBlocks<Row>>(std::move(parts));
     }
 
     std::size_t size() const { return pointers().size(); }
@@ -69,23 +106,25 @@ public:
     const_iterator begin() const { return const_iterator(pointers().begin()); }
     const_iterator end() const { return const_iterator(pointers().end()); }
 
-    // The rows' shared pointers, for building a newer list that shares them.
-    const Pointers& pointers() const { return rows_ ? *rows_ : noRows(); }
+    // Where each row is; valid while this list (or a copy of it) is held.
+    const Pointers& pointers() const { return parts().rows; }
+    // The rows with their blocks, for building a newer list that shares them.
+    const RowBlocks<Row>& parts() const { return parts_ ? *parts_ : noRows(); }
     // A copy of the rows, for code that needs a plain vector.
     std::vector<Row> toVector() const { return std::vector<Row>(begin(), end()); }
 
 private:
-    static const Pointers& noRows() {
-        static const Pointers none;
+    static const RowBlocks<Row>& noRows() {
+        static const RowBlocks<Row> none;
         return none;
     }
 
-    std::shared_ptr<const Pointers> rows_;
+    std::shared_ptr<const RowBlocks<Row>> parts_;
 };
 
 // Collects the rows of a result, each made in place where it will stay, into a new SharedRows. Rows
-// are made in blocks of about 64 KB that their rows share: one allocation per row made reading a
-// large table mostly a wait on the allocator.
+// are made in blocks of about 64 KB: one allocation per row made reading a large table mostly a wait
+// on the allocator.
 template <class R>
 class SharedRowsBuilder {
 public:
@@ -93,7 +132,8 @@ public:
 
     // Room for the expected number of rows, so a large result does not grow its list step by step.
     explicit SharedRowsBuilder(std::size_t expectedRows = 0) : expected_(expectedRows) {
-        rows_.reserve(expectedRows);
+        parts_.rows.reserve(expectedRows);
+        parts_.blockOf.reserve(expectedRows);
     }
 
     // The row to fill next; whoever fills it sets every field.
@@ -102,24 +142,26 @@ public:
             startBlock();
         }
         Row& filled = block_->emplace_back();
-        rows_.emplace_back(block_, &filled);
+        parts_.rows.push_back(&filled);
+        parts_.blockOf.push_back(std::uint32_t(parts_.blocks.size() - 1));
         return filled;
     }
-    SharedRows<Row> finish() { return SharedRows<Row>(std::move(rows_)); }
+    SharedRows<Row> finish() { return SharedRows<Row>(std::move(parts_)); }
 
 private:
     static constexpr std::size_t rowsPerBlock = std::max<std::size_t>(1, 65536 / sizeof(Row));
 
     // A block never grows, so the rows in it keep their addresses.
     void startBlock() {
-        const std::size_t made = rows_.size();
+        const std::size_t made = parts_.rows.size();
         // As many as expected, else as many again as made so far, within the block size.
         const std::size_t wanted = made < expected_ ? expected_ - made : std::max<std::size_t>(made, 8);
         block_ = std::make_shared<std::vector<Row>>();
         block_->reserve(std::min(wanted, rowsPerBlock));
+        parts_.blocks.push_back(block_);
     }
 
     std::size_t expected_;
     std::shared_ptr<std::vector<Row>> block_;
-    typename SharedRows<Row>::Pointers rows_;
+    RowBlocks<Row> parts_;
 };

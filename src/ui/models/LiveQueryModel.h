@@ -94,8 +94,6 @@ public:
     }
 
 private:
-    using RowPointer = typename SharedRows<Row>::RowPointer;
-
     void setRows(const SharedRows<Row>& rows) {
         // The rows shown so far stay alive until the new ones are in place.
         const SharedRows<Row> previous = std::exchange(rows_, rows);
@@ -115,14 +113,14 @@ private:
         std::vector<const Row*> wanted;
         if (arrangement_) {
             for (std::size_t place : arrangement_(rows)) {
-                wanted.push_back(rows.pointers()[place].get());
+                wanted.push_back(rows.pointers()[place]);
             }
             return wanted;
         }
         wanted.reserve(rows.size());
-        for (const RowPointer& row : rows.pointers()) {
+        for (const Row* row : rows.pointers()) {
             if (!filter_ || filter_(*row)) {
-                wanted.push_back(row.get());
+                wanted.push_back(row);
             }
         }
         return wanted;
