@@ -7,6 +7,7 @@
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/DashboardSnapshot.h"
 #include "app/dashboard/DashboardStats.h"
+#include "app/dashboard/ItemsByOrder.h"
 #include "app/dashboard/OrderFacts.h"
 #include "data/sql/ChangedRows.h"
 #include "data/schema/LocalTimeCache.h"
@@ -120,11 +121,14 @@ void BM_DashboardRebuild(benchmark::State& state) {
     saved.next() = data.orders[savedId - 1];
     const SharedRows<Order> afterSave = withChangedRows(data.orders, {savedId}, saved.finish());
     OrderFactsCache facts;
+    RowFactsCache<OrderItem, std::int64_t> itemOrders;
     bool saveShown = false;
     timed(state, rebuildMs, [&] {
         const SharedRows<Order>& orders = (saveShown = !saveShown) ? afterSave : data.orders;
+        const ItemsByOrder items(data.items,
+                                 itemOrders.factsOf(data.items, [](const OrderItem& item) { return item.orderId; }));
         const DashboardSnapshot snapshot =
-            makeDashboardSnapshot(orders, facts.factsOf(orders), data.items, selection, today, "en");
+            makeDashboardSnapshot(orders, facts.factsOf(orders), items, selection, today, "en");
         body->showSnapshot(snapshot, {QStringLiteral("Good morning"), std::nullopt, QString()}, "en");
         // What the next frame does: lay out what changed and paint the visible part.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -4,7 +4,7 @@
 #include "app/dashboard/MonthName.h"
 
 DashboardSnapshot makeDashboardSnapshot(const SharedRows<Order>& orders, const std::vector<OrderFacts>& facts,
-                                        const SharedRows<OrderItem>& items, const DashboardSelection& selection,
+                                        const ItemsByOrder& items, const DashboardSelection& selection,
                                         const QDate& today, const QString& localeName) {
     DashboardSnapshot snapshot;
     snapshot.years = dashboardYears(facts, today.year());

@@ -22,5 +22,5 @@ struct DashboardSnapshot {
 
 // The figures of the orders for the selection; facts are the orders' facts, one for each in its order.
 DashboardSnapshot makeDashboardSnapshot(const SharedRows<Order>& orders, const std::vector<OrderFacts>& facts,
-                                        const SharedRows<OrderItem>& items, const DashboardSelection& selection,
+                                        const ItemsByOrder& items, const DashboardSelection& selection,
                                         const QDate& today, const QString& localeName);

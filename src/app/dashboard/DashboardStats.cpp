@@ -1,6 +1,7 @@
 #include "app/dashboard/DashboardStats.h"
 
 #include "app/dashboard/GarmentTotals.h"
+#include "app/dashboard/ItemsByOrder.h"
 #include "app/dashboard/OrderFacts.h"
 #include "data/OrderStatus.h"
 #include "data/schema/LocalTimeCache.h"
@@ -12,51 +13,6 @@
 namespace {
 
 int weekOfDay(int day) { return (day - 1) / 7; }
-
-// The items of each order, found by order id. The list is kept as runs of consecutive items of one
-// order, sorted by order id (a stable sort, so an order's runs keep their list order); the items of one
-// order usually come together, so there are about as many runs as orders and no table per item.
-class ItemsByOrder {
-public:
-    explicit ItemsByOrder(const SharedRows<OrderItem>& items) : items_(items) {
-        // Sized once: growing a list this long copies it several times over.
-        runs_.reserve(items.size());
-        for (std::uint32_t start = 0; start < items.size();) {
-            std::uint32_t end = start + 1;
-            while (end < items.size() && items[end].orderId == items[start].orderId) {
-                ++end;
-            }
-            runs_.push_back({items[start].orderId, start, end});
-            start = end;
-        }
-        if (!std::is_sorted(runs_.begin(), runs_.end(), byOrderId)) {
-            std::stable_sort(runs_.begin(), runs_.end(), byOrderId);
-        }
-    }
-
-    // The order's items in list order.
-    void collect(std::int64_t orderId, std::vector<const OrderItem*>& out) const {
-        out.clear();
-        const Run key{orderId, 0, 0};
-        const auto [first, last] = std::equal_range(runs_.begin(), runs_.end(), key, byOrderId);
-        for (auto run = first; run != last; ++run) {
-            for (std::uint32_t i = run->start; i < run->end; ++i) {
-                out.push_back(&items_[i]);
-            }
-        }
-    }
-
-private:
-    struct Run {
-        std::int64_t orderId;
-        std::uint32_t start;
-        std::uint32_t end;
-    };
-    static bool byOrderId(const Run& a, const Run& b) { return a.orderId < b.orderId; }
-
-    const SharedRows<OrderItem>& items_;
-    std::vector<Run> runs_;
-};
 
 // A described item with a positive line total takes a share of its order's money.
 bool takesShare(const OrderItem& item) {
@@ -117,10 +73,10 @@ void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double a
 
 DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
                                      int monthIndex, int year, const QDate& today) {
-    return computeDashboardStats(items, orders, orderFactsOf(orders), monthIndex, year, today);
+    return computeDashboardStats(ItemsByOrder(items), orders, orderFactsOf(orders), monthIndex, year, today);
 }
 
-DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
+DashboardStats computeDashboardStats(const ItemsByOrder& itemsByOrder, const SharedRows<Order>& orders,
                                      const std::vector<OrderFacts>& facts, int monthIndex, int year,
                                      const QDate& today) {
     Q_ASSERT(facts.size() == orders.size());
@@ -131,7 +87,6 @@ DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const S
     }
     std::array<GarmentTotals, DashboardStats::weekCount> weekProducts;
     GarmentTotals yearProducts;
-    const ItemsByOrder itemsByOrder(items);
     std::vector<const OrderItem*> orderItems;
 
     for (std::size_t i = 0; i < orders.size(); ++i) {

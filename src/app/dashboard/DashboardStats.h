@@ -14,6 +14,7 @@
 #include <vector>
 
 class GarmentTotals;
+class ItemsByOrder;
 struct OrderFacts;
 
 // One week of the selected month: days 1-7 are week 0, 8-14 week 1, ... 29-31 week 4.
@@ -71,8 +72,9 @@ struct DashboardStats {
 // are only looked up by order id. Today decides which orders are overdue.
 DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
                                      int monthIndex, int year, const QDate& today);
-// The same with the orders' facts (orderFactsOf) already at hand, one for each order in its order.
-DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
+// The same with the items found by order and the orders' facts (orderFactsOf) already at hand, one
+// for each order in its order.
+DashboardStats computeDashboardStats(const ItemsByOrder& items, const SharedRows<Order>& orders,
                                      const std::vector<OrderFacts>& facts, int monthIndex, int year,
                                      const QDate& today);
 

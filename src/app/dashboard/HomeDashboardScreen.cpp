@@ -4,6 +4,7 @@
 #include "app/dashboard/ChartsSection.h"
 #include "app/dashboard/DashboardBody.h"
 #include "app/dashboard/Greeting.h"
+#include "app/dashboard/ItemsByOrder.h"
 #include "app/dashboard/MonthName.h"
 #include "app/dashboard/WeekBreakdownSheet.h"
 #include "data/OrdersRepository.h"
@@ -100,7 +101,8 @@ QString HomeDashboardScreen::localeName() const {
 void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
-    snapshot_ = makeDashboardSnapshot(orders_, orderFacts_.factsOf(orders_), items_, selection_, now.date(), locale);
+    const ItemsByOrder items(items_, itemOrders_.factsOf(items_, [](const OrderItem& item) { return item.orderId; }));
+    snapshot_ = makeDashboardSnapshot(orders_, orderFacts_.factsOf(orders_), items, selection_, now.date(), locale);
     const QString businessName = invoiceSettings_.businessName.trimmed();
     const GoogleAccountInfo* account = link_.account();
     const std::optional<QString> photoUrl = account && account->photoUrl ? account->photoUrl : cachedProfile_.photoUrl;

@@ -3,6 +3,7 @@
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/DashboardSnapshot.h"
 #include "app/dashboard/OrderFacts.h"
+#include "app/dashboard/RowFactsCache.h"
 #include "cloud/google/CachedGoogleProfile.h"
 #include "cloud/google/GoogleAuthState.h"
 #include "data/sql/LiveQuery.h"
@@ -51,6 +52,7 @@ private:
     SharedRows<Order> orders_;
     OrderFactsCache orderFacts_;  // so a save works out the days of the orders it wrote, not of all
     SharedRows<OrderItem> items_;  // of every order, so a save reads only the items it wrote
+    RowFactsCache<OrderItem, std::int64_t> itemOrders_;  // so a rebuild reads only the items a save wrote
     bool rebuildQueued_ = false;
     DashboardSnapshot snapshot_;
     InvoiceSettings invoiceSettings_;

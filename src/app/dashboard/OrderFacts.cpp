@@ -6,8 +6,6 @@
 
 #include <QHash>
 
-#include <algorithm>
-
 namespace {
 
 // Orders share few distinct status texts, so each text is read once per batch instead of once per order.
@@ -59,27 +57,9 @@ const std::vector<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<Order>&
     // Days worked out in another zone are days no more.
     const std::uint64_t zoneGeneration = LocalTimeCache::current().zoneGeneration();
     if (zoneGeneration != zoneGeneration_) {
-        rows_ = {};
+        cache_.forget();
         zoneGeneration_ = zoneGeneration;
     }
-    const auto& before = rows_.pointers();
-    spare_.clear();
-    spare_.reserve(orders.size());
     FactsReader reader;
-    std::size_t old = 0;
-    for (const Order* row : orders.pointers()) {
-        // Both lists come in id order, and most rows are the very rows before: those are told by address
-        // alone, without reading the rows. Past a changed row the old list is found again at its id; in
-        // any other order fewer rows are found, never a wrong one, since only the very same row counts.
-        if (old < before.size() && before[old] != row) {
-            old = std::size_t(std::lower_bound(before.begin() + std::ptrdiff_t(old), before.end(), row->id,
-                                               [](const Order* r, std::int64_t id) { return r->id < id; }) -
-                              before.begin());
-        }
-        const bool unchanged = old < before.size() && before[old] == row;
-        spare_.push_back(unchanged ? facts_[old++] : reader.factsOf(*row));
-    }
-    std::swap(facts_, spare_);
-    rows_ = orders;
-    return facts_;
+    return cache_.factsOf(orders, [&](const Order& order) { return reader.factsOf(order); });
 }

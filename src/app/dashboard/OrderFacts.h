@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dashboard/RowFactsCache.h"
 #include "data/sql/SharedRows.h"
 #include "data/tables/OrdersTable.h"
 
@@ -30,16 +31,12 @@ struct OrderFacts {
 // The facts of each order, in the orders' order.
 std::vector<OrderFacts> orderFactsOf(const SharedRows<Order>& orders);
 
-// The facts of the latest orders delivered. A delivery shares every row a write did not touch with the
-// one before, so only the rows a save wrote are worked out again, not every order of the shop.
+// The facts of the latest orders delivered: only the rows a save wrote are worked out again.
 class OrderFactsCache {
 public:
     const std::vector<OrderFacts>& factsOf(const SharedRows<Order>& orders);
 
 private:
-    // Held so that a row's address keeps naming that row: no newer row can be made in its place.
-    SharedRows<Order> rows_;
-    std::vector<OrderFacts> facts_;
-    std::vector<OrderFacts> spare_;  // the next facts are built here, then the two swap
+    RowFactsCache<Order, OrderFacts> cache_;
     std::uint64_t zoneGeneration_ = 0;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/sql/SharedRows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// What was worked out of each row of the latest rows delivered, one for each row in its order. A
+// delivery shares every row a write did not touch with the one before, so only the rows a save wrote
+// are worked out again, and the others are told by address without reading them.
+template <class Row, class Facts>
+class RowFactsCache {
+public:
+    // readFacts(const Row&) works out the facts of a row not seen before.
+    template <class ReadFacts>
+    const std::vector<Facts>& factsOf(const SharedRows<Row>& rows, ReadFacts&& readFacts) {
+        const auto& before = rows_.pointers();
+        spare_.clear();
+        spare_.reserve(rows.size());
+        std::size_t old = 0;
+        for (const Row* row : rows.pointers()) {
+            // Both lists come in id order: past a changed row the old list is found again at its id. In
+            // any other order fewer rows are found, never a wrong one, since only the very same row counts.
+            if (old < before.size() && before[old] != row) {
+                old = std::size_t(std::lower_bound(before.begin() + std::ptrdiff_t(old), before.end(), row->id,
+                                                   [](const Row* r, std::int64_t id) { return r->id < id; }) -
+                                  before.begin());
+            }
+            const bool unchanged = old < before.size() && before[old] == row;
+            spare_.push_back(unchanged ? facts_[old++] : readFacts(*row));
+        }
+        std::swap(facts_, spare_);
+        rows_ = rows;
+        return facts_;
+    }
+
+    // Works everything out again at the next delivery.
+    void forget() { rows_ = {}; }
+
+private:
+    // Held so that a row's address keeps naming that row: no newer row can be made in its place.
+    SharedRows<Row> rows_;
+    std::vector<Facts> facts_;
+    std::vector<Facts> spare_;  // the next facts are built here, then the two swap
+};
