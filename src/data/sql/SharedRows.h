@@ -30,7 +30,10 @@ void dropUnusedBlocks(RowBlocks<Row>& parts) {
     for (std::size_t block = 0; block < parts.blocks.size(); ++block) {
         if (newPlace[block]) {
             newPlace[block] = kept;
-            parts.blocks[kept++] = std::move(parts.blocks[block]);
+            if (kept != block) {
+                parts.blocks[kept] = std::move(parts.blocks[block]);
+            }
+            ++kept;
         }
     }
     if (kept == parts.blocks.size()) {
