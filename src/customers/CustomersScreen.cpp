@@ -41,6 +41,21 @@ QLabel* centredText(const char* objectName, const QString& text, QWidget* parent
     return label;
 }
 
+// Hands each delivery to take, which answers the customers whose numbers changed, and shows them. A
+// failed query counts nothing and sets failed until the next delivery.
+template <class Row, class Take, class Show>
+void followCounts(LiveQuery<Row>* query, bool& failed, Take take, Show show) {
+    query->listen(
+        [&failed, take, show](const SharedRows<Row>& rows) {
+            failed = false;
+            show(take(rows));
+        },
+        [&failed, take, show](std::exception_ptr) {
+            failed = true;
+            show(take({}));
+        });
+}
+
 // The customer's context menu: edit, then delete.
 std::vector<ActionSheet::Entry> customerActionEntries(const QWidget* context) {
     return {{QStringLiteral("customerActionEdit"), QStringLiteral("edit"),
@@ -78,28 +93,14 @@ CustomersScreen::CustomersScreen(ProviderScope& scope, QWidget* parent) : QWidge
 }
 
 void CustomersScreen::watchCounts() {
-    // A failed query counts nothing and sets its flag until the next delivery.
-    watchProfileCounts(scope_.read(databaseProvider), this)
-        ->listen(
-            [this](const SharedRows<CustomerRowCount>& counts) {
-                profilesFailed_ = false;
-                showCounts(counts_.takeProfileCounts(counts));
-            },
-            [this](std::exception_ptr) {
-                profilesFailed_ = true;
-                showCounts(counts_.takeProfileCounts({}));
-            });
-    scope_.read(ordersRepositoryProvider)
-        .watchAllOrders(this)
-        ->listen(
-            [this](const SharedRows<Order>& orders) {
-                ordersFailed_ = false;
-                showCounts(counts_.takeOrders(orders));
-            },
-            [this](std::exception_ptr) {
-                ordersFailed_ = true;
-                showCounts(counts_.takeOrders({}));
-            });
+    const auto show = [this](const QSet<std::int64_t>& changedCustomers) { showCounts(changedCustomers); };
+    followCounts(
+        watchProfileCounts(scope_.read(databaseProvider), this), profilesFailed_,
+        [this](const SharedRows<CustomerRowCount>& counts) { return counts_.takeProfileCounts(counts); },
+        show);
+    followCounts(
+        scope_.read(ordersRepositoryProvider).watchAllOrders(this), ordersFailed_,
+        [this](const SharedRows<Order>& orders) { return counts_.takeOrders(orders); }, show);
 }
 
 void CustomersScreen::showCounts(const QSet<std::int64_t>& changedCustomers) {
