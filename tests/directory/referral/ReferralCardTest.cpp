@@ -5,13 +5,13 @@
 #include "directory/referral/ReferralCard.h"
 #include "directory/referral/ReferralInfoReader.h"
 #include "directory/referral/ReferralView.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/ProviderScope.h"
 #include "support/FakeLinkedAccount.h"
 #include "support/FakeProductService.h"
 #include "support/FakeShareService.h"
 #include "support/TempPreferences.h"
 #include "support/WaitForTask.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
