@@ -96,7 +96,7 @@ void OrderCardListView::followShownOrders() {
     if (delegate_->today() != localToday()) {
         refreshCards();
     }
-    if (!lookups_) {
+    if (!lookups_ || !lookups_->followsShownOrders()) {
         return;
     }
     std::vector<std::int64_t> ids;

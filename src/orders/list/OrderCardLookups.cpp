@@ -49,9 +49,7 @@ OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementPr
 }
 
 void OrderCardLookups::showOrders(std::vector<std::int64_t> orderIds) {
-    if (followed_ == Items::ofEveryOrder) {
-        return;
-    }
+    Q_ASSERT(followsShownOrders());
     std::sort(orderIds.begin(), orderIds.end());
     if (orderIds == shownOrderIds_) {
         return;

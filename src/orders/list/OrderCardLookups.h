@@ -32,8 +32,9 @@ public:
     OrderCardLookups(CustomersRepository* customers, MeasurementProfilesRepository& profiles,
                      OrdersRepository& orders, Items items, QObject* parent);
 
-    // The orders shown now. Following the items of shown orders, the same set in any order keeps
-    // its query; following those of every order, nothing changes.
+    bool followsShownOrders() const { return followed_ == Items::ofShownOrders; }
+    // Following the items of the orders shown: these are shown now. The same set in any order keeps
+    // its query.
     void showOrders(std::vector<std::int64_t> orderIds);
 
     std::optional<QString> customerName(std::int64_t customerId) const;
