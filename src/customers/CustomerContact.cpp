@@ -1,6 +1,6 @@
 #include "customers/CustomerContact.h"
 
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/UrlLauncher.h"
 #include "ui/l10n/AppLocalizations.h"
 

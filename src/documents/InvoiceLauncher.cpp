@@ -7,7 +7,7 @@
 #include "documents/invoices/InvoiceSettingsRequiredDialog.h"
 #include "documents/invoices/InvoiceTotals.h"
 #include "documents/settings/InvoiceSettingsReminder.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"

@@ -4,7 +4,7 @@
 #include "documents/ShareTextDialog.h"
 #include "platform/AwaitDialog.h"
 #include "platform/Router.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/UrlLauncher.h"
 #include "platform/core/AppError.h"
 #include "ui/l10n/AppLocalizations.h"

@@ -18,7 +18,7 @@
 #include "orders/images/OrderImageRows.h"
 #include "orders/images/StoredOrderImagesCard.h"
 #include "platform/Router.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/Clock.h"

@@ -1,7 +1,7 @@
 #include "customers/CustomerScreensFixture.h"
 
 #include "data/schema/RowValidationError.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "support/CustomerListProbe.h"
 #include "support/FakeUrlLauncher.h"
 #include "ui/theme/AppTheme.h"

@@ -2,7 +2,7 @@
 #include "data/RawDatabase.h"
 
 #include "documents/settings/InvoiceSettingsStore.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeClock.h"
 #include "support/FakeShareService.h"
 

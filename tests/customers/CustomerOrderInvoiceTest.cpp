@@ -3,7 +3,7 @@
 
 #include "customers/CustomerOrderTile.h"
 #include "documents/settings/InvoiceSettingsStore.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeClock.h"
 #include "support/FakeShareService.h"
 #include "support/FakeUrlLauncher.h"

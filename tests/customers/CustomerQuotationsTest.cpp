@@ -4,7 +4,7 @@
 #include "documents/quotations/QuotationItemRow.h"
 #include "documents/quotations/QuotationLineItem.h"
 #include "documents/settings/InvoiceSettingsStore.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeClock.h"
 #include "support/FakeShareService.h"
 #include "support/PdfReader.h"

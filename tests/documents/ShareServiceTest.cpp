@@ -1,5 +1,5 @@
 #include "documents/ShareService.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeShareService.h"
 #include "support/FakeUrlLauncher.h"
 #include "support/WaitForTask.h"

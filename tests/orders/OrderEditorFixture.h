@@ -3,7 +3,7 @@
 #include "customers/CustomerScreensFixture.h"
 #include "orders/OrderEditorLauncher.h"
 #include "orders/OrderItemRow.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 
 #include <QComboBox>

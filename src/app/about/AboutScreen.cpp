@@ -1,7 +1,7 @@
 #include "app/about/AboutScreen.h"
 
 #include "platform/ExternalLink.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/AppPackageInfo.h"
 #include "ui/l10n/AppLocalizations.h"

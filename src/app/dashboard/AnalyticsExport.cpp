@@ -3,7 +3,7 @@
 #include "app/dashboard/AnalyticsReport.h"
 #include "app/dashboard/MonthName.h"
 #include "documents/ShareService.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "ui/l10n/AppLocalizations.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "app/errors/CapturedErrorTexts.h"
 #include "app/feedback/FeedbackFormCard.h"
 #include "platform/ConnectGuarded.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/UrlLauncher.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Clock.h"

@@ -5,7 +5,7 @@
 #include "app/shell/QuickAddSheet.h"
 #include "app/shell/RootApp.h"
 #include "platform/Router.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/ProviderScope.h"

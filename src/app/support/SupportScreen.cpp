@@ -1,7 +1,7 @@
 #include "app/support/SupportScreen.h"
 
 #include "platform/ExternalLink.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/AppConfig.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/Navigation.h"

@@ -6,7 +6,7 @@
 #include "directory/referral/ReferralApiClient.h"
 #include "directory/referral/ReferralEmail.h"
 #include "directory/referral/ReferralStyle.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/theme/AppTheme.h"

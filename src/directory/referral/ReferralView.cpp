@@ -6,7 +6,7 @@
 #include "directory/referral/ReferralStyle.h"
 #include "documents/ShareService.h"
 #include "platform/MaterialIcons.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"

@@ -13,7 +13,7 @@
 #include "directory/screen/MapLocationBox.h"
 #include "directory/screen/ShopImageField.h"
 #include "platform/MaterialIcons.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/navigation/ScreenScaffold.h"

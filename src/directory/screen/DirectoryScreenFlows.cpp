@@ -5,7 +5,7 @@
 #include "directory/ShopImageFiles.h"
 #include "directory/screen/DirectoryScreen.h"
 #include "platform/ImagePicker.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/AppError.h"
 #include "platform/core/ProviderScope.h"
 

@@ -1,6 +1,6 @@
 #include "directory/screen/RetryMessageThrottle.h"
 
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/Clock.h"
 
 void RetryMessageThrottle::show(const QWidget* context, const QString& text) {

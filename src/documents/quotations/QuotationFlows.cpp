@@ -8,7 +8,7 @@
 #include "documents/quotations/QuotationItemsSheet.h"
 #include "documents/quotations/QuotationLineItem.h"
 #include "documents/settings/InvoiceSettingsReminder.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramFiles.h"
 #include "platform/core/ProviderScope.h"

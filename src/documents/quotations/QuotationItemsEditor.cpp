@@ -2,7 +2,7 @@
 
 #include "documents/quotations/QuotationItemRow.h"
 #include "platform/MaterialIcons.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/widgets/SaveShortcut.h"

@@ -8,7 +8,7 @@
 #include "documents/settings/StoredImageField.h"
 #include "documents/settings/StoredImageFiles.h"
 #include "platform/ImagePicker.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/ProviderScope.h"

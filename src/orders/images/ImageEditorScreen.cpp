@@ -13,7 +13,7 @@
 #include "platform/MaterialIcons.h"
 #include "platform/PictureDecoding.h"
 #include "platform/Router.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 

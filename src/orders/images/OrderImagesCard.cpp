@@ -4,7 +4,7 @@
 #include "orders/images/ImageStrip.h"
 #include "orders/images/ImageStripDelegate.h"
 #include "orders/images/ThumbnailPainting.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "ui/l10n/AppLocalizations.h"
 
 #include <QLabel>

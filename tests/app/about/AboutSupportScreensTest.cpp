@@ -1,4 +1,4 @@
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/AppPackageInfo.h"
 #include "support/FakeUrlLauncher.h"

@@ -12,7 +12,7 @@
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeClock.h"
 #include "support/FakeShareService.h"
 #include "support/PdfReader.h"

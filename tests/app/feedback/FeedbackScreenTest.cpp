@@ -1,6 +1,6 @@
 #include "app/errors/FeedbackStore.h"
 #include "app/feedback/FeedbackMail.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/AppConfig.h"
 #include "support/FakeClock.h"
 #include "support/FakeUrlLauncher.h"

@@ -3,7 +3,7 @@
 #include "app/settings/SettingsScreen.h"
 #include "data/RepositoryProviders.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "support/TestApp.h"
 #include "support/TestFiles.h"
 #include "ui/l10n/AppLocalizations.h"

@@ -1,5 +1,5 @@
 #include "data/RepositoryProviders.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "support/TestApp.h"
 
 #include <QApplication>

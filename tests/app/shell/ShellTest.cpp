@@ -1,6 +1,6 @@
 #include "app/shell/GuardedPage.h"
 #include "data/RepositoryProviders.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeClock.h"
 #include "support/TestApp.h"
 #include "ui/l10n/AppLocalizations.h"

@@ -1,4 +1,4 @@
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "support/DatabaseFixtures.h"
 #include "support/TestApp.h"
 

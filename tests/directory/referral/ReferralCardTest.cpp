@@ -5,7 +5,7 @@
 #include "directory/referral/ReferralCard.h"
 #include "directory/referral/ReferralInfoReader.h"
 #include "directory/referral/ReferralView.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/ProviderScope.h"
 #include "support/FakeLinkedAccount.h"
 #include "support/FakeProductService.h"

@@ -2,7 +2,7 @@
 #include "directory/DirectoryListingStore.h"
 #include "directory/ShopImageFiles.h"
 #include "directory/screen/DirectoryScreen.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/ProviderScope.h"
 #include "support/FakeImagePicker.h"

@@ -2,7 +2,7 @@
 
 #include "documents/settings/InvoiceSettingsCard.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeImagePicker.h"
 #include "support/TestApp.h"
 

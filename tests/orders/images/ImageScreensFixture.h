@@ -2,7 +2,7 @@
 
 #include "orders/OrderEditorFixture.h"
 #include "data/ImageRepository.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include "support/FakeClock.h"
 #include "support/FakeImagePicker.h"

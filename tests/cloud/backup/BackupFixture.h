@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DriveFixture.h"
+#include "cloud/drive/DriveFixture.h"
 
-#include "../data/RawDatabase.h"
+#include "data/RawDatabase.h"
 #include "cloud/backup/BackupController.h"
 #include "cloud/backup/ImageSyncController.h"
 #include "data/DatabaseProvider.h"

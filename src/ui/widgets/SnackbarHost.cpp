@@ -1,4 +1,4 @@
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "cloud/google/GoogleAuthController.h"
 #include "data/DatabaseProvider.h"
 #include "data/tables/CustomersTable.h"
-#include "platform/SnackbarHost.h"
+#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeDriveServer.h"
 #include "support/FakeGoogleSignIn.h"
 #include "support/TestApp.h"
