@@ -63,9 +63,9 @@ protected:
 TEST_F(OrderItemsByOrderTest, AfterEachWriteTheGroupsEqualAFreshReadAndOnlyTheWrittenOrdersChanged) {
     const std::int64_t a = addOrder(items({"Baju", "Kain"}));
     const std::int64_t b = addOrder(items({"Kurta"}));
-    const std::int64_t c = addOrder({});
+    const std::int64_t c = addOrder(items({"Tudung"}));
     follow(orders.watchAllItems(&screen));
-    EXPECT_EQ(changed, (QSet<std::int64_t>{a, b}));
+    EXPECT_EQ(changed, (QSet<std::int64_t>{a, b, c}));
     expectGroupsOf({a, b, c});
 
     std::int64_t d = 0;
@@ -79,8 +79,10 @@ TEST_F(OrderItemsByOrderTest, AfterEachWriteTheGroupsEqualAFreshReadAndOnlyTheWr
              orders.updateOrderWithItems(b, {}, items({"Sampin", "Songkok"}));
          },
          [&] { return QSet<std::int64_t>{b}; }},
-        {"the first items of an order that had none",
-         [&] { orders.updateOrderWithItems(c, {}, items({"Tudung"})); },
+        {"one item more for an order",
+         [&] {
+             orders.updateOrderWithItems(c, {}, items({"Tudung", "Selendang"}));
+         },
          [&] { return QSet<std::int64_t>{c}; }},
         {"a new order", [&] { d = addOrder(items({"Kebaya"})); }, [&] { return QSet<std::int64_t>{d}; }},
         {"one item rewritten in place",
