@@ -1,8 +1,8 @@
 #include "customers/CustomerContact.h"
 
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/UrlLauncher.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QPointer>
 #include <QUrlQuery>

@@ -3,7 +3,7 @@
 LiveQuery<QuotationFile>* QuotationsRepository::watchQuotationsOfCustomer(QObject* owner, std::int64_t customerId) {
     return db_.watch<QuotationFile>(
         owner, {"quotation_files"},
-        QStringLiteral("SELECT * FROM quotation_files WHERE customer_id = ? ORDER BY created_at DESC;"), {customerId});
+        QStringLiteral("SELECT * FROM quotation_files WHERE customer_id = ? ORDER BY created_at DESC, id DESC;"), {customerId});
 }
 
 std::int64_t QuotationsRepository::insertQuotation(const QuotationFilesCompanion& quotation) {

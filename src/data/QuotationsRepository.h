@@ -11,7 +11,7 @@ class QuotationsRepository {
 public:
     explicit QuotationsRepository(AppDatabase& db) : db_(db) {}
 
-    // Newest first by created_at.
+    // Newest first by created_at; of two made within the same second, the later one first.
     LiveQuery<QuotationFile>* watchQuotationsOfCustomer(QObject* owner, std::int64_t customerId);
     std::int64_t insertQuotation(const QuotationFilesCompanion& quotation);
     // True when a row changed. A null JSON writes NULL.

@@ -1,11 +1,10 @@
 #include "documents/DocumentFlowChecks.h"
 
 #include "documents/settings/InvoiceSettingsStore.h"
-#include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 
-std::optional<InvoiceSettings> loadDocumentSettings(ProviderScope& scope) {
-    InvoiceSettings settings = scope.read(invoiceSettingsStoreProvider).loadInvoiceSettings();
+std::optional<InvoiceSettings> loadDocumentSettings(InvoiceSettingsStore& store) {
+    InvoiceSettings settings = store.loadInvoiceSettings();
     if (settings.businessName.trimmed().isEmpty() || settings.bankAccountNumber.trimmed().isEmpty()) {
         return std::nullopt;
     }

@@ -7,10 +7,11 @@
 #include "documents/invoices/InvoiceSettingsRequiredDialog.h"
 #include "documents/invoices/InvoiceTotals.h"
 #include "documents/settings/InvoiceSettingsReminder.h"
-#include "ui/widgets/SnackbarHost.h"
+#include "documents/settings/InvoiceSettingsStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QFileInfo>
 
@@ -25,7 +26,7 @@ std::optional<Customer> customerOf(ProviderScope& scope, const InvoiceRequest& r
 
 QCoro::Task<> generateInvoiceForOrder(ProviderScope& scope, QWidget* context, InvoiceRequest request) {
     // What is stored now, whatever a screen shows.
-    const std::optional<InvoiceSettings> settings = loadDocumentSettings(scope);
+    const std::optional<InvoiceSettings> settings = loadDocumentSettings(scope.read(invoiceSettingsStoreProvider));
     if (!settings) {
         if (request.missingSettings == MissingSettingsNotice::dialog) {
             co_await showInvoiceSettingsRequiredDialog(context);

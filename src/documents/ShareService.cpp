@@ -4,10 +4,10 @@
 #include "documents/ShareTextDialog.h"
 #include "platform/AwaitDialog.h"
 #include "platform/Router.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/UrlLauncher.h"
 #include "platform/core/AppError.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QFileInfo>
 #include <QPointer>

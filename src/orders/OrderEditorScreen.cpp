@@ -18,7 +18,6 @@
 #include "orders/images/OrderImageRows.h"
 #include "orders/images/StoredOrderImagesCard.h"
 #include "platform/Router.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/Clock.h"
@@ -30,6 +29,7 @@
 #include "ui/theme/Card.h"
 #include "ui/widgets/IconToolButton.h"
 #include "ui/widgets/SaveButton.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -373,12 +373,14 @@ bool OrderEditorScreen::writeOrder() {
     }
     std::vector<OrderItemInput> items = collectOrderItems(items_->values());
     // A "Quick order" profile made here goes with the order: a failed save leaves neither.
-    Transaction transaction = scope_.read(databaseProvider).beginTransaction();
-    QSet<std::int64_t> profileIds = customerProfileIds(scope_, *customerId_);
+    AppDatabase& database = scope_.read(databaseProvider);
+    MeasurementProfilesRepository& profiles = scope_.read(measurementProfilesRepositoryProvider);
+    Transaction transaction = database.beginTransaction();
+    QSet<std::int64_t> profileIds = customerProfileIds(profiles, *customerId_);
     std::optional<std::int64_t> orderProfile = chooseOrderProfileId(selectedProfileId_, items, profileIds);
     bool profileCreated = false;
     if (!orderProfile) {
-        orderProfile = findOrCreateQuickOrderProfile(scope_, *customerId_, &profileCreated);
+        orderProfile = findOrCreateQuickOrderProfile(database, profiles, *customerId_, &profileCreated);
         profileIds.insert(*orderProfile);
     }
     items = assignOrderProfileToItems(std::move(items), *orderProfile, profileIds);
@@ -406,7 +408,7 @@ bool OrderEditorScreen::writeOrder() {
         orders.updateOrderWithItems(args_.order->id, row, items);
     } else {
         const std::int64_t orderId = orders.createOrderWithItems(row, items);
-        insertPendingOrderImages(scope_, pendingImages_->pendingImages(), *customerId_, *orderProfile, orderId);
+        insertPendingOrderImages(scope_.read(imageRepositoryProvider), pendingImages_->pendingImages(), *customerId_, *orderProfile, orderId);
         pendingImages_->clearPendingImages();
     }
     transaction.commit();

@@ -1,9 +1,8 @@
 #include "orders/OrderSaving.h"
 
-#include "data/DatabaseProvider.h"
-#include "data/RepositoryProviders.h"
+#include "data/AppDatabase.h"
+#include "data/MeasurementProfilesRepository.h"
 #include "orders/OrderEditorText.h"
-#include "platform/core/ProviderScope.h"
 
 namespace {
 
@@ -78,10 +77,9 @@ std::vector<OrderItemInput> collectOrderItems(const std::vector<OrderItemRowValu
     return items;
 }
 
-QSet<std::int64_t> customerProfileIds(ProviderScope& scope, std::int64_t customerId) {
+QSet<std::int64_t> customerProfileIds(MeasurementProfilesRepository& profiles, std::int64_t customerId) {
     QSet<std::int64_t> ids;
-    for (const MeasurementProfile& profile :
-         scope.read(measurementProfilesRepositoryProvider).getProfilesOfCustomer(customerId)) {
+    for (const MeasurementProfile& profile : profiles.getProfilesOfCustomer(customerId)) {
         ids.insert(profile.id);
     }
     return ids;
@@ -101,9 +99,10 @@ std::optional<std::int64_t> chooseOrderProfileId(std::optional<std::int64_t> sel
     return std::nullopt;
 }
 
-std::int64_t findOrCreateQuickOrderProfile(ProviderScope& scope, std::int64_t customerId, bool* created) {
+std::int64_t findOrCreateQuickOrderProfile(AppDatabase& database, MeasurementProfilesRepository& profiles,
+                                           std::int64_t customerId, bool* created) {
     const std::optional<std::int64_t> found =
-        scope.read(databaseProvider)
+        database
             .connection()
             .integerQuery(
                 QStringLiteral(
@@ -118,7 +117,7 @@ std::int64_t findOrCreateQuickOrderProfile(ProviderScope& scope, std::int64_t cu
     profile.customerId = customerId;
     profile.label = QStringLiteral("Quick order");
     profile.gender = QStringLiteral("Unspecified");
-    return scope.read(measurementProfilesRepositoryProvider).insertProfile(profile);
+    return profiles.insertProfile(profile);
 }
 
 std::vector<OrderItemInput> assignOrderProfileToItems(std::vector<OrderItemInput> items,

@@ -10,7 +10,8 @@
 #include <optional>
 #include <vector>
 
-class ProviderScope;
+class AppDatabase;
+class MeasurementProfilesRepository;
 
 // What one editor row holds, as typed.
 struct OrderItemRowValues {
@@ -47,7 +48,7 @@ struct OrderFormValues {
 std::vector<OrderItemInput> collectOrderItems(const std::vector<OrderItemRowValues>& rows);
 
 // The ids of the customer's measurement profiles.
-QSet<std::int64_t> customerProfileIds(ProviderScope& scope, std::int64_t customerId);
+QSet<std::int64_t> customerProfileIds(MeasurementProfilesRepository& profiles, std::int64_t customerId);
 
 // The selected profile when it is the customer's, else the first item's profile that is, else none.
 std::optional<std::int64_t> chooseOrderProfileId(std::optional<std::int64_t> selectedProfileId,
@@ -56,7 +57,8 @@ std::optional<std::int64_t> chooseOrderProfileId(std::optional<std::int64_t> sel
 
 // The customer's profile labelled exactly "Quick order" or "Quick Order"; one labelled "Quick order"
 // (gender "Unspecified") is made when there is none. created tells which happened.
-std::int64_t findOrCreateQuickOrderProfile(ProviderScope& scope, std::int64_t customerId, bool* created);
+std::int64_t findOrCreateQuickOrderProfile(AppDatabase& database, MeasurementProfilesRepository& profiles,
+                                           std::int64_t customerId, bool* created);
 
 // Garment items without one of the customer's profiles get the order's; products never have one.
 std::vector<OrderItemInput> assignOrderProfileToItems(std::vector<OrderItemInput> items,

@@ -1,10 +1,10 @@
 #include "customers/CustomerScreensFixture.h"
 
 #include "data/schema/RowValidationError.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "support/CustomerListProbe.h"
 #include "support/FakeUrlLauncher.h"
 #include "ui/theme/AppTheme.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -2,9 +2,9 @@
 #include "data/RawDatabase.h"
 
 #include "documents/settings/InvoiceSettingsStore.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeClock.h"
 #include "support/FakeShareService.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QFileInfo>
 #include <QListView>

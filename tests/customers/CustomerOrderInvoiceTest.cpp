@@ -3,11 +3,11 @@
 
 #include "customers/CustomerOrderTile.h"
 #include "documents/settings/InvoiceSettingsStore.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeClock.h"
 #include "support/FakeShareService.h"
 #include "support/FakeUrlLauncher.h"
 #include "support/PdfReader.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QFileInfo>
 #include <QToolButton>

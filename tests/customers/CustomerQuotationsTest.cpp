@@ -4,10 +4,10 @@
 #include "documents/quotations/QuotationItemRow.h"
 #include "documents/quotations/QuotationLineItem.h"
 #include "documents/settings/InvoiceSettingsStore.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeClock.h"
 #include "support/FakeShareService.h"
 #include "support/PdfReader.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QAction>
 #include <QFileInfo>

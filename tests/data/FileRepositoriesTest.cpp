@@ -45,21 +45,24 @@ TEST_F(FileRepositoriesTest, QuotationNumbersContinueAfterDeletesAndTheWipe) {
 TEST_F(FileRepositoriesTest, WatchesQuotationsNewestFirstAndUpdatesThem) {
     const auto older = addQuotation(100);
     const auto newer = addQuotation(200);
+    // Made within the same second as the one before: still the newer of the two.
+    const auto newest = addQuotation(200);
     addQuotation(300, 2);
     Deliveries<QuotationFile> seen(quotations.watchQuotationsOfCustomer(&screen, 1));
     deliverPosted();
     ASSERT_EQ(seen.data.size(), 1u);
-    ASSERT_EQ(seen.data[0].size(), 2u);
-    EXPECT_EQ(seen.data[0][0].id, newer);
-    EXPECT_EQ(seen.data[0][1].id, older);
+    ASSERT_EQ(seen.data[0].size(), 3u);
+    EXPECT_EQ(seen.data[0][0].id, newest);
+    EXPECT_EQ(seen.data[0][1].id, newer);
+    EXPECT_EQ(seen.data[0][2].id, older);
 
     EXPECT_TRUE(quotations.updateQuotationFile(older, "/new.pdf", 42.5, QString("[]")));
     EXPECT_FALSE(quotations.updateQuotationFile(99, "/new.pdf", 42.5, std::nullopt));
     deliverPosted();
     ASSERT_EQ(seen.data.size(), 2u);
-    EXPECT_EQ(seen.data[1][1].filePath, "/new.pdf");
-    EXPECT_EQ(seen.data[1][1].totalAmount, 42.5);
-    EXPECT_EQ(seen.data[1][1].lineItemsJson, "[]");
+    EXPECT_EQ(seen.data[1][2].filePath, "/new.pdf");
+    EXPECT_EQ(seen.data[1][2].totalAmount, 42.5);
+    EXPECT_EQ(seen.data[1][2].lineItemsJson, "[]");
 }
 
 TEST_F(FileRepositoriesTest, UpdatesImageDetailsAndDriveCopies) {

@@ -1,8 +1,8 @@
 #include "documents/ShareService.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeShareService.h"
 #include "support/FakeUrlLauncher.h"
 #include "support/WaitForTask.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QUrlQuery>
 #include <QWidget>

@@ -3,8 +3,8 @@
 #include "customers/CustomerScreensFixture.h"
 #include "orders/OrderEditorLauncher.h"
 #include "orders/OrderItemRow.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,6 @@
 #include "app/about/AboutScreen.h"
 
 #include "platform/ExternalLink.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/AppPackageInfo.h"
 #include "ui/l10n/AppLocalizations.h"
@@ -10,6 +9,7 @@
 #include "ui/theme/CardList.h"
 #include "ui/theme/FilledButton.h"
 #include "ui/widgets/BrandLogo.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

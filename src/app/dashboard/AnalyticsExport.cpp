@@ -3,8 +3,8 @@
 #include "app/dashboard/AnalyticsReport.h"
 #include "app/dashboard/MonthName.h"
 #include "documents/ShareService.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QPointer>
 #include <QWidget>

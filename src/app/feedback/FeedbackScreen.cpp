@@ -3,7 +3,6 @@
 #include "app/errors/CapturedErrorTexts.h"
 #include "app/feedback/FeedbackFormCard.h"
 #include "platform/ConnectGuarded.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/UrlLauncher.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Clock.h"
@@ -12,6 +11,7 @@
 #include "ui/theme/Card.h"
 #include "ui/theme/CardList.h"
 #include "ui/theme/FilledButton.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,10 +2,10 @@
 
 #include "cloud/backup/BackupController.h"
 #include "platform/Router.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ConfirmationDialog.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QPointer>
 

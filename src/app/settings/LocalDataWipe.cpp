@@ -4,10 +4,10 @@
 #include "app/settings/ResetAppProviders.h"
 #include "data/DatabaseProvider.h"
 #include "platform/Router.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/PreferenceStore.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ConfirmationDialog.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QPointer>
 

@@ -5,11 +5,11 @@
 #include "app/shell/QuickAddSheet.h"
 #include "app/shell/RootApp.h"
 #include "platform/Router.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QApplication>
 #include <QKeySequence>

@@ -1,7 +1,6 @@
 #include "app/support/SupportScreen.h"
 
 #include "platform/ExternalLink.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/AppConfig.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/Navigation.h"
@@ -9,6 +8,7 @@
 #include "ui/theme/Card.h"
 #include "ui/theme/CardList.h"
 #include "ui/theme/FilledButton.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -7,11 +7,11 @@
 #include "cloud/google/GoogleSignInService.h"
 #include "platform/AppRestartHost.h"
 #include "platform/Router.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ConfirmationDialog.h"
 #include "ui/navigation/ModalDialog.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QPointer>
 

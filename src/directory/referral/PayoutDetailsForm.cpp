@@ -6,7 +6,6 @@
 #include "directory/referral/ReferralApiClient.h"
 #include "directory/referral/ReferralEmail.h"
 #include "directory/referral/ReferralStyle.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/theme/AppTheme.h"
@@ -14,6 +13,7 @@
 #include "ui/widgets/BusySpinner.h"
 #include "ui/widgets/ButtonBusyIcon.h"
 #include "ui/widgets/SaveShortcut.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

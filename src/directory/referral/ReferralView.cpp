@@ -6,13 +6,13 @@
 #include "directory/referral/ReferralStyle.h"
 #include "documents/ShareService.h"
 #include "platform/MaterialIcons.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/CardHeading.h"
 #include "ui/theme/Divider.h"
 #include "ui/widgets/IconToolButton.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

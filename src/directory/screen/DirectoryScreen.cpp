@@ -13,15 +13,15 @@
 #include "directory/screen/MapLocationBox.h"
 #include "directory/screen/ShopImageField.h"
 #include "platform/MaterialIcons.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
 #include "ui/widgets/ButtonBusyIcon.h"
-#include "ui/widgets/SaveShortcut.h"
 #include "ui/widgets/IconToolButton.h"
+#include "ui/widgets/SaveShortcut.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>

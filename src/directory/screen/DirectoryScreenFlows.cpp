@@ -5,9 +5,9 @@
 #include "directory/ShopImageFiles.h"
 #include "directory/screen/DirectoryScreen.h"
 #include "platform/ImagePicker.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/AppError.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QFileInfo>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "directory/screen/RetryMessageThrottle.h"
 
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/Clock.h"
+#include "ui/widgets/SnackbarHost.h"
 
 void RetryMessageThrottle::show(const QWidget* context, const QString& text) {
     const auto now = appClock().monotonicNow();

@@ -7,11 +7,12 @@
 #include "documents/invoices/MultiOrderInvoice.h"
 #include "documents/invoices/OrderChoiceModel.h"
 #include "documents/settings/InvoiceSettingsReminder.h"
-#include "ui/widgets/SnackbarHost.h"
+#include "documents/settings/InvoiceSettingsStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ModalDialog.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -59,7 +60,7 @@ QCoro::Task<> openGenerateInvoiceSheet(ProviderScope& scope, QWidget* context, s
 
 QCoro::Task<> generateMultiOrderInvoice(ProviderScope& scope, QWidget* context, std::int64_t customerId,
                                         std::vector<Order> orders, ProfileLabels labels) {
-    const std::optional<InvoiceSettings> settings = loadDocumentSettings(scope);
+    const std::optional<InvoiceSettings> settings = loadDocumentSettings(scope.read(invoiceSettingsStoreProvider));
     if (!settings) {
         showSnackbar(context, invoiceSettingsRequiredText(context));
         co_return;

@@ -8,7 +8,7 @@
 #include "documents/quotations/QuotationItemsSheet.h"
 #include "documents/quotations/QuotationLineItem.h"
 #include "documents/settings/InvoiceSettingsReminder.h"
-#include "ui/widgets/SnackbarHost.h"
+#include "documents/settings/InvoiceSettingsStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramFiles.h"
 #include "platform/core/ProviderScope.h"
@@ -16,6 +16,7 @@
 #include "ui/navigation/ActionSheet.h"
 #include "ui/navigation/ConfirmationDialog.h"
 #include "ui/navigation/ModalDialog.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -27,7 +28,7 @@ QString text(const QWidget* context, const char* english, const char* malay) {
 }
 
 std::optional<InvoiceSettings> settingsOrTell(ProviderScope& scope, QWidget* context) {
-    std::optional<InvoiceSettings> settings = loadDocumentSettings(scope);
+    std::optional<InvoiceSettings> settings = loadDocumentSettings(scope.read(invoiceSettingsStoreProvider));
     if (!settings) {
         showSnackbar(context, invoiceSettingsRequiredText(context));
     }

@@ -2,10 +2,10 @@
 
 #include "documents/quotations/QuotationItemRow.h"
 #include "platform/MaterialIcons.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/widgets/SaveShortcut.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

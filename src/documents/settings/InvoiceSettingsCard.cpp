@@ -8,7 +8,6 @@
 #include "documents/settings/StoredImageField.h"
 #include "documents/settings/StoredImageFiles.h"
 #include "platform/ImagePicker.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/ProviderScope.h"
@@ -18,6 +17,7 @@
 #include "ui/theme/Divider.h"
 #include "ui/theme/FilledButton.h"
 #include "ui/widgets/SaveShortcut.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,9 +1,5 @@
 #include "orders/images/ImageEditorScreen.h"
 
-#include "ui/widgets/LineLimitedLabel.h"
-#include "ui/l10n/AppLocalizations.h"
-#include "ui/navigation/ScreenScaffold.h"
-#include "ui/theme/AppTheme.h"
 #include "data/RepositoryProviders.h"
 #include "orders/images/CropGeometry.h"
 #include "orders/images/CropImageScreen.h"
@@ -13,9 +9,13 @@
 #include "platform/MaterialIcons.h"
 #include "platform/PictureDecoding.h"
 #include "platform/Router.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/navigation/ScreenScaffold.h"
+#include "ui/theme/AppTheme.h"
+#include "ui/widgets/LineLimitedLabel.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

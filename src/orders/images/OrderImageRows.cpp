@@ -1,8 +1,6 @@
 #include "orders/images/OrderImageRows.h"
 
 #include "data/ImageRepository.h"
-#include "data/RepositoryProviders.h"
-#include "platform/core/ProviderScope.h"
 
 ImageMetadataCompanion orderImageRow(const PendingOrderImage& image, std::int64_t customerId, std::int64_t profileId,
                                      std::int64_t orderId) {
@@ -15,9 +13,8 @@ ImageMetadataCompanion orderImageRow(const PendingOrderImage& image, std::int64_
     return row;
 }
 
-void insertPendingOrderImages(ProviderScope& scope, const std::vector<PendingOrderImage>& images,
+void insertPendingOrderImages(ImageRepository& repository, const std::vector<PendingOrderImage>& images,
                               std::int64_t customerId, std::int64_t profileId, std::int64_t orderId) {
-    ImageRepository& repository = scope.read(imageRepositoryProvider);
     for (const PendingOrderImage& image : images) {
         repository.insertImage(orderImageRow(image, customerId, profileId, orderId));
     }

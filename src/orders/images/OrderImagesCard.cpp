@@ -4,8 +4,8 @@
 #include "orders/images/ImageStrip.h"
 #include "orders/images/ImageStripDelegate.h"
 #include "orders/images/ThumbnailPainting.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QLabel>
 #include <QPointer>

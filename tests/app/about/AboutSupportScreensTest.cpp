@@ -1,8 +1,8 @@
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/AppPackageInfo.h"
 #include "support/FakeUrlLauncher.h"
 #include "support/TestApp.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QClipboard>
 #include <QDialog>

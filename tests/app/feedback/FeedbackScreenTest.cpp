@@ -1,10 +1,10 @@
 #include "app/errors/FeedbackStore.h"
 #include "app/feedback/FeedbackMail.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/AppConfig.h"
 #include "support/FakeClock.h"
 #include "support/FakeUrlLauncher.h"
 #include "support/TestApp.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>

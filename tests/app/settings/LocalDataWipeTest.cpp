@@ -3,12 +3,12 @@
 #include "app/settings/SettingsScreen.h"
 #include "data/RepositoryProviders.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "support/TestApp.h"
 #include "support/TestFiles.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/preferences/MeasurementUnitNotifier.h"
 #include "ui/theme/AppTheme.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QDialog>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "data/RepositoryProviders.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "support/TestApp.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QApplication>
 #include <QDialog>

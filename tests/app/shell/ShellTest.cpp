@@ -1,12 +1,12 @@
 #include "app/shell/GuardedPage.h"
 #include "data/RepositoryProviders.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeClock.h"
 #include "support/TestApp.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/preferences/LocaleNotifier.h"
 #include "ui/preferences/ThemeModeNotifier.h"
 #include "ui/theme/AppTheme.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "ui/widgets/SnackbarHost.h"
 #include "support/DatabaseFixtures.h"
 #include "support/TestApp.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QDir>
 #include <QLabel>

@@ -24,11 +24,6 @@ protected:
         drive.acceptOnly(this->signIn.google.currentAccessToken());
     }
 
-    // Nothing here hangs on purpose: a loaded machine must not turn a slow answer into a failure.
-    DriveClient::TimeLimits timeLimits() const override {
-        return {std::chrono::seconds(20), std::chrono::seconds(20)};
-    }
-
     BackupController& controller() { return scope.read(backupControllerProvider); }
     const BackupStatus& status() { return controller().state(); }
     AppDatabase& database() { return scope.read(databaseProvider); }

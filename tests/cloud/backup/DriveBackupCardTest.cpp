@@ -4,10 +4,10 @@
 #include "cloud/google/GoogleAuthController.h"
 #include "data/DatabaseProvider.h"
 #include "data/tables/CustomersTable.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeDriveServer.h"
 #include "support/FakeGoogleSignIn.h"
 #include "support/TestApp.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -169,8 +169,10 @@ TEST_F(DriveClientTest, OutsideIdsNeverWidenAQueryNorReachAPath) {
     EXPECT_TRUE(drive.requests().empty());
 }
 
-TEST_F(DriveClientTest, AHangingRequestEndsAtItsTimeLimit) {
-    const DriveAppFolders folders = ready();
+using DriveClientHangTest = HangingDriveFixture;
+
+TEST_F(DriveClientHangTest, AHangingRequestEndsAtItsTimeLimit) {
+    const DriveAppFolders folders = waitForTask(storage().resolveFolders());
     drive.script("GET", "/drive/v3/files", {.fault = LoopbackHttpServer::Fault::hang});
 
     const QString failure = failureOf(client().listFolder(folders.backupsFolderId));

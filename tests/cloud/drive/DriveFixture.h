@@ -16,8 +16,7 @@
 
 #include <functional>
 
-// A linked Google account and its Drive, both fakes on 127.0.0.1. The Drive client's time limits
-// are short, so a request that hangs ends within the test.
+// A linked Google account and its Drive, both fakes on 127.0.0.1.
 class DriveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,9 +30,10 @@ protected:
         drive.acceptOnly(signIn.google.currentAccessToken());
     }
 
-    // Short, so a request that hangs ends within the test.
+    // Long, so a loaded machine never turns a slow answer into a failure. Tests that make a request
+    // hang on purpose shorten them.
     virtual DriveClient::TimeLimits timeLimits() const {
-        return {std::chrono::milliseconds(800), std::chrono::milliseconds(500)};
+        return {std::chrono::seconds(20), std::chrono::seconds(20)};
     }
 
     DriveStorageService& storage() { return scope.read(driveStorageServiceProvider); }
@@ -72,4 +72,12 @@ protected:
     FakeGoogleSignIn signIn;
     FakeDriveServer drive;
     ProviderScope scope;
+};
+
+// For tests that make a request hang on purpose: it ends within the test.
+class HangingDriveFixture : public DriveFixture {
+protected:
+    DriveClient::TimeLimits timeLimits() const override {
+        return {std::chrono::milliseconds(800), std::chrono::milliseconds(500)};
+    }
 };

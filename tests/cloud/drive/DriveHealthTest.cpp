@@ -7,7 +7,7 @@
 
 namespace {
 
-class DriveHealthTest : public DriveFixture {
+class DriveHealthTest : public HangingDriveFixture {
 protected:
     DriveHealthNotifier& health() { return scope.read(driveHealthProvider); }
 

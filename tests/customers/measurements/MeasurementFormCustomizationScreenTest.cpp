@@ -100,7 +100,7 @@ TEST_F(MeasurementFormCustomizationScreenTest, TogglingAFieldKeepsThePageWhereIt
     }
     ASSERT_NE(toggle, nullptr);
     toggle->click();
-    QTest::qWait(50);
+    runUntilIdle();
     EXPECT_EQ(scroll->value(), 400);
 }
 

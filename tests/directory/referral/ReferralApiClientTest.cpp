@@ -1,3 +1,5 @@
+#include "ReferralAnswers.h"
+
 #include "directory/referral/ReferralApiClient.h"
 #include "directory/referral/ReferralErrors.h"
 #include "support/FakeLinkedAccount.h"
@@ -11,14 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 using Answer = LoopbackHttpServer::Answer;
 
-const std::string referralPath = FakeProductService::path("referral");
-const std::string payoutDetailsPath = FakeProductService::path("referral/payout-details");
-const std::string payoutPath = FakeProductService::path("referral/payout");
-
-const char* const goodRecord =
-    R"({"code":"ANA10","status":"active","share_url":"https://tavrosel.app/r/ANA10",
-    "stats":{"total_referrals":3,"total_commission":123456,"pending_commission":150,"paid_commission":0},
-    "program":{"discount_type":"percent","discount_value":10,"commission_type":"fixed","commission_value":5}})";
+const std::string goodRecord = referralRecord("ANA10");
 
 class ReferralApiClientTest : public ::testing::Test {
 protected:

@@ -1,3 +1,5 @@
+#include "ReferralAnswers.h"
+
 #include "directory/referral/CachedReferralNotifier.h"
 #include "directory/referral/LabelValueRow.h"
 #include "directory/referral/PayoutDetailsStore.h"
@@ -5,13 +7,13 @@
 #include "directory/referral/ReferralCard.h"
 #include "directory/referral/ReferralInfoReader.h"
 #include "directory/referral/ReferralView.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/ProviderScope.h"
 #include "support/FakeLinkedAccount.h"
 #include "support/FakeProductService.h"
 #include "support/FakeShareService.h"
 #include "support/TempPreferences.h"
 #include "support/WaitForTask.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,17 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Answer = LoopbackHttpServer::Answer;
-
-const std::string referralPath = FakeProductService::path("referral");
-const std::string payoutDetailsPath = FakeProductService::path("referral/payout-details");
-const std::string payoutPath = FakeProductService::path("referral/payout");
-
-std::string record(const std::string& code) {
-    return R"({"code":")" + code + R"(","status":"active","share_url":"https://tavrosel.app/r/)" + code +
-           R"(",
-        "stats":{"total_referrals":3,"total_commission":123456,"pending_commission":150,"paid_commission":0},
-        "program":{"discount_type":"percent","discount_value":10,"commission_type":"fixed","commission_value":5}})";
-}
 
 class ReferralCardTest : public ::testing::Test {
 protected:
@@ -105,7 +96,7 @@ protected:
 };
 
 TEST_F(ReferralCardTest, ShowsAndStoresTheRecordOfTheLinkedAccount) {
-    service.setReferral("shop@example.com", record("ANA10"));
+    service.setReferral("shop@example.com", referralRecord("ANA10"));
     account->link(" Shop@Example.COM ");
     openCard();
 
@@ -128,7 +119,7 @@ TEST_F(ReferralCardTest, ShowsAndStoresTheRecordOfTheLinkedAccount) {
 
 TEST_F(ReferralCardTest, AnAccountWithoutReferralTakesNoRoomAndLosesItsCopy) {
     scope.read(cachedReferralProvider)
-        .saveAndReload("shop@example.com", readReferralInfo(Json::parse(record("OLD"))));
+        .saveAndReload("shop@example.com", readReferralInfo(Json::parse(referralRecord("OLD"))));
     account->link("shop@example.com");
     ReferralCard* card = openCard();
 
@@ -154,7 +145,7 @@ TEST_F(ReferralCardTest, ASwitchedOffProgrammeOffersRetryWhichAsksAgain) {
 
 TEST_F(ReferralCardTest, AFailureShowsThisAccountsCopyButNeverAnotherAccounts) {
     CachedReferralNotifier& cache = scope.read(cachedReferralProvider);
-    cache.saveAndReload("shop@example.com", readReferralInfo(Json::parse(record("MINE"))));
+    cache.saveAndReload("shop@example.com", readReferralInfo(Json::parse(referralRecord("MINE"))));
     service.script("GET", referralPath, Answer{.status = 500, .body = R"({"code":"oops","message":"down"})"},
                    LoopbackHttpServer::always);
     account->link("shop@example.com");
@@ -170,10 +161,10 @@ TEST_F(ReferralCardTest, AFailureShowsThisAccountsCopyButNeverAnotherAccounts) {
 }
 
 TEST_F(ReferralCardTest, ASupersededAnswerNeverLands) {
-    service.setReferral("first@example.com", record("FIRST"));
-    service.setReferral("second@example.com", record("SECOND"));
+    service.setReferral("first@example.com", referralRecord("FIRST"));
+    service.setReferral("second@example.com", referralRecord("SECOND"));
     // Only the first account's request is slowed, whichever request reaches the server first.
-    service.script("GET", referralPath, Answer{.body = record("FIRST"), .delay = 300ms}, 1, "first@");
+    service.script("GET", referralPath, Answer{.body = referralRecord("FIRST"), .delay = 300ms}, 1, "first@");
     account->link("first@example.com");
     openCard();
     account->link("second@example.com");
@@ -185,7 +176,7 @@ TEST_F(ReferralCardTest, ASupersededAnswerNeverLands) {
 }
 
 TEST_F(ReferralCardTest, CopiesAndSharesTheCodeAndLink) {
-    service.setReferral("shop@example.com", record("ANA10"));
+    service.setReferral("shop@example.com", referralRecord("ANA10"));
     account->link("shop@example.com");
     openCard();
     ASSERT_TRUE(shownView());
@@ -203,7 +194,7 @@ TEST_F(ReferralCardTest, CopiesAndSharesTheCodeAndLink) {
 class PayoutFormTest : public ReferralCardTest {
 protected:
     PayoutFormTest() {
-        service.setReferral("shop@example.com", record("ANA10"));
+        service.setReferral("shop@example.com", referralRecord("ANA10"));
         account->link("shop@example.com");
         openCard();
     }
@@ -322,7 +313,7 @@ TEST_F(PayoutFormTest, LoadsThisAccountsDetailsAndSavesUnderTheAccountLinkedNow)
     scope.read(payoutDetailsStoreProvider).save({"Ana", "Maybank", "1234"}, "shop@example.com");
     EXPECT_EQ(payoutField("payoutFullName")->text(), "Ana");
 
-    service.setReferral("second@example.com", record("SECOND"));
+    service.setReferral("second@example.com", referralRecord("SECOND"));
     account->link("second@example.com");
     ASSERT_TRUE(waitUntil([&] { return rowValue("referralCode") == "SECOND"; }));
     EXPECT_EQ(payoutField("payoutFullName")->text(), "");

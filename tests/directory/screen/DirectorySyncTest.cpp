@@ -2,7 +2,6 @@
 #include "directory/DirectoryListingStore.h"
 #include "directory/ShopImageFiles.h"
 #include "directory/screen/DirectoryScreen.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/ProviderScope.h"
 #include "support/FakeImagePicker.h"
@@ -12,6 +11,7 @@
 #include "support/TempPreferences.h"
 #include "support/TestPictures.h"
 #include "support/WaitForTask.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QDir>
 #include <QImage>

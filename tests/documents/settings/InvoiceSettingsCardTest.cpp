@@ -2,9 +2,9 @@
 
 #include "documents/settings/InvoiceSettingsCard.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
-#include "ui/widgets/SnackbarHost.h"
 #include "support/FakeImagePicker.h"
 #include "support/TestApp.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QCheckBox>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orders/OrderEditorFixture.h"
 #include "data/ImageRepository.h"
+#include "orders/OrderEditorFixture.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include "support/FakeClock.h"
