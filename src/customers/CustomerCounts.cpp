@@ -1,15 +1,52 @@
 #include "customers/CustomerCounts.h"
 
-QSet<std::int64_t> idsWithChangedCounts(const QHash<std::int64_t, int>& before,
-                                        const QHash<std::int64_t, int>& after) {
+#include "data/OrderStatus.h"
+#include "data/sql/ForEachChangedRow.h"
+
+QSet<std::int64_t> CustomerCounts::takeProfileCounts(const SharedRows<CustomerRowCount>& counts) {
+    QHash<std::int64_t, int> fresh;
+    fresh.reserve(qsizetype(counts.size()));
+    for (const CustomerRowCount& row : counts) {
+        fresh.insert(row.id, row.count);
+    }
     QSet<std::int64_t> changed;
-    for (auto entry = after.cbegin(); entry != after.cend(); ++entry) {
-        if (before.value(entry.key()) != *entry) {
+    for (auto entry = fresh.cbegin(); entry != fresh.cend(); ++entry) {
+        if (profiles_.value(entry.key()) != *entry) {
             changed.insert(entry.key());
         }
     }
-    for (auto entry = before.cbegin(); entry != before.cend(); ++entry) {
-        if (!after.contains(entry.key())) {
+    for (auto entry = profiles_.cbegin(); entry != profiles_.cend(); ++entry) {
+        if (!fresh.contains(entry.key())) {
+            changed.insert(entry.key());
+        }
+    }
+    profiles_ = std::move(fresh);
+    return changed;
+}
+
+QSet<std::int64_t> CustomerCounts::takeOrders(const SharedRows<Order>& orders) {
+    QHash<std::int64_t, int> countsBefore;  // of the customers whose orders changed
+    const auto add = [&](const Order& order, int step) {
+        if (!isActiveOrder(order)) {
+            return;
+        }
+        int& count = activeOrders_[order.customerId];
+        if (!countsBefore.contains(order.customerId)) {
+            countsBefore.insert(order.customerId, count);
+        }
+        count += step;
+        if (count == 0) {
+            activeOrders_.remove(order.customerId);
+        }
+    };
+    forEachChangedRow(
+        orders_, orders, [&](const Order& left) { add(left, -1); },
+        [&](const Order& joined) { add(joined, 1); });
+    orders_ = orders;
+
+    QSet<std::int64_t> changed;
+    for (auto entry = countsBefore.cbegin(); entry != countsBefore.cend(); ++entry) {
+        if (activeOrders_.value(entry.key()) != *entry) {
             changed.insert(entry.key());
         }
     }

@@ -1,17 +1,30 @@
 #pragma once
 
+#include "data/CustomerRowCount.h"
+#include "data/sql/SharedRows.h"
+#include "data/tables/OrdersTable.h"
+
 #include <QHash>
 #include <QSet>
 
 #include <cstdint>
 
 // The number of measurement profiles and active orders of each customer, as the customer list shows
-// them; a customer without an entry has none.
-struct CustomerCounts {
-    QHash<std::int64_t, int> profiles;      // by customer id
-    QHash<std::int64_t, int> activeOrders;  // by customer id
-};
+// them. Each delivery is taken as it comes; the customers whose numbers it changed are returned, so
+// only their tiles are painted again.
+class CustomerCounts {
+public:
+    int profilesOf(std::int64_t customerId) const { return profiles_.value(customerId); }
+    int activeOrdersOf(std::int64_t customerId) const { return activeOrders_.value(customerId); }
 
-// The ids whose count differs between the two tables.
-QSet<std::int64_t> idsWithChangedCounts(const QHash<std::int64_t, int>& before,
-                                        const QHash<std::int64_t, int>& after);
+    QSet<std::int64_t> takeProfileCounts(const SharedRows<CustomerRowCount>& counts);
+    // A delivery shares every order a write did not touch with the one before, so only the orders
+    // written are looked at again, not every order of the shop.
+    QSet<std::int64_t> takeOrders(const SharedRows<Order>& orders);
+
+private:
+    QHash<std::int64_t, int> profiles_;      // by customer id; a customer without an entry has none
+    QHash<std::int64_t, int> activeOrders_;  // likewise
+    // Held so that an order's address keeps naming that order: no newer row can be made in its place.
+    SharedRows<Order> orders_;
+};

@@ -47,7 +47,7 @@ std::vector<TileDelegate::Button> CustomerTileDelegate::buttonsOf(const QModelIn
 
 QString CustomerTileDelegate::subtitleOf(const QModelIndex& index) const {
     const std::int64_t id = customers_.rowAt(index.row()).id;
-    return customerTileSubtitle(counts_.profiles.value(id), counts_.activeOrders.value(id));
+    return customerTileSubtitle(counts_.profilesOf(id), counts_.activeOrdersOf(id));
 }
 
 void CustomerTileDelegate::paintContent(QPainter* painter, const QRect& rect,

@@ -6,9 +6,9 @@
 #include "customers/CustomerSearchQuery.h"
 #include "customers/CustomerTileDelegate.h"
 #include "data/CustomerSearch.h"
-#include "data/OrderStatus.h"
+#include "data/DatabaseProvider.h"
+#include "data/ProfileCounts.h"
 #include "data/RepositoryProviders.h"
-#include "data/tables/MeasurementProfilesTable.h"
 #include "data/tables/OrdersTable.h"
 #include "orders/OrderEditorLauncher.h"
 #include "platform/Location.h"
@@ -27,7 +27,6 @@
 #include "ui/widgets/FindShortcut.h"
 
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -42,39 +41,18 @@ QLabel* centredText(const char* objectName, const QString& text, QWidget* parent
     return label;
 }
 
-// How many of the rows belong to each customer.
-template <class Row, class Counted>
-QHash<std::int64_t, int> countPerCustomer(const SharedRows<Row>& rows, Counted counted) {
-    QHash<std::int64_t, int> counts;
-    for (const Row& row : rows) {
-        if (counted(row)) {
-            ++counts[row.customerId];
-        }
-    }
-    return counts;
-}
-
-// Keeps counts up to date with the query; only the customers whose number changed are painted again.
-// A failed query counts nothing and sets its flag until the next delivery; then() runs after each.
-template <class Row, class Counted>
-void followCounts(LiveQuery<Row>* query, QHash<std::int64_t, int>& counts, bool& failed,
-                  LiveQueryModel<Customer>* customers, Counted counted, std::function<void()> then) {
-    auto take = [&counts, customers, counted](const SharedRows<Row>& rows) {
-        QHash<std::int64_t, int> fresh = countPerCustomer(rows, counted);
-        const QSet<std::int64_t> changed = idsWithChangedCounts(counts, fresh);
-        counts = std::move(fresh);
-        customers->refreshRows(changed);
-    };
+// Hands each delivery to take, which answers the customers whose numbers changed, and shows them. A
+// failed query counts nothing and sets failed until the next delivery.
+template <class Row, class Take, class Show>
+void followCounts(LiveQuery<Row>* query, bool& failed, Take take, Show show) {
     query->listen(
-        [take, &failed, then](const SharedRows<Row>& rows) {
+        [&failed, take, show](const SharedRows<Row>& rows) {
             failed = false;
-            take(rows);
-            then();
+            show(take(rows));
         },
-        [take, &failed, then](std::exception_ptr) {
+        [&failed, take, show](std::exception_ptr) {
             failed = true;
-            take({});
-            then();
+            show(take({}));
         });
 }
 
@@ -115,11 +93,19 @@ CustomersScreen::CustomersScreen(ProviderScope& scope, QWidget* parent) : QWidge
 }
 
 void CustomersScreen::watchCounts() {
-    const auto showStateNow = [this] { showState(); };
-    followCounts(scope_.read(measurementProfilesRepositoryProvider).watchAllProfiles(this), counts_.profiles,
-                 profilesFailed_, customers_, [](const MeasurementProfile&) { return true; }, showStateNow);
-    followCounts(scope_.read(ordersRepositoryProvider).watchAllOrders(this), counts_.activeOrders, ordersFailed_,
-                 customers_, isActiveOrder, showStateNow);
+    const auto show = [this](const QSet<std::int64_t>& changedCustomers) { showCounts(changedCustomers); };
+    followCounts(
+        watchProfileCounts(scope_.read(databaseProvider), this), profilesFailed_,
+        [this](const SharedRows<CustomerRowCount>& counts) { return counts_.takeProfileCounts(counts); },
+        show);
+    followCounts(
+        scope_.read(ordersRepositoryProvider).watchAllOrders(this), ordersFailed_,
+        [this](const SharedRows<Order>& orders) { return counts_.takeOrders(orders); }, show);
+}
+
+void CustomersScreen::showCounts(const QSet<std::int64_t>& changedCustomers) {
+    customers_->refreshRows(changedCustomers);
+    showState();
 }
 
 QWidget* CustomersScreen::buildContent() {

@@ -27,6 +27,8 @@ public:
 
 private:
     void watchCounts();
+    // Paints again the customers whose numbers changed.
+    void showCounts(const QSet<std::int64_t>& changedCustomers);
     QWidget* buildContent();
     void applySearch(const QString& trimmedQuery);
     void showState();

@@ -256,6 +256,86 @@ TEST_F(CustomersScreenTest, SavingAnOrderUpdatesOneRowAndResetsNothing) {
     EXPECT_EQ(sent, QStringList{"changed 7-7"});
 }
 
+// The numbers follow each kind of write while the list shows, also writes that change no number.
+TEST_F(CustomersScreenTest, CountsFollowEveryWriteToProfilesAndOrders) {
+    const QDateTime due(QDate(2024, 5, 1), QTime(12, 0));
+    const std::int64_t ali = addCustomer("Ali");
+    const std::int64_t siti = addCustomer("Siti");
+    addCustomer("Mei");
+    const std::int64_t first = addProfile(ali, "Baju");
+    const std::int64_t kept = addProfile(ali, "Kurung");
+    ASSERT_TRUE(go("/customers"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return subtitleOf("Ali") == "2 profiles • 0 active orders"; }));
+
+    OrdersRepository& orders = app.scope().read(ordersRepositoryProvider);
+    MeasurementProfilesRepository& profiles = app.scope().read(measurementProfilesRepositoryProvider);
+    std::int64_t order = 0;
+    const auto saveOrder = [&](OrdersCompanion change) {
+        orders.updateOrderWithItems(order, change,
+                                    {OrderItemInput{.description = "Kurta", .lineTotal = 100}});
+    };
+    struct Write {
+        const char* what;
+        std::function<void()> write;
+        QStringList subtitles;  // of Ali, Siti, Mei
+    };
+    const Write writes[] = {
+        {"a profile added",
+         [&] { addProfile(ali, "Jubah"); },
+         {"3 profiles • 0 active orders", "0 profiles • 0 active orders", "0 profiles • 0 active orders"}},
+        {"a profile deleted",
+         [&] { profiles.deleteProfile(first); },
+         {"2 profiles • 0 active orders", "0 profiles • 0 active orders", "0 profiles • 0 active orders"}},
+        {"an active order",
+         [&] { order = addOrder(siti, kept, "Kurta", due, "new"); },
+         {"2 profiles • 0 active orders", "0 profiles • 1 active order", "0 profiles • 0 active orders"}},
+        {"an order saved without a new status",
+         [&] { saveOrder(OrdersCompanion{.garmentType = QStringLiteral("Kebaya")}); },
+         {"2 profiles • 0 active orders", "0 profiles • 1 active order", "0 profiles • 0 active orders"}},
+        {"picked up",
+         [&] { saveOrder(OrdersCompanion{.status = QStringLiteral("picked up")}); },
+         {"2 profiles • 0 active orders", "0 profiles • 0 active orders", "0 profiles • 0 active orders"}},
+        {"active again",
+         [&] { saveOrder(OrdersCompanion{.status = QStringLiteral("ready")}); },
+         {"2 profiles • 0 active orders", "0 profiles • 1 active order", "0 profiles • 0 active orders"}},
+        {"moved to another customer",
+         [&] { saveOrder(OrdersCompanion{.customerId = ali}); },
+         {"2 profiles • 1 active order", "0 profiles • 0 active orders", "0 profiles • 0 active orders"}},
+        {"a cancelled order",
+         [&] { addOrder(siti, kept, "Kurta", due, "Cancelled"); },
+         {"2 profiles • 1 active order", "0 profiles • 0 active orders", "0 profiles • 0 active orders"}},
+        {"more orders at once than are read one by one",
+         [&] {
+             Transaction transaction = db().beginTransaction();
+             for (int i = 0; i < 250; ++i) {
+                 addOrder(i % 2 ? siti : ali, kept, "Kurta", due, "new");
+             }
+             transaction.commit();
+         },
+         {"2 profiles • 126 active orders", "0 profiles • 125 active orders",
+          "0 profiles • 0 active orders"}},
+        {"an order deleted",
+         [&] { orders.deleteOrder(order); },
+         {"2 profiles • 125 active orders", "0 profiles • 125 active orders",
+          "0 profiles • 0 active orders"}},
+    };
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.what);
+        write.write();
+        const auto subtitles = [&] {
+            return QStringList{subtitleOf("Ali"), subtitleOf("Siti"), subtitleOf("Mei")};
+        };
+        EXPECT_TRUE(TestApp::waitUntil([&] { return subtitles() == write.subtitles; }))
+            << subtitles().join(" | ").toStdString();
+    }
+
+    // A customer deleted takes its profiles and orders along; the others keep their numbers.
+    app.scope().read(customersRepositoryProvider).deleteCustomer(ali);
+    ASSERT_TRUE(shows({"Siti", "Mei"}));
+    EXPECT_EQ(subtitleOf("Siti"), "0 profiles • 125 active orders");
+    EXPECT_EQ(subtitleOf("Mei"), "0 profiles • 0 active orders");
+}
+
 TEST_F(CustomersScreenTest, DrawerLeadsToTheCustomers) {
     auto* menu = waitFor<QToolButton>("appBarMenu");
     ASSERT_NE(menu, nullptr);

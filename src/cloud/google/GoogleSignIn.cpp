@@ -18,112 +18,39 @@ const QString allEntries[] = {accessTokenEntry, expiresAtEntry, refreshTokenEntr
 // A token this close to its end is renewed rather than sent.
 constexpr qint64 expiryMarginSeconds = 60;
 
-bool isFresh(const QDateTime& expiresAt) { return expiresAt > appClock().now().addSecs(expiryMarginSeconds); }
-
-}  // namespace
-
-const Provider<GoogleSignIn> googleSignInProvider{
-    "googleSignInProvider", [](ProviderScope&) { return std::make_unique<GoogleSignIn>(desktopGoogleSignIn()); }};
-
-GoogleSignIn::GoogleSignIn(DesktopGoogleSignIn& platform) : platform_(platform) {}
-
-QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signInSilently() {
-    try {
-        const std::optional<QString> token = co_await validAccessToken();
-        if (token) {
-            currentUser_ = co_await platform_.api().fetchAccount(*token);
-        }
-        co_return token ? currentUser_ : std::nullopt;
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
+bool isFresh(const QDateTime& expiresAt) {
+    return expiresAt > appClock().now().addSecs(expiryMarginSeconds);
 }
 
-QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signIn() { co_return co_await signInWith(signInScopes); }
+// The token flows below use only the program's desktop sign-in, which outlives every GoogleSignIn.
 
-QCoro::Task<> GoogleSignIn::disconnect() {
-    GoogleTokenStore& tokens = platform_.tokenStore();
-    std::optional<QString> token = co_await tokens.read(refreshTokenEntry);
-    if (!token) {
-        token = co_await tokens.read(accessTokenEntry);
-    }
-    if (token) {
-        co_await platform_.api().revoke(*token);
-    }
-    for (const QString& entry : allEntries) {
+QCoro::Task<> keepOrRemove(GoogleTokenStore& tokens, QString entry, std::optional<QString> value) {
+    if (value) {
+        co_await tokens.write(entry, *value);
+    } else {
         co_await tokens.remove(entry);
     }
-    currentUser_.reset();
 }
 
-QCoro::Task<bool> GoogleSignIn::requestScopes(QStringList scopes) {
-    const auto allGranted = [&](const QStringList& granted) {
-        return std::all_of(scopes.begin(), scopes.end(), [&](const QString& scope) { return granted.contains(scope); });
-    };
-    const QStringList granted = co_await grantedScopes();
-    if (allGranted(granted)) {
-        co_return true;
+QCoro::Task<> keep(GoogleTokenStore& tokens, const GoogleTokenGrant& grant) {
+    co_await tokens.write(accessTokenEntry, grant.accessToken);
+    co_await tokens.write(expiresAtEntry, QString::number(grant.expiresAt.toMSecsSinceEpoch()));
+    // A renewal's answer may leave the scopes out; they are then those granted before.
+    if (!grant.scopes.isEmpty()) {
+        co_await tokens.write(scopesEntry, grant.scopes.join(u' '));
     }
-    const std::optional<GoogleAccountInfo> account = co_await signInWith(signInScopes + scopes);
-    if (!account) {
-        co_return false;
-    }
-    const QStringList grantedNow = co_await grantedScopes();
-    co_return allGranted(grantedNow);
+    co_await keepOrRemove(tokens, refreshTokenEntry, grant.refreshToken);
+    co_await keepOrRemove(tokens, idTokenEntry, grant.idToken);
 }
 
-QCoro::Task<std::optional<HttpHeaders>> GoogleSignIn::authHeaders() {
-    if (!currentUser_) {
-        const std::optional<GoogleAccountInfo> account = co_await signInSilently();
-        if (!account) {
-            co_return std::nullopt;
-        }
-    }
-    const std::optional<QString> token = co_await validAccessToken();
-    if (!token) {
-        currentUser_.reset();
-        co_return std::nullopt;
-    }
-    co_return HttpHeaders{{"Authorization", "Bearer " + token->toUtf8()}, {"X-Goog-AuthUser", "0"}};
-}
-
-QCoro::Task<std::optional<GoogleIdToken>> GoogleSignIn::idToken() {
-    const QString clientId = appConfig().googleClientId;
-    const std::optional<QString> stored = co_await platform_.tokenStore().read(idTokenEntry);
-    const std::optional<GoogleIdToken> token = stored ? readGoogleIdToken(*stored, clientId) : std::nullopt;
-    if (token && isFresh(token->expiresAt)) {
-        co_return token;
-    }
-    const std::optional<GoogleTokenGrant> renewed = co_await renewTokens();
-    const std::optional<GoogleIdToken> renewedToken =
-        renewed && renewed->idToken ? readGoogleIdToken(*renewed->idToken, clientId) : std::nullopt;
-    if (renewedToken && isFresh(renewedToken->expiresAt)) {
-        co_return renewedToken;
-    }
-    co_return std::nullopt;
-}
-
-QCoro::Task<std::optional<QString>> GoogleSignIn::validAccessToken() {
-    GoogleTokenStore& tokens = platform_.tokenStore();
-    const std::optional<QString> token = co_await tokens.read(accessTokenEntry);
-    const std::optional<QString> expiresAt = co_await tokens.read(expiresAtEntry);
-    if (token && expiresAt && isFresh(QDateTime::fromMSecsSinceEpoch(expiresAt->toLongLong()))) {
-        co_return token;
-    }
-    const std::optional<GoogleTokenGrant> renewed = co_await renewTokens();
-    if (!renewed) {
-        co_return std::nullopt;
-    }
-    co_return renewed->accessToken;
-}
-
-QCoro::Task<std::optional<GoogleTokenGrant>> GoogleSignIn::renewTokens() {
-    GoogleTokenStore& tokens = platform_.tokenStore();
+// A new grant through the stored refresh token, kept; none without one or when Google refuses it.
+QCoro::Task<std::optional<GoogleTokenGrant>> renewTokens(DesktopGoogleSignIn& platform) {
+    GoogleTokenStore& tokens = platform.tokenStore();
     const std::optional<QString> refreshToken = co_await tokens.read(refreshTokenEntry);
     if (!refreshToken) {
         co_return std::nullopt;
     }
-    std::optional<GoogleTokenGrant> renewed = co_await platform_.api().refresh(*refreshToken);
+    std::optional<GoogleTokenGrant> renewed = co_await platform.api().refresh(*refreshToken);
     if (!renewed) {
         co_await tokens.remove(refreshTokenEntry);
         co_return std::nullopt;
@@ -132,43 +59,151 @@ QCoro::Task<std::optional<GoogleTokenGrant>> GoogleSignIn::renewTokens() {
     if (!renewed->refreshToken) {
         renewed->refreshToken = refreshToken;
     }
-    co_await keep(*renewed);
+    co_await keep(tokens, *renewed);
     co_return renewed;
 }
 
+QCoro::Task<std::optional<QString>> validAccessToken(DesktopGoogleSignIn& platform) {
+    GoogleTokenStore& tokens = platform.tokenStore();
+    const std::optional<QString> token = co_await tokens.read(accessTokenEntry);
+    const std::optional<QString> expiresAt = co_await tokens.read(expiresAtEntry);
+    if (token && expiresAt && isFresh(QDateTime::fromMSecsSinceEpoch(expiresAt->toLongLong()))) {
+        co_return token;
+    }
+    const std::optional<GoogleTokenGrant> renewed = co_await renewTokens(platform);
+    if (!renewed) {
+        co_return std::nullopt;
+    }
+    co_return renewed->accessToken;
+}
+
+QCoro::Task<QStringList> grantedScopes(GoogleTokenStore& tokens) {
+    const std::optional<QString> scopes = co_await tokens.read(scopesEntry);
+    co_return scopes.value_or(QString()).split(u' ', Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+const Provider<GoogleSignIn> googleSignInProvider{
+    "googleSignInProvider",
+    [](ProviderScope&) { return std::make_unique<GoogleSignIn>(desktopGoogleSignIn()); }};
+
+GoogleSignIn::GoogleSignIn(DesktopGoogleSignIn& platform) : platform_(platform) {}
+
+QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signInSilently() {
+    const Life life = life_;
+    DesktopGoogleSignIn& platform = platform_;
+    try {
+        const std::optional<QString> token = co_await validAccessToken(platform);
+        if (!token) {
+            co_return std::nullopt;
+        }
+        const GoogleAccountInfo account = co_await platform.api().fetchAccount(*token);
+        if (life.expired()) {
+            co_return std::nullopt;
+        }
+        currentUser_ = account;
+        co_return account;
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signIn() {
+    co_return co_await signInWith(signInScopes);
+}
+
+QCoro::Task<> GoogleSignIn::disconnect() {
+    const Life life = life_;
+    DesktopGoogleSignIn& platform = platform_;
+    GoogleTokenStore& tokens = platform.tokenStore();
+    std::optional<QString> token = co_await tokens.read(refreshTokenEntry);
+    if (!token) {
+        token = co_await tokens.read(accessTokenEntry);
+    }
+    if (token) {
+        co_await platform.api().revoke(*token);
+    }
+    for (const QString& entry : allEntries) {
+        co_await tokens.remove(entry);
+    }
+    if (!life.expired()) {
+        currentUser_.reset();
+    }
+}
+
+QCoro::Task<bool> GoogleSignIn::requestScopes(QStringList scopes) {
+    const Life life = life_;
+    GoogleTokenStore& tokens = platform_.tokenStore();
+    const auto allGranted = [&](const QStringList& granted) {
+        return std::all_of(scopes.begin(), scopes.end(),
+                           [&](const QString& scope) { return granted.contains(scope); });
+    };
+    const QStringList granted = co_await grantedScopes(tokens);
+    if (allGranted(granted)) {
+        co_return true;
+    }
+    if (life.expired()) {
+        co_return false;
+    }
+    const std::optional<GoogleAccountInfo> account = co_await signInWith(signInScopes + scopes);
+    if (!account) {
+        co_return false;
+    }
+    const QStringList grantedNow = co_await grantedScopes(tokens);
+    co_return allGranted(grantedNow);
+}
+
+QCoro::Task<std::optional<HttpHeaders>> GoogleSignIn::authHeaders() {
+    const Life life = life_;
+    DesktopGoogleSignIn& platform = platform_;
+    if (!currentUser_) {
+        const std::optional<GoogleAccountInfo> account = co_await signInSilently();
+        if (!account) {
+            co_return std::nullopt;
+        }
+    }
+    const std::optional<QString> token = co_await validAccessToken(platform);
+    if (life.expired()) {
+        co_return std::nullopt;
+    }
+    if (!token) {
+        currentUser_.reset();
+        co_return std::nullopt;
+    }
+    co_return HttpHeaders{{"Authorization", "Bearer " + token->toUtf8()}, {"X-Goog-AuthUser", "0"}};
+}
+
+QCoro::Task<std::optional<GoogleIdToken>> GoogleSignIn::idToken() {
+    DesktopGoogleSignIn& platform = platform_;
+    const QString clientId = appConfig().googleClientId;
+    const std::optional<QString> stored = co_await platform.tokenStore().read(idTokenEntry);
+    const std::optional<GoogleIdToken> token = stored ? readGoogleIdToken(*stored, clientId) : std::nullopt;
+    if (token && isFresh(token->expiresAt)) {
+        co_return token;
+    }
+    const std::optional<GoogleTokenGrant> renewed = co_await renewTokens(platform);
+    const std::optional<GoogleIdToken> renewedToken =
+        renewed && renewed->idToken ? readGoogleIdToken(*renewed->idToken, clientId) : std::nullopt;
+    if (renewedToken && isFresh(renewedToken->expiresAt)) {
+        co_return renewedToken;
+    }
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signInWith(QStringList scopes) {
+    const Life life = life_;
+    DesktopGoogleSignIn& platform = platform_;
     const std::optional<QString> hint = currentUser_ ? std::optional(currentUser_->email) : std::nullopt;
-    const std::optional<GoogleTokenGrant> grant = co_await platform_.authorize(scopes, hint);
+    const std::optional<GoogleTokenGrant> grant = co_await platform.authorize(scopes, hint);
     if (!grant) {
         co_return std::nullopt;
     }
-    const GoogleAccountInfo account = co_await platform_.api().fetchAccount(grant->accessToken);
-    co_await keep(*grant);
+    const GoogleAccountInfo account = co_await platform.api().fetchAccount(grant->accessToken);
+    co_await keep(platform.tokenStore(), *grant);
+    if (life.expired()) {
+        co_return std::nullopt;
+    }
     currentUser_ = account;
     co_return account;
-}
-
-QCoro::Task<> GoogleSignIn::keep(const GoogleTokenGrant& grant) {
-    GoogleTokenStore& tokens = platform_.tokenStore();
-    co_await tokens.write(accessTokenEntry, grant.accessToken);
-    co_await tokens.write(expiresAtEntry, QString::number(grant.expiresAt.toMSecsSinceEpoch()));
-    // A renewal's answer may leave the scopes out; they are then those granted before.
-    if (!grant.scopes.isEmpty()) {
-        co_await tokens.write(scopesEntry, grant.scopes.join(u' '));
-    }
-    co_await keepOrRemove(refreshTokenEntry, grant.refreshToken);
-    co_await keepOrRemove(idTokenEntry, grant.idToken);
-}
-
-QCoro::Task<> GoogleSignIn::keepOrRemove(QString entry, std::optional<QString> value) {
-    if (value) {
-        co_await platform_.tokenStore().write(entry, *value);
-    } else {
-        co_await platform_.tokenStore().remove(entry);
-    }
-}
-
-QCoro::Task<QStringList> GoogleSignIn::grantedScopes() {
-    const std::optional<QString> scopes = co_await platform_.tokenStore().read(scopesEntry);
-    co_return scopes.value_or(QString()).split(u' ', Qt::SkipEmptyParts);
 }

@@ -9,15 +9,20 @@
 #include <QCoroTask>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class DesktopGoogleSignIn;
 
 // The sign-in client of the program: the desktop sign-in configured with the scopes every link asks
-// for ("openid email profile"), and the account signed in during this run.
+// for ("openid email profile"), and the account signed in during this run. It may go while one of its
+// flows waits (the program starting over frees it): the flow still keeps or forgets the tokens, which
+// belong to the program, but touches this object no more and ends as if no account were signed in.
 class GoogleSignIn {
 public:
     explicit GoogleSignIn(DesktopGoogleSignIn& platform);
+    GoogleSignIn(const GoogleSignIn&) = delete;
+    GoogleSignIn& operator=(const GoogleSignIn&) = delete;
 
     const std::optional<GoogleAccountInfo>& currentUser() const { return currentUser_; }
 
@@ -39,16 +44,14 @@ public:
     QCoro::Task<std::optional<GoogleIdToken>> idToken();
 
 private:
-    QCoro::Task<std::optional<QString>> validAccessToken();
-    // A new grant through the stored refresh token, kept; none without one or when Google refuses it.
-    QCoro::Task<std::optional<GoogleTokenGrant>> renewTokens();
+    using Life = std::weak_ptr<const int>;
+
     QCoro::Task<std::optional<GoogleAccountInfo>> signInWith(QStringList scopes);
-    QCoro::Task<> keep(const GoogleTokenGrant& grant);
-    QCoro::Task<> keepOrRemove(QString entry, std::optional<QString> value);
-    QCoro::Task<QStringList> grantedScopes();
 
     DesktopGoogleSignIn& platform_;
     std::optional<GoogleAccountInfo> currentUser_;
+    // A flow checks it after each wait before it touches this object again.
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
 extern const Provider<GoogleSignIn> googleSignInProvider;

@@ -1,5 +1,6 @@
 #include "cloud/google/CachedGoogleProfileController.h"
 #include "cloud/google/GoogleAuthController.h"
+#include "cloud/google/GoogleSignIn.h"
 #include "cloud/google/GoogleSignInService.h"
 #include "cloud/google/GoogleTokenStore.h"
 #include "platform/core/ProviderScope.h"
@@ -246,6 +247,46 @@ TEST_F(GoogleAccountLinkTest, UnlinkRevokesTheGrantAndForgetsTheProfileAndAvatar
     EXPECT_EQ(scope->read(cachedGoogleProfileProvider).state(), CachedGoogleProfile{});
     EXPECT_TRUE(signIn.secrets.entries.isEmpty());
     EXPECT_FALSE(waitForTask(service().authHeaders()).has_value());
+}
+
+// The program starting over frees its sign-in client while a flow still waits for Google: the answer
+// that comes later touches the freed client no more (the sanitised build stops on any such access).
+TEST_F(GoogleAccountLinkTest, AFlowThatOutlivesItsSignInClientEndsWithoutTouchingIt) {
+    waitForTask(auth().link());
+    struct Flow {
+        const char* what;
+        std::function<QCoro::Task<>(GoogleSignIn&)> start;
+    };
+    const Flow flows[] = {
+        {"silent sign-in",
+         [](GoogleSignIn& client) -> QCoro::Task<> {
+             const std::optional<GoogleAccountInfo> account = co_await client.signInSilently();
+             EXPECT_FALSE(account);
+         }},
+        {"headers for Drive",
+         [](GoogleSignIn& client) -> QCoro::Task<> {
+             const std::optional<HttpHeaders> headers = co_await client.authHeaders();
+             EXPECT_FALSE(headers);
+         }},
+    };
+    for (const Flow& flow : flows) {
+        SCOPED_TRACE(flow.what);
+        signIn.google.script(
+            "GET", "/v1/userinfo",
+            {.body = R"({"sub":"1","email":"siti@kedaijahit.my","name":"Siti Aminah"})", .delay = 300ms});
+        auto client = std::make_unique<GoogleSignIn>(signIn.platform());
+        QCoro::Task<> running = flow.start(*client);
+        client.reset();
+        EXPECT_EQ(completeTask(std::move(running)), nullptr);
+    }
+
+    // A disconnect still revokes and forgets the tokens, which belong to the program, not the client.
+    signIn.google.script("POST", "/revoke", {.body = "{}", .delay = 300ms});
+    auto client = std::make_unique<GoogleSignIn>(signIn.platform());
+    QCoro::Task<> disconnecting = client->disconnect();
+    client.reset();
+    EXPECT_EQ(completeTask(std::move(disconnecting)), nullptr);
+    EXPECT_TRUE(signIn.secrets.entries.isEmpty());
 }
 
 }  // namespace
