@@ -20,8 +20,7 @@ QString quantitySuffix(double quantity) {
     return QStringLiteral(" x") + formatQuantity(quantity);
 }
 
-QStringList orderItemLines(const Order& order, const std::vector<OrderItem>& items,
-                           const ProfileLabels& labels, bool malay) {
+QStringList orderItemLines(const Order& order, OrderItemRefs items, const ProfileLabels& labels, bool malay) {
     const QString separator = QStringLiteral(" - ");
     if (items.empty()) {
         return {order.garmentType + separator + profileDisplayLabel(labels, order.profileId, malay) +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/OrderItemsTable.h"
+#include "data/OrderItemRefs.h"
 #include "data/tables/OrdersTable.h"
 
 #include <QHash>
@@ -24,8 +24,7 @@ QString quantitySuffix(double quantity);
 
 // One line per line item ("description - profile x2"), or one line for the order itself when it has no
 // items.
-QStringList orderItemLines(const Order& order, const std::vector<OrderItem>& items,
-                           const ProfileLabels& labels, bool malay);
+QStringList orderItemLines(const Order& order, OrderItemRefs items, const ProfileLabels& labels, bool malay);
 
 // The lines without the first one that only repeats the title (with or without a quantity suffix).
 QStringList dropLineRepeatingTitle(const QString& title, const QStringList& lines);

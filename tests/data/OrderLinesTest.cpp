@@ -44,10 +44,9 @@ TEST(OrderLinesTest, ProfileLabelFallsBackToTheIdInEitherLanguage) {
 TEST(OrderLinesTest, ItemLinesNameDescriptionProfileAndQuantity) {
     const Order shirt = order(1, QStringLiteral("Kurta"), 7, 3);
     EXPECT_EQ(orderItemLines(shirt, {}, labels, false), QStringList{"Kurta - Baju Raya x3"});
-    EXPECT_EQ(orderItemLines(shirt,
-                             {item(QStringLiteral("  Sampin "), 1), item(QStringLiteral(" "), 2, 9),
-                              item(QStringLiteral("Songkok"), 0.5, 8)},
-                             labels, true),
+    const std::vector<OrderItem> items{item(QStringLiteral("  Sampin "), 1), item(QStringLiteral(" "), 2, 9),
+                                       item(QStringLiteral("Songkok"), 0.5, 8)};
+    EXPECT_EQ(orderItemLines(shirt, items, labels, true),
               (QStringList{"Sampin - Baju Raya", "Kurta - Profil #9 x2", "Songkok - Profil #8 x0.5"}));
 }
 
@@ -56,11 +55,9 @@ TEST(OrderLinesTest, OnlyTheFirstLineRepeatingTheTitleIsDropped) {
     const Order kurta = order(1, QStringLiteral("Kurta"), 7, 2);
     // Without items the single line repeats the title, with or without a quantity suffix.
     EXPECT_TRUE(dropLineRepeatingTitle(title, orderItemLines(kurta, {}, labels, false)).isEmpty());
-    EXPECT_EQ(dropLineRepeatingTitle(
-                  title, orderItemLines(kurta,
-                                        {item(QStringLiteral("kurta"), 2), item(QStringLiteral("Kurta"), 1),
-                                         item(QStringLiteral("Seluar"), 1)},
-                                        labels, false)),
+    const std::vector<OrderItem> items{item(QStringLiteral("kurta"), 2), item(QStringLiteral("Kurta"), 1),
+                                       item(QStringLiteral("Seluar"), 1)};
+    EXPECT_EQ(dropLineRepeatingTitle(title, orderItemLines(kurta, items, labels, false)),
               (QStringList{"Kurta - Baju Raya", "Seluar - Baju Raya"}));
     // A line that merely starts with the title's text is kept.
     EXPECT_EQ(dropLineRepeatingTitle(title, {"Kurta - Baju Raya Lama"}),

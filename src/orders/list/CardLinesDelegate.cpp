@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int lineGap = 2;
@@ -61,16 +63,50 @@ QSize CardLinesDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     Card& card = cardAt(index);
     if (card.laidOutWidth != tileWidth_) {
         const int width = contentRect(QRect(0, 0, tileWidth_, 1), index).width();
-        card.height = 2 * paddingAbove();
-        for (const CardLine& line : card.lines.lines) {
-            const QFont font = fontOf(line, option.font);
-            card.height +=
-                int(limitLines(line.text, font, width, line.maxLines).size()) * QFontMetrics(font).height() +
-                lineGap;
-        }
+        card.height = heightOf(card.lines, option.font, width);
         card.laidOutWidth = tileWidth_;
     }
     return {tileWidth_, card.height};
+}
+
+int CardLinesDelegate::heightOf(const CardLines& card, const QFont& listFont, int width) const {
+    if (listFont != measuredFont_) {
+        lineHeights_.clear();
+        wrappedLineCounts_.clear();
+        measuredFont_ = listFont;
+    }
+    int height = 2 * paddingAbove();
+    for (const CardLine& line : card.lines) {
+        // A line held to one line always takes one, however long: nothing to measure.
+        const int lines = line.maxLines == 1 ? 1 : wrappedLineCount(line, listFont, width);
+        height += lines * lineHeight(line, listFont) + lineGap;
+    }
+    return height;
+}
+
+int CardLinesDelegate::lineHeight(const CardLine& line, const QFont& listFont) const {
+    const int style = int(line.small) << 16 | line.weight;
+    auto found = lineHeights_.constFind(style);
+    if (found == lineHeights_.cend()) {
+        found = lineHeights_.insert(style, QFontMetrics(fontOf(line, listFont)).height());
+    }
+    return *found;
+}
+
+int CardLinesDelegate::wrappedLineCount(const CardLine& line, const QFont& listFont, int width) const {
+    constexpr qsizetype maxKept = 4096;
+    if (wrappedLineCounts_.size() >= maxKept) {
+        wrappedLineCounts_.clear();
+    }
+    const qint64 layout = (qint64(width) << 32) | (qint64(line.small) << 24) | (qint64(line.weight) << 12) |
+                          qint64(std::min(line.maxLines, 0xFFF));
+    const std::pair<QString, qint64> key(line.text, layout);
+    auto found = wrappedLineCounts_.constFind(key);
+    if (found == wrappedLineCounts_.cend()) {
+        const QFont font = fontOf(line, listFont);
+        found = wrappedLineCounts_.insert(key, int(limitLines(line.text, font, width, line.maxLines).size()));
+    }
+    return *found;
 }
 
 void CardLinesDelegate::paintContent(QPainter* painter, const QRect& rect, const QStyleOptionViewItem& option,

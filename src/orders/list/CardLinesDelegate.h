@@ -42,7 +42,8 @@ public:
     void setTileWidth(int width) { tileWidth_ = width; }
     // Every card is made anew, for the given day.
     void forgetCards(const QDate& today);
-    void forgetCard(std::int64_t orderId) { cards_.remove(orderId); }
+    // Whether that card was made (and so may have been laid out).
+    bool forgetCard(std::int64_t orderId) { return cards_.remove(orderId); }
     const CardLines& cardOf(const QModelIndex& index) const;
     // The day the cards were made for.
     const QDate& today() const { return today_; }
@@ -64,6 +65,16 @@ private:
         int height = 0;
     };
     Card& cardAt(const QModelIndex& index) const;
+    // Measures each kind of line once for the list's font: a large list lays out thousands of cards
+    // that mostly repeat a few garment and profile names.
+    int heightOf(const CardLines& card, const QFont& listFont, int width) const;
+    int lineHeight(const CardLine& line, const QFont& listFont) const;
+    // How many lines a text that may wrap takes at that width.
+    int wrappedLineCount(const CardLine& line, const QFont& listFont, int width) const;
 
     mutable QHash<std::int64_t, Card> cards_;  // by order id
+    mutable QFont measuredFont_;               // the list's font the heights and counts below hold for
+    mutable QHash<int, int> lineHeights_;      // by size and weight
+    // By text, with the line's size, weight, line limit and width packed in one number.
+    mutable QHash<std::pair<QString, qint64>, int> wrappedLineCounts_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/OrderItemRefs.h"
 #include "data/OrderLines.h"
-#include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
 
 #include <QDate>
@@ -26,5 +26,5 @@ struct CustomerOrderCardText {
 };
 
 // labels: stored profile labels by id.
-CustomerOrderCardText customerOrderCardText(const Order& order, const std::vector<OrderItem>& items,
+CustomerOrderCardText customerOrderCardText(const Order& order, OrderItemRefs items,
                                             const ProfileLabels& labels, bool malay, const QDate& today);

@@ -45,8 +45,8 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
     OrdersRepository& repository = scope.read(ordersRepositoryProvider);
     orders_ = new LiveQueryModel<Order>(repository.watchOrdersOfCustomer(nullptr, customerId_), this);
     orders_->setArrangement(latestDueFirst);
-    auto* lookups =
-        new OrderCardLookups(nullptr, scope.read(measurementProfilesRepositoryProvider), repository, nullptr);
+    auto* lookups = new OrderCardLookups(nullptr, scope.read(measurementProfilesRepositoryProvider),
+                                         repository, OrderCardLookups::Items::ofShownOrders, nullptr);
     delegate_ = new CustomerOrderCardDelegate(*orders_, *lookups, parent);
     auto* body = new QWidget(scaffold);
     cards_ = new OrderCardListView(repository, orders_, lookups, delegate_, body);
@@ -73,7 +73,7 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
         const Order& order = cards_->orderAt(index);
         return InvoiceRequest{.order = order,
                               .customerId = customerId_,
-                              .items = cards_->lookups().itemsOf(order.id),
+                              .items = cards_->lookups().itemsOf(order.id).toVector(),
                               .missingSettings = MissingSettingsNotice::snackbar};
     });
 }

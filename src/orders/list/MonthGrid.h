@@ -1,13 +1,11 @@
 #pragma once
 
-#include "data/tables/OrdersTable.h"
+#include "orders/list/OrderListFacts.h"
 
 #include <QDate>
 
 #include <array>
-
-template <class Row>
-class SharedRows;
+#include <vector>
 
 // One month of the calendar, Monday first: the empty cells before day 1 (none follow the last day),
 // and for each day the orders due on it and whether any of them is active work due in the past.
@@ -28,8 +26,8 @@ struct MonthGrid {
     const Day& markOf(const QDate& day) const { return days[std::size_t(day.day() - 1)]; }
 };
 
-// The grid of the month that holds `month`, with the orders due in it.
-MonthGrid buildMonthGrid(const QDate& month, const SharedRows<Order>& orders, const QDate& today);
+// The grid of the month that holds `month`, with the orders (by their facts) due in it.
+MonthGrid buildMonthGrid(const QDate& month, const std::vector<OrderListFacts>& orders, const QDate& today);
 
 // "2025-03".
 QString monthTitle(const QDate& month);

@@ -112,9 +112,9 @@ void OrderCalendarScreen::layOut() {
 }
 
 void OrderCalendarScreen::arrangeCards() {
-    orders_->setArrangement([range = rangePanel_->range(),
+    orders_->setArrangement([facts = &facts_, range = rangePanel_->range(),
                              dateRange = rangePanel_->dateRange()](const SharedRows<Order>& orders) {
-        return filterOrdersByRange(orders, range, dateRange, localToday());
+        return filterOrdersByRange(facts->factsOf(orders), range, dateRange, localToday());
     });
     showMonth();
 }
@@ -130,8 +130,8 @@ void OrderCalendarScreen::showOrders() {
 }
 
 void OrderCalendarScreen::showMonth() {
-    monthPanel_->showMonth(buildMonthGrid(focusedMonth_, orders_->allRows(), localToday()), selectedDay_,
-                           localToday());
+    monthPanel_->showMonth(buildMonthGrid(focusedMonth_, facts_.factsOf(orders_->allRows()), localToday()),
+                           selectedDay_, localToday());
 }
 
 void OrderCalendarScreen::moveMonth(int months) {

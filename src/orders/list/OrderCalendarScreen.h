@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/OrdersTable.h"
+#include "orders/list/OrderListFacts.h"
 
 #include <QDate>
 #include <QWidget>
@@ -42,6 +43,7 @@ private:
     QDate selectedDay_;
 
     LiveQueryModel<Order>* orders_;
+    OrderListFactsCache facts_;  // so a save works out the days of the orders it wrote, not of all
     CalendarMonthPanel* monthPanel_;
     OrdersRangePanel* rangePanel_;
     QScrollArea* side_;

@@ -45,9 +45,9 @@ CardLines OrderCardDelegate::makeCard(const QModelIndex& index) const {
 OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<Order>* orders,
                                   OrderCardDelegate::Place place, QWidget* parent) {
     OrdersRepository& repository = scope.read(ordersRepositoryProvider);
-    auto* lookups =
-        new OrderCardLookups(&scope.read(customersRepositoryProvider),
-                             scope.read(measurementProfilesRepositoryProvider), repository, nullptr);
+    auto* lookups = new OrderCardLookups(&scope.read(customersRepositoryProvider),
+                                         scope.read(measurementProfilesRepositoryProvider), repository,
+                                         OrderCardLookups::Items::ofEveryOrder, nullptr);
     auto* cards = new OrderCardListView(repository, orders, lookups,
                                         new OrderCardDelegate(*orders, *lookups, place, parent), parent);
     invoiceFromCards(scope, cards, [cards](const QModelIndex& index) {

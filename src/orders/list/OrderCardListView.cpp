@@ -96,7 +96,7 @@ void OrderCardListView::followShownOrders() {
     if (delegate_->today() != localToday()) {
         refreshCards();
     }
-    if (!lookups_) {
+    if (!lookups_ || !lookups_->followsShownOrders()) {
         return;
     }
     std::vector<std::int64_t> ids;
@@ -104,7 +104,7 @@ void OrderCardListView::followShownOrders() {
     for (int row = 0; row < orders_->rowCount(); ++row) {
         ids.push_back(orders_->rowAt(row).id);
     }
-    lookups_->followItemsOf(std::move(ids));
+    lookups_->showOrders(std::move(ids));
 }
 
 void OrderCardListView::refreshCards() {
@@ -114,14 +114,15 @@ void OrderCardListView::refreshCards() {
 }
 
 void OrderCardListView::refreshCardsOf(const QSet<std::int64_t>& orderIds) {
-    if (orderIds.isEmpty()) {
-        return;
-    }
+    // Items of orders without a card (not shown, or not laid out yet) change nothing on screen.
+    bool forgotten = false;
     for (std::int64_t id : orderIds) {
-        delegate_->forgetCard(id);
+        forgotten = delegate_->forgetCard(id) || forgotten;
     }
-    scheduleDelayedItemsLayout();
-    viewport()->update();
+    if (forgotten) {
+        scheduleDelayedItemsLayout();
+        viewport()->update();
+    }
 }
 
 void OrderCardListView::resizeEvent(QResizeEvent* event) {

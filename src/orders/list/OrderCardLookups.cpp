@@ -25,8 +25,8 @@ void follow(LiveQuery<Row>* query, OrderCardLookups* lookups, Take take) {
 }  // namespace
 
 OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementProfilesRepository& profiles,
-                                   OrdersRepository& orders, QObject* parent)
-    : QObject(parent), orders_(orders) {
+                                   OrdersRepository& orders, Items items, QObject* parent)
+    : QObject(parent), orders_(orders), followed_(items) {
     if (customers) {
         follow<Customer>(customers->watchAllCustomers(this), this, [this](const SharedRows<Customer>& rows) {
             customerNames_.clear();
@@ -44,48 +44,34 @@ OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementPr
                                        profileLabels_.insert(profile.id, profile.label);
                                    }
                                });
-    followItemsOf({});
+    followItems(followed_ == Items::ofEveryOrder ? orders_.watchAllItems(this)
+                                                 : orders_.watchItemsOfOrders(this, {}));
 }
 
-void OrderCardLookups::followItemsOf(std::vector<std::int64_t> orderIds) {
+void OrderCardLookups::showOrders(std::vector<std::int64_t> orderIds) {
+    Q_ASSERT(followsShownOrders());
     std::sort(orderIds.begin(), orderIds.end());
-    if (items_ && orderIds == itemOrderIds_) {
+    if (orderIds == shownOrderIds_) {
         return;
     }
+    shownOrderIds_ = std::move(orderIds);
     // The items shown so far stay until the new query delivers, so the cards do not flicker.
-    delete items_;
-    itemOrderIds_ = std::move(orderIds);
-    items_ = orders_.watchItemsOfOrders(this, itemOrderIds_);
+    followItems(orders_.watchItemsOfOrders(this, shownOrderIds_));
+}
+
+void OrderCardLookups::followItems(LiveQuery<OrderItem>* query) {
+    delete itemsQuery_;
+    itemsQuery_ = query;
     const auto take = [this](const SharedRows<OrderItem>& rows) {
-        QHash<std::int64_t, std::vector<OrderItem>> fresh;
-        for (const OrderItem& item : rows) {
-            fresh[item.orderId].push_back(item);
+        const QSet<std::int64_t> changedOrders = items_.take(rows);
+        if (!changedOrders.isEmpty()) {
+            emit itemsChanged(changedOrders);
         }
-        // A save touches the items of one order; only its card needs making again.
-        QSet<std::int64_t> changedOrders;
-        for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
-            if (itemsOf(it.key()) != it.value()) {
-                changedOrders.insert(it.key());
-            }
-        }
-        for (auto it = itemsByOrder_.cbegin(); it != itemsByOrder_.cend(); ++it) {
-            if (!fresh.contains(it.key())) {
-                changedOrders.insert(it.key());
-            }
-        }
-        itemsByOrder_ = std::move(fresh);
-        emit itemsChanged(changedOrders);
     };
-    items_->listen(take, [take](std::exception_ptr) { take(SharedRows<OrderItem>()); });
+    itemsQuery_->listen(take, [take](std::exception_ptr) { take(SharedRows<OrderItem>()); });
 }
 
 std::optional<QString> OrderCardLookups::customerName(std::int64_t customerId) const {
     const auto found = customerNames_.constFind(customerId);
     return found == customerNames_.constEnd() ? std::nullopt : std::optional<QString>(*found);
-}
-
-const std::vector<OrderItem>& OrderCardLookups::itemsOf(std::int64_t orderId) const {
-    static const std::vector<OrderItem> none;
-    const auto found = itemsByOrder_.constFind(orderId);
-    return found == itemsByOrder_.constEnd() ? none : *found;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "data/OrderItemsByOrder.h"
 #include "data/OrderLines.h"
-#include "data/tables/OrderItemsTable.h"
 
-#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -19,23 +18,30 @@ template <class Row>
 class LiveQuery;
 
 // What an order card shows besides its order, followed live: the customers' names, the profiles'
-// labels and the line items of the orders shown. Until a query has delivered, or after it failed, its
-// part counts as empty.
+// labels and the line items of the orders. Until a query has delivered, or after it failed, its part
+// counts as empty.
 class OrderCardLookups : public QObject {
     Q_OBJECT
 public:
+    // Whose line items are followed: those of every order (a list that may show thousands of orders:
+    // the whole table is followed, and a save reads only the rows it wrote), or only those of the
+    // orders shown (a list of a few orders).
+    enum class Items { ofEveryOrder, ofShownOrders };
+
     // Without customers, no names are followed (a customer's own orders know their customer).
     OrderCardLookups(CustomersRepository* customers, MeasurementProfilesRepository& profiles,
-                     OrdersRepository& orders, QObject* parent);
+                     OrdersRepository& orders, Items items, QObject* parent);
 
-    // Follows the items of these orders from now on; the same set, in any order, keeps its query.
-    void followItemsOf(std::vector<std::int64_t> orderIds);
+    bool followsShownOrders() const { return followed_ == Items::ofShownOrders; }
+    // Following the items of the orders shown: these are shown now. The same set in any order keeps
+    // its query.
+    void showOrders(std::vector<std::int64_t> orderIds);
 
     std::optional<QString> customerName(std::int64_t customerId) const;
     // The labels as stored, by profile id.
     const ProfileLabels& profileLabels() const { return profileLabels_; }
-    // In the order the query delivered them.
-    const std::vector<OrderItem>& itemsOf(std::int64_t orderId) const;
+    // In id order; valid until the next itemsChanged.
+    OrderItemRefs itemsOf(std::int64_t orderId) const { return items_.itemsOf(orderId); }
 
 signals:
     // Names or labels changed (or arrived): any card may read differently.
@@ -44,10 +50,13 @@ signals:
     void itemsChanged(const QSet<std::int64_t>& orderIds);
 
 private:
+    void followItems(LiveQuery<OrderItem>* query);
+
     OrdersRepository& orders_;
+    Items followed_;
     ProfileLabels customerNames_;
     ProfileLabels profileLabels_;
-    QHash<std::int64_t, std::vector<OrderItem>> itemsByOrder_;
-    std::vector<std::int64_t> itemOrderIds_;
-    LiveQuery<OrderItem>* items_ = nullptr;
+    OrderItemsByOrder items_;
+    std::vector<std::int64_t> shownOrderIds_;
+    LiveQuery<OrderItem>* itemsQuery_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/OrderItemRefs.h"
 #include "data/OrderLines.h"
-#include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
 
 #include <QDate>
@@ -25,7 +25,7 @@ struct OrderCardText {
 
 struct OrderCardSource {
     const Order& order;
-    const std::vector<OrderItem>& items;
+    OrderItemRefs items;
     std::optional<QString> customerName;
     // Stored labels by profile id.
     const ProfileLabels& profileLabels;

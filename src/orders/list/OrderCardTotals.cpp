@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-OrderTotals orderCardTotals(const Order& order, const std::vector<OrderItem>& items) {
+OrderTotals orderCardTotals(const Order& order, OrderItemRefs items) {
     OrderTotals totals;
     if (items.empty()) {
         totals.total = order.totalPrice.value_or(0);

@@ -1,16 +1,12 @@
 #include "orders/list/OrderListCounts.h"
 
-#include "data/OrderStatus.h"
-#include "data/sql/SharedRows.h"
-#include "orders/list/OrderRangeFilter.h"
-
-OrderListCounts countOrders(const SharedRows<Order>& orders, const QDate& today) {
+OrderListCounts countOrders(const std::vector<OrderListFacts>& orders, const QDate& today) {
     OrderListCounts counts;
-    for (const Order& order : orders) {
-        if (isActiveOrder(order)) {
+    for (const OrderListFacts& order : orders) {
+        if (order.active) {
             ++counts.active;
-            counts.overdue += dueDayOf(order) < today ? 1 : 0;
-        } else if (isCompletedOrder(order)) {
+            counts.overdue += order.dueDay < today ? 1 : 0;
+        } else if (order.completed) {
             ++counts.pickedUp;
         }
     }

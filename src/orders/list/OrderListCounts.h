@@ -1,11 +1,10 @@
 #pragma once
 
-#include "data/tables/OrdersTable.h"
+#include "orders/list/OrderListFacts.h"
 
 #include <QDate>
 
-template <class Row>
-class SharedRows;
+#include <vector>
 
 // The three figures above the orders list, always over every order, never over a filtered list.
 struct OrderListCounts {
@@ -16,4 +15,4 @@ struct OrderListCounts {
     bool operator==(const OrderListCounts&) const = default;
 };
 
-OrderListCounts countOrders(const SharedRows<Order>& orders, const QDate& today);
+OrderListCounts countOrders(const std::vector<OrderListFacts>& orders, const QDate& today);

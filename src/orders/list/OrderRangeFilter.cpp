@@ -2,26 +2,17 @@
 
 #include "data/OrderStatus.h"
 #include "data/schema/LocalTimeCache.h"
-#include "data/sql/SharedRows.h"
 #include "platform/core/Clock.h"
 
 #include <algorithm>
 
 namespace {
 
-// Sorts positions by due time, keeping the given order among equal times. The times are taken once:
-// converting a date-time on every comparison costs more than the sort itself.
-void sortByDueTime(const SharedRows<Order>& orders, std::vector<std::size_t>& positions) {
-    std::vector<std::pair<qint64, std::size_t>> keyed;
-    keyed.reserve(positions.size());
-    for (std::size_t position : positions) {
-        keyed.emplace_back(orders[position].dueDate.toMSecsSinceEpoch(), position);
-    }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        positions[i] = keyed[i].second;
-    }
+// Sorts positions by due time, keeping the given order among equal times.
+void sortByDueTime(const std::vector<OrderListFacts>& orders, std::vector<std::size_t>& positions) {
+    std::stable_sort(positions.begin(), positions.end(), [&orders](std::size_t a, std::size_t b) {
+        return orders[a].dueTime < orders[b].dueTime;
+    });
 }
 
 }  // namespace
@@ -46,13 +37,13 @@ int compareOrdersByDueDate(const Order& a, const Order& b) {
     return aTime < bTime ? -1 : (aTime > bTime ? 1 : 0);
 }
 
-std::vector<std::size_t> filterOrdersByRange(const SharedRows<Order>& orders, OrdersRange range,
+std::vector<std::size_t> filterOrdersByRange(const std::vector<OrderListFacts>& orders, OrdersRange range,
                                              const DateRange& dateRange, const QDate& today) {
     const std::optional<int> days = rangeDayCount(range);
     if (!days) {
         std::vector<std::size_t> kept;
         for (std::size_t i = 0; i < orders.size(); ++i) {
-            const QDate due = dueDayOf(orders[i]);
+            const QDate& due = orders[i].dueDay;
             if (due >= dateRange.start && due <= dateRange.end) {
                 kept.push_back(i);
             }
@@ -64,9 +55,9 @@ std::vector<std::size_t> filterOrdersByRange(const SharedRows<Order>& orders, Or
     std::vector<std::size_t> overdue;
     std::vector<std::size_t> upcoming;
     for (std::size_t i = 0; i < orders.size(); ++i) {
-        const QDate due = dueDayOf(orders[i]);
+        const QDate& due = orders[i].dueDay;
         if (due < today) {
-            if (isActiveOrder(orders[i])) {
+            if (orders[i].active) {
                 overdue.push_back(i);
             }
         } else if (due <= end) {

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "data/tables/OrdersTable.h"
+#include "orders/list/OrderListFacts.h"
 #include "orders/list/OrdersRange.h"
 
 #include <QDate>
 
 #include <cstddef>
 #include <vector>
-
-template <class Row>
-class SharedRows;
 
 // Today's local date, from the program's clock.
 QDate localToday();
@@ -23,9 +21,10 @@ bool isOverdueOn(const Order& order, const QDate& today);
 // Negative, zero or positive as a's due time lies before, at or after b's.
 int compareOrdersByDueDate(const Order& a, const Order& b);
 
-// Where in `orders` the ones a range shows are, in the order they are shown, by due time. A window
+// Where among the orders (by their facts) the ones a range shows are, in the order they are shown, by
+// due time. A window
 // starting today shows the active orders due before today first (whatever the window), then every order
 // due from today to the window's last day, whatever its status. A picked range shows the orders due on
 // its days, both ends included, and lifts no overdue order.
-std::vector<std::size_t> filterOrdersByRange(const SharedRows<Order>& orders, OrdersRange range,
+std::vector<std::size_t> filterOrdersByRange(const std::vector<OrderListFacts>& orders, OrdersRange range,
                                              const DateRange& dateRange, const QDate& today);

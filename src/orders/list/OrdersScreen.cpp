@@ -89,10 +89,12 @@ QWidget* OrdersScreen::buildHeader() {
 }
 
 void OrdersScreen::arrangeCards() {
-    orders_->setArrangement([range = rangePanel_->range(), dateRange = rangePanel_->dateRange(),
+    orders_->setArrangement([facts = &facts_, range = rangePanel_->range(),
+                             dateRange = rangePanel_->dateRange(),
                              filter = statusBox_->filter()](const SharedRows<Order>& orders) {
         std::vector<std::size_t> shown;
-        for (std::size_t position : filterOrdersByRange(orders, range, dateRange, localToday())) {
+        for (std::size_t position :
+             filterOrdersByRange(facts->factsOf(orders), range, dateRange, localToday())) {
             if (matchesStatusFilter(orders[position], filter)) {
                 shown.push_back(position);
             }
@@ -102,7 +104,7 @@ void OrdersScreen::arrangeCards() {
 }
 
 void OrdersScreen::showCounts() {
-    summary_->showCounts(countOrders(orders_->allRows(), localToday()));
+    summary_->showCounts(countOrders(facts_.factsOf(orders_->allRows()), localToday()));
 }
 
 void OrdersScreen::openCustomer(const Order& order) {

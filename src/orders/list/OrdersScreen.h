@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/OrdersTable.h"
+#include "orders/list/OrderListFacts.h"
 
 #include <QWidget>
 
@@ -27,6 +28,7 @@ private:
     void openCustomer(const Order& order);
 
     LiveQueryModel<Order>* orders_;
+    OrderListFactsCache facts_;  // so a save works out the days of the orders it wrote, not of all
     OrdersSummaryBar* summary_ = nullptr;
     OrdersRangePanel* rangePanel_ = nullptr;
     StatusFilterBox* statusBox_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -102,11 +103,21 @@ private:
 
     void show(const SharedRows<Row>& rows) {
         const std::vector<const Row*> wanted = pick(rows);
-        const RowDiff diff = diffRows(idsOf(shown_), idsOf(wanted));
-        removeLeavingRows(diff.oldRowStays);
-        insertJoiningRows(diff.newRowStayed, wanted);
+        if (!sameIdsInPlace(wanted)) {
+            const RowDiff diff = diffRows(idsOf(shown_), idsOf(wanted));
+            removeLeavingRows(diff.oldRowStays);
+            insertJoiningRows(diff.newRowStayed, wanted);
+        }
         updateChangedRows(wanted);
         emit updated();
+    }
+
+    // Whether the same ids are shown in the same places; after a save usually all but a few rows are
+    // the very same, and only the others need reading.
+    bool sameIdsInPlace(const std::vector<const Row*>& wanted) const {
+        return std::equal(
+            shown_.begin(), shown_.end(), wanted.begin(), wanted.end(),
+            [](const Row* shown, const Row* next) { return shown == next || shown->id == next->id; });
     }
 
     std::vector<const Row*> pick(const SharedRows<Row>& rows) const {

@@ -44,7 +44,7 @@ TEST(MonthGridTest, CountsEveryOrderDueOnADayAndMarksPastDaysWithActiveWork) {
         orderDue(4, QDate(2024, 4, 4), QStringLiteral("not started")),
         orderDue(5, QDate(2023, 3, 4), QStringLiteral("not started")),
     };
-    MonthGrid grid = buildMonthGrid(today, sharedOrders(orders), today);
+    MonthGrid grid = buildMonthGrid(today, orderListFactsOf(sharedOrders(orders)), today);
     EXPECT_EQ(grid.markOf(past).dueCount, 2);
     EXPECT_FALSE(grid.markOf(past).overdue);
     EXPECT_EQ(grid.markOf(today).dueCount, 1);
@@ -52,7 +52,7 @@ TEST(MonthGridTest, CountsEveryOrderDueOnADayAndMarksPastDaysWithActiveWork) {
     EXPECT_EQ(grid.markOf(today.addDays(1)).dueCount, 0);
 
     orders.push_back(orderDue(6, past, QStringLiteral("ready")));
-    grid = buildMonthGrid(today, sharedOrders(orders), today);
+    grid = buildMonthGrid(today, orderListFactsOf(sharedOrders(orders)), today);
     EXPECT_EQ(grid.markOf(past).dueCount, 3);
     EXPECT_TRUE(grid.markOf(past).overdue);
 }

@@ -21,7 +21,7 @@ protected:
     }
 
     void show(const std::vector<Order>& orders) {
-        view.showMonth(buildMonthGrid(today, sharedOrders(orders), today), today, today);
+        view.showMonth(buildMonthGrid(today, orderListFactsOf(sharedOrders(orders)), today), today, today);
     }
 
     // The colour under the middle of the day's badge.

@@ -17,8 +17,9 @@ TEST(OrderListCountsTest, CountsActiveCompletedAndOverdueOverEveryOrder) {
         orderDue(6, today.addDays(-3), QStringLiteral("cancelled")),
         orderDue(7, today.addDays(-40), QStringLiteral("fitting")),
     });
-    EXPECT_EQ(countOrders(orders, today), (OrderListCounts{.active = 4, .pickedUp = 2, .overdue = 2}));
-    EXPECT_EQ(countOrders(SharedRows<Order>(), today), OrderListCounts{});
+    EXPECT_EQ(countOrders(orderListFactsOf(orders), today),
+              (OrderListCounts{.active = 4, .pickedUp = 2, .overdue = 2}));
+    EXPECT_EQ(countOrders({}, today), OrderListCounts{});
 }
 
 }  // namespace

@@ -34,16 +34,20 @@ TEST(OrderRangeFilterTest, WindowsListActiveOverdueOrdersFirstThenEveryOrderDueI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.range));
-        EXPECT_EQ(idsAt(orders, filterOrdersByRange(orders, c.range, {}, today)), c.expected);
+        EXPECT_EQ(idsAt(orders, filterOrdersByRange(orderListFactsOf(orders), c.range, {}, today)),
+                  c.expected);
     }
 }
 
 TEST(OrderRangeFilterTest, PickedRangeKeepsBothEndsAndLiftsNoOverdueOrder) {
     const DateRange days{today.addDays(-1), today.addDays(3)};
-    EXPECT_EQ(idsAt(orders, filterOrdersByRange(orders, OrdersRange::customRange, days, today)),
-              (Ids{3, 6, 5, 2}));
+    EXPECT_EQ(
+        idsAt(orders, filterOrdersByRange(orderListFactsOf(orders), OrdersRange::customRange, days, today)),
+        (Ids{3, 6, 5, 2}));
     const DateRange oneDay{today.addDays(7), today.addDays(7)};
-    EXPECT_EQ(idsAt(orders, filterOrdersByRange(orders, OrdersRange::customRange, oneDay, today)), Ids{4});
+    EXPECT_EQ(
+        idsAt(orders, filterOrdersByRange(orderListFactsOf(orders), OrdersRange::customRange, oneDay, today)),
+        Ids{4});
 }
 
 TEST(OrderRangeFilterTest, SortsByDueTimeWithinADayAndKeepsArrivalOrderForEqualTimes) {
@@ -53,8 +57,9 @@ TEST(OrderRangeFilterTest, SortsByDueTimeWithinADayAndKeepsArrivalOrderForEqualT
         orderDue(3, today, {}, 0, QTime(18, 0)),
         orderDue(4, today, {}, 0, QTime(0, 0)),
     });
-    EXPECT_EQ(idsAt(sameDay, filterOrdersByRange(sameDay, OrdersRange::next7Days, {}, today)),
-              (Ids{4, 2, 1, 3}));
+    EXPECT_EQ(
+        idsAt(sameDay, filterOrdersByRange(orderListFactsOf(sameDay), OrdersRange::next7Days, {}, today)),
+        (Ids{4, 2, 1, 3}));
     EXPECT_LT(compareOrdersByDueDate(sameDay[1], sameDay[0]), 0);
     EXPECT_GT(compareOrdersByDueDate(sameDay[0], sameDay[1]), 0);
     EXPECT_EQ(compareOrdersByDueDate(sameDay[0], sameDay[2]), 0);
@@ -67,7 +72,8 @@ TEST(OrderRangeFilterTest, TheWindowEndsOnItsLastCalendarDayWhateverTheTimeOfDay
         orderDue(3, today, {}, 0, QTime(0, 0)),
         orderDue(4, today.addDays(-1), {}, 0, QTime(23, 59)),
     });
-    EXPECT_EQ(idsAt(edges, filterOrdersByRange(edges, OrdersRange::next7Days, {}, today)), (Ids{4, 3, 1}));
+    EXPECT_EQ(idsAt(edges, filterOrdersByRange(orderListFactsOf(edges), OrdersRange::next7Days, {}, today)),
+              (Ids{4, 3, 1}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "OrderListScreensFixture.h"
 
 #include "customers/CustomerDetailScreen.h"
+#include "orders/list/OrderCardLookups.h"
 #include "orders/list/OrdersDateRangePicker.h"
 #include "orders/list/StatusFilter.h"
 #include "platform/Location.h"
@@ -9,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -206,6 +208,52 @@ TEST_F(OrdersScreenTest, WithoutOrdersTheCountsAreZeroAndTheListSaysSo) {
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->text(), "No orders due on this day.");
     EXPECT_EQ(counts(), (QStringList{"0", "0", "0"}));
+}
+
+TEST_F(OrdersScreenTest, AWriteRedoesOnlyTheCardOfTheShownOrderItTouches) {
+    const std::int64_t first = order(1, QStringLiteral("cutting"));
+    const std::int64_t second = order(2, QStringLiteral("cutting"));
+    const std::int64_t hidden = order(20, QStringLiteral("cutting"));  // beyond the week shown
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    ASSERT_TRUE(waitForIds({first, second}));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return !cardLines(second).isEmpty(); }));
+    const QStringList secondCard = cardLines(second);
+    QAbstractItemModel* model = cards()->model();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moved(model, &QAbstractItemModel::layoutChanged);
+    std::vector<std::pair<int, int>> changedRows;
+    QObject::connect(model, &QAbstractItemModel::dataChanged, model,
+                     [&](const QModelIndex& top, const QModelIndex& bottom) {
+                         changedRows.emplace_back(top.row(), bottom.row());
+                     });
+    std::vector<QSet<std::int64_t>> itemsChanged;
+    QObject::connect(cards()->findChild<OrderCardLookups*>(), &OrderCardLookups::itemsChanged, model,
+                     [&](const QSet<std::int64_t>& orderIds) { itemsChanged.push_back(orderIds); });
+    OrdersRepository& repository = app.scope().read(ordersRepositoryProvider);
+    const auto saveItem = [&](std::int64_t orderId, const QString& description) {
+        repository.updateOrderWithItems(
+            orderId, OrdersCompanion{},
+            {OrderItemInput{
+                .itemType = QStringLiteral("garment"), .description = description, .quantity = 2}});
+    };
+
+    // New items of an order the list does not show: the list's model says nothing.
+    saveItem(hidden, QStringLiteral("Sampin"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return !itemsChanged.empty(); }));
+    EXPECT_EQ(itemsChanged, (std::vector<QSet<std::int64_t>>{{hidden}}));
+    EXPECT_TRUE(changedRows.empty());
+
+    // New items of a shown order: its card reads them, no other row changed, the other card stays.
+    saveItem(first, QStringLiteral("Sampin"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return cardLines(first).contains("Sampin - Baju x2"); }));
+    EXPECT_EQ(itemsChanged, (std::vector<QSet<std::int64_t>>{{hidden}, {first}}));
+    EXPECT_EQ(cardLines(second), secondCard);
+    for (const auto& rows : changedRows) {
+        EXPECT_EQ(rows, (std::pair<int, int>(0, 0)));
+    }
+    EXPECT_EQ(resets.count() + inserted.count() + removed.count() + moved.count(), 0);
 }
 
 }  // namespace

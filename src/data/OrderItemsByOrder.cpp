@@ -1,0 +1,135 @@
+#include "data/OrderItemsByOrder.h"
+
+#include "data/sql/ChangedRows.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+bool sameItems(const std::vector<const OrderItem*>& a, const std::vector<const OrderItem*>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const OrderItem* x, const OrderItem* y) { return x == y || *x == *y; });
+}
+
+bool byId(const OrderItem* a, const OrderItem* b) {
+    return a->id < b->id;
+}
+
+}  // namespace
+
+QSet<std::int64_t> OrderItemsByOrder::take(const SharedRows<OrderItem>& items) {
+    QSet<std::int64_t> changed;
+    std::optional<std::vector<RowEdit>> edits = inIdOrder_ ? editsTo(items) : std::nullopt;
+    if (edits) {
+        apply(*edits, changed);
+        inIdOrder_ = true;
+    } else {
+        regroup(items, changed);
+        inIdOrder_ = isInIdOrder(items);
+    }
+    items_ = items;
+    return changed;
+}
+
+OrderItemRefs OrderItemsByOrder::itemsOf(std::int64_t orderId) const {
+    const auto found = byOrder_.constFind(orderId);
+    return found == byOrder_.constEnd() ? OrderItemRefs() : OrderItemRefs(*found);
+}
+
+std::optional<std::vector<OrderItemsByOrder::RowEdit>> OrderItemsByOrder::editsTo(
+    const SharedRows<OrderItem>& items) const {
+    std::vector<RowEdit> edits;
+    auto before = items_.begin();
+    auto after = items.begin();
+    // The id of the last row of the newer delivery passed, to check that it is in id order. A run of
+    // rows both deliveries share is in order already; only its first and last rows are read.
+    std::int64_t lastId = std::numeric_limits<std::int64_t>::min();
+    const OrderItem* sharedRunEnd = nullptr;
+    while (before != items_.end() || after != items.end()) {
+        if (before != items_.end() && after != items.end() && &*before == &*after) {
+            if (!sharedRunEnd && after->id <= lastId) {
+                return std::nullopt;
+            }
+            sharedRunEnd = &*after;
+            ++before;
+            ++after;
+            continue;
+        }
+        if (sharedRunEnd) {
+            lastId = sharedRunEnd->id;
+            sharedRunEnd = nullptr;
+        }
+        if (after == items.end() || (before != items_.end() && before->id < after->id)) {
+            edits.push_back({.dropped = &*before});
+            ++before;
+            continue;
+        }
+        if (after->id <= lastId) {
+            return std::nullopt;
+        }
+        lastId = after->id;
+        if (before == items_.end() || after->id < before->id) {
+            edits.push_back({.added = &*after});
+        } else {
+            edits.push_back({.dropped = &*before, .added = &*after});
+            ++before;
+        }
+        ++after;
+    }
+    return edits;
+}
+
+void OrderItemsByOrder::apply(const std::vector<RowEdit>& edits, QSet<std::int64_t>& changed) {
+    for (const RowEdit& edit : edits) {
+        // A row read again as it was keeps its order's card as it is.
+        const bool same = edit.dropped && edit.added && *edit.dropped == *edit.added;
+        if (edit.dropped) {
+            drop(*edit.dropped);
+            if (!same) {
+                changed.insert(edit.dropped->orderId);
+            }
+        }
+        if (edit.added) {
+            add(*edit.added);
+            if (!same) {
+                changed.insert(edit.added->orderId);
+            }
+        }
+    }
+}
+
+void OrderItemsByOrder::regroup(const SharedRows<OrderItem>& items, QSet<std::int64_t>& changed) {
+    const QHash<std::int64_t, Group> previous = std::exchange(byOrder_, {});
+    for (const OrderItem& item : items) {
+        add(item);
+    }
+    for (auto group = byOrder_.cbegin(); group != byOrder_.cend(); ++group) {
+        const auto old = previous.constFind(group.key());
+        if (old == previous.constEnd() || !sameItems(*old, *group)) {
+            changed.insert(group.key());
+        }
+    }
+    for (auto old = previous.cbegin(); old != previous.cend(); ++old) {
+        if (!byOrder_.contains(old.key())) {
+            changed.insert(old.key());
+        }
+    }
+}
+
+void OrderItemsByOrder::add(const OrderItem& item) {
+    Group& group = byOrder_[item.orderId];
+    group.insert(std::upper_bound(group.begin(), group.end(), &item, byId), &item);
+}
+
+void OrderItemsByOrder::drop(const OrderItem& item) {
+    const auto found = byOrder_.find(item.orderId);
+    if (found == byOrder_.end()) {
+        return;
+    }
+    Group& group = *found;
+    group.erase(std::remove(group.begin(), group.end(), &item), group.end());
+    if (group.empty()) {
+        byOrder_.erase(found);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/OrderItemRefs.h"
+#include "data/sql/SharedRows.h"
+#include "data/tables/OrderItemsTable.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The line items of a live delivery grouped by order, kept up to date delivery by delivery. A newer
+// delivery of a whole table shares every row a write did not touch, at the same address, so only the
+// rows that differ from the delivery before are read and regrouped: a save of one order touches one
+// group, whatever the size of the table.
+class OrderItemsByOrder {
+public:
+    // Takes a newer delivery in place of the one before; returns the ids of the orders whose items
+    // differ from before (in content, order or number).
+    QSet<std::int64_t> take(const SharedRows<OrderItem>& items);
+
+    // In id order; none for an order without items. Valid until the next take.
+    OrderItemRefs itemsOf(std::int64_t orderId) const;
+
+private:
+    using Group = std::vector<const OrderItem*>;
+    // A row that left (dropped), joined (added) or was written again (both, with the same id).
+    struct RowEdit {
+        const OrderItem* dropped = nullptr;
+        const OrderItem* added = nullptr;
+    };
+
+    // The rows that differ between the delivery held and the newer one, both in id order; none when
+    // the newer one is not in id order.
+    std::optional<std::vector<RowEdit>> editsTo(const SharedRows<OrderItem>& items) const;
+    void apply(const std::vector<RowEdit>& edits, QSet<std::int64_t>& changed);
+    // Any other delivery: every group made again and compared with the one before.
+    void regroup(const SharedRows<OrderItem>& items, QSet<std::int64_t>& changed);
+    void add(const OrderItem& item);
+    void drop(const OrderItem& item);
+
+    SharedRows<OrderItem> items_;  // the rows the groups point into
+    bool inIdOrder_ = true;
+    QHash<std::int64_t, Group> byOrder_;
+};

@@ -1,0 +1,130 @@
+#include "DatabaseTest.h"
+
+#include "data/OrderItemsByOrder.h"
+#include "data/OrdersRepository.h"
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// What every order's items are, read afresh: the result the grouping must equal after each write.
+std::map<std::int64_t, std::vector<OrderItem>> readGroups(AppDatabase& db) {
+    std::map<std::int64_t, std::vector<OrderItem>> groups;
+    for (const OrderItem& item :
+         db.select<OrderItem>(QStringLiteral("SELECT * FROM order_items ORDER BY id;"))) {
+        groups[item.orderId].push_back(item);
+    }
+    return groups;
+}
+
+class OrderItemsByOrderTest : public DatabaseTest {
+protected:
+    std::int64_t addOrder(std::vector<OrderItemInput> items) {
+        return orders.createOrderWithItems(
+            OrdersCompanion{.customerId = 1,
+                            .profileId = 1,
+                            .garmentType = QStringLiteral("Kurung"),
+                            .dueDate = QDateTime(QDate(2025, 3, 1), QTime(9, 0))},
+            items);
+    }
+
+    static std::vector<OrderItemInput> items(std::initializer_list<const char*> descriptions) {
+        std::vector<OrderItemInput> made;
+        for (const char* description : descriptions) {
+            made.push_back({.description = QString::fromLatin1(description), .lineTotal = 10});
+        }
+        return made;
+    }
+
+    // Follows the query into the grouping, keeping what the last delivery changed.
+    void follow(LiveQuery<OrderItem>* query) {
+        query->listen([this](const SharedRows<OrderItem>& rows) { changed = grouped.take(rows); },
+                      [](std::exception_ptr) { FAIL() << "the items query failed"; });
+        deliverPosted();
+    }
+
+    void expectGroupsOf(const std::vector<std::int64_t>& orderIds) {
+        auto fresh = readGroups(*db);
+        for (std::int64_t orderId : orderIds) {
+            SCOPED_TRACE(orderId);
+            EXPECT_EQ(grouped.itemsOf(orderId).toVector(), fresh[orderId]);
+        }
+    }
+
+    QObject screen;
+    OrdersRepository orders{*db};
+    OrderItemsByOrder grouped;
+    QSet<std::int64_t> changed;
+};
+
+TEST_F(OrderItemsByOrderTest, AfterEachWriteTheGroupsEqualAFreshReadAndOnlyTheWrittenOrdersChanged) {
+    const std::int64_t a = addOrder(items({"Baju", "Kain"}));
+    const std::int64_t b = addOrder(items({"Kurta"}));
+    const std::int64_t c = addOrder(items({"Tudung"}));
+    follow(orders.watchAllItems(&screen));
+    EXPECT_EQ(changed, (QSet<std::int64_t>{a, b, c}));
+    expectGroupsOf({a, b, c});
+
+    std::int64_t d = 0;
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        std::function<QSet<std::int64_t>()> changedOrders;
+    } writes[] = {
+        {"new items for one order",
+         [&] {
+             orders.updateOrderWithItems(b, {}, items({"Sampin", "Songkok"}));
+         },
+         [&] { return QSet<std::int64_t>{b}; }},
+        {"one item more for an order",
+         [&] {
+             orders.updateOrderWithItems(c, {}, items({"Tudung", "Selendang"}));
+         },
+         [&] { return QSet<std::int64_t>{c}; }},
+        {"a new order", [&] { d = addOrder(items({"Kebaya"})); }, [&] { return QSet<std::int64_t>{d}; }},
+        {"one item rewritten in place",
+         [&] {
+             const std::int64_t kain = readGroups(*db)[a].back().id;
+             db->update(kain, OrderItemsCompanion{.description = QStringLiteral("Kain sutera")});
+         },
+         [&] { return QSet<std::int64_t>{a}; }},
+        {"an order deleted", [&] { orders.deleteOrder(a); }, [&] { return QSet<std::int64_t>{a}; }},
+        {"the same items saved again as new rows",
+         [&] { orders.updateOrderWithItems(d, {}, items({"Kebaya"})); },
+         [&] { return QSet<std::int64_t>{d}; }},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.name);
+        changed.clear();
+        write.write();
+        deliverPosted();
+        EXPECT_EQ(changed, write.changedOrders());
+        expectGroupsOf({a, b, c, d});
+    }
+    EXPECT_TRUE(grouped.itemsOf(a).empty());
+}
+
+TEST_F(OrderItemsByOrderTest, ResultsReadAfreshNameOnlyTheOrdersWhoseItemsDiffer) {
+    // A query of some orders reads every row anew on each run: rows are compared by their fields.
+    const std::int64_t a = addOrder(items({"Baju", "Kain"}));
+    const std::int64_t b = addOrder(items({"Kurta"}));
+    const std::int64_t other = addOrder(items({"Sampin"}));
+    follow(orders.watchItemsOfOrders(&screen, {b, a}));
+    EXPECT_EQ(changed, (QSet<std::int64_t>{a, b}));
+
+    orders.updateOrderWithItems(other, {}, items({"Songkok"}));
+    deliverPosted();
+    EXPECT_TRUE(changed.isEmpty());
+    // The groups now point into the newest rows: the rows before are gone.
+    expectGroupsOf({a, b});
+
+    orders.updateOrderWithItems(a, {}, items({"Baju"}));
+    deliverPosted();
+    EXPECT_EQ(changed, QSet<std::int64_t>{a});
+    expectGroupsOf({a, b});
+}
+
+}  // namespace
