@@ -15,9 +15,21 @@ const Provider<BackupController> backupControllerProvider{
 
 BackupController::BackupController(BackupService& service, ProviderScope& scope) : service_(service), scope_(scope) {}
 
-QCoro::Task<bool> BackupController::accessGranted(Self self, QString refusal) {
+QCoro::Task<bool> BackupController::accessGranted(Self self, Refusals refusals) {
+    const bool fileGranted =
+        co_await permissionGranted(self, &GoogleSignInService::requestDriveFileAccess, refusals.fileAccess);
+    if (!fileGranted || !refusals.readAccess) {
+        co_return fileGranted;
+    }
+    const QString readRefusal = *refusals.readAccess;
+    const bool readGranted =
+        co_await permissionGranted(self, &GoogleSignInService::requestDriveReadAccess, readRefusal);
+    co_return readGranted;
+}
+
+QCoro::Task<bool> BackupController::permissionGranted(Self self, DriveRequest request, QString refusal) {
     GoogleSignInService& signIn = self->scope_.read(googleSignInServiceProvider);
-    const bool granted = co_await signIn.requestDriveFileAccess();
+    const bool granted = co_await (signIn.*request)();
     if (!self) {
         co_return false;
     }
@@ -25,6 +37,22 @@ QCoro::Task<bool> BackupController::accessGranted(Self self, QString refusal) {
         self->setLastError(refusal);
     }
     co_return granted;
+}
+
+QCoro::Task<bool> BackupController::runGuardedWork(Self self, Refusals refusals, Work work) {
+    const bool granted = co_await accessGranted(self, refusals);
+    if (!granted) {
+        co_return false;
+    }
+    self->startWork();
+    try {
+        co_await work();
+    } catch (...) {
+        if (self) {
+            self->failWork(std::current_exception());
+        }
+    }
+    co_return true;
 }
 
 void BackupController::startWork() {
@@ -61,23 +89,15 @@ void BackupController::setLastError(std::optional<QString> text) {
 
 QCoro::Task<> BackupController::refreshBackups() {
     const Self self(this);
-    const QString refusal = QStringLiteral("Drive permission is required to access backups.");
-    const bool granted = co_await accessGranted(self, refusal);
-    if (!granted) {
-        co_return;
-    }
-    self->startWork();
-    try {
+    const Refusals refusals{QStringLiteral("Drive permission is required to access backups.")};
+    const Work listBackups = [self]() -> QCoro::Task<> {
         std::vector<BackupDescriptor> backups = co_await self->service_.listDescriptors();
         if (self) {
             self->finishWork(std::move(backups));
         }
-    } catch (...) {
-        if (self) {
-            self->failWork(std::current_exception());
-        }
-    }
-    if (self) {
+    };
+    const bool granted = co_await runGuardedWork(self, refusals, listBackups);
+    if (granted && self) {
         BackupStatus next = self->state();
         next.hasAttemptedInitialDiscovery = true;
         self->setState(next);
@@ -86,13 +106,8 @@ QCoro::Task<> BackupController::refreshBackups() {
 
 QCoro::Task<> BackupController::runBackup() {
     const Self self(this);
-    const QString refusal = QStringLiteral("Drive permission is required to create backups.");
-    const bool granted = co_await accessGranted(self, refusal);
-    if (!granted) {
-        co_return;
-    }
-    self->startWork();
-    try {
+    const Refusals refusals{QStringLiteral("Drive permission is required to create backups.")};
+    const Work backUp = [self]() -> QCoro::Task<> {
         co_await self->scope_.read(imageSyncControllerProvider).uploadPendingImages();
         if (!self) {
             co_return;
@@ -105,57 +120,36 @@ QCoro::Task<> BackupController::runBackup() {
         if (self) {
             self->finishWork(std::move(backups), made.createdAt);
         }
-    } catch (...) {
-        if (self) {
-            self->failWork(std::current_exception());
-        }
-    }
+    };
+    co_await runGuardedWork(self, refusals, backUp);
 }
 
 QCoro::Task<std::optional<LegacyImportResult>> BackupController::importLegacyBackups() {
     const Self self(this);
-    const QString refusal = QStringLiteral("Drive permission is required to import backups.");
-    const bool granted = co_await accessGranted(self, refusal);
-    if (!granted) {
-        co_return std::nullopt;
-    }
-    GoogleSignInService& signIn = self->scope_.read(googleSignInServiceProvider);
-    const bool readGranted = co_await signIn.requestDriveReadAccess();
-    if (!self) {
-        co_return std::nullopt;
-    }
-    if (!readGranted) {
-        self->setLastError(QStringLiteral("Drive read permission is required to import legacy backups."));
-        co_return std::nullopt;
-    }
-    self->startWork();
-    try {
+    const Refusals refusals{QStringLiteral("Drive permission is required to import backups."),
+                            QStringLiteral("Drive read permission is required to import legacy backups.")};
+    // Lives in this frame, which outlasts the work awaited below.
+    std::optional<LegacyImportResult> imported;
+    const Work copyLegacy = [self, &imported]() -> QCoro::Task<> {
         const LegacyImportResult result = co_await self->service_.copyLegacyBackups();
         if (!self) {
-            co_return std::nullopt;
+            co_return;
         }
         std::vector<BackupDescriptor> backups = co_await self->service_.listDescriptors();
         if (self) {
             self->finishWork(std::move(backups));
         }
-        co_return result;
-    } catch (...) {
-        if (self) {
-            self->failWork(std::current_exception());
-        }
-    }
-    co_return std::nullopt;
+        imported = result;
+    };
+    co_await runGuardedWork(self, refusals, copyLegacy);
+    const std::optional<LegacyImportResult> answer = imported;
+    co_return answer;
 }
 
 QCoro::Task<> BackupController::deleteAllBackups() {
     const Self self(this);
-    const QString refusal = QStringLiteral("Drive permission is required to delete backups.");
-    const bool granted = co_await accessGranted(self, refusal);
-    if (!granted) {
-        co_return;
-    }
-    self->startWork();
-    try {
+    const Refusals refusals{QStringLiteral("Drive permission is required to delete backups.")};
+    const Work deleteAll = [self]() -> QCoro::Task<> {
         co_await self->service_.deleteAllBackups();
         if (self) {
             BackupStatus next = self->state();
@@ -164,9 +158,6 @@ QCoro::Task<> BackupController::deleteAllBackups() {
             next.recentBackups.clear();
             self->setState(next);
         }
-    } catch (...) {
-        if (self) {
-            self->failWork(std::current_exception());
-        }
-    }
+    };
+    co_await runGuardedWork(self, refusals, deleteAll);
 }

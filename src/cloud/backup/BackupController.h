@@ -8,8 +8,10 @@
 #include <QCoroTask>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
+class GoogleSignInService;
 class ProviderScope;
 
 // Runs the backup operations and keeps BackupStatus, the state the Drive backup card shows. No
@@ -33,9 +35,24 @@ public:
 
 private:
     using Self = QPointer<BackupController>;
+    using Work = std::function<QCoro::Task<>()>;
+    using DriveRequest = QCoro::Task<bool> (GoogleSignInService::*)();
 
-    // Asks for Drive file access; refused: the message becomes lastError and the answer is no.
-    static QCoro::Task<bool> accessGranted(Self self, QString refusal);
+    // What lastError says when a Drive permission is refused. Only the legacy import also reads
+    // files the program did not make.
+    struct Refusals {
+        QString fileAccess;
+        std::optional<QString> readAccess = std::nullopt;
+    };
+
+    // Asks for the permissions in turn; the first refused one's message becomes lastError and the
+    // answer is no. Yes means the controller still exists.
+    static QCoro::Task<bool> accessGranted(Self self, Refusals refusals);
+    static QCoro::Task<bool> permissionGranted(Self self, DriveRequest request, QString refusal);
+    // Once access is granted: marks the work as running, runs it and records its failure as
+    // lastError. The work finds the controller alive when it starts, checks it after each of its own
+    // waits and ends itself on success. Answers whether access was granted.
+    static QCoro::Task<bool> runGuardedWork(Self self, Refusals refusals, Work work);
     void startWork();
     // Ends the work with the backups as listed, lastBackupAt from the newest unless given.
     void finishWork(std::vector<BackupDescriptor> backups, std::optional<QDateTime> lastBackupAt = std::nullopt);

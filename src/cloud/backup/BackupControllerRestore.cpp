@@ -30,8 +30,8 @@ QCoro::Task<bool> BackupController::restoreLatest() {
         co_return false;
     }
     const Self self(this);
-    const QString refusal = QStringLiteral("Drive permission is required to restore backups.");
-    const bool granted = co_await accessGranted(self, refusal);
+    const Refusals refusals{QStringLiteral("Drive permission is required to restore backups.")};
+    const bool granted = co_await accessGranted(self, refusals);
     if (!granted) {
         co_return false;
     }

@@ -86,6 +86,26 @@ TEST_F(BackupRunTest, WithoutALinkedAccountEveryOperationAsksNothingAndTellsWhat
     EXPECT_FALSE(status().backupInProgress);
 }
 
+// Linked, but the user leaves out reading the rest of their Drive when asked.
+class BackupWithoutReadAccessTest : public DriveFixture {
+protected:
+    void SetUp() override {
+        DriveFixture::SetUp();
+        signIn.google.setWithheldScope("https://www.googleapis.com/auth/drive.readonly");
+    }
+};
+
+TEST_F(BackupWithoutReadAccessTest, TheLegacyImportTellsWhatIsMissingAndAsksDriveNothing) {
+    BackupController& controller = scope.read(backupControllerProvider);
+    drive.clearRequests();
+
+    EXPECT_EQ(waitForTask(controller.importLegacyBackups()), std::nullopt);
+
+    EXPECT_EQ(controller.state().lastError, "Drive read permission is required to import legacy backups.");
+    EXPECT_FALSE(controller.state().backupInProgress);
+    EXPECT_TRUE(drive.requests().empty());
+}
+
 TEST_F(BackupRunTest, AFailedUploadOrAMissingDatabaseFileEndsTheRunWithItsText) {
     waitForTask(controller().refreshBackups());
     ASSERT_TRUE(status().hasAttemptedInitialDiscovery);
