@@ -75,6 +75,18 @@ QString listControlRules(const ThemeColors& c) {
              c.surfaceVariant.name());
 }
 
+// Once a drop-down has a style-sheet border, Fusion frames its arrow in a dark partial border; without
+// that frame the arrow has to come from an image: our chevron in the theme's text colour, or in its
+// disabled text colour.
+QString dropDownRules(const ThemeColors& c) {
+    const QString chevron = QStringLiteral(":/assets/chevron_down_%1").arg(c.dark ? "dark" : "light");
+    return QStringLiteral(
+               "QComboBox::drop-down { border: none; width: 24px; }"
+               "QComboBox::down-arrow { image: url(%1.svg); width: 12px; height: 8px; }"
+               "QComboBox::down-arrow:disabled { image: url(%1_disabled.svg); }")
+        .arg(chevron);
+}
+
 QString styleSheetFor(const ThemeColors& c) {
     return QStringLiteral(
                "QFrame#card { background: %1; border: 1px solid %2; border-radius: 12px; }"
@@ -99,7 +111,7 @@ QString styleSheetFor(const ThemeColors& c) {
         .arg(c.surface.name(), c.surfaceVariant.name(), c.primaryContainer.name(), c.primary.name(),
              c.onPrimary.name(), c.outline.name(), c.error.name(), c.errorContainer.name(),
              c.onErrorContainer.name(), c.onSurfaceVariant.name(), c.onSurface.name(), c.onPrimaryContainer.name()) +
-           sharedButtonRules(c) + listControlRules(c);
+           sharedButtonRules(c) + listControlRules(c) + dropDownRules(c);
 }
 
 }  // namespace

@@ -1,23 +1,16 @@
 #include "support/Contrast.h"
+#include "support/InEachTheme.h"
 #include "support/TestApp.h"
-#include "ui/theme/AppTheme.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 namespace {
 
 TEST(DropDownHighlightTest, TheHighlightedEntryOfAnOpenDropDownIsReadableInBothThemes) {
-    const ThemeColors before = AppTheme::current();
-    for (const auto& [theme, colours] :
-         {std::pair{"light", ThemeColors::light()}, std::pair{"dark", ThemeColors::darkScheme()}}) {
-        SCOPED_TRACE(theme);
-        AppTheme::apply(*qApp, colours);
+    inEachTheme([](const ThemeColors&) {
         QComboBox combo;
         combo.addItems({QStringLiteral("Garment"), QStringLiteral("Product")});
         combo.show();
@@ -30,8 +23,7 @@ TEST(DropDownHighlightTest, TheHighlightedEntryOfAnOpenDropDownIsReadableInBothT
         // 4.5 is the usual floor for text that must be read.
         EXPECT_GE(strongestContrast(row, commonestColour(row)), 4.5);
         combo.hidePopup();
-    }
-    AppTheme::apply(*qApp, before);
+    });
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 #include "support/Contrast.h"
-#include "ui/theme/AppTheme.h"
+#include "support/InEachTheme.h"
 #include "ui/theme/Card.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
-
-#include <utility>
 
 namespace {
 
@@ -24,11 +21,7 @@ QImage indicatorOf(Toggle& toggle, QStyle::SubElement element) {
 }
 
 TEST(ToggleIndicatorTest, AnUntickedBoxOrRadioButtonStandsOutFromItsCardInBothThemes) {
-    const ThemeColors before = AppTheme::current();
-    for (const auto& [theme, colours] :
-         {std::pair{"light", ThemeColors::light()}, std::pair{"dark", ThemeColors::darkScheme()}}) {
-        SCOPED_TRACE(theme);
-        AppTheme::apply(*qApp, colours);
+    inEachTheme([](const ThemeColors& colours) {
         Card card(nullptr);
         auto* box = new QCheckBox(QStringLiteral("Show due date on invoice"), &card);
         auto* radio = new QRadioButton(QStringLiteral("Inggeris"), &card);
@@ -39,8 +32,7 @@ TEST(ToggleIndicatorTest, AnUntickedBoxOrRadioButtonStandsOutFromItsCardInBothTh
         // 3 is the usual floor for the parts of a control the user must see.
         EXPECT_GE(strongestContrast(indicatorOf(*box, QStyle::SE_CheckBoxIndicator), cardColour), 3.0);
         EXPECT_GE(strongestContrast(indicatorOf(*radio, QStyle::SE_RadioButtonIndicator), cardColour), 3.0);
-    }
-    AppTheme::apply(*qApp, before);
+    });
 }
 
 }  // namespace
