@@ -120,14 +120,17 @@ void plainColdStart(int argc, char** argv, const QString& path) {
 void customerList(int argc, char** argv, int customers, int orders) {
     TavroselApplication app(argc, argv);
     RunningProgram program(orders);
-    const double before = residentMb();
+    // From a screen that holds nothing of the shop, so that what the dashboard lets go of on leaving
+    // is not counted against the list.
+    msUntilIdle([&] { program.router().go(QStringLiteral("/about")); });
+    const double before = heapInUseBytes();
     say("open", msUntilIdle([&] { program.router().go(QStringLiteral("/customers")); }));
-    const double grown = residentMb() - before;
+    const double grown = heapInUseBytes() - before;
     auto* list = program.find<TileListView>("customerList");
     if (!list || list->model()->rowCount() != customers) {
         qFatal("The customer list did not show every customer.");
     }
-    say("bytesPerCustomer", grown * 1e6 / customers);
+    say("listBytes", grown);
     auto* search = program.find<QLineEdit>("customerSearch");
     say("keystroke", msUntilIdle([&] { search->insert(QStringLiteral("9")); }));
     say("clear", msUntilIdle([&] { search->clear(); }));
@@ -318,7 +321,8 @@ Shop makeShop(const QTemporaryDir& root, int customers, int orders) {
     return {home, customers, orders};
 }
 
-void measureCustomerList(const Shop& shop) {
+// Returns the heap the list took when it opened, in bytes.
+double measureCustomerList(const Shop& shop) {
     Figures program = runChild(QStringLiteral("customers"), shop);
     Figures plain = runChild(QStringLiteral("plain-customers"), shop);
     const QString size = QStringLiteral("%L1 customers").arg(shop.customers);
@@ -328,8 +332,15 @@ void measureCustomerList(const Shop& shop) {
           "ms", "16 ms");
     print(QStringLiteral("clearing the search, %1").arg(size), program["clear"], plain["clear"], "ms",
           "16 ms");
-    print(QStringLiteral("memory the list takes per customer, %1").arg(size), program["bytesPerCustomer"], 0,
-          "B", "well under 1,000 B");
+    print(QStringLiteral("heap the list takes, %1").arg(size), program["listBytes"] / 1e3, 0, "KB", "-");
+    return program["listBytes"];
+}
+
+// What each further customer costs: the screen's own widgets are the same for any shop, so only the
+// difference between two shops tells how the list grows.
+void printMemoryPerCustomer(const Shop& small, double smallBytes, const Shop& large, double largeBytes) {
+    print(QStringLiteral("heap per added customer, %L1 to %L2").arg(small.customers).arg(large.customers),
+          (largeBytes - smallBytes) / (large.customers - small.customers), 0, "B", "well under 1,000 B");
 }
 
 void measureOrderList(const Shop& shop) {
@@ -379,8 +390,9 @@ int main(int argc, char** argv) {
     const Shop small = makeShop(root, 2000, 10000);
     const Shop medium = makeShop(root, 10000, 50000);
     std::printf("%-52s %12s  %14s  %6s  %-27s %s\n", "", "figure", "floor", "ratio", "goal", "load");
-    measureCustomerList(small);
-    measureCustomerList(medium);
+    const double smallList = measureCustomerList(small);
+    const double mediumList = measureCustomerList(medium);
+    printMemoryPerCustomer(small, smallList, medium, mediumList);
     measureOrderList(medium);
     measureSave(medium);
     measureColdStart(medium, 5);

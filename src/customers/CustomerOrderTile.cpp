@@ -23,8 +23,8 @@ QLabel* smallGreyLine(const QString& text, const char* objectName, QWidget* pare
 
 }  // namespace
 
-CustomerOrderTile::CustomerOrderTile(const Order& order, const std::vector<OrderItem>& items,
-                                     const ProfileLabels& labels, const QDateTime& today, QWidget* parent)
+CustomerOrderTile::CustomerOrderTile(const Order& order, OrderItemRefs items, const ProfileLabels& labels,
+                                     const QDateTime& today, QWidget* parent)
     : ClickableTile(parent), overdue_(isOverdueOrder(order, today)) {
     setObjectName(QStringLiteral("customerOrderTile"));
     const bool malay = isMalay(parent);

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "customers/CustomerDetailData.h"
-#include "data/tables/OrderItemsTable.h"
+#include "data/OrderItemRefs.h"
 #include "data/tables/OrdersTable.h"
 #include "ui/widgets/ClickableTile.h"
 
 #include <QDateTime>
-
-#include <vector>
 
 // One order on the customer detail: title, item lines, status, dates, and a red marking when it is
 // overdue, with the invoice button at the right. A click asks to edit the order; the context menu (the
@@ -15,7 +13,7 @@
 class CustomerOrderTile : public ClickableTile {
     Q_OBJECT
 public:
-    CustomerOrderTile(const Order& order, const std::vector<OrderItem>& items, const ProfileLabels& labels,
+    CustomerOrderTile(const Order& order, OrderItemRefs items, const ProfileLabels& labels,
                       const QDateTime& today, QWidget* parent);
 
     bool isOverdue() const { return overdue_; }

@@ -16,7 +16,6 @@
 #include "ui/theme/ReadFailureLine.h"
 
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -74,21 +73,25 @@ QPushButton* CustomerOrdersCard::generateInvoiceButton(QWidget* parent) {
 
 void CustomerOrdersCard::setDetailData(const std::optional<CustomerDetailData>& data) {
     data_ = data.value_or(CustomerDetailData{});
-    shown_ = data_.orders;
-    std::stable_sort(shown_.begin(), shown_.end(), compareOrdersByDueDateDesc);
-    if (shown_.size() > shownOrderCount) {
-        shown_.resize(shownOrderCount);
+    std::vector<Order> shown = data_.orders;
+    std::stable_sort(shown.begin(), shown.end(), compareOrdersByDueDateDesc);
+    if (shown.size() > shownOrderCount) {
+        shown.resize(shownOrderCount);
     }
-    std::vector<std::int64_t> ids;
-    for (const Order& order : shown_) {
-        ids.push_back(order.id);
+    ProfileLabels labels = profileLabelsOf(data_);
+    const bool following = items_ && !failed_;
+    // A save of another customer's order delivers this customer's orders again as they were.
+    if (following && shown == shown_ && labels == labels_) {
+        return;
     }
-    // Until the items of the new orders arrive, every order shows without items.
-    delete items_;
-    showOrders({});
-    items_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrders(this, ids);
-    items_->listen([this](const SharedRows<OrderItem>& items) { showOrders(items); },
-                   [this](std::exception_ptr) { showOrders({}, true); });
+    const bool sameOrders = following && std::ranges::equal(shown, shown_, {}, &Order::id, &Order::id);
+    shown_ = std::move(shown);
+    labels_ = std::move(labels);
+    failed_ = false;
+    if (!sameOrders) {
+        followItems();
+    }
+    showOrders();
 }
 
 void CustomerOrdersCard::showReadFailure() {
@@ -96,29 +99,53 @@ void CustomerOrdersCard::showReadFailure() {
     items_ = nullptr;
     data_ = CustomerDetailData{};
     shown_.clear();
-    showOrders({}, true);
+    labels_.clear();
+    showFailure();
 }
 
-void CustomerOrdersCard::showOrders(const SharedRows<OrderItem>& items, bool failed) {
+void CustomerOrdersCard::followItems() {
+    std::vector<std::int64_t> ids;
+    for (const Order& order : shown_) {
+        ids.push_back(order.id);
+    }
+    // Until the items of the new orders arrive, every order shows without items.
+    delete items_;
+    itemsByOrder_ = OrderItemsByOrder();
+    items_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrders(this, ids);
+    items_->listen([this](const SharedRows<OrderItem>& items) { takeItems(items); },
+                   [this](std::exception_ptr) { showFailure(); });
+}
+
+void CustomerOrdersCard::takeItems(const SharedRows<OrderItem>& items) {
+    // Any write to order_items delivers again; the tiles are made again only when the items of the
+    // shown orders differ.
+    const bool changed = !itemsByOrder_.take(items).isEmpty();
+    if (changed || failed_) {
+        failed_ = false;
+        showOrders();
+    }
+}
+
+void CustomerOrdersCard::showFailure() {
+    failed_ = true;
+    showOrders();
+}
+
+void CustomerOrdersCard::showOrders() {
     while (QLayoutItem* item = tiles_->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    readFailure_->setVisible(failed);
-    emptyText_->setVisible(shown_.empty() && !failed);
-    if (failed) {
+    readFailure_->setVisible(failed_);
+    emptyText_->setVisible(shown_.empty() && !failed_);
+    if (failed_) {
         return;
     }
-    QHash<std::int64_t, std::vector<OrderItem>> itemsByOrder;
-    for (const OrderItem& item : items) {
-        itemsByOrder[item.orderId].push_back(item);
-    }
-    const ProfileLabels labels = profileLabelsOf(data_);
     const QDateTime today = appClock().now().toLocalTime().date().startOfDay();
     for (const Order& order : shown_) {
-        auto* tile = new CustomerOrderTile(order, itemsByOrder.value(order.id), labels, today, this);
+        auto* tile = new CustomerOrderTile(order, itemsByOrder_.itemsOf(order.id), labels_, today, this);
         connect(tile, &CustomerOrderTile::openRequested, this,
-                [this, order, labels] { editOrder(order, labels); });
+                [this, order, labels = labels_] { editOrder(order, labels); });
         connect(tile, &CustomerOrderTile::actionsRequested, this, [this, id = order.id](const QPoint& at) {
             startTask(showOrderContextMenu(scope_.read(ordersRepositoryProvider), id, customerName_.value_or(QString()),
                                            at, this));
@@ -129,7 +156,7 @@ void CustomerOrdersCard::showOrders(const SharedRows<OrderItem>& items, bool fai
 }
 
 void CustomerOrdersCard::invoiceOrder(const Order& order) {
-    // The card outlives its tiles, which go with every new delivery.
+    // The card outlives its tiles, which are made again whenever the orders shown change.
     startTask(generateInvoiceForOrder(
         scope_, this,
         {.order = order, .customerId = customerId_, .missingSettings = MissingSettingsNotice::snackbar}));

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "customers/CustomerDetailData.h"
-#include "data/tables/OrderItemsTable.h"
+#include "data/OrderItemsByOrder.h"
 #include "data/sql/SharedRows.h"
+#include "data/tables/OrderItemsTable.h"
 #include "ui/theme/Card.h"
 
 #include <cstdint>
@@ -31,7 +32,10 @@ public:
 
 private:
     QPushButton* generateInvoiceButton(QWidget* parent);
-    void showOrders(const SharedRows<OrderItem>& items, bool failed = false);
+    void followItems();
+    void takeItems(const SharedRows<OrderItem>& items);
+    void showFailure();
+    void showOrders();
     void editOrder(const Order& order, const ProfileLabels& labels);
     void invoiceOrder(const Order& order);
 
@@ -40,7 +44,11 @@ private:
     std::optional<QString> customerName_;
     CustomerDetailData data_;
     std::vector<Order> shown_;
+    ProfileLabels labels_;
+    // The tiles show a read failure instead of orders.
+    bool failed_ = false;
     LiveQuery<OrderItem>* items_ = nullptr;
+    OrderItemsByOrder itemsByOrder_;
     QLabel* emptyText_;
     QLabel* readFailure_;
     QVBoxLayout* tiles_;

@@ -27,11 +27,11 @@ QStringList orderItemLines(const Order& order, OrderItemRefs items, const Profil
                 quantitySuffix(order.quantity)};
     }
     QStringList lines;
-    for (const OrderItem& item : items) {
-        const QString description = item.description.trimmed();
+    for (const OrderItem* item : items) {
+        const QString description = item->description.trimmed();
         lines.append((description.isEmpty() ? order.garmentType : description) + separator +
-                     profileDisplayLabel(labels, item.profileId.value_or(order.profileId), malay) +
-                     quantitySuffix(item.quantity));
+                     profileDisplayLabel(labels, item->profileId.value_or(order.profileId), malay) +
+                     quantitySuffix(item->quantity));
     }
     return lines;
 }

@@ -341,7 +341,8 @@ void OrderEditorScreen::setSaving(bool saving) {
     isSaving_ = saving;
     save_->setSaving(saving);
     save_->setEnabled(!saving && itemsLoaded_);
-    form_->setEnabled(!saving);
+    // Not setEnabled: that walks and restyles every field of the form, twice per save.
+    form_->setAttribute(Qt::WA_TransparentForMouseEvents, saving);
 }
 
 void OrderEditorScreen::saveOrder() {

@@ -3,8 +3,10 @@
 #include "customers/CustomerOrderTile.h"
 #include "customers/CustomerProfilesCard.h"
 #include "customers/CustomerSummaryCard.h"
+#include "data/OrdersRepository.h"
 #include "support/FakeClock.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -180,6 +182,43 @@ TEST_F(CustomerDetailScreenTest, OrderTileShowsItemLinesStatusAndDates) {
     CustomerOrderTile* kebaya = orderTiles()[1];
     EXPECT_EQ(textsOf(kebaya, "orderTileTitle"), QStringList{"Kebaya - Profile #4242"});
     EXPECT_TRUE(textsOf(kebaya, "orderTileItemLine").isEmpty());
+}
+
+// Every write to order_items anywhere in the shop delivers the card's items again, and a save writes the
+// order too; only a change to the customer's own orders makes the tiles again.
+TEST_F(CustomerDetailScreenTest, OrderTilesAreMadeAgainOnlyWhenTheCustomersOwnOrdersChange) {
+    const std::int64_t ali = addCustomer("Ali");
+    const std::int64_t kurta = addOrder(ali, addProfile(ali, "Baju"), "Kurta", march(20));
+    addItem(kurta, "Sampin");
+    const std::int64_t bakar = addCustomer("Bakar", "60129876543");
+    const std::int64_t jubah = addOrder(bakar, addProfile(bakar, "Jubah"), "Jubah", march(21));
+    addItem(jubah, "Serban");
+    ASSERT_TRUE(openDetail(ali));
+    ASSERT_TRUE(TestApp::waitUntil([&] {
+        const auto tiles = orderTiles();
+        return tiles.size() == 1 && textsOf(tiles[0], "orderTileItemLine").size() == 1;
+    }));
+    const QPointer<CustomerOrderTile> tile = orderTiles()[0];
+
+    // Told of each write to order_items after the card, so once it has heard a save the card has too.
+    OrdersRepository& orders = app.scope().read(ordersRepositoryProvider);
+    QObject probe;
+    int itemDeliveries = 0;
+    orders.watchAllItems(&probe)->listen([&](const SharedRows<OrderItem>&) { ++itemDeliveries; },
+                                         [](std::exception_ptr) {});
+    ASSERT_TRUE(TestApp::waitUntil([&] { return itemDeliveries == 1; }));
+    orders.updateOrderWithItems(
+        jubah, OrdersCompanion{},
+        {{.description = QStringLiteral("Serban")}, {.description = QStringLiteral("Kain")}});
+    ASSERT_TRUE(TestApp::waitUntil([&] { return itemDeliveries == 2; }));
+    EXPECT_EQ(orderTiles(), std::vector<CustomerOrderTile*>{tile.data()});
+
+    addItem(kurta, "Songkok");
+    ASSERT_TRUE(TestApp::waitUntil([&] {
+        const auto tiles = orderTiles();
+        return tiles.size() == 1 && textsOf(tiles[0], "orderTileItemLine").size() == 2;
+    }));
+    EXPECT_TRUE(tile.isNull());
 }
 
 TEST_F(CustomerDetailScreenTest, LongPressOnAnOrderDeletesItOnlyAfterConfirming) {

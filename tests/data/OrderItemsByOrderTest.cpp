@@ -50,7 +50,11 @@ protected:
         auto fresh = readGroups(*db);
         for (std::int64_t orderId : orderIds) {
             SCOPED_TRACE(orderId);
-            EXPECT_EQ(grouped.itemsOf(orderId).toVector(), fresh[orderId]);
+            std::vector<OrderItem> held;
+            for (const OrderItem* item : grouped.itemsOf(orderId)) {
+                held.push_back(*item);
+            }
+            EXPECT_EQ(held, fresh[orderId]);
         }
     }
 

@@ -1,7 +1,8 @@
 #include "data/OrderLines.h"
 
-#include <gtest/gtest.h>
+#include "data/sql/SharedRows.h"
 
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,9 +45,10 @@ TEST(OrderLinesTest, ProfileLabelFallsBackToTheIdInEitherLanguage) {
 TEST(OrderLinesTest, ItemLinesNameDescriptionProfileAndQuantity) {
     const Order shirt = order(1, QStringLiteral("Kurta"), 7, 3);
     EXPECT_EQ(orderItemLines(shirt, {}, labels, false), QStringList{"Kurta - Baju Raya x3"});
-    const std::vector<OrderItem> items{item(QStringLiteral("  Sampin "), 1), item(QStringLiteral(" "), 2, 9),
-                                       item(QStringLiteral("Songkok"), 0.5, 8)};
-    EXPECT_EQ(orderItemLines(shirt, items, labels, true),
+    const SharedRows<OrderItem> items(std::vector{item(QStringLiteral("  Sampin "), 1),
+                                                  item(QStringLiteral(" "), 2, 9),
+                                                  item(QStringLiteral("Songkok"), 0.5, 8)});
+    EXPECT_EQ(orderItemLines(shirt, items.pointers(), labels, true),
               (QStringList{"Sampin - Baju Raya", "Kurta - Profil #9 x2", "Songkok - Profil #8 x0.5"}));
 }
 
@@ -55,9 +57,10 @@ TEST(OrderLinesTest, OnlyTheFirstLineRepeatingTheTitleIsDropped) {
     const Order kurta = order(1, QStringLiteral("Kurta"), 7, 2);
     // Without items the single line repeats the title, with or without a quantity suffix.
     EXPECT_TRUE(dropLineRepeatingTitle(title, orderItemLines(kurta, {}, labels, false)).isEmpty());
-    const std::vector<OrderItem> items{item(QStringLiteral("kurta"), 2), item(QStringLiteral("Kurta"), 1),
-                                       item(QStringLiteral("Seluar"), 1)};
-    EXPECT_EQ(dropLineRepeatingTitle(title, orderItemLines(kurta, items, labels, false)),
+    const SharedRows<OrderItem> items(std::vector{item(QStringLiteral("kurta"), 2),
+                                                  item(QStringLiteral("Kurta"), 1),
+                                                  item(QStringLiteral("Seluar"), 1)});
+    EXPECT_EQ(dropLineRepeatingTitle(title, orderItemLines(kurta, items.pointers(), labels, false)),
               (QStringList{"Kurta - Baju Raya", "Seluar - Baju Raya"}));
     // A line that merely starts with the title's text is kept.
     EXPECT_EQ(dropLineRepeatingTitle(title, {"Kurta - Baju Raya Lama"}),

@@ -54,12 +54,9 @@ std::vector<OrderFacts> orderFactsOf(const SharedRows<Order>& orders) {
 }
 
 const std::vector<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<Order>& orders) {
-    // Days worked out in another zone are days no more.
-    const std::uint64_t zoneGeneration = LocalTimeCache::current().zoneGeneration();
-    if (zoneGeneration != zoneGeneration_) {
-        cache_.forget();
-        zoneGeneration_ = zoneGeneration;
-    }
     FactsReader reader;
-    return cache_.factsOf(orders, [&](const Order& order) { return reader.factsOf(order); });
+    // Days worked out in another zone are days no more.
+    return cache_.factsOf(
+        orders, [&](const Order& order) { return reader.factsOf(order); },
+        LocalTimeCache::current().zoneGeneration());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dashboard/RowFactsCache.h"
+#include "data/sql/RowFactsCache.h"
 #include "data/sql/SharedRows.h"
 #include "data/tables/OrdersTable.h"
 
@@ -38,5 +38,4 @@ public:
 
 private:
     RowFactsCache<Order, OrderFacts> cache_;
-    std::uint64_t zoneGeneration_ = 0;
 };

@@ -9,9 +9,9 @@
 namespace {
 
 std::int64_t firstItemProfileId(const Order& order, OrderItemRefs items) {
-    for (const OrderItem& item : items) {
-        if (item.profileId) {
-            return *item.profileId;
+    for (const OrderItem* item : items) {
+        if (item->profileId) {
+            return *item->profileId;
         }
     }
     return order.profileId;

@@ -71,9 +71,14 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
     connect(cards_, &TileListView::openRequested, this, &CustomerOrdersScreen::editOrder);
     invoiceFromCards(scope_, cards_, [this](const QModelIndex& index) {
         const Order& order = cards_->orderAt(index);
+        // The invoice is made after this returns, so it takes its own copies.
+        std::vector<OrderItem> items;
+        for (const OrderItem* item : cards_->lookups().itemsOf(order.id)) {
+            items.push_back(*item);
+        }
         return InvoiceRequest{.order = order,
                               .customerId = customerId_,
-                              .items = cards_->lookups().itemsOf(order.id).toVector(),
+                              .items = std::move(items),
                               .missingSettings = MissingSettingsNotice::snackbar};
     });
 }

@@ -114,7 +114,7 @@ void OrderCalendarScreen::layOut() {
 void OrderCalendarScreen::arrangeCards() {
     orders_->setArrangement([facts = &facts_, range = rangePanel_->range(),
                              dateRange = rangePanel_->dateRange()](const SharedRows<Order>& orders) {
-        return filterOrdersByRange(facts->factsOf(orders), range, dateRange, localToday());
+        return filterOrdersByRange(orderListFactsOf(*facts, orders), range, dateRange, localToday());
     });
     showMonth();
 }
@@ -130,8 +130,9 @@ void OrderCalendarScreen::showOrders() {
 }
 
 void OrderCalendarScreen::showMonth() {
-    monthPanel_->showMonth(buildMonthGrid(focusedMonth_, facts_.factsOf(orders_->allRows()), localToday()),
-                           selectedDay_, localToday());
+    monthPanel_->showMonth(
+        buildMonthGrid(focusedMonth_, orderListFactsOf(facts_, orders_->allRows()), localToday()),
+        selectedDay_, localToday());
 }
 
 void OrderCalendarScreen::moveMonth(int months) {

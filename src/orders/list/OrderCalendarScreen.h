@@ -43,7 +43,8 @@ private:
     QDate selectedDay_;
 
     LiveQueryModel<Order>* orders_;
-    OrderListFactsCache facts_;  // so a save works out the days of the orders it wrote, not of all
+    // So a save works out the days of the orders it wrote, not of all.
+    RowFactsCache<Order, OrderListFacts> facts_;
     CalendarMonthPanel* monthPanel_;
     OrdersRangePanel* rangePanel_;
     QScrollArea* side_;

@@ -7,8 +7,8 @@ OrderTotals orderCardTotals(const Order& order, OrderItemRefs items) {
     if (items.empty()) {
         totals.total = order.totalPrice.value_or(0);
     } else {
-        for (const OrderItem& item : items) {
-            totals.total += item.lineTotal;
+        for (const OrderItem* item : items) {
+            totals.total += item->lineTotal;
         }
         totals.total += std::max(order.postageFee, 0.0);
     }

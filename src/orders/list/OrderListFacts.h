@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/sql/RowFactsCache.h"
 #include "data/sql/SharedRows.h"
 #include "data/tables/OrdersTable.h"
 
@@ -22,16 +23,7 @@ struct OrderListFacts {
 // The facts of each order, in the orders' order.
 std::vector<OrderListFacts> orderListFactsOf(const SharedRows<Order>& orders);
 
-// The facts of the latest orders delivered. A delivery shares every row a write did not touch with the
-// one before, at the same address, so only the rows a save wrote are read and worked out again.
-class OrderListFactsCache {
-public:
-    const std::vector<OrderListFacts>& factsOf(const SharedRows<Order>& orders);
-
-private:
-    // Held so that a row's address keeps naming that row: no newer row can be made in its place.
-    SharedRows<Order> rows_;
-    std::vector<OrderListFacts> facts_;
-    std::vector<OrderListFacts> spare_;  // the next facts are built here, then the two swap
-    std::uint64_t zoneGeneration_ = 0;
-};
+// The same for the latest orders delivered, kept in the cache: only the rows a save wrote are worked out
+// again, and every row once the local time zone changed.
+const std::vector<OrderListFacts>& orderListFactsOf(RowFactsCache<Order, OrderListFacts>& cache,
+                                                    const SharedRows<Order>& orders);

@@ -94,7 +94,7 @@ void OrdersScreen::arrangeCards() {
                              filter = statusBox_->filter()](const SharedRows<Order>& orders) {
         std::vector<std::size_t> shown;
         for (std::size_t position :
-             filterOrdersByRange(facts->factsOf(orders), range, dateRange, localToday())) {
+             filterOrdersByRange(orderListFactsOf(*facts, orders), range, dateRange, localToday())) {
             if (matchesStatusFilter(orders[position], filter)) {
                 shown.push_back(position);
             }
@@ -104,7 +104,7 @@ void OrdersScreen::arrangeCards() {
 }
 
 void OrdersScreen::showCounts() {
-    summary_->showCounts(countOrders(facts_.factsOf(orders_->allRows()), localToday()));
+    summary_->showCounts(countOrders(orderListFactsOf(facts_, orders_->allRows()), localToday()));
 }
 
 void OrdersScreen::openCustomer(const Order& order) {

@@ -28,7 +28,8 @@ private:
     void openCustomer(const Order& order);
 
     LiveQueryModel<Order>* orders_;
-    OrderListFactsCache facts_;  // so a save works out the days of the orders it wrote, not of all
+    // So a save works out the days of the orders it wrote, not of all.
+    RowFactsCache<Order, OrderListFacts> facts_;
     OrdersSummaryBar* summary_ = nullptr;
     OrdersRangePanel* rangePanel_ = nullptr;
     StatusFilterBox* statusBox_ = nullptr;

@@ -67,16 +67,16 @@ TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OrderCardText text =
-            orderCardText({c.order, c.items, QStringLiteral("Aminah"), labels}, false, today);
+        const OrderCardText text = orderCardText(
+            {c.order, SharedRows<OrderItem>(c.items).pointers(), QStringLiteral("Aminah"), labels}, false,
+            today);
         EXPECT_EQ(text.profileLine, c.profileLine);
         EXPECT_EQ(text.itemLines, c.itemLines);
     }
 }
 
 TEST(OrderCardTextTest, NamesTheCustomerOrItsIdAndWordsStatusAndDueDay) {
-    const std::vector<OrderItem> none;
-    const OrderCardText english = orderCardText({kurung(), none, std::nullopt, labels}, false, today);
+    const OrderCardText english = orderCardText({kurung(), {}, std::nullopt, labels}, false, today);
     EXPECT_EQ(english.title, "Customer #4");
     EXPECT_EQ(english.statusLine, "STATUS: Ready");
     EXPECT_EQ(english.dueLine, "Due 2024-03-14 (overdue by 1 day)");
@@ -84,13 +84,12 @@ TEST(OrderCardTextTest, NamesTheCustomerOrItsIdAndWordsStatusAndDueDay) {
 
     Order pickedUp = kurung();
     pickedUp.status = QStringLiteral("picked up");
-    const OrderCardText malay =
-        orderCardText({pickedUp, none, QStringLiteral("Aminah"), labels}, true, today);
+    const OrderCardText malay = orderCardText({pickedUp, {}, QStringLiteral("Aminah"), labels}, true, today);
     EXPECT_EQ(malay.title, "Aminah");
     EXPECT_EQ(malay.statusLine, "STATUS: Diambil");
     EXPECT_EQ(malay.dueLine, "Tarikh siap / fitting 2024-03-14 (Diambil)");
     EXPECT_FALSE(malay.overdue);
-    EXPECT_EQ(orderCardText({kurung(9), none, std::nullopt, labels}, true, today).profileLine,
+    EXPECT_EQ(orderCardText({kurung(9), {}, std::nullopt, labels}, true, today).profileLine,
               "Baju Kurung - Profil #9");
 }
 

@@ -1,5 +1,7 @@
 #include "orders/list/OrderCardTotals.h"
 
+#include "data/sql/SharedRows.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +33,7 @@ TEST(OrderCardTotalsTest, SumsItemsWithPostageOrTakesTheStoredTotal) {
             item.lineTotal = lineTotal;
             items.push_back(item);
         }
-        const OrderTotals totals = orderCardTotals(order, items);
+        const OrderTotals totals = orderCardTotals(order, SharedRows<OrderItem>(items).pointers());
         EXPECT_DOUBLE_EQ(totals.total, c.total);
         EXPECT_DOUBLE_EQ(totals.balance, c.balance);
     }

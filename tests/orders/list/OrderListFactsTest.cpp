@@ -23,14 +23,14 @@ TEST(OrderListFactsTest, FactsAfterWritesAreThoseOfTheRowsAsTheyAreNow) {
     const SharedRows<Order> before = sharedOrders(
         {readOrderDue(1, noon), readOrderDue(2, noon.addDays(1)),
          readOrderDue(3, noon.addDays(2), QStringLiteral("picked up")), readOrderDue(5, noon.addDays(3))});
-    OrderListFactsCache cache;
-    EXPECT_EQ(cache.factsOf(before), orderListFactsOf(before));
+    RowFactsCache<Order, OrderListFacts> cache;
+    EXPECT_EQ(orderListFactsOf(cache, before), orderListFactsOf(before));
 
     // Order 1 deleted, order 2 rewritten, order 4 added.
     const SharedRows<Order> written = sharedOrders(
         {readOrderDue(2, noon.addDays(9), QStringLiteral("cancelled")), readOrderDue(4, noon.addDays(-4))});
     const SharedRows<Order> after = withChangedRows(before, {1, 2, 4}, written);
-    const std::vector<OrderListFacts> facts = cache.factsOf(after);
+    const std::vector<OrderListFacts> facts = orderListFactsOf(cache, after);
     EXPECT_EQ(facts, orderListFactsOf(after));
     ASSERT_EQ(facts.size(), 4u);
     EXPECT_EQ(facts[0].dueDay, QDate(2025, 3, 10));
@@ -46,12 +46,12 @@ TEST(OrderListFactsTest, DueDaysFollowAChangeOfTimeZone) {
     // Due at 10:00 in Kuala Lumpur: the evening before in New York.
     const SharedRows<Order> rows =
         sharedOrders({readOrderDue(1, QDateTime(QDate(2025, 3, 1), QTime(10, 0)))});
-    OrderListFactsCache cache;
-    EXPECT_EQ(cache.factsOf(rows).front().dueDay, QDate(2025, 3, 1));
+    RowFactsCache<Order, OrderListFacts> cache;
+    EXPECT_EQ(orderListFactsOf(cache, rows).front().dueDay, QDate(2025, 3, 1));
     {
         const ScopedTimeZone newYork("America/New_York");
         LocalTimeCache::current().checkZone();  // as the next result read does
-        EXPECT_EQ(cache.factsOf(rows).front().dueDay, QDate(2025, 2, 28));
+        EXPECT_EQ(orderListFactsOf(cache, rows).front().dueDay, QDate(2025, 2, 28));
     }
     LocalTimeCache::current().checkZone();
 }

@@ -12,9 +12,16 @@
 template <class Row, class Facts>
 class RowFactsCache {
 public:
-    // readFacts(const Row&) works out the facts of a row not seen before.
+    // readFacts(const Row&) works out the facts of a row not seen before. Facts that depend on more
+    // than their row (local days on the time zone) pass the generation of what else they depend on:
+    // when it differs from the one before, every row is worked out again.
     template <class ReadFacts>
-    const std::vector<Facts>& factsOf(const SharedRows<Row>& rows, ReadFacts&& readFacts) {
+    const std::vector<Facts>& factsOf(const SharedRows<Row>& rows, ReadFacts&& readFacts,
+                                      std::uint64_t generation = 0) {
+        if (generation != generation_) {
+            rows_ = {};
+            generation_ = generation;
+        }
         const auto& before = rows_.pointers();
         spare_.clear();
         spare_.reserve(rows.size());
@@ -23,9 +30,10 @@ public:
             // Both lists come in id order: past a changed row the old list is found again at its id. In
             // any other order fewer rows are found, never a wrong one, since only the very same row counts.
             if (old < before.size() && before[old] != row) {
-                old = std::size_t(std::lower_bound(before.begin() + std::ptrdiff_t(old), before.end(), row->id,
-                                                   [](const Row* r, std::int64_t id) { return r->id < id; }) -
-                                  before.begin());
+                old =
+                    std::size_t(std::lower_bound(before.begin() + std::ptrdiff_t(old), before.end(), row->id,
+                                                 [](const Row* r, std::int64_t id) { return r->id < id; }) -
+                                before.begin());
             }
             const bool unchanged = old < before.size() && before[old] == row;
             spare_.push_back(unchanged ? facts_[old++] : readFacts(*row));
@@ -35,12 +43,10 @@ public:
         return facts_;
     }
 
-    // Works everything out again at the next delivery.
-    void forget() { rows_ = {}; }
-
 private:
     // Held so that a row's address keeps naming that row: no newer row can be made in its place.
     SharedRows<Row> rows_;
     std::vector<Facts> facts_;
     std::vector<Facts> spare_;  // the next facts are built here, then the two swap
+    std::uint64_t generation_ = 0;
 };
