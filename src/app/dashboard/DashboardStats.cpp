@@ -88,6 +88,7 @@ DashboardStats computeDashboardStats(const ItemsByOrder& itemsByOrder, const Sha
     std::array<GarmentTotals, DashboardStats::weekCount> weekProducts;
     GarmentTotals yearProducts;
     std::vector<const OrderItem*> orderItems;
+    std::size_t itemsFrom = 0;  // orders come in id order, so each one's items lie after the last one's
 
     for (std::size_t i = 0; i < orders.size(); ++i) {
         // The facts hold what most orders need; an order's row is read only when it has money to share.
@@ -126,7 +127,7 @@ DashboardStats computeDashboardStats(const ItemsByOrder& itemsByOrder, const Sha
             continue;
         }
         const Order& order = orders[i];
-        itemsByOrder.collect(order.id, orderItems);
+        itemsFrom = itemsByOrder.collect(order.id, orderItems, itemsFrom);
         // A week's products count whatever the total is; the month, week and year sums need a
         // positive total as well.
         if (inMonth) {

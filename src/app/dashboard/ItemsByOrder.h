@@ -3,6 +3,7 @@
 #include "data/sql/SharedRows.h"
 #include "data/tables/OrderItemsTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,8 +16,9 @@ public:
     ItemsByOrder(SharedRows<OrderItem> items, const std::vector<std::int64_t>& orderIds);
     explicit ItemsByOrder(const SharedRows<OrderItem>& items);
 
-    // The order's items in list order.
-    void collect(std::int64_t orderId, std::vector<const OrderItem*>& out) const;
+    // The order's items in list order. Returns where the search ended: passed back as from by a caller
+    // asking for orders in id order, each search starts there instead of over the whole list.
+    std::size_t collect(std::int64_t orderId, std::vector<const OrderItem*>& out, std::size_t from = 0) const;
 
 private:
     struct Run {
@@ -24,6 +26,8 @@ private:
         std::uint32_t start;
         std::uint32_t end;
     };
+
+    void sortRuns();
 
     SharedRows<OrderItem> items_;
     std::vector<Run> runs_;
