@@ -7,7 +7,7 @@
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/DashboardSnapshot.h"
 #include "app/dashboard/DashboardStats.h"
-#include "app/dashboard/ItemsByOrder.h"
+#include "app/dashboard/DashboardStatsCache.h"
 #include "app/dashboard/OrderFacts.h"
 #include "data/sql/ChangedRows.h"
 #include "data/schema/LocalTimeCache.h"
@@ -122,13 +122,13 @@ void BM_DashboardRebuild(benchmark::State& state) {
     const SharedRows<Order> afterSave = withChangedRows(data.orders, {savedId}, saved.finish());
     OrderFactsCache facts;
     RowFactsCache<OrderItem, std::int64_t> itemOrders;
+    DashboardStatsCache stats;
     bool saveShown = false;
     timed(state, rebuildMs, [&] {
         const SharedRows<Order>& orders = (saveShown = !saveShown) ? afterSave : data.orders;
-        const ItemsByOrder items(data.items,
-                                 itemOrders.factsOf(data.items, [](const OrderItem& item) { return item.orderId; }));
-        const DashboardSnapshot snapshot =
-            makeDashboardSnapshot(orders, facts.factsOf(orders), items, selection, today, "en");
+        const DashboardRows shown{orders, facts.factsOf(orders), data.items,
+                                  itemOrders.factsOf(data.items, [](const OrderItem& item) { return item.orderId; })};
+        const DashboardSnapshot snapshot = makeDashboardSnapshot(stats, shown, selection, today, "en");
         body->showSnapshot(snapshot, {QStringLiteral("Good morning"), std::nullopt, QString()}, "en");
         // What the next frame does: lay out what changed and paint the visible part.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -1,16 +1,17 @@
 #include "app/dashboard/DashboardSnapshot.h"
 
 #include "app/dashboard/DashboardSelection.h"
+#include "app/dashboard/DashboardStatsCache.h"
 #include "app/dashboard/MonthName.h"
 
-DashboardSnapshot makeDashboardSnapshot(const SharedRows<Order>& orders, const std::vector<OrderFacts>& facts,
-                                        const ItemsByOrder& items, const DashboardSelection& selection,
-                                        const QDate& today, const QString& localeName) {
+DashboardSnapshot makeDashboardSnapshot(DashboardStatsCache& cache, const DashboardRows& rows,
+                                        const DashboardSelection& selection, const QDate& today,
+                                        const QString& localeName) {
     DashboardSnapshot snapshot;
-    snapshot.years = dashboardYears(facts, today.year());
+    snapshot.years = dashboardYears(rows.facts, today.year());
     snapshot.year = selection.effectiveYear(snapshot.years);
     snapshot.monthIndex = selection.effectiveMonthIndex(today);
-    snapshot.stats = computeDashboardStats(items, orders, facts, snapshot.monthIndex, snapshot.year, today);
+    snapshot.stats = cache.statsOf(rows, {snapshot.monthIndex, snapshot.year, today});
     snapshot.monthLabel = monthName(QDate(snapshot.year, snapshot.monthIndex + 1, 1), localeName, true);
     snapshot.reportMode = selection.reportMode;
     return snapshot;

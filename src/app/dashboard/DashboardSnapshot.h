@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class DashboardStatsCache;
+struct DashboardRows;
 struct DashboardSelection;
 
 // Everything one build of the dashboard shows: the figures and the period they are for.
@@ -20,7 +22,7 @@ struct DashboardSnapshot {
     AnalyticsReportMode reportMode = AnalyticsReportMode::month;
 };
 
-// The figures of the orders for the selection; facts are the orders' facts, one for each in its order.
-DashboardSnapshot makeDashboardSnapshot(const SharedRows<Order>& orders, const std::vector<OrderFacts>& facts,
-                                        const ItemsByOrder& items, const DashboardSelection& selection,
-                                        const QDate& today, const QString& localeName);
+// The figures of the rows for the selection, from the cache of the figures shown before.
+DashboardSnapshot makeDashboardSnapshot(DashboardStatsCache& cache, const DashboardRows& rows,
+                                        const DashboardSelection& selection, const QDate& today,
+                                        const QString& localeName);

@@ -14,7 +14,6 @@
 #include <vector>
 
 class GarmentTotals;
-class ItemsByOrder;
 struct OrderFacts;
 
 // One week of the selected month: days 1-7 are week 0, 8-14 week 1, ... 29-31 week 4.
@@ -68,15 +67,10 @@ struct DashboardStats {
     bool operator==(const DashboardStats&) const = default;
 };
 
-// The figures for month index 0-11 of the year. The items may include items of other orders; they
-// are only looked up by order id. Today decides which orders are overdue.
+// The figures for month index 0-11 of the year, worked out afresh. The items may include items of other
+// orders; they are only looked up by order id. Today decides which orders are overdue.
 DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
                                      int monthIndex, int year, const QDate& today);
-// The same with the items found by order and the orders' facts (orderFactsOf) already at hand, one
-// for each order in its order.
-DashboardStats computeDashboardStats(const ItemsByOrder& items, const SharedRows<Order>& orders,
-                                     const std::vector<OrderFacts>& facts, int monthIndex, int year,
-                                     const QDate& today);
 
 // Books the collected amount of an order to its products: shared out over its priced, described items
 // by line total, or to its garment type ("Unknown" when blank) when it has none. Nothing for amount <= 0.

@@ -2,16 +2,27 @@
 
 #include <algorithm>
 
-void GarmentTotals::book(const QString& name, double amount) {
+GarmentSummary& GarmentTotals::entryOf(const QString& name) {
     const auto found = indexOfName_.constFind(name);
-    if (found == indexOfName_.cend()) {
-        indexOfName_.insert(name, entries_.size());
-        entries_.push_back({name, amount, 1});
-        return;
+    if (found != indexOfName_.cend()) {
+        return entries_[*found];
     }
-    GarmentSummary& entry = entries_[*found];
+    indexOfName_.insert(name, entries_.size());
+    return entries_.emplace_back(GarmentSummary{name, 0, 0});
+}
+
+void GarmentTotals::book(const QString& name, double amount) {
+    GarmentSummary& entry = entryOf(name);
     entry.collected += amount;
     entry.count += 1;
+}
+
+void GarmentTotals::add(const GarmentTotals& other) {
+    for (const GarmentSummary& theirs : other.entries_) {
+        GarmentSummary& entry = entryOf(theirs.name);
+        entry.collected += theirs.collected;
+        entry.count += theirs.count;
+    }
 }
 
 std::vector<GarmentSummary> GarmentTotals::largestFirst() const {

@@ -4,7 +4,6 @@
 #include "app/dashboard/ChartsSection.h"
 #include "app/dashboard/DashboardBody.h"
 #include "app/dashboard/Greeting.h"
-#include "app/dashboard/ItemsByOrder.h"
 #include "app/dashboard/MonthName.h"
 #include "app/dashboard/WeekBreakdownSheet.h"
 #include "cloud/google/CachedGoogleProfileController.h"
@@ -101,8 +100,9 @@ QString HomeDashboardScreen::localeName() const {
 void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
-    const ItemsByOrder items(items_, itemOrders_.factsOf(items_, [](const OrderItem& item) { return item.orderId; }));
-    snapshot_ = makeDashboardSnapshot(orders_, orderFacts_.factsOf(orders_), items, selection_, now.date(), locale);
+    const DashboardRows rows{orders_, orderFacts_.factsOf(orders_), items_,
+                             itemOrders_.factsOf(items_, [](const OrderItem& item) { return item.orderId; })};
+    snapshot_ = makeDashboardSnapshot(stats_, rows, selection_, now.date(), locale);
     const QString businessName = invoiceSettings_.businessName.trimmed();
     const GoogleAccountInfo* account = link_.account();
     const std::optional<QString> photoUrl = account && account->photoUrl ? account->photoUrl : cachedProfile_.photoUrl;

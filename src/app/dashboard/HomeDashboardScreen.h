@@ -2,6 +2,7 @@
 
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/DashboardSnapshot.h"
+#include "app/dashboard/DashboardStatsCache.h"
 #include "app/dashboard/OrderFacts.h"
 #include "cloud/google/CachedGoogleProfile.h"
 #include "cloud/google/GoogleAuthState.h"
@@ -53,6 +54,7 @@ private:
     OrderFactsCache orderFacts_;  // so a save works out the days of the orders it wrote, not of all
     SharedRows<OrderItem> items_;  // of every order, so a save reads only the items it wrote
     RowFactsCache<OrderItem, std::int64_t> itemOrders_;  // so a rebuild reads only the items a save wrote
+    DashboardStatsCache stats_;  // so a save tallies again only the orders near those it wrote
     bool rebuildQueued_ = false;
     DashboardSnapshot snapshot_;
     InvoiceSettings invoiceSettings_;

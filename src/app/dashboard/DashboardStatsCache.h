@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/dashboard/DashboardTally.h"
+#include "data/sql/SharedRows.h"
+#include "data/tables/OrderItemsTable.h"
+#include "data/tables/OrdersTable.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct OrderFacts;
+
+// The rows the figures are made of: the orders with their facts, and the items with their order ids,
+// one for each in its order.
+struct DashboardRows {
+    const SharedRows<Order>& orders;
+    const std::vector<OrderFacts>& facts;
+    const SharedRows<OrderItem>& items;
+    const std::vector<std::int64_t>& itemOrderIds;
+};
+
+// The order id of each item, in the items' order.
+std::vector<std::int64_t> orderIdsOf(const SharedRows<OrderItem>& items);
+
+// The dashboard's figures of the latest rows delivered. Orders are tallied in blocks of consecutive ids
+// and the blocks added up in id order. A delivery shares every row a write did not touch with the one
+// before, so a save tallies again only the blocks whose orders or items it wrote; another period (month,
+// year, today) or time zone tallies every block again.
+class DashboardStatsCache {
+public:
+    DashboardStats statsOf(const DashboardRows& rows, const DashboardPeriod& period);
+
+private:
+    struct Rows {
+        std::vector<const Order*> orders;
+        std::vector<std::uint32_t> factIndexes;  // of each order
+        std::vector<const OrderItem*> items;
+
+        bool sameRows(const Rows& other) const { return orders == other.orders && items == other.items; }
+    };
+    struct Block {
+        Rows rows;
+        std::optional<DashboardTally> tally;
+    };
+
+    void sortIntoBlocks(const DashboardRows& rows);
+    DashboardTally tallyOf(const Rows& rows, const std::vector<OrderFacts>& facts) const;
+
+    // Held so that a row's address keeps naming that row: no newer row can be made in its place.
+    SharedRows<Order> orders_;
+    SharedRows<OrderItem> items_;
+    std::vector<Block> blocks_;
+    std::vector<Rows> fresh_;  // this delivery's rows by block, compared with the blocks' rows
+    DashboardPeriod period_;
+    std::uint64_t zoneGeneration_ = 0;
+};
