@@ -1,0 +1,152 @@
+#include "DashboardRows.h"
+
+#include "app/dashboard/DashboardStatsCache.h"
+#include "app/dashboard/OrderFacts.h"
+#include "data/sql/ChangedRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate today(2025, 3, 15);
+const DashboardPeriod march2025{2, 2025, today};
+
+// A shop whose order ids span several blocks, placed from October 2024 to March 2025.
+struct Shop {
+    SharedRows<Order> orders;
+    SharedRows<OrderItem> items;
+};
+
+const char* const statuses[] = {"not started", "cutting", "ready", "picked up", "cancelled"};
+
+Order orderNumber(int i) {
+    Order order = makeOrder({.id = 1 + i * 311,
+                             .placed = QDate(2024, 10, 1).addDays(i * 3),
+                             .due = QDate(2025, 1, 1).addDays(i * 2),
+                             .total = 100.0 + i * 7.25,
+                             .balance = i % 3 == 0 ? 40.5 : 0,
+                             .status = statuses[i % 5],
+                             .garment = QStringLiteral("Garment %1").arg(i % 4),
+                             .postage = i % 4 == 0 ? 8 : 0});
+    return order;
+}
+
+OrderItem itemNumber(int k, std::int64_t orderId, double lineTotal) {
+    OrderItem item = makeItem(orderId, QStringLiteral("Product %1").arg(k % 6), lineTotal);
+    item.id = k + 1;
+    return item;
+}
+
+Shop shop() {
+    std::vector<Order> orders;
+    std::vector<OrderItem> items;
+    for (int i = 0; i < 60; ++i) {
+        orders.push_back(orderNumber(i));
+        if (i % 5 != 4) {
+            items.push_back(itemNumber(int(items.size()), orders.back().id, 30 + i));
+            items.push_back(itemNumber(int(items.size()), orders.back().id, 20));
+        }
+    }
+    return {orders, items};
+}
+
+template <class Row>
+SharedRows<Row> written(const std::vector<Row>& rows) {
+    return SharedRows<Row>(rows);
+}
+
+DashboardStats cachedStats(DashboardStatsCache& cache, const Shop& shop, const DashboardPeriod& period) {
+    const std::vector<OrderFacts> facts = orderFactsOf(shop.orders);
+    const std::vector<std::int64_t> itemOrderIds = orderIdsOf(shop.items);
+    return cache.statsOf({shop.orders, facts, shop.items, itemOrderIds}, period);
+}
+
+DashboardStats freshStats(const Shop& shop, const DashboardPeriod& period) {
+    return computeDashboardStats(shop.items, shop.orders, period.monthIndex, period.year, period.today);
+}
+
+struct Write {
+    const char* name;
+    std::function<Shop(const Shop&)> apply;
+    DashboardPeriod period = march2025;
+};
+
+Order edited(const Shop& shop, std::size_t index, const std::function<void(Order&)>& edit) {
+    Order order = shop.orders[index];
+    edit(order);
+    return order;
+}
+
+// After each write in turn, the figures the cache keeps up to date are those worked out afresh, and the
+// write changed them, so every kind of write is seen to reach the figures.
+TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
+    const Write writes[] = {
+        {"new order in the selected month with its items",
+         [](const Shop& s) {
+             Order order = makeOrder({.id = 20000, .placed = QDate(2025, 3, 3), .total = 250, .garment = "Kebaya"});
+             return Shop{withChangedRows(s.orders, {20000}, written<Order>({order})),
+                         withChangedRows(s.items, {500}, written<OrderItem>({itemNumber(499, 20000, 90)}))};
+         }},
+        {"amounts edited",
+         [](const Shop& s) {
+             const Order order = edited(s, 50, [](Order& o) { o.totalPrice = 999.5; o.balance = 12.25; });
+             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})), s.items};
+         }},
+        {"status changed to picked up",
+         [](const Shop& s) {
+             const Order order = edited(s, 51, [](Order& o) { o.status = QStringLiteral("Picked up"); });
+             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})), s.items};
+         }},
+        {"order deleted with its items",
+         [](const Shop& s) {
+             const Order& gone = s.orders[52];
+             std::vector<std::int64_t> itemIds;
+             for (const OrderItem& item : s.items) {
+                 if (item.orderId == gone.id) {
+                     itemIds.push_back(item.id);
+                 }
+             }
+             return Shop{withChangedRows(s.orders, {gone.id}, {}), withChangedRows(s.items, itemIds, {})};
+         }},
+        {"order moved from March into February",
+         [](const Shop& s) {
+             const Order order =
+                 edited(s, 53, [](Order& o) { o.datePlaced = QDateTime(QDate(2025, 2, 27), QTime(10, 0)); });
+             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})), s.items};
+         }},
+        {"order moved across the year's edge",
+         [](const Shop& s) {
+             const Order order =
+                 edited(s, 30, [](Order& o) { o.datePlaced = QDateTime(QDate(2025, 1, 2), QTime(10, 0)); });
+             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})), s.items};
+         }},
+        {"an item's line total changed, the order row untouched",
+         [](const Shop& s) {
+             OrderItem item = s.items[90];
+             item.lineTotal = 500;
+             return Shop{s.orders, withChangedRows(s.items, {item.id}, written<OrderItem>({item}))};
+         }},
+        {"an item added to an old order under a new id",
+         [](const Shop& s) {
+             return Shop{s.orders, withChangedRows(s.items, {600}, written<OrderItem>({itemNumber(599, s.orders[54].id, 75)}))};
+         }},
+        {"another month selected", [](const Shop& s) { return s; }, {1, 2025, today}},
+        {"another year selected", [](const Shop& s) { return s; }, {11, 2024, today}},
+        {"a new day makes more orders overdue", [](const Shop& s) { return s; }, {11, 2024, QDate(2025, 4, 20)}},
+    };
+    Shop now = shop();
+    DashboardStatsCache cache;
+    DashboardPeriod period = march2025;
+    ASSERT_EQ(cachedStats(cache, now, period), freshStats(now, period));
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.name);
+        const DashboardStats before = freshStats(now, period);
+        now = write.apply(now);
+        period = write.period;
+        const DashboardStats after = freshStats(now, period);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(cachedStats(cache, now, period), after);
+    }
+}
+
+}  // namespace
