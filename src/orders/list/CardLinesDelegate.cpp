@@ -70,12 +70,13 @@ QSize CardLinesDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     if (measuredWidth_ != tileWidth_) {
         heights_.clear();
         measuredWidth_ = tileWidth_;
+        // The cards of a list have the same buttons, so one card's room for lines is every card's.
+        contentWidth_ = contentRect(QRect(0, 0, tileWidth_, 1), index).width();
     }
     const std::int64_t id = index.data(LiveQueryModelBase::idRole).toLongLong();
     auto found = heights_.constFind(id);
     if (found == heights_.cend()) {
-        const int width = contentRect(QRect(0, 0, tileWidth_, 1), index).width();
-        found = heights_.insert(id, heightOf(measuredCard(index), option.font, width));
+        found = heights_.insert(id, heightOf(measuredCard(index), option.font, contentWidth_));
     }
     return {tileWidth_, *found};
 }

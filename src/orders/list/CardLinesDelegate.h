@@ -71,7 +71,8 @@ private:
     bool withDividers_;
     int tileWidth_ = 600;
     QDate today_;
-    mutable int measuredWidth_ = -1;             // the width the heights below hold for
+    mutable int measuredWidth_ = -1;  // the width the heights below hold for
+    mutable int contentWidth_ = 0;     // a card's room for lines at that width
     mutable QHash<std::int64_t, int> heights_;   // by order id
     mutable QHash<std::int64_t, CardLines> cards_;  // by order id, the cards painted lately
     mutable QFont measuredFont_;               // the list's font the heights and counts below hold for
