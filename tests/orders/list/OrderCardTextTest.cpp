@@ -101,8 +101,8 @@ TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OrderCardSource source{c.order, SharedRows<OrderItem>(c.items).pointers(), QStringLiteral("Aminah"),
-                                     labels};
+        const SharedRows<OrderItem> items(c.items);
+        const OrderCardSource source{c.order, items.pointers(), QStringLiteral("Aminah"), labels};
         const OrderCardText text = orderCardText(source, false, today);
         EXPECT_EQ(text.profileLine, c.profileLine);
         EXPECT_EQ(text.itemLines, c.itemLines);
