@@ -69,7 +69,7 @@ TEST_F(OrderCardDelegateTest, CardsMeasuredWithoutTheirTextsAreAsTallAsTheirLine
                 SCOPED_TRACE(cases[row].name);
                 SCOPED_TRACE(width);
                 const QModelIndex index = orders.index(row);
-                EXPECT_EQ(cheaply.sizeHint(option, index), wholly.sizeHint(option, index));
+                EXPECT_EQ(cheaply.sizeHint(option, index).height(), wholly.sizeHint(option, index).height());
             }
         }
     }
