@@ -207,8 +207,10 @@ int main(int argc, char** argv) {
     met = reportAgainstLimit(QStringLiteral("  its longest event"), calendar.longest, 100, "ms") && met;
     met = reportAgainstFloor(QStringLiteral("save an order, list showing"), save, plainSave, 1.5) && met;
     met = reportAgainstLimit(QStringLiteral("peak memory: saves, list, calendar"), peak, 150, "MB") && met;
-    std::printf("floors: the plain list %.1f ms (longest event %.1f), the plain calendar %.1f ms (%.1f)\n",
-                plainList.ms[plainList.ms.size() / 2], plainList.longest[plainList.longest.size() / 2],
-                plainCalendar.ms[plainCalendar.ms.size() / 2], plainCalendar.longest[plainCalendar.longest.size() / 2]);
+    // What a load on the machine does to the floors' own longest events tells how far the limits hold.
+    std::printf("medians of the floors: the plain list %.1f ms (longest event %.1f), the plain calendar %.1f ms "
+                "(longest event %.1f)\n",
+                medianOf(plainList.ms), medianOf(plainList.longest), medianOf(plainCalendar.ms),
+                medianOf(plainCalendar.longest));
     return met ? 0 : 1;
 }

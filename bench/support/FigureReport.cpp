@@ -24,6 +24,10 @@ const char* verdict(bool met) {
 
 }  // namespace
 
+double medianOf(std::vector<double> values) {
+    return spreadOf(std::move(values)).median;
+}
+
 bool reportAgainstFloor(const QString& what, const std::vector<double>& figure, const std::vector<double>& floor,
                         double targetRatio) {
     std::vector<double> ratios;
