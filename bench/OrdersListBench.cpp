@@ -1,164 +1,216 @@
-// The orders list over a shop of 10,000 customers, 50,000 orders and 100,000 line items, in the real
-// main window on the offscreen platform. Two figures, each the time until the event loop has nothing
-// left to do (everything delivered, laid out and painted), each next to its floor:
-//   first build: going to "/orders" from the dashboard (goal < 200 ms);
-//   save: an order in the shown window saved with new items, until the list shows it (goal < 16 ms).
-#include "app/shell/AppRestartScope.h"
-#include "app/shell/MainWindow.h"
-#include "app/shell/RootApp.h"
-#include "data/DatabaseProvider.h"
+// The orders list and the calendar of a shop of 10,000 customers and 50,000 orders (two items each),
+// in the real program started on a fresh copy of the shop for every run. Each figure is the time from
+// the input until the event loop is idle (everything read, laid out and painted), with the longest
+// single event in that time, beside its floor measured in the same round:
+//   open the orders list from the dashboard: it opens on the range that lists every active order due
+//     before today, here some 37,000 cards; floor: that list's names by SQL in a bare QListView;
+//   open the calendar from the dashboard: the month and the same list; floor: the month's counts by SQL
+//     in a label over that same list;
+//   save an order with the list showing; floor: the same save with a page of no orders showing;
+//   peak memory after saves with the dashboard showing, then the list and the calendar over it.
+// Five interleaved rounds; each line gives the least, median and most. Exits 1 when a median misses
+// its target.
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
-#include "orders/list/OrdersScreen.h"
 #include "platform/Router.h"
 #include "platform/TavroselApplication.h"
-#include "platform/core/AppPaths.h"
 #include "platform/core/ProviderScope.h"
+#include "support/ChildRuns.h"
+#include "support/EventTimedApplication.h"
+#include "support/FigureReport.h"
+#include "support/Memory.h"
+#include "support/PlainList.h"
+#include "support/PlainOrderLists.h"
+#include "support/ShopFile.h"
+#include "support/StartedProgram.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int customerCount = 10000;
 constexpr int orderCount = 50000;
-constexpr int itemsPerOrder = 2;
-constexpr int runs = 15;
+constexpr int rounds = 5;
 
-const char* const activeStatuses[] = {"not started", "pattern", "cutting", "in progress", "ready"};
+using ProgramApplication = EventTimedApplication<TavroselApplication>;
+using PlainApplication = EventTimedApplication<QApplication>;
 
-// Orders placed over about three years up to a month ahead, one every 30 minutes. Orders due before
-// today are picked up, all but one in a hundred; later ones are at some stage of work.
-void fillShop(Connection& db, const QDateTime& now) {
-    db.execute(QStringLiteral("BEGIN;"));
-    for (int c = 1; c <= customerCount; ++c) {
-        db.run(QStringLiteral("INSERT INTO customers (full_name, phone, created_at) VALUES (?, ?, ?);"),
-               {QStringLiteral("Customer %1").arg(c), QStringLiteral("6012%1").arg(c, 7, 10, QChar('0')),
-                std::int64_t(1700000000 + c)});
-        db.run(QStringLiteral(
-                   "INSERT INTO measurement_profiles (customer_id, label, gender) VALUES (?, ?, 'female');"),
-               {std::int64_t(c), QStringLiteral("Profile %1").arg(c)});
+void say(const UserWait& wait) {
+    sayFigure("ms", wait.ms);
+    sayFigure("longest", wait.longestEventMs);
+}
+
+int shownCards(StartedProgram& program) {
+    auto* cards = program.router().currentPage()->findChild<QAbstractItemView*>(QStringLiteral("orderCards"));
+    if (!cards) {
+        qFatal("No order cards showed.");
     }
-    const qint64 firstDue = now.addDays(-1140).toSecsSinceEpoch();
-    for (int o = 1; o <= orderCount; ++o) {
-        const qint64 due = firstDue + qint64(o) * 1800;
-        const bool past = due < now.toSecsSinceEpoch();
-        const QString status =
-            past && o % 100 != 0 ? QStringLiteral("picked up") : QString::fromLatin1(activeStatuses[o % 5]);
-        const std::int64_t customer = o % customerCount + 1;
-        db.run(QStringLiteral(
-                   "INSERT INTO orders (customer_id, profile_id, garment_type, date_placed, due_date, "
-                   "deposit, balance, total_price, status) VALUES (?, ?, 'Baju Kurung', ?, ?, 50.0, "
-                   "240.0, 290.0, ?);"),
-               {customer, customer, std::int64_t(due - 14 * 86400), std::int64_t(due), status});
-        for (int i = 0; i < itemsPerOrder; ++i) {
-            db.run(QStringLiteral(
-                       "INSERT INTO order_items (order_id, item_type, description, quantity, unit_price, "
-                       "line_total) VALUES (?, 'garment', ?, 1.0, 145.0, 145.0);"),
-                   {std::int64_t(o), i == 0 ? QStringLiteral("Baju Kurung") : QStringLiteral("Selendang")});
-        }
+    return cards->model()->rowCount();
+}
+
+void openPage(int argc, char** argv, const QString& location) {
+    ProgramApplication app(argc, argv);
+    StartedProgram program;
+    say(userWaitAfter(app, [&] { program.router().go(location); }));
+    sayFigure("shown", shownCards(program));
+    endChild();
+}
+
+void openPlainList(int argc, char** argv) {
+    PlainApplication app(argc, argv);
+    std::unique_ptr<PlainList> window;
+    say(userWaitAfter(app, [&] {
+        window = std::make_unique<PlainList>(childDatabasePath(), dueOrdersSql(QDate::currentDate()).constData());
+        window->show();
+    }));
+    sayFigure("shown", window->findChild<QAbstractItemView*>()->model()->rowCount());
+    endChild();
+}
+
+void openPlainCalendar(int argc, char** argv) {
+    PlainApplication app(argc, argv);
+    std::unique_ptr<PlainCalendar> window;
+    say(userWaitAfter(app, [&] {
+        window = std::make_unique<PlainCalendar>(childDatabasePath(), QDate::currentDate());
+        window->show();
+    }));
+    sayFigure("shown", window->listedOrders());
+    endChild();
+}
+
+// Saves like the order editor does, an order due in five days (the list shows it), new items each time.
+std::vector<double> saveTimes(ProgramApplication& app, StartedProgram& program) {
+    OrdersRepository& orders = program.scope().read(ordersRepositoryProvider);
+    const std::int64_t saved = orderCount - 400;
+    std::vector<double> pauses;
+    for (int save = 0; save < 7; ++save) {
+        pauses.push_back(userWaitAfter(app, [&] {
+                             orders.updateOrderWithItems(
+                                 saved,
+                                 OrdersCompanion{.status = save % 2 ? QStringLiteral("ready")
+                                                                    : QStringLiteral("cutting")},
+                                 {{.description = QStringLiteral("Product 1"), .lineTotal = 120},
+                                  {.description = QStringLiteral("Kurung %1").arg(save), .lineTotal = 30}});
+                         }).ms);
     }
-    db.execute(QStringLiteral("COMMIT;"));
+    std::sort(pauses.begin(), pauses.end());
+    return pauses;
 }
 
-// Runs the action, then the event loop until it would wait for new events; the milliseconds taken.
-double busyMs(const std::function<void()>& action) {
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    QEventLoop loop;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
-                     &QEventLoop::quit);
-    loop.exec();
-    return double(timer.nsecsElapsed()) / 1e6;
+void saveWithPage(int argc, char** argv, const QString& location) {
+    ProgramApplication app(argc, argv);
+    StartedProgram program;
+    msUntilIdle([&] { program.router().go(location); });
+    sayFigure("ms", saveTimes(app, program)[3]);
+    endChild();
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+void peakMemory(int argc, char** argv) {
+    ProgramApplication app(argc, argv);
+    StartedProgram program;
+    saveTimes(app, program);
+    msUntilIdle([&] { program.router().go(QStringLiteral("/orders")); });
+    auto* calendar = program.router().currentPage()->findChild<QPushButton*>(QStringLiteral("viewCalendar"));
+    msUntilIdle([&] { calendar->click(); });
+    if (shownCards(program) == 0) {
+        qFatal("The calendar listed no orders.");
+    }
+    sayFigure("peak", peakResidentMb());
+    endChild();
 }
 
-void settle() {
-    busyMs([] {});
+int runChild(int argc, char** argv, const QString& scenario) {
+    if (scenario == QLatin1String("list")) {
+        openPage(argc, argv, QStringLiteral("/orders"));
+    } else if (scenario == QLatin1String("plain-list")) {
+        openPlainList(argc, argv);
+    } else if (scenario == QLatin1String("calendar")) {
+        openPage(argc, argv, QStringLiteral("/orders/calendar"));
+    } else if (scenario == QLatin1String("plain-calendar")) {
+        openPlainCalendar(argc, argv);
+    } else if (scenario == QLatin1String("save")) {
+        saveWithPage(argc, argv, QStringLiteral("/orders"));
+    } else if (scenario == QLatin1String("plain-save")) {
+        saveWithPage(argc, argv, QStringLiteral("/about"));
+    } else if (scenario == QLatin1String("memory")) {
+        peakMemory(argc, argv);
+    }
+    return 1;
+}
+
+// The figures of one kind over the rounds.
+struct Series {
+    std::vector<double> ms;
+    std::vector<double> longest;
+};
+
+void add(Series& series, const Figures& figures) {
+    series.ms.push_back(figures.at(QStringLiteral("ms")));
+    series.longest.push_back(figures.at(QStringLiteral("longest")));
+}
+
+// A floor lists the very orders the program does, or it is no floor of it.
+void checkSameList(const char* what, const Figures& program, const Figures& plain) {
+    const double shown = program.at(QStringLiteral("shown"));
+    if (shown != plain.at(QStringLiteral("shown"))) {
+        qFatal("The %s shows %.0f orders, its floor %.0f.", what, shown, plain.at(QStringLiteral("shown")));
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_NO_GLIB", "1");
-    TavroselApplication app(argc, argv);
-    QTemporaryDir root;
-    AppPaths paths(root.filePath(QStringLiteral("Documents")), root.filePath(QStringLiteral("tmp")),
-                   root.filePath(QStringLiteral("appdata")));
-    ProgramInstance<AppPaths>::ScopedOverride pathsInForce(paths);
+    if (const QString scenario = childScenario(argc, argv); !scenario.isEmpty()) {
+        return runChild(argc, argv, scenario);
+    }
+    QCoreApplication app(argc, argv);
+    QTemporaryDir scratch;
+    const QString shop = QDir(scratch.path()).filePath(QStringLiteral("shop.sqlite"));
+    writeShopFile(shop, customerCount, orderCount);
+    ChildRuns children(shop, scratch.path());
 
-    MainWindow window;
-    window.resize(1200, 800);
-    window.show();
-    ProviderScope& scope = window.restartScope()->scope();
-    fillShop(scope.read(databaseProvider).connection(), QDateTime::currentDateTime());
-    Router& router = *window.restartScope()->rootApp()->router();
-    settle();
+    Series list, plainList, calendar, plainCalendar;
+    std::vector<double> save, plainSave, peak;
+    double listed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const Figures listRun = children.run(QStringLiteral("list"));
+        const Figures plainListRun = children.run(QStringLiteral("plain-list"));
+        checkSameList("orders list", listRun, plainListRun);
+        const Figures calendarRun = children.run(QStringLiteral("calendar"));
+        const Figures plainCalendarRun = children.run(QStringLiteral("plain-calendar"));
+        checkSameList("calendar", calendarRun, plainCalendarRun);
+        add(list, listRun);
+        add(plainList, plainListRun);
+        add(calendar, calendarRun);
+        add(plainCalendar, plainCalendarRun);
+        save.push_back(children.run(QStringLiteral("save")).at(QStringLiteral("ms")));
+        plainSave.push_back(children.run(QStringLiteral("plain-save")).at(QStringLiteral("ms")));
+        peak.push_back(children.run(QStringLiteral("memory")).at(QStringLiteral("peak")));
+        listed = listRun.at(QStringLiteral("shown"));
+    }
 
-    const auto medianBuild = [&](const QString& location) {
-        std::vector<double> builds;
-        for (int run = 0; run < runs; ++run) {
-            router.go(QStringLiteral("/"));
-            settle();
-            builds.push_back(busyMs([&] { router.go(location); }));
-        }
-        return median(builds);
-    };
-    // Saves an order due tomorrow, which the list shows, with new items each time.
-    OrdersRepository& orders = scope.read(ordersRepositoryProvider);
-    const qint64 tomorrow = QDateTime::currentDateTime().addDays(1).toSecsSinceEpoch();
-    const std::int64_t saved =
-        scope.read(databaseProvider)
-            .connection()
-            .integerQuery(QStringLiteral("SELECT id FROM orders WHERE due_date > ? LIMIT 1;"),
-                          {std::int64_t(tomorrow)})
-            .value_or(1);
-    int saveCount = 0;
-    const auto medianSave = [&] {
-        std::vector<double> saves;
-        for (int run = 0; run < runs; ++run) {
-            OrdersCompanion changed;
-            changed.status = QStringLiteral("cutting");
-            const std::vector<OrderItemInput> items{
-                {.itemType = QStringLiteral("garment"),
-                 .description = QStringLiteral("Kurung %1").arg(++saveCount),
-                 .quantity = 1,
-                 .unitPrice = 100,
-                 .lineTotal = 100}};
-            saves.push_back(busyMs([&] { orders.updateOrderWithItems(saved, changed, items); }));
-        }
-        return median(saves);
-    };
-
-    // The floors: the same steps with a page that shows no orders, so what the list adds stands out
-    // from the window's own routing, painting and the write itself.
-    const double buildFloor = medianBuild(QStringLiteral("/about"));
-    const double saveFloor = medianSave();
-    const double build = medianBuild(QStringLiteral("/orders"));
-    auto* list = router.currentPage()->findChild<QAbstractItemView*>(QStringLiteral("orderCards"));
-    const int shown = list ? list->model()->rowCount() : -1;
-    const double save = medianSave();
-
-    std::printf("%d customers, %d orders, %d items; %d orders shown\n", customerCount, orderCount,
-                orderCount * itemsPerOrder, shown);
-    std::printf("first build of /orders  median %8.2f ms  floor (/about) %8.2f ms  (goal < 200 ms)  %s\n",
-                build, buildFloor, build < 200 ? "ok" : "TOO SLOW");
-    std::printf("save to list rebuilt    median %8.2f ms  floor (no list) %7.2f ms  (goal < 16 ms)   %s\n",
-                save, saveFloor, save < 16 ? "ok" : "TOO SLOW");
-    return build < 200 && save < 16 ? 0 : 1;
+    std::printf("%d customers, %d orders, two items each; %.0f cards listed on opening; %d rounds "
+                "(least / median / most)\n",
+                customerCount, orderCount, listed, rounds);
+    bool met = reportAgainstFloor(QStringLiteral("open the orders list"), list.ms, plainList.ms, 1.2);
+    met = reportAgainstLimit(QStringLiteral("  its longest event"), list.longest, 100, "ms") && met;
+    met = reportAgainstFloor(QStringLiteral("open the calendar"), calendar.ms, plainCalendar.ms, 2.0) && met;
+    met = reportAgainstLimit(QStringLiteral("  its longest event"), calendar.longest, 100, "ms") && met;
+    met = reportAgainstFloor(QStringLiteral("save an order, list showing"), save, plainSave, 1.5) && met;
+    met = reportAgainstLimit(QStringLiteral("peak memory: saves, list, calendar"), peak, 150, "MB") && met;
+    // What a load on the machine does to the floors' own longest events tells how far the limits hold.
+    std::printf("medians of the floors: the plain list %.1f ms (longest event %.1f), the plain calendar %.1f ms "
+                "(longest event %.1f)\n",
+                medianOf(plainList.ms), medianOf(plainList.longest), medianOf(plainCalendar.ms),
+                medianOf(plainCalendar.longest));
+    return met ? 0 : 1;
 }

@@ -20,7 +20,9 @@ bool byId(const OrderItem* a, const OrderItem* b) {
 
 QSet<std::int64_t> OrderItemsByOrder::take(const SharedRows<OrderItem>& items) {
     QSet<std::int64_t> changed;
-    std::optional<std::vector<RowEdit>> edits = inIdOrder_ ? editsTo(items) : std::nullopt;
+    // The first delivery is grouped at once rather than as one edit per row.
+    std::optional<std::vector<RowEdit>> edits =
+        inIdOrder_ && !byOrder_.isEmpty() ? editsTo(items) : std::nullopt;
     if (edits) {
         apply(*edits, changed);
         inIdOrder_ = true;

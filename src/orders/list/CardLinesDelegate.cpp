@@ -43,30 +43,42 @@ CardLinesDelegate::CardLinesDelegate(bool withDividers, QObject* parent)
 
 void CardLinesDelegate::forgetCards(const QDate& today) {
     today_ = today;
+    heights_.clear();
     cards_.clear();
 }
 
-CardLinesDelegate::Card& CardLinesDelegate::cardAt(const QModelIndex& index) const {
+bool CardLinesDelegate::forgetCard(std::int64_t orderId) {
+    cards_.remove(orderId);
+    return heights_.remove(orderId);
+}
+
+const CardLines& CardLinesDelegate::cardOf(const QModelIndex& index) const {
+    // More than a few screens of cards: those painted long ago are let go.
+    constexpr qsizetype maxKept = 300;
     const std::int64_t id = index.data(LiveQueryModelBase::idRole).toLongLong();
     auto found = cards_.find(id);
     if (found == cards_.end()) {
-        found = cards_.insert(id, Card{.lines = makeCard(index)});
+        if (cards_.size() >= maxKept) {
+            cards_.clear();
+        }
+        found = cards_.insert(id, makeCard(index));
     }
     return *found;
 }
 
-const CardLines& CardLinesDelegate::cardOf(const QModelIndex& index) const {
-    return cardAt(index).lines;
-}
-
 QSize CardLinesDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    Card& card = cardAt(index);
-    if (card.laidOutWidth != tileWidth_) {
-        const int width = contentRect(QRect(0, 0, tileWidth_, 1), index).width();
-        card.height = heightOf(card.lines, option.font, width);
-        card.laidOutWidth = tileWidth_;
+    if (measuredWidth_ != tileWidth_) {
+        heights_.clear();
+        measuredWidth_ = tileWidth_;
+        // The cards of a list have the same buttons, so one card's room for lines is every card's.
+        contentWidth_ = contentRect(QRect(0, 0, tileWidth_, 1), index).width();
     }
-    return {tileWidth_, card.height};
+    const std::int64_t id = index.data(LiveQueryModelBase::idRole).toLongLong();
+    auto found = heights_.constFind(id);
+    if (found == heights_.cend()) {
+        found = heights_.insert(id, heightOf(measuredCard(index), option.font, contentWidth_));
+    }
+    return {tileWidth_, *found};
 }
 
 int CardLinesDelegate::heightOf(const CardLines& card, const QFont& listFont, int width) const {

@@ -28,8 +28,10 @@ struct CardLines {
 };
 
 // Paints order cards as stacks of lines, each card as tall as its lines at the list's width. A
-// subclass says what lines a card has; they are made once per order and kept until the order, the
-// day or what else the card shows changes.
+// subclass says what lines a card has. A list lays out every card to know its length, so heights are
+// worked out from what a card's height depends on alone (measuredCard) and kept per order; the lines
+// with their texts are made only for the cards painted, and only the latest few hundred are kept. Both
+// last until the order, the day or what else the card shows changes.
 class CardLinesDelegate : public TileDelegate {
     Q_OBJECT
 public:
@@ -42,29 +44,23 @@ public:
     void setTileWidth(int width) { tileWidth_ = width; }
     // Every card is made anew, for the given day.
     void forgetCards(const QDate& today);
-    // Whether that card was made (and so may have been laid out).
-    bool forgetCard(std::int64_t orderId) { return cards_.remove(orderId); }
+    // Whether that card was measured (and so may have been laid out).
+    bool forgetCard(std::int64_t orderId);
     const CardLines& cardOf(const QModelIndex& index) const;
     // The day the cards were made for.
     const QDate& today() const { return today_; }
+    // How many cards' lines are kept.
+    int keptCardCount() const { return int(cards_.size()); }
 
 protected:
     virtual CardLines makeCard(const QModelIndex& index) const = 0;
+    // What the card's height depends on: its lines, where only those that may wrap need their text.
+    // The whole card unless a subclass knows a cheaper way.
+    virtual CardLines measuredCard(const QModelIndex& index) const { return makeCard(index); }
     void paintContent(QPainter* painter, const QRect& rect, const QStyleOptionViewItem& option,
                       const QModelIndex& index) const override;
 
 private:
-    bool withDividers_;
-    int tileWidth_ = 600;
-    QDate today_;
-    struct Card {
-        CardLines lines;
-        // The height at the width last laid out: measuring wrapped text costs more than the rest of
-        // a layout, which runs over every card whenever one changes.
-        int laidOutWidth = -1;
-        int height = 0;
-    };
-    Card& cardAt(const QModelIndex& index) const;
     // Measures each kind of line once for the list's font: a large list lays out thousands of cards
     // that mostly repeat a few garment and profile names.
     int heightOf(const CardLines& card, const QFont& listFont, int width) const;
@@ -72,7 +68,13 @@ private:
     // How many lines a text that may wrap takes at that width.
     int wrappedLineCount(const CardLine& line, const QFont& listFont, int width) const;
 
-    mutable QHash<std::int64_t, Card> cards_;  // by order id
+    bool withDividers_;
+    int tileWidth_ = 600;
+    QDate today_;
+    mutable int measuredWidth_ = -1;  // the width the heights below hold for
+    mutable int contentWidth_ = 0;     // a card's room for lines at that width
+    mutable QHash<std::int64_t, int> heights_;   // by order id
+    mutable QHash<std::int64_t, CardLines> cards_;  // by order id, the cards painted lately
     mutable QFont measuredFont_;               // the list's font the heights and counts below hold for
     mutable QHash<int, int> lineHeights_;      // by size and weight
     // By text, with the line's size, weight, line limit and width packed in one number.

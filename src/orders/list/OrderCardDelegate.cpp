@@ -5,6 +5,7 @@
 #include "orders/list/OrderCardListView.h"
 #include "orders/list/OrderCardLookups.h"
 #include "orders/list/OrderCardText.h"
+#include "orders/list/OrderRangeFilter.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 
@@ -22,10 +23,21 @@ std::vector<TileDelegate::Button> OrderCardDelegate::buttonsOf(const QModelIndex
 
 CardLines OrderCardDelegate::makeCard(const QModelIndex& index) const {
     const Order& order = orders_.rowAt(index.row());
-    const OrderCardText text =
-        orderCardText({order, lookups_.itemsOf(order.id), lookups_.customerName(order.customerId),
-                       lookups_.profileLabels()},
-                      malay_, today());
+    return linesOf(orderCardText({order, lookups_.itemsOf(order.id), lookups_.customerName(order.customerId),
+                                  lookups_.profileLabels()},
+                                 malay_, today()));
+}
+
+CardLines OrderCardDelegate::measuredCard(const QModelIndex& index) const {
+    const Order& order = orders_.rowAt(index.row());
+    const OrderCardSource source{order, lookups_.itemsOf(order.id), std::nullopt, lookups_.profileLabels()};
+    // Only the profile line may wrap; the other lines are counted, not worded.
+    OrderCardText text{.profileLine = orderCardProfileLine(source, malay_), .overdue = isOverdueOn(order, today())};
+    text.itemLines = QStringList(orderCardItemLineCount(source, malay_, text.profileLine));
+    return linesOf(text);
+}
+
+CardLines OrderCardDelegate::linesOf(const OrderCardText& text) const {
     CardLines card{
         .lines = {{.text = text.title, .weight = QFont::Bold}, {.text = text.profileLine, .maxLines = 2}},
         .overdue = text.overdue};

@@ -5,6 +5,7 @@
 #include "ui/models/LiveQueryModel.h"
 
 class OrderCardLookups;
+struct OrderCardText;
 
 // The order cards of the orders list and of the calendar: the customer, the garment and profile, the
 // item lines in small grey type, the status and the due line, red for overdue work.
@@ -23,8 +24,11 @@ public:
 
 protected:
     CardLines makeCard(const QModelIndex& index) const override;
+    CardLines measuredCard(const QModelIndex& index) const override;
 
 private:
+    CardLines linesOf(const OrderCardText& text) const;
+
     const LiveQueryModel<Order>& orders_;
     const OrderCardLookups& lookups_;
     Place place_;

@@ -36,14 +36,13 @@ OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementPr
             }
         });
     }
-    follow<MeasurementProfile>(profiles.watchAllProfiles(this), this,
-                               [this](const SharedRows<MeasurementProfile>& rows) {
-                                   profileLabels_.clear();
-                                   profileLabels_.reserve(qsizetype(rows.size()));
-                                   for (const MeasurementProfile& profile : rows) {
-                                       profileLabels_.insert(profile.id, profile.label);
-                                   }
-                               });
+    follow<ProfileLabel>(profiles.watchProfileLabels(this), this, [this](const SharedRows<ProfileLabel>& rows) {
+        profileLabels_.clear();
+        profileLabels_.reserve(qsizetype(rows.size()));
+        for (const ProfileLabel& profile : rows) {
+            profileLabels_.insert(profile.id, profile.label);
+        }
+    });
     followItems(followed_ == Items::ofEveryOrder ? orders_.watchAllItems(this)
                                                  : orders_.watchItemsOfOrders(this, {}));
 }

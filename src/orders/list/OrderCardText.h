@@ -32,3 +32,9 @@ struct OrderCardSource {
 };
 
 OrderCardText orderCardText(const OrderCardSource& source, bool malay, const QDate& today);
+
+// The card's profile line alone.
+QString orderCardProfileLine(const OrderCardSource& source, bool malay);
+// How many item lines the card shows, as orderCardText makes them. Cheap: the lines are made only when
+// one of them may repeat the profile line.
+int orderCardItemLineCount(const OrderCardSource& source, bool malay, const QString& profileLine);

@@ -7,7 +7,10 @@
 namespace {
 
 const QDate today(2024, 3, 15);
-const ProfileLabels labels{{1, QStringLiteral("Baju Raya")}, {2, QStringLiteral("  ")}};
+const ProfileLabels labels{{1, QStringLiteral("Baju Raya")},
+                           {2, QStringLiteral("  ")},
+                           {3, QStringLiteral("Kain")},
+                           {4, QStringLiteral("Raya - Kain")}};
 
 OrderItem item(const QString& description, double quantity,
                std::optional<std::int64_t> profileId = std::nullopt) {
@@ -23,6 +26,12 @@ Order kurung(std::int64_t profileId = 1) {
     order.customerId = 4;
     order.profileId = profileId;
     order.garmentType = QStringLiteral("Baju Kurung");
+    return order;
+}
+
+Order withGarment(const QString& garmentType, std::int64_t profileId = 1) {
+    Order order = kurung(profileId);
+    order.garmentType = garmentType;
     return order;
 }
 
@@ -64,14 +73,41 @@ TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
          {},
          QStringLiteral("Baju Kurung - Profile #9"),
          {}},
+        {"the repeat is found in any case and around blanks",
+         withGarment(QStringLiteral("  baju KURUNG")),
+         {item(QStringLiteral(" Baju Kurung  "), 1), item(QStringLiteral("Baju"), 1)},
+         QStringLiteral("  baju KURUNG - Baju Raya"),
+         {QStringLiteral("Baju - Baju Raya")}},
+        {"a description that only begins like the garment type repeats nothing",
+         kurung(),
+         {item(QStringLiteral("Baju Kurung Moden"), 1), item(QStringLiteral("Baju Kurungan"), 1)},
+         QStringLiteral("Baju Kurung - Baju Raya"),
+         {QStringLiteral("Baju Kurung Moden - Baju Raya"), QStringLiteral("Baju Kurungan - Baju Raya")}},
+        {"a garment type holding \" - \" is repeated by a shorter description and a label",
+         withGarment(QStringLiteral("Baju - Raya"), 3),
+         {item(QStringLiteral("Baju"), 1, 4)},
+         QStringLiteral("Baju - Raya - Kain"),
+         {}},
+        {"letters beyond ASCII are compared as the rule lower-cases them",
+         withGarment(QStringLiteral("ÉLAN")),
+         {item(QStringLiteral("élan"), 3), item(QStringLiteral("Élan biru"), 1)},
+         QStringLiteral("ÉLAN - Baju Raya"),
+         {QStringLiteral("Élan biru - Baju Raya")}},
+        {"a blank garment type is repeated only by an item without a description",
+         withGarment(QStringLiteral(" ")),
+         {item(QStringLiteral("Kain"), 1), item(QString(), 1)},
+         QStringLiteral("  - Baju Raya"),
+         {QStringLiteral("Kain - Baju Raya")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OrderCardText text = orderCardText(
-            {c.order, SharedRows<OrderItem>(c.items).pointers(), QStringLiteral("Aminah"), labels}, false,
-            today);
+        const SharedRows<OrderItem> items(c.items);
+        const OrderCardSource source{c.order, items.pointers(), QStringLiteral("Aminah"), labels};
+        const OrderCardText text = orderCardText(source, false, today);
         EXPECT_EQ(text.profileLine, c.profileLine);
         EXPECT_EQ(text.itemLines, c.itemLines);
+        // Cards are measured from the count alone.
+        EXPECT_EQ(orderCardItemLineCount(source, false, orderCardProfileLine(source, false)), c.itemLines.size());
     }
 }
 

@@ -256,4 +256,18 @@ TEST_F(OrdersScreenTest, AWriteRedoesOnlyTheCardOfTheShownOrderItTouches) {
     EXPECT_EQ(resets.count() + inserted.count() + removed.count() + moved.count(), 0);
 }
 
+TEST_F(OrdersScreenTest, ALongListWordsOnlyTheCardsPainted) {
+    constexpr int orders = 150;
+    for (int made = 0; made < orders; ++made) {
+        order(1 + made % 7, QStringLiteral("cutting"));
+    }
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return shownIds().size() == std::size_t(orders); }));
+    runUntilIdle();
+    // Every card is laid out; only those on screen are worded and kept.
+    const int kept = static_cast<CardLinesDelegate*>(cards()->itemDelegate())->keptCardCount();
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, orders / 3);
+}
+
 }  // namespace
