@@ -299,6 +299,24 @@ TEST_F(DirectorySyncTest, AShopImageOutsideTheProgramsFolderIsNeverUploaded) {
     }
 }
 
+TEST_F(DirectorySyncTest, ALoadThatEndsAfterTheScreenClosedIsCachedForTheNextOpening) {
+    cacheListingWithLocation();
+    Answer late{200, serviceListing("42", "approved", 7, "Dari Pelayan")};
+    late.delay = 300ms;
+    service.script("GET", listingPath, late);
+    DirectoryScreen* first = open();
+    ASSERT_TRUE(waitUntil([&] { return requestsOf("GET") == 1; }));
+    delete first;
+
+    EXPECT_TRUE(waitUntil([&] { return scope.read(directoryListingStoreProvider).load()->shopName == "Dari Pelayan"; },
+                          8000));
+    // The next opening shows that copy at once, even when its own sync cannot reach the service.
+    service.script("GET", listingPath, Answer{500, R"({"message":"Server down"})"});
+    DirectoryScreen* second = open();
+    EXPECT_EQ(second->findChild<QLineEdit*>("shopNameFieldInput")->text(), "Dari Pelayan");
+    EXPECT_EQ(label(second, "listingStatusChip"), "Approved");
+}
+
 TEST_F(DirectorySyncTest, ALoadThatStartedBeforeAnEditNeverOverwritesIt) {
     cacheListingWithLocation();
     Answer slow{200, serviceListing("42", "approved", 7, "Dari Pelayan")};
@@ -313,7 +331,8 @@ TEST_F(DirectorySyncTest, ALoadThatStartedBeforeAnEditNeverOverwritesIt) {
 
     ASSERT_TRUE(waitUntil([&] { return saveButton(screen, "saveDraftButton")->isEnabled(); }));
     EXPECT_EQ(shopName->text(), "Taipan Saya");
-    EXPECT_EQ(scope.read(directoryListingStoreProvider).load()->shopName, "Jahitan Siti");
+    // The cache holds no unsaved edit, so it takes the service's newer listing.
+    EXPECT_EQ(scope.read(directoryListingStoreProvider).load()->shopName, "Dari Pelayan");
 }
 
 }  // namespace
