@@ -182,15 +182,20 @@ TEST_F(DirectorySyncTest, FailureMessagesTable) {
         const char* name;
         Answer answer;
         const char* loadText;
+        const char* backgroundText;
         const char* saveText;
     };
     const Case cases[] = {
         {"refused by the service", Answer{500, R"({"message":"Server down"})"},
-         "Gagal muat semula direktori: Server down Sila cuba lagi.",
+         "Gagal muat semula direktori: Server down Sila cuba lagi.", "Gagal sync direktori: Server down Sila cuba lagi.",
          "Gagal simpan direktori: Server down Sila cuba lagi."},
-        {"an answer that is no listing", Answer{200, "not json", "text/plain"},
+        {"JSON that is no listing", Answer{200, "[1,2]"},
          "Gagal muat semula direktori: Unexpected profile response. Sila cuba lagi.",
+         "Gagal sync direktori: Unexpected profile response. Sila cuba lagi.",
          "Gagal simpan direktori: Unexpected profile response. Sila cuba lagi."},
+        {"an answer that is not JSON", Answer{200, "<html>Log in to the hotel Wi-Fi</html>", "text/html"},
+         "Tidak dapat muat semula direktori sekarang.", "Tidak dapat sync direktori sekarang.",
+         "Tidak dapat simpan direktori sekarang. Sila cuba lagi."},
     };
     cacheListingWithLocation();
     DirectoryScreen* screen = openSynced();
@@ -199,6 +204,10 @@ TEST_F(DirectorySyncTest, FailureMessagesTable) {
         service.script("GET", listingPath, c.answer);
         waitForTask(screen->reloadDirectoryListing(true), 8000);
         EXPECT_EQ(snackbars->currentText(), c.loadText);
+        snackbars->hideCurrent();
+        service.script("GET", listingPath, c.answer);
+        waitForTask(screen->syncDirectoryInBackground(), 8000);
+        EXPECT_EQ(snackbars->currentText(), c.backgroundText);
         snackbars->hideCurrent();
         service.script("PUT", listingPath, c.answer);
         waitForTask(screen->saveDirectoryListing(QStringLiteral("draft")), 8000);
