@@ -4,7 +4,6 @@
 #include "directory/ShopImageFiles.h"
 #include "directory/screen/DirectoryScreen.h"
 #include "platform/ImagePicker.h"
-#include "platform/core/ProviderScope.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QPointer>

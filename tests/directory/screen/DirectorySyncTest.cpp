@@ -326,6 +326,20 @@ TEST_F(DirectorySyncTest, ALoadThatEndsAfterTheScreenClosedIsCachedForTheNextOpe
     EXPECT_EQ(label(second, "listingStatusChip"), "Approved");
 }
 
+TEST_F(DirectorySyncTest, ASaveThatEndsAfterTheScreenClosedCachesTheServicesAnswer) {
+    cacheListingWithLocation();
+    DirectoryScreen* screen = openSynced();
+    Answer late{200, serviceListing("42", "submitted", 3)};
+    late.delay = 300ms;
+    service.script("PUT", listingPath, late);
+    saveButton(screen, "submitListingButton")->click();
+    ASSERT_TRUE(waitUntil([&] { return requestsOf("PUT") == 1; }));
+    delete screen;
+
+    EXPECT_TRUE(waitUntil([&] { return scope.read(directoryListingStoreProvider).load()->id == "42"; }, 8000));
+    EXPECT_EQ(scope.read(directoryListingStoreProvider).load()->status, "submitted");
+}
+
 TEST_F(DirectorySyncTest, ALoadThatStartedBeforeAnEditNeverOverwritesIt) {
     cacheListingWithLocation();
     Answer slow{200, serviceListing("42", "approved", 7, "Dari Pelayan")};
