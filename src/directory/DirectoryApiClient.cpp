@@ -41,23 +41,35 @@ QByteArray saveBody(const AccountCredential& credential, const DirectoryListing&
     return QByteArray::fromStdString(body.dump());
 }
 
+// The JSON of a successful answer. A body that is not JSON at all is no answer of the service
+// (a proxy's or a captive portal's page), so it is not reported as one of the service's errors.
+Json successBody(const HttpResponse& response) {
+    Json parsed = Json::parse(response.body.constData(), response.body.constData() + response.body.size(), nullptr,
+                              false);
+    if (parsed.is_discarded()) {
+        throw AppError(QStringLiteral("The product service answered HTTP %1 with a body that is not JSON.")
+                           .arg(response.status));
+    }
+    return parsed;
+}
+
 DirectoryListing listingOf(const HttpResponse& response) {
-    const std::optional<Json> object = parseJsonObject(response.body);
-    if (!object) {
+    const Json body = successBody(response);
+    if (!body.is_object()) {
         throw DirectoryApiError(QStringLiteral("Unexpected profile response."));
     }
-    return listingFromServerResponse(*object);
+    return listingFromServerResponse(body);
 }
 
 // "logoUrl", else "logo_url", else "url"; a blank "logoUrl" is not replaced by the others.
 QString logoUrlOf(const HttpResponse& response) {
-    const std::optional<Json> object = parseJsonObject(response.body);
-    if (!object) {
+    const Json body = successBody(response);
+    if (!body.is_object()) {
         throw DirectoryApiError(QStringLiteral("Unexpected logo upload response."));
     }
-    const Json* value = valueAt(*object, "logoUrl");
-    value = value ? value : valueAt(*object, "logo_url");
-    value = value ? value : valueAt(*object, "url");
+    const Json* value = valueAt(body, "logoUrl");
+    value = value ? value : valueAt(body, "logo_url");
+    value = value ? value : valueAt(body, "url");
     const QString url = value ? jsonTextForm(*value).trimmed() : QString();
     if (url.isEmpty()) {
         throw DirectoryApiError(QStringLiteral("Logo URL missing in upload response."));

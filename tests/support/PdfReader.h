@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 // Reads a PDF with the poppler tools, as a person's PDF reader would.
 class PdfReader {
@@ -58,25 +59,36 @@ public:
         return links;
     }
 
-    // Where a word is first printed: its page (1-based) and its box in points from the page's top left.
+    // A printed word: its page (1-based) and its box in points from the page's top left.
     struct WordPlace {
         int page = 0;
         QRectF box;
+        QString text;
     };
-    std::optional<WordPlace> findWord(const QString& word) const {
+    // Every word in reading order, as pdftotext -bbox places it.
+    std::vector<WordPlace> words() const {
         const QString html =
             run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path_, QStringLiteral("-")});
         static const QRegularExpression element(QStringLiteral(
             R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
+        std::vector<WordPlace> found;
         int page = 0;
         for (const QRegularExpressionMatch& match : element.globalMatch(html)) {
             if (match.captured(0) == QLatin1String("<page ")) {
                 ++page;
-            } else if (match.captured(5) == word) {
-                const double left = match.captured(1).toDouble();
-                const double top = match.captured(2).toDouble();
-                return WordPlace{page, QRectF(QPointF(left, top), QPointF(match.captured(3).toDouble(),
-                                                                          match.captured(4).toDouble()))};
+                continue;
+            }
+            const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+            const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+            found.push_back({page, QRectF(topLeft, bottomRight), match.captured(5)});
+        }
+        return found;
+    }
+    // Where a word is first printed.
+    std::optional<WordPlace> findWord(const QString& word) const {
+        for (const WordPlace& place : words()) {
+            if (place.text == word) {
+                return place;
             }
         }
         return std::nullopt;

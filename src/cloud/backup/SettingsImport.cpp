@@ -16,6 +16,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// No real business detail or terms come near this. A longer text (a damaged or hostile file) would
+// freeze the window laying it out, so the rest is dropped.
+constexpr qsizetype maxImportedTextLength = 10000;
+
 std::optional<QString> textMember(const Json& object, const char* name) {
     const auto found = object.find(name);
     if (found == object.end() || !found->is_string()) {
@@ -31,6 +35,24 @@ std::optional<QString> nonBlankMember(const Json& object, const char* name) {
 
 void storeText(const char* preference, const QString& value) {
     preferenceStore().setString(QLatin1String(preference), value);
+}
+
+// A text the user reads and edits (business and bank details, terms, payout details), cut to the
+// length no real one needs.
+template <class Members>
+void storePlainTexts(const Json& object, const Members& members, SettingsImportResult& result) {
+    for (const SettingsDocument::Member& member : members) {
+        std::optional<QString> value = textMember(object, member.name);
+        if (!value) {
+            continue;
+        }
+        if (value->size() > maxImportedTextLength) {
+            value->truncate(value->at(maxImportedTextLength - 1).isHighSurrogate() ? maxImportedTextLength - 1
+                                                                                   : maxImportedTextLength);
+            result.shortenedMembers << QLatin1String(member.name);
+        }
+        storeText(member.preference, *value);
+    }
 }
 
 template <class Members>
@@ -92,12 +114,12 @@ void importInvoiceImage(const Json& invoice, const SettingsDocument::InvoiceImag
     }
 }
 
-void importInvoice(const Json& invoice) {
-    storeTexts(invoice, SettingsDocument::businessTexts, true);
+void importInvoice(const Json& invoice, SettingsImportResult& result) {
+    storePlainTexts(invoice, SettingsDocument::businessTexts, result);
     importInvoiceImage(invoice, SettingsDocument::businessLogo);
-    storeTexts(invoice, SettingsDocument::bankTexts, true);
+    storePlainTexts(invoice, SettingsDocument::bankTexts, result);
     importInvoiceImage(invoice, SettingsDocument::paymentQr);
-    storeTexts(invoice, SettingsDocument::noteTexts, true);
+    storePlainTexts(invoice, SettingsDocument::noteTexts, result);
     for (const SettingsDocument::Member& flag : SettingsDocument::invoiceFlags) {
         const auto found = invoice.find(flag.name);
         if (found != invoice.end() && found->is_boolean()) {
@@ -145,15 +167,15 @@ void importDirectory(const Json& directory) {
     }
 }
 
-void importDocument(const Json& document) {
+void importDocument(const Json& document, SettingsImportResult& result) {
     storeTexts(document, SettingsDocument::appearance, true);
     const auto invoice = document.find("invoice");
     if (invoice != document.end() && invoice->is_object()) {
-        importInvoice(*invoice);
+        importInvoice(*invoice, result);
     }
     const auto payout = document.find("referralPayout");
     if (payout != document.end() && payout->is_object()) {
-        storeTexts(*payout, SettingsDocument::payout, true);
+        storePlainTexts(*payout, SettingsDocument::payout, result);
     }
     storeTexts(document, SettingsDocument::layoutAndFolder, false);
     const auto directory = document.find("directory");
@@ -164,17 +186,19 @@ void importDocument(const Json& document) {
 
 }  // namespace
 
-void importSettingsDocument(const QByteArray& bytes) {
+SettingsImportResult importSettingsDocument(const QByteArray& bytes) {
+    SettingsImportResult result;
     try {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8.decode(bytes);
         if (utf8.hasError()) {
-            return;
+            return result;
         }
         const Json document = Json::parse(text.toStdString());
         if (document.is_object()) {
-            importDocument(document);
+            importDocument(document, result);
         }
     } catch (const std::exception&) {
     }
+    return result;
 }

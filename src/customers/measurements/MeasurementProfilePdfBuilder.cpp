@@ -10,7 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramFiles.h"
 
-#include <QRegularExpression>
+#include <QCryptographicHash>
 
 #include <algorithm>
 
@@ -65,9 +65,48 @@ void addGroup(PdfDocument& document, const QString& heading, const MeasurementVa
     document.advance(8);
 }
 
+// Each part of a file name stays within this many bytes of UTF-8, so the whole name stays under 143
+// bytes, the shortest limit of the usual Linux file systems (an encrypted home folder).
+constexpr qsizetype maxPartBytes = 56;
+constexpr qsizetype digestLength = 8;
+
+// Letters and digits of every script, with the marks that complete them (Tamil and Arabic vowels).
+bool keptInFileName(char32_t character) {
+    return QChar::isLetterOrNumber(character) || QChar::isMark(character);
+}
+
+QString leadingUtf8Bytes(const QString& text, qsizetype maxBytes) {
+    QString kept;
+    qsizetype bytes = 0;
+    for (const char32_t character : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&character, 1);
+        bytes += one.toUtf8().size();
+        if (bytes > maxBytes) {
+            break;
+        }
+        kept += one;
+    }
+    return kept;
+}
+
 QString fileNamePart(const QString& text) {
-    static const QRegularExpression others(QStringLiteral("[^A-Za-z0-9]+"));
-    return QString(text).replace(others, QStringLiteral("_"));
+    QString part;
+    bool inRun = false;
+    for (const char32_t character : text.toUcs4()) {
+        if (keptInFileName(character)) {
+            part += QString::fromUcs4(&character, 1);
+        } else if (!inRun) {
+            part += QLatin1Char('_');
+        }
+        inRun = !keptInFileName(character);
+    }
+    if (part.toUtf8().size() <= maxPartBytes) {
+        return part;
+    }
+    // A cut part ends in a digest of the whole text, so long names that begin alike keep apart.
+    const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return leadingUtf8Bytes(part, maxPartBytes - digestLength - 1) + QLatin1Char('_') +
+           QString::fromLatin1(digest.left(digestLength));
 }
 
 }  // namespace

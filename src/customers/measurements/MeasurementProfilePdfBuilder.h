@@ -13,8 +13,9 @@ public:
     QString buildMeasurementProfilePdf(const MeasurementProfilePdfInput& input) const;
 };
 
-// "profile_<customer>_<label>_<yyyy-MM-dd>.pdf", every run of characters other than ASCII letters and
-// digits in the customer and the label made one "_".
+// "profile_<customer>_<label>_<yyyy-MM-dd>.pdf", every run of characters other than letters and digits
+// (of any script) in the customer and the label made one "_". A part longer than a file system allows
+// is cut and ends in a digest of the whole text.
 QString measurementProfileFileName(const QString& customer, const QString& profileLabel, const QDate& date);
 
 // The program's one builder.

@@ -36,6 +36,11 @@ QString withRetryHint(const QString& lead, const DirectoryApiError& error) {
 
 }  // namespace
 
+DirectoryLoadTexts conflictReloadTexts() {
+    return {QStringLiteral("Konflik versi"), QStringLiteral("Konflik versi dikesan tetapi data pelayan gagal dimuat semula."),
+            QStringLiteral("Konflik dikesan. Data pelayan terkini digunakan untuk elak ketidakpadanan.")};
+}
+
 std::optional<DirectoryFailureMessage> loadFailureMessage(const std::exception_ptr& failure,
                                                           const DirectoryLoadTexts& texts) {
     if (auto trouble = troubleMessage(failure, loadTrouble)) {

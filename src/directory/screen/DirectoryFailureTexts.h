@@ -19,6 +19,9 @@ struct DirectoryLoadTexts {
     QString successText = QStringLiteral("Data pelayan telah dimuat semula.");
 };
 
+// The texts of the reload after a save met a conflicting change on the service.
+DirectoryLoadTexts conflictReloadTexts();
+
 // The load's message, or none when the service simply has no listing for the account yet.
 std::optional<DirectoryFailureMessage> loadFailureMessage(const std::exception_ptr& failure,
                                                           const DirectoryLoadTexts& texts);

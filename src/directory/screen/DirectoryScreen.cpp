@@ -1,6 +1,6 @@
 #include "directory/screen/DirectoryScreen.h"
 
-#include "directory/DirectoryListingStore.h"
+#include "directory/DirectoryListingSync.h"
 #include "directory/ListingStatus.h"
 #include "directory/NetworkTrouble.h"
 #include "directory/PostcodeLookup.h"
@@ -83,7 +83,7 @@ DirectoryScreen::DirectoryScreen(ProviderScope& scope, QWidget* parent) : QWidge
     auto* refreshKey = new QShortcut(QKeySequence::Refresh, this);
     // A refresh while a save runs could bring back what the save is replacing.
     auto refreshFromService = [this] {
-        if (pages_->currentIndex() == 1 && !saving_ && !submitting_) {
+        if (pages_->currentIndex() == 1 && !sync().state().saving && !sync().state().submitting) {
             startTask(reloadDirectoryListing(true));
         }
     };
@@ -102,6 +102,10 @@ DirectoryScreen::DirectoryScreen(ProviderScope& scope, QWidget* parent) : QWidge
     pages_->addWidget(loadingPage);
     pages_->addWidget(buildForm());
     scaffold->setBody(pages_);
+    // Only a listing the sync takes from now on refills the form.
+    shownListingRevision_ = sync().state().listingRevision;
+    scope.listen(directoryListingSyncProvider, this,
+                 std::function<void(DirectoryListingSync&)>([this](DirectoryListingSync&) { showSync(); }));
     startTask(startDirectoryScreen());
 }
 
@@ -212,13 +216,11 @@ QWidget* DirectoryScreen::buildButtons(QWidget* form) {
 }
 
 QCoro::Task<> DirectoryScreen::startDirectoryScreen() {
-    if (const auto cached = scope_.read(directoryListingStoreProvider).load()) {
-        fillFormFromListing(*cached);
-    }
+    sync().openForm();
     pages_->setCurrentIndex(1);
     showState();
-    auto sync = syncDirectoryInBackground();
-    co_await std::move(sync);
+    auto background = syncDirectoryInBackground();
+    co_await std::move(background);
 }
 
 void DirectoryScreen::fillFormFromListing(const DirectoryListing& listing) {
@@ -236,7 +238,6 @@ void DirectoryScreen::fillFormFromListing(const DirectoryListing& listing) {
     logoPath_ = listing.logoPath;
     logoUrl_ = listing.logoUrl;
     reviewNotes_ = listing.reviewNotes;
-    version_ = listing.version;
     status_ = normalizeListingStatus(listing.status);
     linked_ = !listing.id.value_or(QString()).trimmed().isEmpty();
     showState();
@@ -250,7 +251,7 @@ DirectoryListing DirectoryScreen::listingFromForm(const QString& targetStatus) c
     listing.longitude = longitude_;
     listing.logoPath = logoPath_;
     listing.logoUrl = logoUrl_;
-    listing.version = version_;
+    listing.version = sync().version();
     listing.reviewNotes = reviewNotes_;
     listing.updatedAtIso = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     return listing;
@@ -343,31 +344,38 @@ QCoro::Task<> DirectoryScreen::openMapLocationPicker() {
 
 void DirectoryScreen::noteEdit() {
     if (!filling_) {
-        ++editGeneration_;
+        sync().noteEdit();
     }
 }
 
-void DirectoryScreen::setBusy(bool saving, bool submitting) {
-    saving_ = saving;
-    submitting_ = submitting;
+DirectoryListingSync& DirectoryScreen::sync() const { return scope_.read(directoryListingSyncProvider); }
+
+void DirectoryScreen::showSync() {
+    const DirectorySyncState& state = sync().state();
+    if (state.listingRevision != shownListingRevision_) {
+        shownListingRevision_ = state.listingRevision;
+        if (state.listing) {
+            fillFormFromListing(*state.listing);
+        }
+    }
     showState();
 }
 
 void DirectoryScreen::showState() {
+    const DirectorySyncState& syncState = sync().state();
     chip_->setStatus(status_);
-    syncLine_->setText(loadsRunning_ > 0 ? QStringLiteral("Sedang sync data pelayan...")
+    syncLine_->setText(syncState.loadsRunning > 0 ? QStringLiteral("Sedang sync data pelayan...")
                                 : linked_ ? QStringLiteral("Profil telah disambung ke pelayan.") : QString());
     const bool rejected = status_ == u"rejected";
     rejectionBox_->setVisible(rejected && !reviewNotes_.trimmed().isEmpty());
     rejectionNotes_->setText(reviewNotes_);
-    showButtonBusy(draftButton_, draftBusy_, saving_, QStringLiteral("Simpan Draf"), QStringLiteral("Menyimpan..."));
-    showButtonBusy(submitButton_, submitBusy_, submitting_,
+    showButtonBusy(draftButton_, draftBusy_, syncState.saving, QStringLiteral("Simpan Draf"),
+                   QStringLiteral("Menyimpan..."));
+    showButtonBusy(submitButton_, submitBusy_, syncState.submitting,
                    rejected ? QStringLiteral("Hantar Semula") : QStringLiteral("Hantar Semakan"),
                    QStringLiteral("Menghantar..."));
-    // A load that could replace the form keeps the buttons off until it is done.
-    const bool idle = !saving_ && !submitting_ && loadsRunning_ == 0;
-    draftButton_->setEnabled(idle);
-    submitButton_->setEnabled(idle);
+    draftButton_->setEnabled(syncState.idle());
+    submitButton_->setEnabled(syncState.idle());
     shopImage_->setLogoPath(logoPath_);
     mapBox_->setLocation(chosenLocation());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "directory/DirectoryListing.h"
+#include "directory/DirectorySyncResults.h"
 #include "directory/screen/DirectoryFailureTexts.h"
 #include "directory/map/TileMath.h"
 #include "directory/screen/RetryMessageThrottle.h"
@@ -13,6 +14,7 @@
 
 struct DirectoryFields;
 class ButtonBusyIcon;
+class DirectoryListingSync;
 class ListingStatusChip;
 class ShopImageField;
 class MapLocationBox;
@@ -22,8 +24,9 @@ class QPushButton;
 class QStackedWidget;
 
 // The shop's directory listing: opens at once with the cached copy and brings it up to date from the
-// product service in the background; checks fields on saving, caches every save before sending it,
-// fills city and state from the postcode and lets the user place the shop on a map.
+// product service in the background; checks fields on saving, fills city and state from the postcode
+// and lets the user place the shop on a map. Loads and saves are DirectoryListingSync's, which
+// outlives the screen; the screen shows its state and tells the user how each ended.
 class DirectoryScreen : public QWidget {
     Q_OBJECT
 
@@ -44,23 +47,25 @@ public:
     QCoro::Task<> syncDirectoryInBackground();
     // Caches the form's listing, uploads the shop image and sends the listing as a draft or for review.
     QCoro::Task<> saveDirectoryListing(QString targetStatus);
-    QCoro::Task<> reloadAfterVersionConflict();
 
 private:
     QWidget* buildForm();
     QWidget* buildButtons(QWidget* form);
     QCoro::Task<> startDirectoryScreen();
-    QCoro::Task<QString> uploadedImageAddress();
     QCoro::Task<> pickShopImage();
     void removeShopImage();
+    void reportLoad(const DirectoryLoadResult& result, bool showSuccess, const DirectoryLoadTexts& texts);
+    void reportSave(const DirectorySaveResult& result, const QString& successText);
     void reportFailure(const DirectoryFailureMessage& message);
-    void setBusy(bool saving, bool submitting);
     void noteEdit();
     void autofillCityAndState();
     QCoro::Task<> openMapLocationPicker();
     QCoro::Task<tile_math::GeoPoint> resolveMapCentre();
     std::optional<tile_math::GeoPoint> chosenLocation() const;
+    // Refills the form when the sync has a new listing for it, then shows its state.
+    void showSync();
     void showState();
+    DirectoryListingSync& sync() const;
 
     ProviderScope& scope_;
     QStackedWidget* pages_;
@@ -81,15 +86,10 @@ private:
     QString logoUrl_;
     QString status_ = QStringLiteral("draft");
     QString reviewNotes_;
-    std::optional<qint64> version_;
     bool linked_ = false;
     // Set only by the user's "Buang": a load or a missing local file never removes the service's image.
     bool removeLogoRequested_ = false;
-    bool saving_ = false;
-    bool submitting_ = false;
-    int loadsRunning_ = 0;
-    // Counts the user's edits and saves; a load that started before the latest one is stale.
-    quint64 editGeneration_ = 0;
+    quint64 shownListingRevision_ = 0;
     bool filling_ = false;
     std::optional<double> latitude_;
     std::optional<double> longitude_;

@@ -1,52 +1,20 @@
-// The directory screen's talks with the product service: loads, saves and the shop image.
-#include "directory/DirectoryApiClient.h"
-#include "directory/DirectoryListingStore.h"
-#include "directory/ListingStatus.h"
+// The directory screen's loads, saves and shop image: the sync does the work, the screen tells how
+// each ended.
+#include "directory/DirectoryListingSync.h"
 #include "directory/ShopImageFiles.h"
 #include "directory/screen/DirectoryScreen.h"
 #include "platform/ImagePicker.h"
-#include "platform/core/AppError.h"
-#include "platform/core/ProviderScope.h"
 #include "ui/widgets/SnackbarHost.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
 QCoro::Task<> DirectoryScreen::reloadDirectoryListing(bool showSuccess, DirectoryLoadTexts texts) {
     QPointer<DirectoryScreen> self(this);
-    const quint64 startedAt = editGeneration_;
-    ++loadsRunning_;
-    showState();
-    std::exception_ptr failure;
-    try {
-        auto pending = scope_.read(directoryApiClientProvider).loadListing();
-        DirectoryListing received = co_await std::move(pending);
-        // An edit or a save made meanwhile is newer than this answer: neither the form nor the cache
-        // may go back to it.
-        if (self && editGeneration_ == startedAt) {
-            // The service knows the image only by its address; the local copy stays ours.
-            if (!received.logoPath && !received.logoUrl.trimmed().isEmpty()) {
-                received.logoPath = logoPath_;
-            }
-            scope_.read(directoryListingStoreProvider).save(received);
-            fillFormFromListing(received);
-            if (showSuccess) {
-                showSnackbar(this, texts.successText);
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    auto pending = sync().load();
+    const DirectoryLoadResult result = co_await std::move(pending);
+    if (self) {
+        self->reportLoad(result, showSuccess, texts);
     }
-    if (!self) {
-        co_return;
-    }
-    if (failure) {
-        if (const auto message = loadFailureMessage(failure, texts)) {
-            reportFailure(*message);
-        }
-    }
-    --loadsRunning_;
-    showState();
 }
 
 QCoro::Task<> DirectoryScreen::syncDirectoryInBackground() {
@@ -54,95 +22,43 @@ QCoro::Task<> DirectoryScreen::syncDirectoryInBackground() {
                                           QStringLiteral("Tidak dapat sync direktori sekarang."), QString()});
 }
 
-QCoro::Task<> DirectoryScreen::reloadAfterVersionConflict() {
-    return reloadDirectoryListing(
-        true, {QStringLiteral("Konflik versi"),
-               QStringLiteral("Konflik versi dikesan tetapi data pelayan gagal dimuat semula."),
-               QStringLiteral("Konflik dikesan. Data pelayan terkini digunakan untuk elak ketidakpadanan.")});
-}
-
 QCoro::Task<> DirectoryScreen::saveDirectoryListing(QString targetStatus) {
-    if (saving_ || submitting_ || loadsRunning_ > 0 || !validateListingForm()) {
+    if (!sync().state().idle() || !validateListingForm()) {
         co_return;
     }
     QPointer<DirectoryScreen> self(this);
     const bool submitting = targetStatus == u"submitted";
-    const bool resubmission = submitting && status_.trimmed().toLower() == u"rejected";
-    noteEdit();
-    setBusy(!submitting, submitting);
-    bool conflict = false;
-    std::exception_ptr failure;
-    try {
-        DirectoryListing listing = listingFromForm(targetStatus);
-        scope_.read(directoryListingStoreProvider).save(listing);
-        const bool removeLogo = removeLogoRequested_;
-        auto upload = uploadedImageAddress();
-        const QString imageAddress = co_await std::move(upload);
-        if (!self) {
-            co_return;
-        }
-        listing = listing.copyWith({imageAddress, removeLogo, std::nullopt});
-        auto pending = scope_.read(directoryApiClientProvider)
-                           .saveListing(version_, std::move(listing), removeLogo, targetStatus);
-        DirectoryListing saved = co_await std::move(pending);
-        if (!self) {
-            co_return;
-        }
-        if (logoPath_) {
-            saved.logoPath = logoPath_;
-        }
-        fillFormFromListing(saved);
-        scope_.read(directoryListingStoreProvider).save(saved);
-        // A load that ran alongside the save may hold the listing from before it.
-        ++editGeneration_;
-        removeLogoRequested_ = false;
-        showSnackbar(this, resubmission ? QStringLiteral("Direktori berjaya dihantar semula untuk semakan.")
-                           : submitting ? QStringLiteral("Direktori berjaya dihantar untuk semakan.")
-                                        : QStringLiteral("Maklumat Direktori berjaya disimpan."));
-    } catch (const DirectoryVersionConflict&) {
-        conflict = true;
-    } catch (...) {
-        failure = std::current_exception();
+    const bool resubmission = submitting && status_ == u"rejected";
+    auto pending = sync().save(listingFromForm(targetStatus), removeLogoRequested_, targetStatus);
+    const DirectorySaveResult result = co_await std::move(pending);
+    if (self) {
+        self->reportSave(result, resubmission
+                                     ? QStringLiteral("Direktori berjaya dihantar semula untuk semakan.")
+                                 : submitting ? QStringLiteral("Direktori berjaya dihantar untuk semakan.")
+                                              : QStringLiteral("Maklumat Direktori berjaya disimpan."));
     }
-    if (!self) {
-        co_return;
-    }
-    if (conflict) {
-        auto reload = reloadAfterVersionConflict();
-        co_await std::move(reload);
-        if (!self) {
-            co_return;
-        }
-    } else if (failure) {
-        reportFailure(saveFailureMessage(failure));
-    }
-    setBusy(false, false);
 }
 
-QCoro::Task<QString> DirectoryScreen::uploadedImageAddress() {
-    const QString path = logoPath_.value_or(QString());
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
-        co_return logoUrl_;
+void DirectoryScreen::reportLoad(const DirectoryLoadResult& result, bool showSuccess,
+                                 const DirectoryLoadTexts& texts) {
+    if (result.failure) {
+        if (const auto message = loadFailureMessage(result.failure, texts)) {
+            reportFailure(*message);
+        }
+    } else if (result.listing && showSuccess) {
+        showSnackbar(this, texts.successText);
     }
-    if (!isUploadableShopImage(path)) {
-        throw AppError(QStringLiteral("The shop image %1 is not one of this program's pictures.").arg(path));
+}
+
+void DirectoryScreen::reportSave(const DirectorySaveResult& result, const QString& successText) {
+    if (result.conflictReload) {
+        reportLoad(*result.conflictReload, true, conflictReloadTexts());
+    } else if (result.failure) {
+        reportFailure(saveFailureMessage(result.failure));
+    } else {
+        removeLogoRequested_ = false;
+        showSnackbar(this, successText);
     }
-    const QString prepared = prepareShopImage(path);
-    std::exception_ptr failure;
-    QString address;
-    try {
-        auto pending = scope_.read(directoryApiClientProvider).uploadLogo(prepared);
-        address = co_await std::move(pending);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (prepared != path) {
-        deleteFileQuietly(prepared);
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
-    co_return address;
 }
 
 QCoro::Task<> DirectoryScreen::pickShopImage() {

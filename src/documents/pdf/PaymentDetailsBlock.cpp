@@ -77,24 +77,20 @@ void paymentDetailsBlock(PdfDocument& document, const InvoiceSettings& settings,
                          const std::optional<QImage>& paymentQr) {
     const PdfTextColumn lines = paymentLines(settings);
     const double width = document.contentWidth();
-    if (!paymentQr) {
-        const double height = lines.height(document, width);
-        document.ensureRoom(height);
-        lines.draw(document, 0, document.cursorY(), width);
-        document.advance(height);
-        return;
-    }
-    const QrColumn qr(document, *paymentQr);
-    const double linesWidth = width - gapBeforeQr - qr.width();
+    const std::optional<QrColumn> qr =
+        paymentQr ? std::optional<QrColumn>(std::in_place, document, *paymentQr) : std::nullopt;
+    const double linesWidth = qr && !lines.isEmpty() ? width - gapBeforeQr - qr->width() : width;
     const double linesHeight = lines.isEmpty() ? 0 : lines.height(document, linesWidth);
-    const double height = std::max(linesHeight, qr.height());
+    const double height = std::max(linesHeight, qr ? qr->height() : 0);
+    // A block taller than a page starts on a new one and its lines continue on the following pages.
     document.ensureRoom(height);
     const double top = document.cursorY();
-    if (lines.isEmpty()) {
-        qr.draw(document, 0, top);
-    } else {
-        lines.draw(document, 0, top, linesWidth);
-        qr.draw(document, width - qr.width(), top);
+    const int firstPage = document.pageCount();
+    if (qr) {
+        qr->draw(document, lines.isEmpty() ? 0 : width - qr->width(), top);
     }
-    document.advance(height);
+    lines.drawFlowing(document, 0, linesWidth);
+    if (document.pageCount() == firstPage) {
+        document.advance(top + height - document.cursorY());
+    }
 }

@@ -11,6 +11,7 @@ struct InvoiceSettings;
 bool showsPaymentDetails(const InvoiceSettings& settings, const std::optional<QImage>& paymentQr);
 
 // The bank details (when there is an account number) and the terms, with the payment QR ("Scan to
-// pay") at their right, or alone at the left when there is nothing else. Kept whole on one page.
+// pay") at their right, or alone at the left when there is nothing else. Kept whole on one page
+// when it fits on one; a longer one continues on the following pages.
 void paymentDetailsBlock(PdfDocument& document, const InvoiceSettings& settings,
                          const std::optional<QImage>& paymentQr);

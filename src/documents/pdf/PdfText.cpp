@@ -1,28 +1,19 @@
 #include "documents/pdf/PdfText.h"
 
 #include "documents/pdf/PdfDocument.h"
-
-namespace {
-
-constexpr int wrapFlags = Qt::TextWordWrap;
-
-}  // namespace
+#include "documents/pdf/PdfTextLines.h"
 
 double wrappedTextHeight(const PdfDocument& document, const QString& text, const QFont& font, double width) {
-    const QFontMetricsF metrics = document.metrics(font);
-    if (text.isEmpty()) {
-        return metrics.height();
-    }
-    return metrics.boundingRect(QRectF(0, 0, width, 1e6), wrapFlags, text).height();
+    return PdfTextLines(document, text, font, width).height();
 }
 
 void drawWrappedText(PdfDocument& document, const QRectF& rect, const QString& text, const QFont& font,
                      Qt::Alignment alignment, const QColor& colour) {
+    const PdfTextLines lines(document, text, font, rect.width(), alignment);
     QPainter& painter = document.painter();
     painter.save();
-    painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(rect, int(alignment) | int(Qt::AlignTop) | wrapFlags, text);
+    lines.draw(painter, rect.left(), rect.top());
     painter.restore();
 }
 

@@ -2,6 +2,9 @@
 
 #include "documents/pdf/PdfDocument.h"
 #include "documents/pdf/PdfText.h"
+#include "documents/pdf/PdfTextLines.h"
+
+#include <algorithm>
 
 void PdfTextColumn::addLine(const QString& text, const QFont& font, const QColor& colour) {
     lines_.push_back({text, font, colour});
@@ -33,5 +36,25 @@ void PdfTextColumn::draw(PdfDocument& document, double left, double top, double 
                             line.colour);
         }
         y += height;
+    }
+}
+
+void PdfTextColumn::drawFlowing(PdfDocument& document, double left, double width) const {
+    QPainter& painter = document.painter();
+    for (const Line& line : lines_) {
+        if (line.isGap) {
+            // A gap at the foot of a page is not carried over to the next one.
+            document.advance(std::min(line.gap, document.remainingHeight()));
+            continue;
+        }
+        const PdfTextLines text(document, line.text, line.font, width);
+        painter.save();
+        painter.setPen(line.colour);
+        for (int i = 0; i < text.count(); ++i) {
+            document.ensureRoom(text.lineHeight(i));
+            text.drawLine(painter, i, left, document.cursorY());
+            document.advance(text.lineHeight(i));
+        }
+        painter.restore();
     }
 }

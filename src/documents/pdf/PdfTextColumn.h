@@ -21,6 +21,9 @@ public:
     // Draws the column from its top-left corner; each line aligned within the width.
     void draw(PdfDocument& document, double left, double top, double width,
               Qt::Alignment alignment = Qt::AlignLeft) const;
+    // Draws the column at the cursor and moves the cursor below it. Where the page ends, the rest
+    // continues at the top of the next page, breaking only between lines of text.
+    void drawFlowing(PdfDocument& document, double left, double width) const;
 
 private:
     struct Line {

@@ -64,9 +64,11 @@ const ProgramFolder& analyticsFolder() {
 }
 
 const ProgramFolder& measurementProfilesFolder() {
-    // Customer and profile label with every other character run made "_", then the local date.
-    static const ProgramFolder folder{QStringLiteral("measurement_profiles"),
-                                      {R"(profile_[A-Za-z0-9_]*_[A-Za-z0-9_]*_[0-9]{4}-[0-9]{2}-[0-9]{2}\.pdf)"}};
+    // Customer and profile label (letters, digits and marks of any script) with every other character
+    // run made "_", then the local date.
+    static const ProgramFolder folder{
+        QStringLiteral("measurement_profiles"),
+        {R"(profile_[\p{L}\p{N}\p{M}_]*_[\p{L}\p{N}\p{M}_]*_[0-9]{4}-[0-9]{2}-[0-9]{2}\.pdf)"}};
     return folder;
 }
 

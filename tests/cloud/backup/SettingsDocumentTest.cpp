@@ -181,6 +181,15 @@ TEST_F(SettingsDocumentTest, TheImportOnlyAddsAndOverwritesWhatItReadsAsItsType)
     }
 }
 
+TEST_F(SettingsDocumentTest, AnImportedTextLongerThanAnyInvoiceNeedsIsCutAndNoted) {
+    const std::string endless(2 * 1024 * 1024, 'x');
+    const SettingsImportResult result = importSettingsDocument(QByteArray::fromStdString(
+        R"({"invoice":{"businessName":"Kedai Ros","termsAndConditions":")" + endless + R"("}})"));
+    EXPECT_EQ(store().getString("invoice_terms_and_conditions"), QString(10000, QLatin1Char('x')));
+    EXPECT_EQ(store().getString("invoice_business_name"), "Kedai Ros");
+    EXPECT_EQ(result.shortenedMembers, QStringList{"termsAndConditions"});
+}
+
 TEST_F(SettingsDocumentTest, ARestoredFileTakesOnlyAPictureExtensionOfTheCarriedName) {
     clock.setNow(QDateTime::fromMSecsSinceEpoch(1717000000000));
     const std::pair<std::string, QString> cases[] = {

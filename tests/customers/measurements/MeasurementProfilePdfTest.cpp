@@ -1,9 +1,11 @@
 #include "customers/measurements/MeasurementProfileEditorFixture.h"
 
 #include "customers/measurements/MeasurementProfilePdfBuilder.h"
+#include "platform/core/ProgramFiles.h"
 #include "support/FakeClock.h"
 #include "support/FakeShareService.h"
 #include "support/PdfReader.h"
+#include "support/TempAppPaths.h"
 #include "ui/preferences/LocaleNotifier.h"
 
 #include <QFileInfo>
@@ -92,7 +94,7 @@ TEST_F(MeasurementProfilePdfTest, EmptyProfileInMalayPrintsFallbacksAndNoMeasure
     }
 }
 
-TEST(MeasurementProfileFileNameTest, EveryRunOfOtherCharactersBecomesOneUnderscore) {
+TEST(MeasurementProfileFileNameTest, EveryRunOfCharactersOtherThanLettersAndDigitsBecomesOneUnderscore) {
     const QDate day(2024, 1, 5);
     const struct {
         const char* customer;
@@ -100,7 +102,10 @@ TEST(MeasurementProfileFileNameTest, EveryRunOfOtherCharactersBecomesOneUndersco
         const char* expected;
     } cases[] = {
         {"Siti Aminah (KL)", "Baju Kurung", "profile_Siti_Aminah_KL__Baju_Kurung_2024-01-05.pdf"},
-        {"Zoë", "../etc", "profile_Zo___etc_2024-01-05.pdf"},
+        {"Zoë", "../etc", "profile_Zoë__etc_2024-01-05.pdf"},
+        {"陈美玲", "Baju Kurung", "profile_陈美玲_Baju_Kurung_2024-01-05.pdf"},
+        {"نور عائشة", "Baju Kurung", "profile_نور_عائشة_Baju_Kurung_2024-01-05.pdf"},
+        {"கமலா", "சேலை", "profile_கமலா_சேலை_2024-01-05.pdf"},
         {"Customer #12", "Nama profil", "profile_Customer_12_Nama_profil_2024-01-05.pdf"},
     };
     for (const auto& c : cases) {
@@ -108,6 +113,35 @@ TEST(MeasurementProfileFileNameTest, EveryRunOfOtherCharactersBecomesOneUndersco
                   QString::fromUtf8(c.expected))
             << c.customer;
     }
+}
+
+TEST(MeasurementProfileFileNameTest, ALongNameIsCutAndKeptApartFromOthersThatBeginAlike) {
+    const QDate day(2024, 1, 5);
+    const QString longName = QStringLiteral("陈").repeated(299);
+    const QString first = measurementProfileFileName(longName + QStringLiteral("A"), QStringLiteral("Baju"), day);
+    const QString second = measurementProfileFileName(longName + QStringLiteral("B"), QStringLiteral("Baju"), day);
+    EXPECT_NE(first, second);
+    for (const QString& name : {first, second}) {
+        EXPECT_LE(name.toUtf8().size(), 142) << name.toStdString();
+        EXPECT_TRUE(name.startsWith(QStringLiteral("profile_陈陈"))) << name.toStdString();
+        EXPECT_TRUE(name.endsWith(QStringLiteral("_Baju_2024-01-05.pdf"))) << name.toStdString();
+        EXPECT_TRUE(ProgramFiles::measurementProfilesFolder().isProgramFileName(name)) << name.toStdString();
+    }
+}
+
+TEST(MeasurementProfilePdfFilesTest, CustomersNamedInOtherScriptsOrAtLengthGetFilesOfTheirOwn) {
+    TempAppPaths paths;
+    FakeClock clock;
+    QStringList written;
+    for (const QString& customer : {QStringLiteral("陈美玲"), QStringLiteral("نور عائشة"), QStringLiteral("Aminah").repeated(50)}) {
+        MeasurementProfilePdfInput input;
+        input.customer = customer;
+        input.profileLabel = QStringLiteral("Baju Kurung");
+        written << measurementProfilePdfBuilder().buildMeasurementProfilePdf(input);
+    }
+    written.removeDuplicates();
+    EXPECT_EQ(written.size(), 3);
+    EXPECT_EQ(QDir(paths.documents() + QStringLiteral("/measurement_profiles")).entryList(QDir::Files).size(), 3);
 }
 
 }  // namespace

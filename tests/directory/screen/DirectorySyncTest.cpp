@@ -182,15 +182,20 @@ TEST_F(DirectorySyncTest, FailureMessagesTable) {
         const char* name;
         Answer answer;
         const char* loadText;
+        const char* backgroundText;
         const char* saveText;
     };
     const Case cases[] = {
         {"refused by the service", Answer{500, R"({"message":"Server down"})"},
-         "Gagal muat semula direktori: Server down Sila cuba lagi.",
+         "Gagal muat semula direktori: Server down Sila cuba lagi.", "Gagal sync direktori: Server down Sila cuba lagi.",
          "Gagal simpan direktori: Server down Sila cuba lagi."},
-        {"an answer that is no listing", Answer{200, "not json", "text/plain"},
+        {"JSON that is no listing", Answer{200, "[1,2]"},
          "Gagal muat semula direktori: Unexpected profile response. Sila cuba lagi.",
+         "Gagal sync direktori: Unexpected profile response. Sila cuba lagi.",
          "Gagal simpan direktori: Unexpected profile response. Sila cuba lagi."},
+        {"an answer that is not JSON", Answer{200, "<html>Log in to the hotel Wi-Fi</html>", "text/html"},
+         "Tidak dapat muat semula direktori sekarang.", "Tidak dapat sync direktori sekarang.",
+         "Tidak dapat simpan direktori sekarang. Sila cuba lagi."},
     };
     cacheListingWithLocation();
     DirectoryScreen* screen = openSynced();
@@ -199,6 +204,10 @@ TEST_F(DirectorySyncTest, FailureMessagesTable) {
         service.script("GET", listingPath, c.answer);
         waitForTask(screen->reloadDirectoryListing(true), 8000);
         EXPECT_EQ(snackbars->currentText(), c.loadText);
+        snackbars->hideCurrent();
+        service.script("GET", listingPath, c.answer);
+        waitForTask(screen->syncDirectoryInBackground(), 8000);
+        EXPECT_EQ(snackbars->currentText(), c.backgroundText);
         snackbars->hideCurrent();
         service.script("PUT", listingPath, c.answer);
         waitForTask(screen->saveDirectoryListing(QStringLiteral("draft")), 8000);
@@ -299,6 +308,38 @@ TEST_F(DirectorySyncTest, AShopImageOutsideTheProgramsFolderIsNeverUploaded) {
     }
 }
 
+TEST_F(DirectorySyncTest, ALoadThatEndsAfterTheScreenClosedIsCachedForTheNextOpening) {
+    cacheListingWithLocation();
+    Answer late{200, serviceListing("42", "approved", 7, "Dari Pelayan")};
+    late.delay = 300ms;
+    service.script("GET", listingPath, late);
+    DirectoryScreen* first = open();
+    ASSERT_TRUE(waitUntil([&] { return requestsOf("GET") == 1; }));
+    delete first;
+
+    EXPECT_TRUE(waitUntil([&] { return scope.read(directoryListingStoreProvider).load()->shopName == "Dari Pelayan"; },
+                          8000));
+    // The next opening shows that copy at once, even when its own sync cannot reach the service.
+    service.script("GET", listingPath, Answer{500, R"({"message":"Server down"})"});
+    DirectoryScreen* second = open();
+    EXPECT_EQ(second->findChild<QLineEdit*>("shopNameFieldInput")->text(), "Dari Pelayan");
+    EXPECT_EQ(label(second, "listingStatusChip"), "Approved");
+}
+
+TEST_F(DirectorySyncTest, ASaveThatEndsAfterTheScreenClosedCachesTheServicesAnswer) {
+    cacheListingWithLocation();
+    DirectoryScreen* screen = openSynced();
+    Answer late{200, serviceListing("42", "submitted", 3)};
+    late.delay = 300ms;
+    service.script("PUT", listingPath, late);
+    saveButton(screen, "submitListingButton")->click();
+    ASSERT_TRUE(waitUntil([&] { return requestsOf("PUT") == 1; }));
+    delete screen;
+
+    EXPECT_TRUE(waitUntil([&] { return scope.read(directoryListingStoreProvider).load()->id == "42"; }, 8000));
+    EXPECT_EQ(scope.read(directoryListingStoreProvider).load()->status, "submitted");
+}
+
 TEST_F(DirectorySyncTest, ALoadThatStartedBeforeAnEditNeverOverwritesIt) {
     cacheListingWithLocation();
     Answer slow{200, serviceListing("42", "approved", 7, "Dari Pelayan")};
@@ -313,7 +354,8 @@ TEST_F(DirectorySyncTest, ALoadThatStartedBeforeAnEditNeverOverwritesIt) {
 
     ASSERT_TRUE(waitUntil([&] { return saveButton(screen, "saveDraftButton")->isEnabled(); }));
     EXPECT_EQ(shopName->text(), "Taipan Saya");
-    EXPECT_EQ(scope.read(directoryListingStoreProvider).load()->shopName, "Jahitan Siti");
+    // The cache holds no unsaved edit, so it takes the service's newer listing.
+    EXPECT_EQ(scope.read(directoryListingStoreProvider).load()->shopName, "Dari Pelayan");
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ TEST(ProgramFilesTest, TellsTheProgramsFileNamesFromOthers) {
         {"analytics", "kedai_tavrosel_analytics_25.pdf", false},
         {"measurement_profiles", "profile_Siti_Aminah_Baju_kurung_2025-03-01.pdf", true},
         {"measurement_profiles", "profile___2025-03-01.pdf", true},
+        {"measurement_profiles", "profile_陈美玲_Baju_Kurung_2025-03-01.pdf", true},
+        {"measurement_profiles", "profile_நிலா_சேலை_2025-03-01.pdf", true},
+        {"measurement_profiles", "profile_Siti.Aminah_Baju_2025-03-01.pdf", false},
         {"measurement_profiles", "profile_Siti_2025-03-01.pdf", false},
         {"measurement_profiles", "profile_Siti_Baju_2025-3-1.pdf", false},
     };
