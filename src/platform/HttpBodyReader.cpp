@@ -9,13 +9,16 @@ constexpr qint64 chunkBytes = 256 * 1024;
 
 }  // namespace
 
-HttpBodyReader::HttpBodyReader(QNetworkReply* reply, qint64 maxBytesInMemory, std::optional<HttpBodySink> successSink)
+HttpBodyReader::HttpBodyReader(QNetworkReply* reply, qint64 maxBytesInMemory,
+                               std::optional<HttpBodySink> successSink)
     : QObject(reply), reply_(reply), cap_(maxBytesInMemory), successSink_(successSink) {
     reply->setReadBufferSize(chunkBytes);
     connect(reply, &QNetworkReply::readyRead, this, &HttpBodyReader::read);
 }
 
-void HttpBodyReader::readRest() { read(); }
+void HttpBodyReader::readRest() {
+    read();
+}
 
 void HttpBodyReader::chooseTarget() {
     targetChosen_ = true;

@@ -14,7 +14,8 @@ class QNetworkReply;
 // sink's device. A child of the reply.
 class HttpBodyReader : public QObject {
 public:
-    HttpBodyReader(QNetworkReply* reply, qint64 maxBytesInMemory, std::optional<HttpBodySink> successSink = {});
+    HttpBodyReader(QNetworkReply* reply, qint64 maxBytesInMemory,
+                   std::optional<HttpBodySink> successSink = {});
 
     // Takes what the reply still holds; for when it has finished.
     void readRest();

@@ -131,10 +131,13 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         throw HttpFailure(HttpFailureKind::timedOut, what + u' ' + *passed);
     }
     if (const std::optional<qint64> cap = body->capPassed()) {
-        throw HttpFailure(HttpFailureKind::other, QStringLiteral("%1 failed: the answer is larger than %2 bytes").arg(what).arg(*cap));
+        throw HttpFailure(
+            HttpFailureKind::other,
+            QStringLiteral("%1 failed: the answer is larger than %2 bytes").arg(what).arg(*cap));
     }
     if (const std::optional<QString> failure = body->writeFailure()) {
-        throw HttpFailure(HttpFailureKind::other, QStringLiteral("%1 failed: the answer could not be saved: %2").arg(what, *failure));
+        throw HttpFailure(HttpFailureKind::other,
+                          QStringLiteral("%1 failed: the answer could not be saved: %2").arg(what, *failure));
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && !transferBroke(reply->error())) {

@@ -11,14 +11,14 @@ constexpr qsizetype bytesLookedAt = 64 * 1024;
 // An HTML page as the words a reader of it would see, roughly: scripts, styles and tags dropped,
 // the common entities written out.
 QString wordsOfMarkup(QString text) {
-    static const QRegularExpression hidden(QStringLiteral(R"(<(script|style)\b.*?(</\1\s*>|$))"),
-                                           QRegularExpression::CaseInsensitiveOption |
-                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression hidden(
+        QStringLiteral(R"(<(script|style)\b.*?(</\1\s*>|$))"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*(>|$)"));
     text.remove(hidden);
     text.replace(tag, QStringLiteral(" "));
-    const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"},    {"&gt;", ">"},   {"&quot;", "\""},
-                                                            {"&#39;", "'"},   {"&apos;", "'"}, {"&nbsp;", " "},
+    const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"},  {"&gt;", ">"},   {"&quot;", "\""},
+                                                            {"&#39;", "'"}, {"&apos;", "'"}, {"&nbsp;", " "},
                                                             {"&amp;", "&"}};
     for (const auto& [entity, character] : entities) {
         text.replace(QLatin1String(entity), QLatin1String(character));

@@ -5,15 +5,19 @@
 
 namespace {
 
-QString seconds(qint64 milliseconds) { return QString::number(double(milliseconds) / 1000.0, 'g', 3); }
+QString seconds(qint64 milliseconds) {
+    return QString::number(double(milliseconds) / 1000.0, 'g', 3);
+}
 
 }  // namespace
 
-HttpTimeWatch::HttpTimeWatch(QNetworkReply* reply, const HttpTimeLimits& limits) : QObject(reply), reply_(reply) {
+HttpTimeWatch::HttpTimeWatch(QNetworkReply* reply, const HttpTimeLimits& limits)
+    : QObject(reply), reply_(reply) {
     clock_.start();
     connect(reply, &QNetworkReply::finished, this, [this] { finished_ = true; });
     connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) { sent_ = sent; });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) { received_ = received; });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this](qint64 received, qint64) { received_ = received; });
     if (limits.minimumRate) {
         watchPace(*limits.minimumRate, limits.total);
     } else {
@@ -35,7 +39,8 @@ HttpTimeWatch::HttpTimeWatch(QNetworkReply* reply, const HttpTimeLimits& limits)
 QTimer* HttpTimeWatch::startLimit(std::chrono::milliseconds limit) {
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this, limit] { pass(QStringLiteral("timed out after %1 s").arg(seconds(limit.count()))); });
+    connect(timer, &QTimer::timeout, this,
+            [this, limit] { pass(QStringLiteral("timed out after %1 s").arg(seconds(limit.count()))); });
     timer->start(limit);
     return timer;
 }
@@ -43,16 +48,17 @@ QTimer* HttpTimeWatch::startLimit(std::chrono::milliseconds limit) {
 // Each `per` from the start moves its share; one that ends before `total` is forgiven.
 void HttpTimeWatch::watchPace(const HttpMinimumRate& rate, std::chrono::milliseconds total) {
     auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [this, rate, total, periods = 0, movedBefore = qint64(0)]() mutable {
-        const qint64 moved = sent_ + received_;
-        if (++periods * rate.per >= total && moved - movedBefore < rate.bytes) {
-            pass(QStringLiteral("timed out after %1 s: fewer than %2 bytes in %3 s")
-                     .arg(seconds(clock_.elapsed()))
-                     .arg(rate.bytes)
-                     .arg(seconds(rate.per.count())));
-        }
-        movedBefore = moved;
-    });
+    connect(timer, &QTimer::timeout, this,
+            [this, rate, total, periods = 0, movedBefore = qint64(0)]() mutable {
+                const qint64 moved = sent_ + received_;
+                if (++periods * rate.per >= total && moved - movedBefore < rate.bytes) {
+                    pass(QStringLiteral("timed out after %1 s: fewer than %2 bytes in %3 s")
+                             .arg(seconds(clock_.elapsed()))
+                             .arg(rate.bytes)
+                             .arg(seconds(rate.per.count())));
+                }
+                movedBefore = moved;
+            });
     timer->start(rate.per);
 }
 

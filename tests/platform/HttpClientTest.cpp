@@ -33,15 +33,16 @@ protected:
         });
         // 8 KB every 20 ms for 0.8 s: slow, but steady.
         server.handle("GET", "/steady", [](const httplib::Request&, httplib::Response& response) {
-            response.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
-                if (offset >= steadyBytes) {
-                    sink.done();
-                    return true;
-                }
-                std::this_thread::sleep_for(20ms);
-                const std::string chunk(steadyBytes / 40, 's');
-                return sink.write(chunk.data(), chunk.size());
-            });
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [](size_t offset, httplib::DataSink& sink) {
+                                                      if (offset >= steadyBytes) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      std::this_thread::sleep_for(20ms);
+                                                      const std::string chunk(steadyBytes / 40, 's');
+                                                      return sink.write(chunk.data(), chunk.size());
+                                                  });
         });
         server.start();
     }
@@ -212,7 +213,8 @@ TEST_F(HttpClientTest, AHundredMegabyteAnswerIsAbandonedAsItArrivesWhileTheWindo
         const HttpFailure failure = failureOf(request);
 
         EXPECT_EQ(failure.kind(), HttpFailureKind::other);
-        EXPECT_TRUE(failure.text().endsWith("failed: the answer is larger than 4194304 bytes")) << failure.text().toStdString();
+        EXPECT_TRUE(failure.text().endsWith("failed: the answer is larger than 4194304 bytes"))
+            << failure.text().toStdString();
         EXPECT_LT(hugeBytesSent->load(), 40u * 1024 * 1024);
         EXPECT_LT(memory.bytes(), 64LL * 1024 * 1024);
         EXPECT_LT(window.longestGapMs(), 1000);
@@ -234,9 +236,11 @@ TEST_F(HttpClientTest, ASuccessfulBodyGoesIntoTheCallersDeviceAndAnyOtherStaysIn
     const Case cases[] = {
         {"success into the device", 200, 300000, 1000, 500000, false, 300000, 0, ""},
         {"success past the device's cap", 200, 300000, 1000000, 1000, false, -1, 0, "larger than 1000 bytes"},
-        {"a device that takes nothing", 200, 3000, 1000000, 1000000, true, 0, 0, "the answer could not be saved"},
+        {"a device that takes nothing", 200, 3000, 1000000, 1000000, true, 0, 0,
+         "the answer could not be saved"},
         {"an error page in memory", 404, 500, 1000, 1000000, false, 0, 500, ""},
-        {"an error page past the memory cap", 500, 300000, 1000, 1000000, false, 0, 0, "larger than 1000 bytes"},
+        {"an error page past the memory cap", 500, 300000, 1000, 1000000, false, 0, 0,
+         "larger than 1000 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,7 +269,8 @@ TEST_F(HttpClientTest, ASuccessfulBodyGoesIntoTheCallersDeviceAndAnyOtherStaysIn
 }
 
 TEST_F(HttpClientTest, ATransferPastItsTotalTimeGoesOnOnlyWhileItKeepsItsPace) {
-    const HttpTimeLimits limits{.total = 200ms, .withoutProgress = 5s, .minimumRate = HttpMinimumRate{1000, 100ms}};
+    const HttpTimeLimits limits{
+        .total = 200ms, .withoutProgress = 5s, .minimumRate = HttpMinimumRate{1000, 100ms}};
     server.script("GET", "/dribble", {.body = std::string(200, 'd'), .fault = Fault::dribble});
     HttpRequest dribble = get("/dribble");
     dribble.timeLimits = limits;

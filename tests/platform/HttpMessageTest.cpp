@@ -23,8 +23,9 @@ TEST(HttpResponseExcerpt, IsAShortLineOfPlainWords) {
     };
     const Case cases[] = {
         {"an HTML error page", googleErrorPage,
-         QStringLiteral("Error 404 (Not Found)!!1 404. That\u2019s an error. The requested URL /drive/v3/files was not "
-                        "found on this server. That\u2019s all we know.")},
+         QStringLiteral(
+             "Error 404 (Not Found)!!1 404. That\u2019s an error. The requested URL /drive/v3/files was not "
+             "found on this server. That\u2019s all we know.")},
         {"a page cut inside its style", "<html><style>p{color:red", ""},
         {"entities", "<p>Fish &amp; chips &lt;3</p>", "Fish & chips <3"},
         {"JSON over lines", "{\n  \"error\": {\n    \"code\": 403,\n    \"message\": \"Denied\"\n  }\n}",

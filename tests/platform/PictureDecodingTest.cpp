@@ -73,8 +73,9 @@ TEST_F(PictureDecodingTest, ThumbnailsFillTheirSizeUprightAndCroppedAboutTheCent
 
 TEST_F(PictureDecodingTest, EveryAcceptedFormatIsReadByItsContentWhateverTheName) {
     // The smallest GIF: one black pixel (Qt writes no GIF).
-    static const char gif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00"
-                              "\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
+    static const char gif[] =
+        "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00"
+        "\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
     writeTestFile(path("gif.dat"), QByteArray(gif, sizeof gif - 1));
     for (const char* format : {"jpeg", "png", "webp", "bmp"}) {
         writeTestPicture(path(format) + ".dat", {40, 30}, format);

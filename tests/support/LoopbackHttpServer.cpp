@@ -188,11 +188,11 @@ void LoopbackHttpServer::play(const Answer& answer, httplib::Response& response)
                 });
             break;
         case Fault::dribble:
-            response.set_content_provider(answer.body.size(), answer.contentType,
-                                          [this, body = answer.body](size_t offset, size_t, httplib::DataSink& sink) {
-                                              return pause(std::chrono::milliseconds(50)) &&
-                                                     sink.write(body.data() + offset, 1);
-                                          });
+            response.set_content_provider(
+                answer.body.size(), answer.contentType,
+                [this, body = answer.body](size_t offset, size_t, httplib::DataSink& sink) {
+                    return pause(std::chrono::milliseconds(50)) && sink.write(body.data() + offset, 1);
+                });
             break;
         case Fault::close:
             response.set_content_provider(answer.body.size() + 1, answer.contentType,

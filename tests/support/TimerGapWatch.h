@@ -9,9 +9,8 @@ class TimerGapWatch {
 public:
     TimerGapWatch() {
         sinceTick_.start();
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            longestGapMs_ = std::max(longestGapMs_, sinceTick_.restart());
-        });
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this] { longestGapMs_ = std::max(longestGapMs_, sinceTick_.restart()); });
         timer_.start(10);
     }
 

@@ -87,7 +87,9 @@ private:
     HttpTimeLimits metadataLimits() const { return {.total = limits_.metadata, .withoutProgress = limits_.withoutProgress}; }
     // A file's bytes may take long on a slow line, but never stand still or crawl.
     HttpTimeLimits transferLimits() const {
-        return {.total = limits_.transfer, .withoutProgress = limits_.withoutProgress, .minimumRate = limits_.transferPace};
+        return {.total = limits_.transfer,
+                .withoutProgress = limits_.withoutProgress,
+                .minimumRate = limits_.transferPace};
     }
 
     GoogleSignInService& signIn_;

@@ -69,7 +69,8 @@ void MapTileSource::request(tile_math::TileId id, quint64 key) {
     ++requestsSent_;
     inFlight_.insert(key, reply);
     auto* body = new HttpBodyReader(reply, largestTileBytes);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, body, id, key] { finish(reply, *body, id, key); });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, body, id, key] { finish(reply, *body, id, key); });
 }
 
 void MapTileSource::finish(QNetworkReply* reply, HttpBodyReader& body, tile_math::TileId id, quint64 key) {

@@ -116,15 +116,19 @@ TEST_F(DriveClientTest, AnswersOtherThanSuccessFailWithTheirOperationsTexts) {
 
 TEST_F(DriveClientTest, AnErrorPageIsToldAsAShortLineOfPlainWords) {
     const DriveAppFolders folders = ready();
-    drive.script("GET", "/drive/v3/files",
-                 {.status = 404,
-                  .body = "<!DOCTYPE html>\n<html lang=en>\n<title>Error 404 (Not Found)!!1</title>\n"
-                          "<style>*{margin:0;padding:0}</style>\n<p><b>404.</b> <ins>That\xE2\x80\x99s an error.</ins>\n" +
-                          std::string(100000, '\n') + "</html>",
-                  .contentType = "text/html"});
+    drive.script(
+        "GET", "/drive/v3/files",
+        {.status = 404,
+         .body =
+             "<!DOCTYPE html>\n<html lang=en>\n<title>Error 404 (Not Found)!!1</title>\n"
+             "<style>*{margin:0;padding:0}</style>\n<p><b>404.</b> <ins>That\xE2\x80\x99s an error.</ins>\n" +
+             std::string(100000, '\n') + "</html>",
+         .contentType = "text/html"});
 
-    EXPECT_EQ(failureOf(client().listFolder(folders.backupsFolderId)),
-              QStringLiteral("HttpException: Failed to list files: 404 Error 404 (Not Found)!!1 404. That\u2019s an error."));
+    EXPECT_EQ(
+        failureOf(client().listFolder(folders.backupsFolderId)),
+        QStringLiteral(
+            "HttpException: Failed to list files: 404 Error 404 (Not Found)!!1 404. That\u2019s an error."));
 }
 
 TEST_F(DriveClientTest, WithoutALinkedAccountEveryOperationIsABadState) {
@@ -205,8 +209,10 @@ protected:
 
 TEST_F(DriveClientPaceTest, ADownloadThatDribblesEndsOnceItsTransferTimeHasPassed) {
     const DriveAppFolders folders = waitForTask(storage().resolveFolders());
-    const std::string id = drive.addFile("backup-2024-05-01T101010000.sqlite", folders.backupsFolderId.toStdString());
-    drive.script("GET", "/drive/v3/files/" + id, {.body = std::string(200, 'd'), .fault = LoopbackHttpServer::Fault::dribble});
+    const std::string id =
+        drive.addFile("backup-2024-05-01T101010000.sqlite", folders.backupsFolderId.toStdString());
+    drive.script("GET", "/drive/v3/files/" + id,
+                 {.body = std::string(200, 'd'), .fault = LoopbackHttpServer::Fault::dribble});
     QElapsedTimer clock;
     clock.start();
 
