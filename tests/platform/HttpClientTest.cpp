@@ -31,7 +31,7 @@ protected:
             response.status = std::stoi(request.get_param_value("status"));
             answerWithLargeBody(response, 100 * 1024 * 1024, hugeBytesSent, "text/html");
         });
-        // 8 KB every 20 ms for 0.8 s: slow, but steady.
+        // 8 KB every 20 ms for 1.2 s: slow, but steady.
         server.handle("GET", "/steady", [](const httplib::Request&, httplib::Response& response) {
             response.set_chunked_content_provider("application/octet-stream",
                                                   [](size_t offset, httplib::DataSink& sink) {
@@ -40,7 +40,7 @@ protected:
                                                           return true;
                                                       }
                                                       std::this_thread::sleep_for(20ms);
-                                                      const std::string chunk(steadyBytes / 40, 's');
+                                                      const std::string chunk(steadyBytes / 60, 's');
                                                       return sink.write(chunk.data(), chunk.size());
                                                   });
         });
@@ -63,7 +63,7 @@ protected:
         return HttpFailure(HttpFailureKind::other, {});
     }
 
-    static constexpr size_t steadyBytes = 40 * 8 * 1024;
+    static constexpr size_t steadyBytes = 60 * 8 * 1024;
 
     std::shared_ptr<std::atomic<size_t>> hugeBytesSent = std::make_shared<std::atomic<size_t>>(0);
     LoopbackHttpServer server;
@@ -270,7 +270,7 @@ TEST_F(HttpClientTest, ASuccessfulBodyGoesIntoTheCallersDeviceAndAnyOtherStaysIn
 
 TEST_F(HttpClientTest, ATransferPastItsTotalTimeGoesOnOnlyWhileItKeepsItsPace) {
     const HttpTimeLimits limits{
-        .total = 200ms, .withoutProgress = 5s, .minimumRate = HttpMinimumRate{1000, 100ms}};
+        .total = 200ms, .withoutProgress = 5s, .minimumRate = HttpMinimumRate{1000, 300ms}};
     server.script("GET", "/dribble", {.body = std::string(200, 'd'), .fault = Fault::dribble});
     HttpRequest dribble = get("/dribble");
     dribble.timeLimits = limits;
@@ -281,7 +281,7 @@ TEST_F(HttpClientTest, ATransferPastItsTotalTimeGoesOnOnlyWhileItKeepsItsPace) {
     const HttpFailure failure = failureOf(dribble);
 
     EXPECT_EQ(failure.kind(), HttpFailureKind::timedOut);
-    EXPECT_TRUE(failure.text().contains("fewer than 1000 bytes in 0.1 s")) << failure.text().toStdString();
+    EXPECT_TRUE(failure.text().contains("fewer than 1000 bytes in 0.3 s")) << failure.text().toStdString();
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_LT(window.longestGapMs(), 1000);
 
