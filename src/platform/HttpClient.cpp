@@ -1,28 +1,19 @@
 #include "platform/HttpClient.h"
 
+#include "platform/HttpBodyReader.h"
+#include "platform/HttpTimeWatch.h"
+
 #include <QCoroSignal>
-#include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 
 namespace {
-
-// What the signal handlers saw while the reply ran; shared because they outlive no one but may run
-// after the coroutine resumed.
-struct Watch {
-    std::optional<std::chrono::milliseconds> limitThatPassed;
-    bool tooLarge = false;
-};
 
 struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
 using ReplyHandle = std::unique_ptr<QNetworkReply, DeleteLater>;
-
-// Queued, so the reply never finishes (and resumes the coroutine) inside one of its own signals.
-void abortLater(QNetworkReply* reply) { QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection); }
 
 QNetworkReply* start(QNetworkAccessManager& manager, const QNetworkRequest& request, const HttpRequest& http) {
     const QByteArray& method = http.method;
@@ -42,44 +33,6 @@ QNetworkReply* start(QNetworkAccessManager& manager, const QNetworkRequest& requ
         return manager.put(request, http.body);
     }
     return manager.sendCustomRequest(request, method, http.body);
-}
-
-QTimer* startLimit(QNetworkReply* reply, std::chrono::milliseconds limit, const std::shared_ptr<Watch>& watch) {
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply, limit, watch] {
-        if (!watch->limitThatPassed) {
-            watch->limitThatPassed = limit;
-            abortLater(reply);
-        }
-    });
-    timer->start(limit);
-    return timer;
-}
-
-void watchLimits(QNetworkReply* reply, const HttpRequest& request, const std::shared_ptr<Watch>& watch) {
-    const HttpTimeLimits& limits = request.timeLimits;
-    if (limits.total) {
-        startLimit(reply, *limits.total, watch);
-    }
-    if (limits.untilHead) {
-        QTimer* timer = startLimit(reply, *limits.untilHead, watch);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, timer, &QTimer::stop);
-    }
-    if (limits.withoutProgress) {
-        QTimer* timer = startLimit(reply, *limits.withoutProgress, watch);
-        const auto restart = [timer] { timer->start(); };
-        QObject::connect(reply, &QNetworkReply::uploadProgress, timer, restart);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, timer, restart);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, timer, restart);
-    }
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [reply, watch, cap = request.maxResponseBytes](qint64 received, qint64) {
-                         if (received > cap && !watch->tooLarge) {
-                             watch->tooLarge = true;
-                             abortLater(reply);
-                         }
-                     });
 }
 
 // Network-level errors mean the answer never (fully) arrived; the rest are HTTP statuses that Qt
@@ -123,13 +76,13 @@ QUrl withoutQuery(const QUrl& url) {
     return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
 }
 
-HttpResponse responseOf(QNetworkReply& reply, int status) {
+HttpResponse responseOf(QNetworkReply& reply, int status, QByteArray body) {
     HttpResponse response;
     response.status = status;
     for (const auto& [name, value] : reply.rawHeaderPairs()) {
         response.headers.emplaceBack(name, value);
     }
-    response.body = reply.readAll();
+    response.body = std::move(body);
     return response;
 }
 
@@ -167,23 +120,28 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         networkRequest.setRawHeader(name, value);
     }
     ReplyHandle reply(start(*manager, networkRequest, request));
-    const auto watch = std::make_shared<Watch>();
-    watchLimits(reply.get(), request, watch);
+    const HttpTimeWatch* timeWatch = new HttpTimeWatch(reply.get(), request.timeLimits);
+    HttpBodyReader* body = new HttpBodyReader(reply.get(), request.maxResponseBytes, request.successBodyTo);
 
     co_await qCoro(reply.get(), &QNetworkReply::finished);
+    body->readRest();
 
     const QString what = QString::fromLatin1(request.method) + u' ' + withoutQuery(request.url).toString();
-    if (watch->limitThatPassed) {
-        throw HttpFailure(HttpFailureKind::timedOut,
-                          QStringLiteral("%1 timed out after %2 s").arg(what).arg(watch->limitThatPassed->count() / 1000.0));
+    if (const std::optional<QString> passed = timeWatch->passed()) {
+        throw HttpFailure(HttpFailureKind::timedOut, what + u' ' + *passed);
     }
-    if (watch->tooLarge) {
+    if (const std::optional<qint64> cap = body->capPassed()) {
+        throw HttpFailure(
+            HttpFailureKind::other,
+            QStringLiteral("%1 failed: the answer is larger than %2 bytes").arg(what).arg(*cap));
+    }
+    if (const std::optional<QString> failure = body->writeFailure()) {
         throw HttpFailure(HttpFailureKind::other,
-                          QStringLiteral("%1 failed: the answer is larger than %2 bytes").arg(what).arg(request.maxResponseBytes));
+                          QStringLiteral("%1 failed: the answer could not be saved: %2").arg(what, *failure));
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && !transferBroke(reply->error())) {
-        co_return responseOf(*reply, status.toInt());
+        co_return responseOf(*reply, status.toInt(), body->takeBody());
     }
     const HttpFailureKind kind = kindOf(reply->error());
     const QString networkText = reply->errorString().replace(request.url.toString(), withoutQuery(request.url).toString());

@@ -24,8 +24,10 @@ class QNetworkAccessManager;
 // send() throws HttpFailure when no status came back: one of the request's own time limits passed
 // (timedOut, and any late answer is dropped), the connection was refused or closed early, the host
 // was not found, the network stack timed out, or something else went wrong (an answer larger than
-// maxResponseBytes among them). A redirect is followed only to the same origin, so headers such as
-// Authorization never travel to another host; any other redirect comes back as its 3xx answer.
+// its cap among them: the body is read as it arrives and the request abandoned once it grows past
+// the cap, so no answer is ever held or waited for whole). A redirect is followed only to the same
+// origin, so headers such as Authorization never travel to another host; any other redirect comes
+// back as its 3xx answer.
 //
 // Runs on the thread that made the client. A request in flight keeps the connection pool alive, so
 // destroying the client never cuts off a request that its caller still awaits.

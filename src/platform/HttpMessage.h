@@ -8,19 +8,39 @@
 #include <optional>
 #include <utility>
 
+class QIODevice;
+
 // Name/value pairs kept in the order given.
 using HttpQuery = QList<std::pair<QString, QString>>;
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
-// When HttpClient gives up on a request. Each limit is off when absent; a client sets the ones its
-// service needs. Every limit that passes ends the request as HttpFailureKind::timedOut.
+// A transfer's slowest pace: `bytes` sent or received in every `per`.
+struct HttpMinimumRate {
+    qint64 bytes = 0;
+    std::chrono::milliseconds per{0};
+};
+
+// When HttpClient gives up on a request. Every limit that passes ends the request as
+// HttpFailureKind::timedOut. Each optional limit is off when absent; a client sets the ones its
+// service needs.
 struct HttpTimeLimits {
-    // From sending until the last byte of the answer.
-    std::optional<std::chrono::milliseconds> total;
+    // From sending until the last byte of the answer; every request has one.
+    std::chrono::milliseconds total = std::chrono::seconds(60);
     // From sending until the status line and headers of the answer have arrived.
     std::optional<std::chrono::milliseconds> untilHead;
     // The longest pause in which no byte is sent or received.
     std::optional<std::chrono::milliseconds> withoutProgress;
+    // For a transfer of a file: it may go on past `total` while it keeps this pace, checked over each
+    // `per` from the start; the first `per` that ends past `total` below it ends the transfer.
+    std::optional<HttpMinimumRate> minimumRate;
+};
+
+// Where the body of a successful (2xx) answer goes instead of HttpResponse::body: written to a
+// device the caller owns, open for writing, as it arrives. An answer whose body grows past maxBytes
+// is abandoned (HttpFailureKind::other), with what was written left in the device.
+struct HttpBodySink {
+    QIODevice* device = nullptr;
+    qint64 maxBytes = 0;
 };
 
 struct HttpRequest {
@@ -32,8 +52,10 @@ struct HttpRequest {
     HttpHeaders headers;
     QByteArray body;
     HttpTimeLimits timeLimits;
-    // An answer whose body grows past this many bytes is abandoned (HttpFailureKind::other).
-    qint64 maxResponseBytes = qint64(256) * 1024 * 1024;
+    // An answer whose body, kept in memory, grows past this many bytes is abandoned
+    // (HttpFailureKind::other). Enough for any JSON answer and any error page.
+    qint64 maxResponseBytes = qint64(4) * 1024 * 1024;
+    std::optional<HttpBodySink> successBodyTo;
 };
 
 // Any answer that carries an HTTP status, whatever the status.
@@ -51,5 +73,7 @@ struct HttpResponse {
         }
         return {};
     }
-    QString bodyText() const { return QString::fromUtf8(body); }
+    // The body as a short line of plain words for a message: markup and line breaks removed, cut
+    // after a couple of hundred characters; empty when nothing readable is left.
+    QString bodyExcerpt() const;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/AppError.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -19,11 +20,40 @@ void applyReaderLimit() {
     Q_UNUSED(applied);
 }
 
-// Sets the reader up the one way every picture is read; false when its header announces a picture
-// over the limit. The size a header announces is that of the picture before it is turned.
+// The raster format the first bytes announce, among those the program accepts; empty for any other
+// content (an SVG, whose drawing may take any time, among them), whatever the file's name.
+QByteArray acceptedFormatOf(QIODevice& device) {
+    const QByteArray head = device.peek(12);
+    if (head.startsWith("\xFF\xD8\xFF")) {
+        return "jpeg";
+    }
+    if (head.startsWith("\x89PNG\r\n\x1A\n")) {
+        return "png";
+    }
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) {
+        return "gif";
+    }
+    if (head.startsWith("BM")) {
+        return "bmp";
+    }
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") {
+        return "webp";
+    }
+    return {};
+}
+
+// Sets the reader up the one way every picture is read, for the one format its content announces;
+// false when that is no format the program accepts or the header announces a picture over the
+// limit. The size a header announces is that of the picture before it is turned.
 bool prepare(QImageReader& reader) {
     applyReaderLimit();
-    reader.setDecideFormatFromContent(true);
+    const QByteArray format = acceptedFormatOf(*reader.device());
+    if (format.isEmpty()) {
+        return false;
+    }
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     return !size.isValid() || std::int64_t(size.width()) * size.height() * 4 <= memoryLimitBytes;
@@ -72,6 +102,21 @@ QImage decodeThumbnail(const QString& path, QSize size) {
     const QImage covering = image.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     return covering.copy(QRect(QPoint((covering.width() - size.width()) / 2, (covering.height() - size.height()) / 2),
                                size));
+}
+
+QImage decodeWithin(const QByteArray& bytes, QSize largest) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!prepare(reader)) {
+        return {};
+    }
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > largest.width() || size.height() > largest.height()) {
+        return {};
+    }
+    return reader.read();
 }
 
 bool isReadablePicture(const QString& path) {

@@ -1,8 +1,12 @@
 #include "platform/HttpClient.h"
 
+#include "support/LargeBody.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestPictures.h"
+#include "support/TimerGapWatch.h"
 #include "support/WaitForTask.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -21,6 +25,24 @@ protected:
             response.status = 201;
             response.set_header("X-Echo-Method", request.method);
             response.set_content(request.body, "application/octet-stream");
+        });
+        // 100 MB, with the status the query names.
+        server.handle("GET", "/huge", [this](const httplib::Request& request, httplib::Response& response) {
+            response.status = std::stoi(request.get_param_value("status"));
+            answerWithLargeBody(response, 100 * 1024 * 1024, hugeBytesSent, "text/html");
+        });
+        // 8 KB every 20 ms for 1.2 s: slow, but steady.
+        server.handle("GET", "/steady", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [](size_t offset, httplib::DataSink& sink) {
+                                                      if (offset >= steadyBytes) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      std::this_thread::sleep_for(20ms);
+                                                      const std::string chunk(steadyBytes / 60, 's');
+                                                      return sink.write(chunk.data(), chunk.size());
+                                                  });
         });
         server.start();
     }
@@ -41,6 +63,9 @@ protected:
         return HttpFailure(HttpFailureKind::other, {});
     }
 
+    static constexpr size_t steadyBytes = 60 * 8 * 1024;
+
+    std::shared_ptr<std::atomic<size_t>> hugeBytesSent = std::make_shared<std::atomic<size_t>>(0);
     LoopbackHttpServer server;
     HttpClient http;
 };
@@ -174,6 +199,95 @@ TEST_F(HttpClientTest, FailuresWithoutAStatusAreToldApart) {
         EXPECT_FALSE(failure.text().contains("query-secret"));
         EXPECT_LT(clock.elapsed(), 1900);
     }
+}
+
+TEST_F(HttpClientTest, AHundredMegabyteAnswerIsAbandonedAsItArrivesWhileTheWindowKeepsTurning) {
+    for (const int status : {200, 500}) {
+        SCOPED_TRACE(status);
+        *hugeBytesSent = 0;
+        HttpRequest request = get("/huge");
+        request.url = HttpClient::address(server.baseUrl(), "/huge", {{"status", QString::number(status)}});
+        const PeakMemoryGrowth memory;
+        const TimerGapWatch window;
+
+        const HttpFailure failure = failureOf(request);
+
+        EXPECT_EQ(failure.kind(), HttpFailureKind::other);
+        EXPECT_TRUE(failure.text().endsWith("failed: the answer is larger than 4194304 bytes"))
+            << failure.text().toStdString();
+        EXPECT_LT(hugeBytesSent->load(), 40u * 1024 * 1024);
+        EXPECT_LT(memory.bytes(), 64LL * 1024 * 1024);
+        EXPECT_LT(window.longestGapMs(), 1000);
+    }
+}
+
+TEST_F(HttpClientTest, ASuccessfulBodyGoesIntoTheCallersDeviceAndAnyOtherStaysInMemoryEachUnderItsCap) {
+    struct Case {
+        const char* name;
+        int status;
+        size_t bodyBytes;
+        qint64 memoryCap;
+        qint64 deviceCap;
+        bool deviceRefuses;
+        qint64 bytesInDevice;
+        qint64 bytesInMemory;
+        const char* failure;  // empty: an answer
+    };
+    const Case cases[] = {
+        {"success into the device", 200, 300000, 1000, 500000, false, 300000, 0, ""},
+        {"success past the device's cap", 200, 300000, 1000000, 1000, false, -1, 0, "larger than 1000 bytes"},
+        {"a device that takes nothing", 200, 3000, 1000000, 1000000, true, 0, 0,
+         "the answer could not be saved"},
+        {"an error page in memory", 404, 500, 1000, 1000000, false, 0, 500, ""},
+        {"an error page past the memory cap", 500, 300000, 1000, 1000000, false, 0, 0,
+         "larger than 1000 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script("GET", "/file", {.status = c.status, .body = std::string(c.bodyBytes, 'f')});
+        QByteArray saved;
+        QBuffer device(&saved);
+        device.open(c.deviceRefuses ? QIODevice::ReadOnly : QIODevice::WriteOnly);
+        HttpRequest request = get("/file");
+        request.maxResponseBytes = c.memoryCap;
+        request.successBodyTo = HttpBodySink{.device = &device, .maxBytes = c.deviceCap};
+
+        if (*c.failure) {
+            const HttpFailure failure = failureOf(request);
+            EXPECT_EQ(failure.kind(), HttpFailureKind::other);
+            EXPECT_TRUE(failure.text().contains(c.failure)) << failure.text().toStdString();
+        } else {
+            const HttpResponse response = waitForTask(http.send(request));
+            EXPECT_EQ(response.status, c.status);
+            EXPECT_EQ(response.body.size(), c.bytesInMemory);
+        }
+        if (c.bytesInDevice >= 0) {
+            EXPECT_EQ(saved.size(), c.bytesInDevice);
+        }
+        EXPECT_LE(saved.size(), c.deviceCap);
+    }
+}
+
+TEST_F(HttpClientTest, ATransferPastItsTotalTimeGoesOnOnlyWhileItKeepsItsPace) {
+    const HttpTimeLimits limits{
+        .total = 200ms, .withoutProgress = 5s, .minimumRate = HttpMinimumRate{1000, 300ms}};
+    server.script("GET", "/dribble", {.body = std::string(200, 'd'), .fault = Fault::dribble});
+    HttpRequest dribble = get("/dribble");
+    dribble.timeLimits = limits;
+    QElapsedTimer clock;
+    clock.start();
+    const TimerGapWatch window;
+
+    const HttpFailure failure = failureOf(dribble);
+
+    EXPECT_EQ(failure.kind(), HttpFailureKind::timedOut);
+    EXPECT_TRUE(failure.text().contains("fewer than 1000 bytes in 0.3 s")) << failure.text().toStdString();
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(window.longestGapMs(), 1000);
+
+    HttpRequest steady = get("/steady");
+    steady.timeLimits = limits;
+    EXPECT_EQ(waitForTask(http.send(steady)).body.size(), qsizetype(steadyBytes));
 }
 
 TEST_F(HttpClientTest, AnAnswerWithinItsLimitsArrives) {

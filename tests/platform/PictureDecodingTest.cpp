@@ -71,6 +71,40 @@ TEST_F(PictureDecodingTest, ThumbnailsFillTheirSizeUprightAndCroppedAboutTheCent
     EXPECT_EQ(PictureDecoding::decodeThumbnail(path("tiny.png"), {56, 56}).size(), QSize(56, 56));
 }
 
+TEST_F(PictureDecodingTest, EveryAcceptedFormatIsReadByItsContentWhateverTheName) {
+    // The smallest GIF: one black pixel (Qt writes no GIF).
+    static const char gif[] =
+        "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00"
+        "\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
+    writeTestFile(path("gif.dat"), QByteArray(gif, sizeof gif - 1));
+    for (const char* format : {"jpeg", "png", "webp", "bmp"}) {
+        writeTestPicture(path(format) + ".dat", {40, 30}, format);
+    }
+
+    for (const char* name : {"jpeg.dat", "png.dat", "webp.dat", "bmp.dat"}) {
+        SCOPED_TRACE(name);
+        const std::optional<QImage> picture = PictureDecoding::decode(path(name));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->size(), QSize(40, 30));
+        EXPECT_TRUE(PictureDecoding::isReadablePicture(path(name)));
+    }
+    EXPECT_EQ(PictureDecoding::decode(path("gif.dat"))->size(), QSize(1, 1));
+}
+
+TEST_F(PictureDecodingTest, AnSvgNamedAsAPhotoIsRefusedUndrawn) {
+    writeTestFile(path("img_20240501_101010.jpg"),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4000\" height=\"3000\">"
+                  "<rect width=\"4000\" height=\"3000\" fill=\"red\"/></svg>");
+    writeTestPicture(path("tiny.ppm"), {4, 4}, "ppm");
+
+    for (const char* name : {"img_20240501_101010.jpg", "tiny.ppm"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(PictureDecoding::decode(path(name)), std::nullopt);
+        EXPECT_TRUE(PictureDecoding::decodeThumbnail(path(name), {56, 56}).isNull());
+        EXPECT_FALSE(PictureDecoding::isReadablePicture(path(name)));
+    }
+}
+
 TEST_F(PictureDecodingTest, OnlyAReadablePictureCountsAsOne) {
     writeTestPicture(path("shop.png"), {40, 30});
     writeTestFile(path("notes.jpg"), "words");

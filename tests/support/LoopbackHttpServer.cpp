@@ -187,6 +187,13 @@ void LoopbackHttpServer::play(const Answer& answer, httplib::Response& response)
                     return false;
                 });
             break;
+        case Fault::dribble:
+            response.set_content_provider(
+                answer.body.size(), answer.contentType,
+                [this, body = answer.body](size_t offset, size_t, httplib::DataSink& sink) {
+                    return pause(std::chrono::milliseconds(50)) && sink.write(body.data() + offset, 1);
+                });
+            break;
         case Fault::close:
             response.set_content_provider(answer.body.size() + 1, answer.contentType,
                                           [](size_t, size_t, httplib::DataSink&) { return false; });

@@ -31,6 +31,7 @@ public:
         hang,       // never answers (until the server is destroyed)
         stallBody,  // sends the head and the scripted body, then sends nothing more
         close,      // sends the head, then closes the connection before the promised body
+        dribble,    // sends the head, then the body one byte every 50 ms
     };
     struct Answer {
         int status = 200;

@@ -75,11 +75,13 @@ QCoro::Task<> BackupService::restoreBackupFile(BackupDescriptor backup) {
     AppDatabase& database = database_;
     DriveStorageService& storage = storage_;
     const Life life = life_;
-    const QByteArray bytes = co_await storage.downloadFile(backup.driveFileId);
-    requireLive(life);
     {
         BackupWorkFile download(BackupWorkFile::Kind::restoreDownload);
-        download.write(bytes);
+        {
+            const std::unique_ptr<QIODevice> file = download.openForWriting();
+            co_await storage.downloadFileTo(backup.driveFileId, *file);
+        }
+        requireLive(life);
         checkBackupFile(download.path());
         database.replaceContentWith(download.path());
     }

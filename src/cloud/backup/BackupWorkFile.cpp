@@ -43,9 +43,10 @@ QByteArray BackupWorkFile::readAll() const {
     return file.readAll();
 }
 
-void BackupWorkFile::write(const QByteArray& bytes) {
-    QFile file(path());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
-        throw fileError(path(), file.errorString());
+std::unique_ptr<QIODevice> BackupWorkFile::openForWriting() {
+    auto file = std::make_unique<QFile>(path());
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        throw fileError(path(), file->errorString());
     }
+    return file;
 }

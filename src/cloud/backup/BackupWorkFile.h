@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryFile>
 
+#include <memory>
+
 // A private database file of the program's temporary folder for one backup or restore, removed
 // when the object ends.
 class BackupWorkFile {
@@ -15,7 +17,8 @@ public:
 
     QString path() const { return file_.fileName(); }
     QByteArray readAll() const;
-    void write(const QByteArray& bytes);
+    // The file opened for writing from its start, for a download to stream into.
+    std::unique_ptr<QIODevice> openForWriting();
 
 private:
     QTemporaryFile file_;

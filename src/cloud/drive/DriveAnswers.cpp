@@ -6,7 +6,9 @@
 
 namespace DriveAnswers {
 
-QString statusAndBody(const HttpResponse& response) { return QString::number(response.status) + u' ' + response.bodyText(); }
+QString statusAndBody(const HttpResponse& response) {
+    return QString::number(response.status) + u' ' + response.bodyExcerpt();
+}
 
 QString httpStatus(const HttpResponse& response) { return QStringLiteral(": HTTP ") + QString::number(response.status); }
 

@@ -8,7 +8,7 @@
 // The reading of Drive's answers that DriveClient's requests share.
 namespace DriveAnswers {
 
-// status + " " + body, the tail of most failure texts.
+// status + " " + a short plain excerpt of the body, the tail of most failure texts.
 QString statusAndBody(const HttpResponse& response);
 // ": HTTP " + status, the tail of the others.
 QString httpStatus(const HttpResponse& response);

@@ -9,6 +9,7 @@
 #include "platform/core/PrefixedErrors.h"
 #include "platform/core/ProviderScope.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 
 namespace {
@@ -119,15 +120,23 @@ QCoro::Task<bool> DriveClient::fileExists(QString fileId) {
 }
 
 QCoro::Task<QByteArray> DriveClient::downloadFile(QString fileId) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    co_await downloadFileTo(fileId, buffer);
+    co_return bytes;
+}
+
+QCoro::Task<> DriveClient::downloadFileTo(QString fileId, QIODevice& device) {
     const HttpHeaders headers = co_await requireAuthHeaders();
     HttpRequest request{.url = fileAddress(fileId, {{QStringLiteral("alt"), QStringLiteral("media")}}),
                         .headers = headers,
-                        .timeLimits = transferLimits()};
+                        .timeLimits = transferLimits(),
+                        .successBodyTo = HttpBodySink{.device = &device, .maxBytes = largestFileBytes}};
     const HttpResponse response = co_await send(std::move(request));
     if (response.status != 200) {
         throw HttpException(QStringLiteral("Failed to download file: ") + statusAndBody(response));
     }
-    co_return response.body;
 }
 
 QCoro::Task<QString> DriveClient::uploadFile(QByteArray bytes, QString mimeType, QString name, QString parentId) {

@@ -156,6 +156,10 @@ QCoro::Task<> DriveStorageService::deleteAllBackups() {
 
 QCoro::Task<QByteArray> DriveStorageService::downloadFile(QString fileId) { return client_.downloadFile(fileId); }
 
+QCoro::Task<> DriveStorageService::downloadFileTo(QString fileId, QIODevice& device) {
+    return client_.downloadFileTo(fileId, device);
+}
+
 QCoro::Task<std::vector<DriveFileSummary>> DriveStorageService::listLegacyBackupFiles() {
     return client_.listLegacyBackupFiles();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class DriveClient;
+class QIODevice;
 class FolderResolution;
 class GoogleSignInService;
 
@@ -42,6 +43,8 @@ public:
     QCoro::Task<> replaceSettings(QByteArray bytes);
     QCoro::Task<> deleteAllBackups();
     QCoro::Task<QByteArray> downloadFile(QString fileId);
+    // Writes the file's bytes to the device, open for writing, as they arrive.
+    QCoro::Task<> downloadFileTo(QString fileId, QIODevice& device);
     QCoro::Task<std::vector<DriveFileSummary>> listLegacyBackupFiles();
     QCoro::Task<std::vector<DriveFileSummary>> listRootFolderCandidates();
 

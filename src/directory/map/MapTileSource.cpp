@@ -1,5 +1,8 @@
 #include "directory/map/MapTileSource.h"
 
+#include "platform/HttpBodyReader.h"
+#include "platform/PictureDecoding.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -12,6 +15,9 @@ namespace {
 constexpr int memoryCacheKilobytes = 64 * 1024;
 constexpr qint64 diskCacheBytes = 200ll * 1024 * 1024;
 constexpr int transferTimeoutMs = 15000;
+// A real tile is a few tens of KB and 256 pixels square; anything larger is refused before it is held.
+constexpr qint64 largestTileBytes = 1024 * 1024;
+constexpr QSize tileSize(256, 256);
 
 quint64 keyOf(tile_math::TileId id) {
     return (quint64(id.zoom) << 58) | (quint64(id.x) << 29) | quint64(id.y);
@@ -62,18 +68,25 @@ void MapTileSource::request(tile_math::TileId id, quint64 key) {
     QNetworkReply* reply = network_->get(request);
     ++requestsSent_;
     inFlight_.insert(key, reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, id, key] { finish(reply, id, key); });
+    auto* body = new HttpBodyReader(reply, largestTileBytes);
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, body, id, key] { finish(reply, *body, id, key); });
 }
 
-void MapTileSource::finish(QNetworkReply* reply, tile_math::TileId id, quint64 key) {
+void MapTileSource::finish(QNetworkReply* reply, HttpBodyReader& body, tile_math::TileId id, quint64 key) {
     inFlight_.remove(key);
     reply->deleteLater();
+    body.readRest();
+    if (body.capPassed()) {
+        emit tileFailed(id, TileFailure::other);
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         emit tileFailed(id, isNetworkFailure(reply->error()) ? TileFailure::network : TileFailure::other);
         return;
     }
-    auto image = std::make_unique<QImage>();
-    if (!image->loadFromData(reply->readAll()) || image->isNull()) {
+    auto image = std::make_unique<QImage>(PictureDecoding::decodeWithin(body.takeBody(), tileSize));
+    if (image->isNull()) {
         emit tileFailed(id, TileFailure::other);
         return;
     }

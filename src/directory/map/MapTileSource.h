@@ -8,11 +8,13 @@
 #include <QImage>
 #include <QObject>
 
+class HttpBodyReader;
 class QNetworkAccessManager;
 class QNetworkReply;
 
 // Raster tiles from the configured tile server, shared by every map of the program: one network
 // manager with a disk cache, decoded tiles kept in memory, and at most one request per tile in flight.
+// A tile is abandoned as soon as its body passes 1 MB, and never decoded beyond 256×256 pixels.
 class MapTileSource : public QObject {
     Q_OBJECT
 
@@ -33,7 +35,7 @@ signals:
 
 private:
     void request(tile_math::TileId id, quint64 key);
-    void finish(QNetworkReply* reply, tile_math::TileId id, quint64 key);
+    void finish(QNetworkReply* reply, HttpBodyReader& body, tile_math::TileId id, quint64 key);
 
     QString baseUrl_;
     QByteArray userAgent_;

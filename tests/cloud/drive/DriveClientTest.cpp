@@ -1,5 +1,6 @@
 #include "DriveFixture.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 
 namespace {
@@ -113,6 +114,23 @@ TEST_F(DriveClientTest, AnswersOtherThanSuccessFailWithTheirOperationsTexts) {
     EXPECT_EQ(failureOf(client().listFolder(backups)), "HttpException: Failed to list files: 201 {\"files\":[]}");
 }
 
+TEST_F(DriveClientTest, AnErrorPageIsToldAsAShortLineOfPlainWords) {
+    const DriveAppFolders folders = ready();
+    drive.script(
+        "GET", "/drive/v3/files",
+        {.status = 404,
+         .body =
+             "<!DOCTYPE html>\n<html lang=en>\n<title>Error 404 (Not Found)!!1</title>\n"
+             "<style>*{margin:0;padding:0}</style>\n<p><b>404.</b> <ins>That\xE2\x80\x99s an error.</ins>\n" +
+             std::string(100000, '\n') + "</html>",
+         .contentType = "text/html"});
+
+    EXPECT_EQ(
+        failureOf(client().listFolder(folders.backupsFolderId)),
+        QStringLiteral(
+            "HttpException: Failed to list files: 404 Error 404 (Not Found)!!1 404. That\u2019s an error."));
+}
+
 TEST_F(DriveClientTest, WithoutALinkedAccountEveryOperationIsABadState) {
     waitForTask(scope.read(googleAuthProvider).unlink());
     drive.clearRequests();
@@ -179,6 +197,29 @@ TEST_F(DriveClientHangTest, AHangingRequestEndsAtItsTimeLimit) {
 
     EXPECT_TRUE(failure.startsWith("HttpException: GET " + drive.baseUrl() + "/drive/v3/files timed out after"))
         << failure.toStdString();
+}
+
+class DriveClientPaceTest : public DriveFixture {
+protected:
+    DriveClient::TimeLimits timeLimits() const override {
+        using namespace std::chrono_literals;
+        return {.metadata = 20s, .withoutProgress = 20s, .transfer = 300ms, .transferPace = {1000, 100ms}};
+    }
+};
+
+TEST_F(DriveClientPaceTest, ADownloadThatDribblesEndsOnceItsTransferTimeHasPassed) {
+    const DriveAppFolders folders = waitForTask(storage().resolveFolders());
+    const std::string id =
+        drive.addFile("backup-2024-05-01T101010000.sqlite", folders.backupsFolderId.toStdString());
+    drive.script("GET", "/drive/v3/files/" + id,
+                 {.body = std::string(200, 'd'), .fault = LoopbackHttpServer::Fault::dribble});
+    QElapsedTimer clock;
+    clock.start();
+
+    const QString failure = failureOf(client().downloadFile(QString::fromStdString(id)));
+
+    EXPECT_TRUE(failure.contains("timed out after")) << failure.toStdString();
+    EXPECT_LT(clock.elapsed(), 3000);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "directory/map/MapTileSource.h"
+#include "support/LargeBody.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestPictures.h"
+#include "support/TimerGapWatch.h"
 #include "support/WaitForTask.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -23,8 +27,18 @@ QByteArray pngTile() {
     return bytes;
 }
 
+QByteArray hugePngTile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("huge.png");
+    writeHugePng(path, 30000, 30000);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
 // A tile server that answers every tile with a picture (cacheable for a day), except row 404
-// (not found) and row 500 (a body that is no picture), and records the User-Agent and paths.
+// (not found), row 500 (a body that is no picture), row 100 (100 MB) and row 30000 (a small PNG of
+// 30000×30000 pixels), and records the User-Agent and paths.
 class FakeTileServer {
 public:
     FakeTileServer() {
@@ -45,6 +59,14 @@ public:
                                response.set_content("not a picture", "image/png");
                                return;
                            }
+                           if (row == "100") {
+                               answerWithLargeBody(response, 100 * 1024 * 1024, hugeBytesSent_, "image/png");
+                               return;
+                           }
+                           if (row == "30000") {
+                               response.set_content(hugeTile_.constData(), hugeTile_.size(), "image/png");
+                               return;
+                           }
                            response.set_content(tile_.constData(), tile_.size(), "image/png");
                        });
         server_.start();
@@ -59,9 +81,12 @@ public:
         std::lock_guard lock(mutex_);
         return userAgent_;
     }
+    size_t hugeBytesSent() const { return *hugeBytesSent_; }
 
 private:
     QByteArray tile_ = pngTile();
+    QByteArray hugeTile_ = hugePngTile();
+    std::shared_ptr<std::atomic<size_t>> hugeBytesSent_ = std::make_shared<std::atomic<size_t>>(0);
     LoopbackHttpServer server_;
     std::mutex mutex_;
     std::vector<std::string> paths_;
@@ -116,6 +141,31 @@ TEST(MapTileSource, TellsNetworkFailuresFromOtherFailures) {
     offline.tile({3, 1, 1});
     ASSERT_TRUE(offlineFailed.wait(5000));
     EXPECT_EQ(offlineFailed.at(0).at(1).value<TileFailure>(), TileFailure::network);
+}
+
+TEST(MapTileSource, RefusesAHugeTileWithoutHoldingItWhileTheWindowKeepsTurning) {
+    FakeTileServer server;
+    QTemporaryDir cache;
+    MapTileSource source(server.baseUrl(), "Tavrosel", cache.path());
+    QSignalSpy failed(&source, &MapTileSource::tileFailed);
+    const PeakMemoryGrowth memory;
+    const TimerGapWatch window;
+
+    source.tile({3, 1, 100});
+    source.tile({3, 1, 30000});
+
+    ASSERT_TRUE(waitUntil([&] { return failed.count() == 2; }));
+    for (const QList<QVariant>& signal : failed) {
+        EXPECT_EQ(signal.at(1).value<TileFailure>(), TileFailure::other);
+    }
+    EXPECT_LT(server.hugeBytesSent(), 40u * 1024 * 1024);
+    EXPECT_LT(memory.bytes(), 64LL * 1024 * 1024);
+    EXPECT_LT(window.longestGapMs(), 1000);
+    qint64 cached = 0;
+    for (QDirIterator it(cache.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        cached += it.nextFileInfo().size();
+    }
+    EXPECT_LT(cached, 1024 * 1024);
 }
 
 }  // namespace
