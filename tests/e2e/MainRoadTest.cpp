@@ -258,8 +258,13 @@ protected:
     }
 
     void restoreLatest() {
-        // The wipe brought the program back in Malay.
+        // The wipe brought the program back in Malay, and it forgot the Google account.
         ASSERT_TRUE(go("/settings"));
+        ASSERT_TRUE(textBecomes("driveHealthLine", "Google Drive belum dipaut."));
+        ASSERT_TRUE(click("driveLinkButton"));
+        // Linked again, the first look lists the backup.
+        ASSERT_TRUE(TestApp::waitUntil([&] { return shownText("backupLine").startsWith("Backup terakhir: "); }, 20000))
+            << shownText("backupLine").toStdString() << " / " << shownText("backupError").toStdString();
         ASSERT_TRUE(click("restoreLatestButton"));
         auto* question = shown<QDialog>("restoreConfirmation");
         ASSERT_NE(question, nullptr);

@@ -2,8 +2,10 @@
 
 #include "app/settings/DriveBackupsDeletion.h"
 #include "app/settings/LocalDataWipe.h"
+#include "cloud/backup/BackupController.h"
 #include "platform/MaterialIcons.h"
 #include "platform/TaskRunner.h"
+#include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/CardHeading.h"
@@ -28,8 +30,10 @@ DangerZoneCard::DangerZoneCard(ProviderScope& scope, QWidget* parent) : QFrame(p
         QStringLiteral("QFrame#dangerZoneCard { background: %1; border: 1px solid %2; border-radius: 12px; }"
                        "QPushButton { color: %3; background: %4; border: 1px solid %2;"
                        " text-align: left; padding: 10px 14px; }"
-                       "QPushButton:hover { background: %5; }")
-            .arg(rgba(error, 0.06), rgba(error, 0.35), error.name(), rgba(error, 0.08), rgba(error, 0.16)));
+                       "QPushButton:hover { background: %5; }"
+                       "QPushButton:disabled { color: %6; border-color: %7; background: transparent; }")
+            .arg(rgba(error, 0.06), rgba(error, 0.35), error.name(), rgba(error, 0.08), rgba(error, 0.16),
+                 rgba(AppTheme::current().onSurface, 0.38), rgba(AppTheme::current().onSurface, 0.12)));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -67,4 +71,8 @@ DangerZoneCard::DangerZoneCard(ProviderScope& scope, QWidget* parent) : QFrame(p
     connect(deleteBackups, &QPushButton::clicked, this,
             [this, &scope] { startTask(deleteAllDriveBackups(this, scope)); });
     layout->addWidget(deleteBackups);
+    scope.listen(backupControllerProvider, this,
+                 std::function<void(BackupController&)>([deleteBackups](BackupController& backups) {
+                     deleteBackups->setEnabled(!backups.state().busy());
+                 }));
 }

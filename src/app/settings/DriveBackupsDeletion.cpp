@@ -33,8 +33,17 @@ QCoro::Task<> deleteAllDriveBackups(QWidget* context, ProviderScope& scope) {
         co_return;
     }
     QPointer<BackupController> controller(&scope.read(backupControllerProvider));
-    co_await controller->deleteAllBackups();
-    if (screen && controller && !controller->state().lastError) {
+    const WorkStart start = co_await controller->deleteAllBackups();
+    if (!screen || !controller) {
+        co_return;
+    }
+    if (start == WorkStart::busy) {
+        showSnackbar(screen, pickText(screen,
+                                      QStringLiteral("The backups were not deleted: a backup or restore is running. "
+                                                     "Try again when it ends."),
+                                      QStringLiteral("Backup tidak dipadam: backup atau pemulihan sedang berjalan. "
+                                                     "Cuba lagi selepas ia selesai.")));
+    } else if (!controller->state().lastError) {
         showSnackbar(screen, pickText(screen, QStringLiteral("All Tavrosel backups in Google Drive have been deleted."),
                                       QStringLiteral("Semua backup Tavrosel dalam Google Drive telah dipadam.")));
     }

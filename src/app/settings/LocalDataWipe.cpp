@@ -2,9 +2,12 @@
 
 #include "app/settings/ProgramFileDeletion.h"
 #include "app/settings/ResetAppProviders.h"
+#include "cloud/google/GoogleSignIn.h"
 #include "data/DatabaseProvider.h"
 #include "platform/Router.h"
+#include "platform/TaskRunner.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ConfirmationDialog.h"
 #include "ui/widgets/SnackbarHost.h"
@@ -20,6 +23,10 @@ bool wipeLocalData(ProviderScope& scope) {
     wipeAllTables(scope);
     const bool allFilesDeleted = deleteProgramFiles().isEmpty();
     preferenceStore().clear();
+    // The sign-in's tokens live beside the preferences, in the keychain (else in memory). They are
+    // gone for this run before the link state is made again; the keychain's copies go once it
+    // answers, and the wipe waits for nothing.
+    startTask(scope.read(googleSignInProvider).forget());
     resetAppProviders(scope);
     return allFilesDeleted;
 }

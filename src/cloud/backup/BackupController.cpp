@@ -2,6 +2,8 @@
 
 #include "cloud/backup/ImageSyncController.h"
 #include "cloud/google/GoogleSignInService.h"
+#include "platform/UnhandledErrors.h"
+#include "platform/core/AppError.h"
 #include "platform/core/ExceptionMessage.h"
 #include "platform/core/ProviderScope.h"
 
@@ -39,10 +41,14 @@ QCoro::Task<bool> BackupController::permissionGranted(Self self, DriveRequest re
     co_return granted;
 }
 
-QCoro::Task<bool> BackupController::runGuardedWork(Self self, Refusals refusals, Work work) {
+QCoro::Task<WorkStart> BackupController::runGuardedWork(Self self, Refusals refusals, Work work) {
     const bool granted = co_await accessGranted(self, refusals);
     if (!granted) {
-        co_return false;
+        co_return WorkStart::accessRefused;
+    }
+    // Asked only now: another operation may have started while the access was asked for.
+    if (self->state().busy()) {
+        co_return WorkStart::busy;
     }
     self->startWork();
     try {
@@ -52,13 +58,14 @@ QCoro::Task<bool> BackupController::runGuardedWork(Self self, Refusals refusals,
             self->failWork(std::current_exception());
         }
     }
-    co_return true;
+    co_return WorkStart::started;
 }
 
 void BackupController::startWork() {
     BackupStatus next = state();
     next.backupInProgress = true;
     next.lastError.reset();
+    next.settingsLeftOut.clear();
     setState(next);
 }
 
@@ -81,6 +88,18 @@ void BackupController::failWork(std::exception_ptr failure) {
     setState(next);
 }
 
+void BackupController::noteSettingsLeftOut(const QStringList& keys) {
+    if (keys.isEmpty()) {
+        return;
+    }
+    BackupStatus next = state();
+    next.settingsLeftOut = keys;
+    setState(next);
+    const AppError note(QStringLiteral("Settings stored with another type were backed up as absent: %1")
+                            .arg(keys.join(QStringLiteral(", "))));
+    reportUnhandledError(std::make_exception_ptr(note), UnhandledErrorSource::asyncTask);
+}
+
 void BackupController::setLastError(std::optional<QString> text) {
     BackupStatus next = state();
     next.lastError = std::move(text);
@@ -96,8 +115,8 @@ QCoro::Task<> BackupController::refreshBackups() {
             self->finishWork(std::move(backups));
         }
     };
-    const bool granted = co_await runGuardedWork(self, refusals, listBackups);
-    if (granted && self) {
+    const WorkStart start = co_await runGuardedWork(self, refusals, listBackups);
+    if (start == WorkStart::started && self) {
         BackupStatus next = self->state();
         next.hasAttemptedInitialDiscovery = true;
         self->setState(next);
@@ -112,13 +131,14 @@ QCoro::Task<> BackupController::runBackup() {
         if (!self) {
             co_return;
         }
-        const BackupDescriptor made = co_await self->service_.createBackup();
+        const MadeBackup made = co_await self->service_.createBackup();
         if (!self) {
             co_return;
         }
         std::vector<BackupDescriptor> backups = co_await self->service_.listDescriptors();
         if (self) {
-            self->finishWork(std::move(backups), made.createdAt);
+            self->finishWork(std::move(backups), made.descriptor.createdAt);
+            self->noteSettingsLeftOut(made.settingsLeftOut);
         }
     };
     co_await runGuardedWork(self, refusals, backUp);
@@ -146,7 +166,7 @@ QCoro::Task<std::optional<LegacyImportResult>> BackupController::importLegacyBac
     co_return answer;
 }
 
-QCoro::Task<> BackupController::deleteAllBackups() {
+QCoro::Task<WorkStart> BackupController::deleteAllBackups() {
     const Self self(this);
     const Refusals refusals{QStringLiteral("Drive permission is required to delete backups.")};
     const Work deleteAll = [self]() -> QCoro::Task<> {
@@ -159,5 +179,5 @@ QCoro::Task<> BackupController::deleteAllBackups() {
             self->setState(next);
         }
     };
-    co_await runGuardedWork(self, refusals, deleteAll);
+    co_return co_await runGuardedWork(self, refusals, deleteAll);
 }

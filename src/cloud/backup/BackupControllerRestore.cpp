@@ -25,22 +25,23 @@ const ProviderBase* const restoredPreferenceProviders[] = {
 
 }  // namespace
 
-QCoro::Task<bool> BackupController::restoreLatest() {
+QCoro::Task<RestoreOutcome> BackupController::restoreLatest() {
     if (state().recentBackups.empty()) {
-        co_return false;
+        co_return RestoreOutcome::notReplaced;
     }
     const Self self(this);
     const Refusals refusals{QStringLiteral("Drive permission is required to restore backups.")};
     const bool granted = co_await accessGranted(self, refusals);
-    if (!granted) {
-        co_return false;
+    if (!granted || self->state().busy()) {
+        co_return RestoreOutcome::notReplaced;
     }
     const BackupDescriptor newest = self->state().recentBackups.front();
     BackupStatus restoring = self->state();
     restoring.restoreInProgress = true;
     self->setState(restoring);
+    bool settingsRestored = false;
     try {
-        co_await self->service_.restoreBackupFile(newest);
+        settingsRestored = co_await self->service_.restoreBackupFile(newest);
     } catch (...) {
         if (self) {
             BackupStatus failed = self->state();
@@ -48,11 +49,13 @@ QCoro::Task<bool> BackupController::restoreLatest() {
             failed.lastError = exceptionMessage(std::current_exception());
             self->setState(failed);
         }
-        co_return false;
+        co_return RestoreOutcome::notReplaced;
     }
     // The local database is the restored one from here on: whatever follows, the program starts over.
+    const RestoreOutcome replaced =
+        settingsRestored ? RestoreOutcome::replaced : RestoreOutcome::replacedWithoutSettings;
     if (!self) {
-        co_return true;
+        co_return replaced;
     }
     self->setLastError(std::nullopt);
     for (const ProviderBase* provider : restoredPreferenceProviders) {
@@ -64,7 +67,7 @@ QCoro::Task<bool> BackupController::restoreLatest() {
         done.restoreInProgress = false;
         self->setState(done);
     }
-    co_return true;
+    co_return replaced;
 }
 
 QCoro::Task<> BackupController::restoreImages() {

@@ -49,7 +49,7 @@ QCoro::Task<std::vector<BackupDescriptor>> BackupService::listDescriptors() {
     co_return backups;
 }
 
-QCoro::Task<BackupDescriptor> BackupService::createBackup() {
+QCoro::Task<MadeBackup> BackupService::createBackup() {
     DriveStorageService& storage = storage_;
     const Life life = life_;
     if (!QFileInfo::exists(database_.fileLocation())) {
@@ -66,12 +66,13 @@ QCoro::Task<BackupDescriptor> BackupService::createBackup() {
     const QString name = backupFileName(startedAt);
     const QString driveId = co_await storage.uploadToBackups(bytes, name);
     requireLive(life);
-    const QByteArray settings = exportSettingsDocument();
-    co_await storage.replaceSettings(settings);
-    co_return BackupDescriptor{driveId, name, startedAt, bytes.size(), QString::number(AppDatabase::schemaVersion)};
+    const SettingsExport settings = exportSettingsDocument();
+    co_await storage.replaceSettings(settings.document);
+    co_return MadeBackup{{driveId, name, startedAt, bytes.size(), QString::number(AppDatabase::schemaVersion)},
+                         settings.leftOut};
 }
 
-QCoro::Task<> BackupService::restoreBackupFile(BackupDescriptor backup) {
+QCoro::Task<bool> BackupService::restoreBackupFile(BackupDescriptor backup) {
     AppDatabase& database = database_;
     DriveStorageService& storage = storage_;
     const Life life = life_;
@@ -85,22 +86,25 @@ QCoro::Task<> BackupService::restoreBackupFile(BackupDescriptor backup) {
         checkBackupFile(download.path());
         database.replaceContentWith(download.path());
     }
-    co_await importSettingsFrom(storage, life);
+    co_return co_await importSettingsFrom(storage, life);
 }
 
-QByteArray BackupService::exportSettings() const { return exportSettingsDocument(); }
+QByteArray BackupService::exportSettings() const { return exportSettingsDocument().document; }
 
-QCoro::Task<> BackupService::importSettings() { return importSettingsFrom(storage_, life_); }
+QCoro::Task<bool> BackupService::importSettings() { return importSettingsFrom(storage_, life_); }
 
-QCoro::Task<> BackupService::importSettingsFrom(DriveStorageService& storage, Life life) {
+QCoro::Task<bool> BackupService::importSettingsFrom(DriveStorageService& storage, Life life) {
+    std::optional<QByteArray> document;
     try {
-        const std::optional<QByteArray> document = co_await storage.latestSettings();
-        if (document && !life.expired()) {
-            importSettingsDocument(*document);
-        }
+        document = co_await storage.latestSettings();
     } catch (...) {
-        // A restore without its settings still restored the data; the import reports nothing.
+        // A restore without its settings still restored the data; the caller tells the user.
+        co_return false;
     }
+    if (document && !life.expired()) {
+        importSettingsDocument(*document);
+    }
+    co_return true;
 }
 
 QCoro::Task<LegacyImportResult> BackupService::copyLegacyBackups() {

@@ -4,6 +4,7 @@
 #include "platform/core/Provider.h"
 
 #include <QCoroTask>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -19,6 +20,12 @@ struct LegacyImportResult {
     bool operator==(const LegacyImportResult&) const = default;
 };
 
+// A backup just uploaded, and the preferences its settings carried as absent (stored with another type).
+struct MadeBackup {
+    BackupDescriptor descriptor;
+    QStringList settingsLeftOut;
+};
+
 // The work on files and Drive behind the backup card: backing the database up with the settings
 // export, listing the backups, restoring one, copying older backup files into the backups folder,
 // deleting them all. Failures reach the caller.
@@ -29,13 +36,14 @@ public:
     // Every file of the backups folder, whatever its name, newest first.
     QCoro::Task<std::vector<BackupDescriptor>> listDescriptors();
     // Uploads a consistent copy of the database, then replaces "settings.json".
-    QCoro::Task<BackupDescriptor> createBackup();
+    QCoro::Task<MadeBackup> createBackup();
     // Downloads the backup, refuses it unless it is a database of this program, puts its content in
-    // place of the local database (nothing local changes before), then imports the settings.
-    QCoro::Task<> restoreBackupFile(BackupDescriptor backup);
+    // place of the local database (nothing local changes before), then imports the settings. Yes
+    // unless the settings could not be read from Drive (a backup without them is no failure).
+    QCoro::Task<bool> restoreBackupFile(BackupDescriptor backup);
     QByteArray exportSettings() const;
-    // The newest "settings.json" written back; never raises.
-    QCoro::Task<> importSettings();
+    // The newest "settings.json" written back; never raises, answers as restoreBackupFile does.
+    QCoro::Task<bool> importSettings();
     // Backup files anywhere in the Drive that the backups folder lacks (by id and by name), copied
     // into it oldest first, so the newest of them is the newest backup afterwards.
     QCoro::Task<LegacyImportResult> copyLegacyBackups();
@@ -44,7 +52,7 @@ public:
 private:
     using Life = std::weak_ptr<const int>;
 
-    static QCoro::Task<> importSettingsFrom(DriveStorageService& storage, Life life);
+    static QCoro::Task<bool> importSettingsFrom(DriveStorageService& storage, Life life);
 
     DriveStorageService& storage_;
     AppDatabase& database_;

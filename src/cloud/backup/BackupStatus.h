@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -20,6 +21,13 @@ struct BackupStatus {
     std::vector<BackupDescriptor> recentBackups;
     // A listing after a granted Drive access has run at least once.
     bool hasAttemptedInitialDiscovery = false;
+    // The preferences the last backup's settings carried as absent: their stored value was of
+    // another type than the settings file holds.
+    QStringList settingsLeftOut;
+
+    // Nothing else starts while an operation runs: a backup must not copy, nor a deletion remove,
+    // what a restore is putting in place.
+    bool busy() const { return backupInProgress || restoreInProgress; }
 
     bool operator==(const BackupStatus&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "cloud/backup/LatestBackup.h"
 #include "cloud/drive/DriveHealth.h"
 #include "cloud/drive/DriveHealthLine.h"
+#include "cloud/google/GoogleAccountUnlink.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "platform/MaterialIcons.h"
 #include "platform/TaskRunner.h"
@@ -63,6 +64,16 @@ QPushButton* makeButton(const QString& objectName, const QString& icon, const QS
     return button;
 }
 
+// What the last backup uploaded when some settings could not go with it.
+QString settingsLeftOutNote(const QStringList& keys, const QWidget* context) {
+    return pickText(context,
+                    QStringLiteral("The database and settings were backed up, except these settings, which are "
+                                   "stored in a form that cannot be read: "),
+                    QStringLiteral("Pangkalan data dan tetapan telah dibackup, kecuali tetapan berikut yang "
+                                   "disimpan dalam bentuk yang tidak dapat dibaca: ")) +
+           keys.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 DriveBackupCard::DriveBackupCard(ProviderScope& scope, QWidget* parent)
@@ -77,6 +88,7 @@ DriveBackupCard::DriveBackupCard(ProviderScope& scope, QWidget* parent)
       checking_(new BusySpinner(16, 2, this)),
       backupLine_(makeLine(QStringLiteral("backupLine"), this)),
       lastError_(makeLine(QStringLiteral("backupError"), this)),
+      settingsLeftOut_(makeLine(QStringLiteral("backupSettingsLeftOut"), this)),
       runBackup_(new BusyIconButton(pickText(parent, QStringLiteral("Run backup now"), QStringLiteral("Backup sekarang")),
                                     QStringLiteral("backup"), this)),
       restore_(makeButton(QStringLiteral("restoreLatestButton"), QStringLiteral("restore"),
@@ -94,7 +106,7 @@ DriveBackupCard::DriveBackupCard(ProviderScope& scope, QWidget* parent)
     addBackupPart(layout);
 
     connect(link_, &QPushButton::clicked, this, [this] { startTask(scope_.read(googleAuthProvider).link()); });
-    connect(unlink_, &QPushButton::clicked, this, [this] { startTask(scope_.read(googleAuthProvider).unlink()); });
+    connect(unlink_, &QPushButton::clicked, this, [this] { startTask(unlinkGoogleAccount(this, scope_)); });
     connect(runBackup_, &QPushButton::clicked, this, [this] { startTask(scope_.read(backupControllerProvider).runBackup()); });
     connect(restore_, &QPushButton::clicked, this, [this] { startTask(restoreLatestBackup(this, scope_)); });
     connect(selectFolder_, &QPushButton::clicked, this, [this] { startTask(chooseBackupFolder(this, scope_)); });
@@ -139,6 +151,9 @@ void DriveBackupCard::addBackupPart(QVBoxLayout* layout) {
     lastError_->setContentsMargins(0, 4, 0, 0);
     setColour(lastError_, errorRed);
     layout->addWidget(lastError_);
+    settingsLeftOut_->setContentsMargins(0, 4, 0, 0);
+    setColour(settingsLeftOut_, AppTheme::current().error);
+    layout->addWidget(settingsLeftOut_);
     layout->addSpacing(12);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
@@ -165,10 +180,10 @@ void DriveBackupCard::showState() {
     checking_->setVisible(line.checking);
     lastError_->setText(status.lastError.value_or(QString()));
     lastError_->setVisible(status.lastError.has_value());
+    settingsLeftOut_->setText(settingsLeftOutNote(status.settingsLeftOut, this));
+    settingsLeftOut_->setVisible(!status.settingsLeftOut.isEmpty());
 
-    // Nothing that copies or writes the database starts while a restore replaces it, and no
-    // restore starts while a backup, import or deletion runs.
-    const bool working = status.backupInProgress || status.restoreInProgress;
+    const bool working = status.busy();
     runBackup_->setBusy(status.backupInProgress);
     runBackup_->setEnabled(!working && !scope_.read(imageSyncControllerProvider).state().isSyncing);
     restore_->setEnabled(scope_.read(latestBackupProvider).state().has_value() && !working);

@@ -29,6 +29,7 @@ private:
     BusySpinner* checking_;
     QLabel* backupLine_;
     QLabel* lastError_;
+    QLabel* settingsLeftOut_;
     BusyIconButton* runBackup_;
     QPushButton* restore_;
     QPushButton* selectFolder_;

@@ -46,9 +46,19 @@ QCoro::Task<> restoreLatestBackup(QWidget* card, ProviderScope& scope) {
     QPointer<AppRestartHost> host(AppRestartHost::of(card));
     QPointer<QWidget> window(card->window());
     QPointer<BackupController> controller(&scope.read(backupControllerProvider));
-    const bool replaced = co_await controller->restoreLatest();
-    if (!replaced) {
+    // In the card's language, which stays when the settings do not come back.
+    const QString settingsNotRestored =
+        pickText(card,
+                 QStringLiteral("The data was restored, but not its settings (theme, language, invoice and bank "
+                                "details): they could not be read from Google Drive. Check them in Settings."),
+                 QStringLiteral("Data telah dipulihkan, tetapi bukan tetapannya (tema, bahasa, butiran invois dan "
+                                "bank): tetapan itu tidak dapat dibaca dari Google Drive. Semak semula dalam Tetapan."));
+    const RestoreOutcome outcome = co_await controller->restoreLatest();
+    if (outcome == RestoreOutcome::notReplaced) {
         co_return;
+    }
+    if (outcome == RestoreOutcome::replacedWithoutSettings && window) {
+        showSnackbar(window, settingsNotRestored);
     }
     if (controller && controller->state().lastError && window) {
         showSnackbar(window, *controller->state().lastError);

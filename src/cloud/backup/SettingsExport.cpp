@@ -16,9 +16,9 @@ Json textOrNull(const std::optional<QString>& text) {
 }
 
 template <class Members>
-void addTexts(Json& object, const Members& members) {
+void addTexts(Json& object, const Members& members, StrictPreferences& stored) {
     for (const SettingsDocument::Member& member : members) {
-        object[member.name] = textOrNull(strictText(QLatin1String(member.preference)));
+        object[member.name] = textOrNull(stored.text(QLatin1String(member.preference)));
     }
 }
 
@@ -37,8 +37,8 @@ void addImageFile(Json& object, const QString& path, const char* fileNameMember,
     object[base64Member] = bytes.toBase64().toStdString();
 }
 
-void addInvoiceImage(Json& invoice, const SettingsDocument::InvoiceImage& image) {
-    const std::optional<QString> path = strictText(QLatin1String(image.preference));
+void addInvoiceImage(Json& invoice, const SettingsDocument::InvoiceImage& image, StrictPreferences& stored) {
+    const std::optional<QString> path = stored.text(QLatin1String(image.preference));
     if (!path || path->trimmed().isEmpty()) {
         return;
     }
@@ -46,15 +46,15 @@ void addInvoiceImage(Json& invoice, const SettingsDocument::InvoiceImage& image)
     addImageFile(invoice, *path, image.fileNameMember, image.base64Member);
 }
 
-Json invoiceObject() {
+Json invoiceObject(StrictPreferences& stored) {
     Json invoice = Json::object();
-    addTexts(invoice, SettingsDocument::businessTexts);
-    addInvoiceImage(invoice, SettingsDocument::businessLogo);
-    addTexts(invoice, SettingsDocument::bankTexts);
-    addInvoiceImage(invoice, SettingsDocument::paymentQr);
-    addTexts(invoice, SettingsDocument::noteTexts);
+    addTexts(invoice, SettingsDocument::businessTexts, stored);
+    addInvoiceImage(invoice, SettingsDocument::businessLogo, stored);
+    addTexts(invoice, SettingsDocument::bankTexts, stored);
+    addInvoiceImage(invoice, SettingsDocument::paymentQr, stored);
+    addTexts(invoice, SettingsDocument::noteTexts, stored);
     for (const SettingsDocument::Member& flag : SettingsDocument::invoiceFlags) {
-        const std::optional<bool> value = strictFlag(QLatin1String(flag.preference));
+        const std::optional<bool> value = stored.flag(QLatin1String(flag.preference));
         invoice[flag.name] = value ? Json(*value) : Json(nullptr);
     }
     return invoice;
@@ -76,8 +76,8 @@ void addShopImage(Json& directory, const QString& listingText) {
     }
 }
 
-Json directoryObject() {
-    const std::optional<QString> listing = strictText(QLatin1String(SettingsDocument::directoryListingPreference));
+Json directoryObject(StrictPreferences& stored) {
+    const std::optional<QString> listing = stored.text(QLatin1String(SettingsDocument::directoryListingPreference));
     if (!listing || listing->trimmed().isEmpty()) {
         return nullptr;
     }
@@ -89,14 +89,15 @@ Json directoryObject() {
 
 }  // namespace
 
-QByteArray exportSettingsDocument() {
+SettingsExport exportSettingsDocument() {
+    StrictPreferences stored;
     Json document = Json::object();
-    addTexts(document, SettingsDocument::appearance);
-    document["invoice"] = invoiceObject();
-    addTexts(document, SettingsDocument::layoutAndFolder);
+    addTexts(document, SettingsDocument::appearance, stored);
+    document["invoice"] = invoiceObject(stored);
+    addTexts(document, SettingsDocument::layoutAndFolder, stored);
     Json payout = Json::object();
-    addTexts(payout, SettingsDocument::payout);
+    addTexts(payout, SettingsDocument::payout, stored);
     document["referralPayout"] = payout;
-    document["directory"] = directoryObject();
-    return QByteArray::fromStdString(document.dump());
+    document["directory"] = directoryObject(stored);
+    return {QByteArray::fromStdString(document.dump()), stored.leftOut()};
 }

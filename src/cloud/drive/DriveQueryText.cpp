@@ -12,9 +12,13 @@ QString quoted(const QString& text) {
     return u'\'' + escaped + u'\'';
 }
 
+bool isFileId(const QString& text) {
+    static const QRegularExpression driveId(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
+    return driveId.match(text).hasMatch();
+}
+
 QString fileIdSegment(const QString& fileId) {
-    static const QRegularExpression driveId(QStringLiteral("^[A-Za-z0-9_-]+$"));
-    if (!driveId.match(fileId).hasMatch()) {
+    if (!isFileId(fileId)) {
         throw AppError(QStringLiteral("Not a Google Drive file id: \"%1\"").arg(fileId.left(80)));
     }
     return fileId;

@@ -9,8 +9,10 @@ namespace DriveQueryText {
 // The text as a quoted string of Drive's search syntax: "'" + text with \ and ' escaped + "'".
 QString quoted(const QString& text);
 
-// A file id as one path segment. Drive ids are letters, digits, "_" and "-"; anything else is
-// refused (AppError) rather than sent.
+// Whether the whole text has the form of a Drive id: letters, digits, "_" and "-".
+bool isFileId(const QString& text);
+
+// A file id as one path segment; anything but a Drive id is refused (AppError) rather than sent.
 QString fileIdSegment(const QString& fileId);
 
 }  // namespace DriveQueryText

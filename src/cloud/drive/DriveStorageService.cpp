@@ -1,6 +1,7 @@
 #include "cloud/drive/DriveStorageService.h"
 
 #include "cloud/drive/DriveClient.h"
+#include "cloud/drive/DriveQueryText.h"
 #include "cloud/drive/FolderResolution.h"
 #include "cloud/google/GoogleSignInService.h"
 #include "platform/core/PreferenceStore.h"
@@ -80,10 +81,10 @@ QCoro::Task<DriveAppFolders> DriveStorageService::resolveAll(DriveClient& client
     co_return DriveAppFolders{root, images, backups};
 }
 
-// The chosen folder while it exists (missing or in the trash: the automatic choice, and the
-// preference stays as it is); no marker is added to a chosen folder.
+// The chosen folder while it exists (missing, in the trash or no Drive id at all: the automatic
+// choice, and the preference stays as it is); no marker is added to a chosen folder.
 QCoro::Task<QString> DriveStorageService::resolveRoot(DriveClient& client, std::optional<QString> chosen) {
-    if (chosen) {
+    if (chosen && DriveQueryText::isFileId(*chosen)) {
         const bool exists = co_await client.fileExists(*chosen);
         if (exists) {
             co_return *chosen;

@@ -3,6 +3,7 @@
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
+#include "cloud/google/GoogleAccountUnlink.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "platform/MaterialIcons.h"
 #include "platform/TaskRunner.h"
@@ -89,7 +90,7 @@ GoogleAccountCard::GoogleAccountCard(ProviderScope& scope, QWidget* parent)
 
     // Unlinking asks nothing first: linking again is one click away.
     connect(link_, &QPushButton::clicked, this, [&scope] { startTask(scope.read(googleAuthProvider).link()); });
-    connect(unlink_, &QPushButton::clicked, this, [&scope] { startTask(scope.read(googleAuthProvider).unlink()); });
+    connect(unlink_, &QPushButton::clicked, this, [this, &scope] { startTask(unlinkGoogleAccount(this, scope)); });
     scope.listen(googleAuthProvider, this, std::function<void(GoogleAuthController&)>(
                                                [this](GoogleAuthController& auth) { showState(auth.state()); }));
 }

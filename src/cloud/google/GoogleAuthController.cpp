@@ -43,9 +43,12 @@ QCoro::Task<> GoogleAuthController::link() {
     co_await guarded(this, findAccount(this, true));
 }
 
-QCoro::Task<> GoogleAuthController::unlink() {
+QCoro::Task<bool> GoogleAuthController::unlink() {
     setState(GoogleAuthState::linkInProgress());
-    co_await guarded(this, forgetAccount(this));
+    // Lives in this frame, which outlasts the step awaited below.
+    bool revoked = true;
+    co_await guarded(this, forgetAccount(this, revoked));
+    co_return revoked;
 }
 
 QCoro::Task<> GoogleAuthController::findAccount(QPointer<GoogleAuthController> self, bool interactive) {
@@ -67,8 +70,8 @@ QCoro::Task<> GoogleAuthController::findAccount(QPointer<GoogleAuthController> s
     co_await self->profile_.updateFromAccount(*account);
 }
 
-QCoro::Task<> GoogleAuthController::forgetAccount(QPointer<GoogleAuthController> self) {
-    co_await self->service_.disconnect();
+QCoro::Task<> GoogleAuthController::forgetAccount(QPointer<GoogleAuthController> self, bool& revoked) {
+    revoked = co_await self->service_.disconnect();
     if (!self) {
         co_return;
     }

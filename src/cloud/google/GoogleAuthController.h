@@ -19,12 +19,13 @@ public:
 
     QCoro::Task<> restoreLink();
     QCoro::Task<> link();
-    QCoro::Task<> unlink();
+    // Unlinks here whatever Google answers; no when Google could not confirm that it revoked the grant.
+    QCoro::Task<bool> unlink();
 
 private:
     // Each step checks after every wait that the controller still exists.
     static QCoro::Task<> findAccount(QPointer<GoogleAuthController> self, bool interactive);
-    static QCoro::Task<> forgetAccount(QPointer<GoogleAuthController> self);
+    static QCoro::Task<> forgetAccount(QPointer<GoogleAuthController> self, bool& revoked);
 
     GoogleSignInService& service_;
     CachedGoogleProfileController& profile_;

@@ -13,7 +13,7 @@ const QString expiresAtEntry = QStringLiteral("expiresAt");
 const QString refreshTokenEntry = QStringLiteral("refreshToken");
 const QString idTokenEntry = QStringLiteral("idToken");
 const QString scopesEntry = QStringLiteral("scopes");
-const QString allEntries[] = {accessTokenEntry, expiresAtEntry, refreshTokenEntry, idTokenEntry, scopesEntry};
+const QStringList allEntries{accessTokenEntry, expiresAtEntry, refreshTokenEntry, idTokenEntry, scopesEntry};
 
 // A token this close to its end is renewed rather than sent.
 constexpr qint64 expiryMarginSeconds = 60;
@@ -113,7 +113,7 @@ QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signIn() {
     co_return co_await signInWith(signInScopes);
 }
 
-QCoro::Task<> GoogleSignIn::disconnect() {
+QCoro::Task<bool> GoogleSignIn::disconnect() {
     const Life life = life_;
     DesktopGoogleSignIn& platform = platform_;
     GoogleTokenStore& tokens = platform.tokenStore();
@@ -121,15 +121,25 @@ QCoro::Task<> GoogleSignIn::disconnect() {
     if (!token) {
         token = co_await tokens.read(accessTokenEntry);
     }
+    // The revoke is Google's part: kept tokens would go on working after the user unlinked.
+    bool revoked = true;
     if (token) {
-        co_await platform.api().revoke(*token);
-    }
-    for (const QString& entry : allEntries) {
-        co_await tokens.remove(entry);
+        try {
+            co_await platform.api().revoke(*token);
+        } catch (const std::exception&) {
+            revoked = false;
+        }
     }
     if (!life.expired()) {
         currentUser_.reset();
     }
+    co_await tokens.removeAll(allEntries);
+    co_return revoked;
+}
+
+QCoro::Task<> GoogleSignIn::forget() {
+    currentUser_.reset();
+    co_await platform_.tokenStore().removeAll(allEntries);
 }
 
 QCoro::Task<bool> GoogleSignIn::requestScopes(QStringList scopes) {

@@ -31,8 +31,12 @@ public:
     QCoro::Task<std::optional<GoogleAccountInfo>> signInSilently();
     // In the browser; none when the user declines, other failures raised.
     QCoro::Task<std::optional<GoogleAccountInfo>> signIn();
-    // Revokes the grant at Google, then forgets every token and the current user.
-    QCoro::Task<> disconnect();
+    // Revokes the grant at Google, then forgets every token and the current user whatever Google
+    // answered: yes when it confirmed the revoke (or nothing was granted).
+    QCoro::Task<bool> disconnect();
+    // Forgets every token and the current user on this computer only, asking Google nothing. For
+    // this run they are gone as soon as the call returns, from the keychain when the task ends.
+    QCoro::Task<> forget();
     // True when the scopes (full names) are granted: at once when they already are, otherwise after
     // asking in the browser (false when the user declines or leaves one out).
     QCoro::Task<bool> requestScopes(QStringList scopes);

@@ -18,7 +18,7 @@ QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignInService::currentAccoun
 
 QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignInService::signIn() { return client_.signIn(); }
 
-QCoro::Task<> GoogleSignInService::disconnect() { return client_.disconnect(); }
+QCoro::Task<bool> GoogleSignInService::disconnect() { return client_.disconnect(); }
 
 QCoro::Task<std::optional<HttpHeaders>> GoogleSignInService::authHeaders() { return client_.authHeaders(); }
 

@@ -19,7 +19,8 @@ public:
     // The account signed in during this run, else the result of a silent sign-in.
     QCoro::Task<std::optional<GoogleAccountInfo>> currentAccount();
     QCoro::Task<std::optional<GoogleAccountInfo>> signIn();
-    QCoro::Task<> disconnect();
+    // Yes when Google confirmed the revoke; the tokens are forgotten either way.
+    QCoro::Task<bool> disconnect();
     QCoro::Task<std::optional<HttpHeaders>> authHeaders();
     // No, without any prompt, when no account signs in silently; otherwise the answer to asking for
     // the Drive scope, which opens the browser only when the scope is not granted yet.

@@ -53,6 +53,15 @@ QCoro::Task<> GoogleTokenStore::remove(QString entry) {
     }
 }
 
+QCoro::Task<> GoogleTokenStore::removeAll(QStringList entries) {
+    for (const QString& entry : entries) {
+        known_[entry] = std::nullopt;
+    }
+    for (const QString& entry : entries) {
+        co_await remove(entry);
+    }
+}
+
 QCoro::Task<> GoogleTokenStore::adoptClearTextEntries() {
     PreferenceStore& preferences = preferenceStore();
     const QString prefix = keyPrefix();

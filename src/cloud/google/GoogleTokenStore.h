@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <optional>
@@ -16,6 +17,9 @@ public:
     QCoro::Task<> write(QString entry, QString value);
     // Removing an absent entry is no failure.
     QCoro::Task<> remove(QString entry);
+    // The entries are gone for this run as soon as the call returns, from the keychain when the task
+    // ends.
+    QCoro::Task<> removeAll(QStringList entries);
 
     // Entries found as clear text in the preference file (under the same keys) move into the store
     // and leave the file.

@@ -1,8 +1,12 @@
 #include "data/RawDatabase.h"
 
 #include "app/settings/SettingsScreen.h"
+#include "cloud/google/CachedGoogleProfileController.h"
+#include "cloud/google/GoogleAuthController.h"
+#include "cloud/google/GoogleSignInService.h"
 #include "data/RepositoryProviders.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
+#include "support/FakeGoogleSignIn.h"
 #include "support/TestApp.h"
 #include "support/TestFiles.h"
 #include "ui/l10n/AppLocalizations.h"
@@ -139,6 +143,7 @@ protected:
         return TestApp::waitUntil([&] { return snackbar() == text; });
     }
 
+    FakeGoogleSignIn signIn;
     TestApp app;
 };
 
@@ -176,6 +181,24 @@ TEST_F(LocalDataWipeTest, DeletesEverythingOfTheProgramAndNothingElse) {
     EXPECT_TRUE(QFileInfo::exists(documents("seamdesk.sqlite")));
     ASSERT_TRUE(QFileInfo::exists(app.preferences().path()));
     EXPECT_TRUE(app.preferences().fileContent().isEmpty());
+}
+
+TEST_F(LocalDataWipeTest, TheGoogleLinkGoesWithTheData) {
+    ProviderScope& scope = app.scope();
+    waitForTask(scope.read(googleAuthProvider).link());
+    ASSERT_TRUE(scope.read(googleAuthProvider).state().isLinked());
+    ASSERT_FALSE(signIn.secrets.entries.isEmpty());
+    QDialog* dialog = askToWipe();
+    ASSERT_NE(dialog, nullptr);
+    answer(dialog, "confirmAccept");
+    ASSERT_TRUE(waitForSnackbar(wipedMalay));
+
+    EXPECT_EQ(waitForTask(scope.read(googleSignInServiceProvider).authHeaders()), std::nullopt);
+    EXPECT_TRUE(signIn.secrets.entries.isEmpty());
+    runUntilIdle();
+    EXPECT_EQ(scope.read(googleAuthProvider).state(), GoogleAuthState::signedOut());
+    EXPECT_EQ(scope.read(cachedGoogleProfileProvider).state(), CachedGoogleProfile{});
+    EXPECT_FALSE(app.preferences().store().contains("cached_google_email"));
 }
 
 TEST_F(LocalDataWipeTest, CancellingOrClosingTheQuestionChangesNothing) {

@@ -22,7 +22,7 @@ protected:
         drive.addFile("settings.json", folders.rootFolderId.toStdString(), document, "application/json");
     }
 
-    bool restore() {
+    RestoreOutcome restore() {
         waitForTask(controller().refreshBackups());
         EXPECT_EQ(status().lastError.value_or("").toStdString(), "");
         return waitForTask(controller().restoreLatest(), 20000);
@@ -54,7 +54,7 @@ TEST_F(BackupRestoreTest, TheNewestBackupReplacesTheDatabaseWithItsSettingsAndIm
     // Made before the restore, so it must be made again to show the restored details.
     EXPECT_EQ(scope.read(invoiceSettingsProvider).state().businessName, "");
 
-    EXPECT_TRUE(restore());
+    EXPECT_EQ(restore(), RestoreOutcome::replaced);
 
     EXPECT_EQ(localCustomers(), (QStringList{"Restored A", "Restored B"}));
     EXPECT_EQ(preferences.store().getString("theme_mode"), "dark");
@@ -86,7 +86,7 @@ TEST_F(BackupRestoreTest, AnImageMissingOnDriveIsToldAfterTheRestoreWhichStillSu
                            }),
               "2024-02-01T00:00:00.000Z");
 
-    EXPECT_TRUE(restore());
+    EXPECT_EQ(restore(), RestoreOutcome::replaced);
 
     EXPECT_EQ(localCustomers(), QStringList{"Restored"});
     EXPECT_EQ(status().lastError,
@@ -117,7 +117,7 @@ TEST_F(BackupRestoreTest, ABackupThatIsNoDatabaseOfThisProgramIsRefusedAndNothin
                   "2024-03-01T00:0" + std::to_string(minute) + ":00.000Z");
         const QByteArray before = bytesOf(databasePath());
 
-        EXPECT_FALSE(restore());
+        EXPECT_EQ(restore(), RestoreOutcome::notReplaced);
 
         ASSERT_TRUE(status().lastError);
         EXPECT_TRUE(status().lastError->startsWith("The backup file")) << status().lastError->toStdString();
@@ -129,14 +129,14 @@ TEST_F(BackupRestoreTest, ABackupThatIsNoDatabaseOfThisProgramIsRefusedAndNothin
 }
 
 TEST_F(BackupRestoreTest, AFailedDownloadChangesNothingAndNoBackupsMeansNoRestore) {
-    EXPECT_FALSE(waitForTask(controller().restoreLatest()));
+    EXPECT_EQ(waitForTask(controller().restoreLatest()), RestoreOutcome::notReplaced);
     EXPECT_EQ(status().lastError, std::nullopt);
 
     addBackup("backup-new.sqlite", databaseWith({"Restored"}), "2024-02-01T00:00:00.000Z");
     waitForTask(controller().refreshBackups());
     drive.script("GET", "/drive/v3/files/" + drive.named("backup-new.sqlite")[0].id, {.status = 404, .body = "gone"});
 
-    EXPECT_FALSE(waitForTask(controller().restoreLatest()));
+    EXPECT_EQ(waitForTask(controller().restoreLatest()), RestoreOutcome::notReplaced);
 
     ASSERT_TRUE(status().lastError);
     EXPECT_TRUE(status().lastError->startsWith("HttpException: "));

@@ -1,6 +1,10 @@
 #include "BackupFixture.h"
 
 #include "cloud/google/GoogleAuthController.h"
+#include "platform/UnhandledErrors.h"
+#include "platform/core/ExceptionMessage.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QRegularExpression>
 
@@ -66,6 +70,33 @@ TEST_F(BackupRunTest, ABackupOnAnEmptyDriveMakesTheFoldersThenUploadsTheDatabase
     EXPECT_EQ(status().recentBackups[0].fileName, "backup-2024-03-15T103000000.sqlite");
     EXPECT_EQ(status().recentBackups[0].schemaVersion, "14");
     EXPECT_FALSE(status().backupInProgress);
+}
+
+TEST_F(BackupRunTest, ASettingStoredWithAnotherTypeGoesAsAbsentAndTheBackupStillSucceeds) {
+    preferences.store().setInt("theme_mode", 5);
+    preferences.store().setString("invoice_business_name", "Kedai Jahit Ros");
+    std::vector<QString> reported;
+    const UnhandledErrorHandler previous = setUnhandledErrorHandler(
+        [&](std::exception_ptr error, UnhandledErrorSource) { reported.push_back(exceptionMessage(error)); });
+
+    waitForTask(controller().runBackup(), 20000);
+    setUnhandledErrorHandler(previous);
+
+    EXPECT_EQ(status().lastError, std::nullopt);
+    EXPECT_EQ(status().lastBackupAt, clock.now());
+    EXPECT_EQ(status().settingsLeftOut, QStringList{"theme_mode"});
+    EXPECT_EQ(drive.named("backup-2024-03-15T103000000.sqlite").size(), 1u);
+    const auto settings = drive.named("settings.json");
+    ASSERT_EQ(settings.size(), 1u);
+    const auto document = nlohmann::json::parse(settings[0].bytes);
+    EXPECT_TRUE(document["themeMode"].is_null());
+    EXPECT_EQ(document["invoice"]["businessName"], "Kedai Jahit Ros");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(reported[0].contains("theme_mode")) << reported[0].toStdString();
+
+    // The note holds until the next operation starts.
+    waitForTask(controller().refreshBackups());
+    EXPECT_TRUE(status().settingsLeftOut.isEmpty());
 }
 
 TEST_F(BackupRunTest, WithoutALinkedAccountEveryOperationAsksNothingAndTellsWhatIsMissing) {

@@ -61,6 +61,32 @@ protected:
         return file.readAll();
     }
 
+    // Linked, the first look done, and one backup on Drive that the card lists; its Drive id.
+    std::string linkWithABackup() {
+        button("driveLinkButton")->click();
+        EXPECT_TRUE(textBecomes("driveHealthLine", "Drive dipaut dan berfungsi dengan baik."));
+        EXPECT_TRUE(textBecomes("backupLine", "Belum ada backup"));
+        const QString backups = waitForTask(app.scope().read(driveStorageServiceProvider).resolveFolders()).backupsFolderId;
+        const std::string id = drive.addFile("backup-2024-05-01T134500000.sqlite", backups.toStdString(),
+                                             backupHolding("Dipulihkan").toStdString());
+        waitForTask(app.scope().read(backupControllerProvider).refreshBackups());
+        EXPECT_TRUE(button("restoreLatestButton")->isEnabled());
+        return id;
+    }
+
+    void confirmRestore() {
+        QDialog* confirmation = openRestoreConfirmation();
+        ASSERT_NE(confirmation, nullptr);
+        confirmation->findChild<QPushButton*>("confirmAccept")->click();
+    }
+
+    // The program started over at its start screen after a restore.
+    bool startedOver() {
+        return TestApp::waitUntil([&] {
+            return app.window().findChild<DriveBackupCard*>() == nullptr && app.waitForLocation("/");
+        }, 15000);
+    }
+
     int downloads() const {
         int count = 0;
         for (const auto& request : drive.requests()) {
@@ -113,6 +139,51 @@ TEST_F(DriveBackupCardTest, WhileABackupRunsOnlyNothingElseThatTouchesTheDatabas
     }
     controller.setState({.lastBackupAt = backup.createdAt, .recentBackups = {backup}});
     EXPECT_EQ(text("backupLine"), "Backup terakhir: 1 Mei 2024 1:45 PTG");
+    EXPECT_EQ(text("backupSettingsLeftOut"), "");
+    controller.setState({.lastBackupAt = backup.createdAt, .recentBackups = {backup}, .settingsLeftOut = {"theme_mode"}});
+    EXPECT_EQ(text("backupSettingsLeftOut"),
+              "Pangkalan data dan tetapan telah dibackup, kecuali tetapan berikut yang disimpan dalam bentuk yang "
+              "tidak dapat dibaca: theme_mode");
+}
+
+TEST_F(DriveBackupCardTest, NoBackupsAreDeletedWhileARestoreDownloads) {
+    openSettings();
+    const std::string backupId = linkWithABackup();
+    drive.script("GET", "/drive/v3/files/" + backupId, {.body = drive.file(backupId)->bytes, .delay = std::chrono::seconds(2)});
+    auto* deleteBackups = button("deleteAllDriveBackups");
+    ASSERT_NE(deleteBackups, nullptr);
+    EXPECT_TRUE(deleteBackups->isEnabled());
+    BackupController& controller = app.scope().read(backupControllerProvider);
+
+    confirmRestore();
+    ASSERT_TRUE(TestApp::waitUntil([&] { return controller.state().restoreInProgress; }));
+
+    EXPECT_FALSE(deleteBackups->isEnabled());
+    EXPECT_EQ(waitForTask(controller.deleteAllBackups()), WorkStart::busy);
+    EXPECT_TRUE(drive.file(backupId).has_value());
+    ASSERT_TRUE(startedOver());
+    EXPECT_EQ(app.scope().read(databaseProvider).select<Customer>("SELECT * FROM customers")[0].fullName, "Dipulihkan");
+    EXPECT_TRUE(drive.file(backupId).has_value());
+}
+
+TEST_F(DriveBackupCardTest, SettingsThatCouldNotBeRestoredAreToldAfterTheProgramStartsOver) {
+    openSettings();
+    linkWithABackup();
+    const QString root = waitForTask(app.scope().read(driveStorageServiceProvider).resolveFolders()).rootFolderId;
+    const std::string settings = drive.addFile("settings.json", root.toStdString(), R"({"themeMode":"dark"})",
+                                               "application/json");
+    drive.script("GET", "/drive/v3/files/" + settings, {.status = 503, .body = "busy"});
+
+    confirmRestore();
+
+    ASSERT_TRUE(startedOver());
+    EXPECT_TRUE(TestApp::waitUntil([&] {
+        return snackbar() == "Data telah dipulihkan, tetapi bukan tetapannya (tema, bahasa, butiran invois dan bank): "
+                             "tetapan itu tidak dapat dibaca dari Google Drive. Semak semula dalam Tetapan.";
+    }));
+    EXPECT_EQ(app.scope().read(databaseProvider).select<Customer>("SELECT * FROM customers")[0].fullName, "Dipulihkan");
+    EXPECT_FALSE(app.preferences().store().contains("theme_mode"));
+    EXPECT_TRUE(TestApp::waitUntil([&] { return app.scope().read(googleAuthProvider).state().isLinked(); }, 10000));
 }
 
 TEST_F(DriveBackupCardTest, ARestoreAsksFirstThenStartsTheProgramOverOnTheRestoredData) {

@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(SettingsDocumentTest, AFreshInstallationExportsEveryMemberAsNullInOrder) {
-    EXPECT_EQ(exportSettingsDocument().toStdString(),
+    EXPECT_EQ(exportSettingsDocument().document.toStdString(),
               R"({"themeMode":null,"localeCode":null,"measurementUnit":null,"invoice":{"businessName":null,)"
               R"("businessEmail":null,"businessPhone":null,"businessAddress":null,"bankAccountName":null,)"
               R"("bankName":null,"bankAccountNumber":null,"bankNotes":null,"termsAndConditions":null,)"
@@ -71,7 +71,7 @@ TEST_F(SettingsDocumentTest, ImagesTravelBesideTheirPathsAndAStalePathTravelsAlo
     const QString listingText = QString::fromStdString(listing.toJson().dump());
     store().setString("directory_listing_v1", listingText);
 
-    const Json document = Json::parse(exportSettingsDocument().toStdString());
+    const Json document = Json::parse(exportSettingsDocument().document.toStdString());
 
     const Json& invoice = document["invoice"];
     EXPECT_EQ(keysOf(invoice),
@@ -90,16 +90,31 @@ TEST_F(SettingsDocumentTest, ImagesTravelBesideTheirPathsAndAStalePathTravelsAlo
     EXPECT_EQ(document["directory"]["logoBase64"], QByteArray("shop-bytes").toBase64().toStdString());
 }
 
-TEST_F(SettingsDocumentTest, APreferenceStoredWithAnotherTypeFailsTheExport) {
-    const std::function<void()> wrongTypes[] = {
-        [&] { store().setInt("theme_mode", 5); },
-        [&] { store().setString("invoice_show_due_date", "yes"); },
-        [&] { store().setBool("referral_payout_email", true); },
+TEST_F(SettingsDocumentTest, APreferenceStoredWithAnotherTypeGoesAsAbsentAndIsNamed) {
+    struct Case {
+        const char* key;
+        std::function<void()> storeWrongType;
+        Json::json_pointer member;
     };
-    for (const auto& storeWrongType : wrongTypes) {
+    const Case cases[] = {
+        {"theme_mode", [&] { store().setInt("theme_mode", 5); }, Json::json_pointer("/themeMode")},
+        {"invoice_show_due_date", [&] { store().setString("invoice_show_due_date", "yes"); },
+         Json::json_pointer("/invoice/showDueDate")},
+        {"referral_payout_email", [&] { store().setBool("referral_payout_email", true); },
+         Json::json_pointer("/referralPayout/email")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
         store().clear();
-        storeWrongType();
-        EXPECT_THROW(exportSettingsDocument(), std::exception);
+        store().setString("invoice_business_name", "Kedai Jahit Ros");
+        c.storeWrongType();
+
+        const SettingsExport exported = exportSettingsDocument();
+
+        EXPECT_EQ(exported.leftOut, QStringList{c.key});
+        const Json document = Json::parse(exported.document.toStdString());
+        EXPECT_TRUE(document.at(c.member).is_null());
+        EXPECT_EQ(document["invoice"]["businessName"], "Kedai Jahit Ros");
     }
 }
 
@@ -114,7 +129,7 @@ TEST_F(SettingsDocumentTest, AnExportImportedOnAnotherComputerRestoresPreference
     listing.shopName = "Ros";
     listing.logoPath = documentsFile("directory/logo_1.webp", "shop");
     store().setString("directory_listing_v1", QString::fromStdString(listing.toJson().dump()));
-    const QByteArray document = exportSettingsDocument();
+    const QByteArray document = exportSettingsDocument().document;
 
     TempPreferences otherPreferences;
     TempAppPaths otherPaths;

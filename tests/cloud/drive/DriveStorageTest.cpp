@@ -9,27 +9,38 @@ TEST_F(DriveStorageTest, AChosenRootFolderIsUsedWhileItExistsAndOtherwiseTheAuto
         const char* name;
         std::function<std::string()> chooseFolder;
         bool chosenUsed;
+        bool askedOfDrive;
     };
     const Case cases[] = {
-        {"existing folder", [&] { return drive.addFolder("My backups"); }, true},
-        {"deleted folder", [&] { return std::string("deletedFolderId"); }, false},
+        {"existing folder", [&] { return drive.addFolder("My backups"); }, true, true},
+        {"deleted folder", [&] { return std::string("deletedFolderId"); }, false, true},
         {"folder in the trash",
          [&] {
              const std::string id = drive.addFolder("Binned");
              drive.trash(id);
              return id;
          },
-         false},
+         false, true},
+        // An imported settings file may hold any text there.
+        {"not a Drive id", [&] { return std::string("../My backups"); }, false, false},
+        {"a Drive id with a line break", [&] { return std::string("deletedFolderId\n"); }, false, false},
     };
     const std::string automatic = waitForTask(storage().resolveFolders()).rootFolderId.toStdString();
+    const auto fileRequests = [&] {
+        const auto requests = drive.requests();
+        return std::count_if(requests.begin(), requests.end(),
+                             [](const auto& request) { return request.path.starts_with("/drive/v3/files/"); });
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string chosen = c.chooseFolder();
         storage().setSelectedRootFolder(QString::fromStdString(chosen));
+        drive.clearRequests();
 
         const DriveAppFolders folders = waitForTask(storage().resolveFolders());
 
         EXPECT_EQ(folders.rootFolderId.toStdString(), c.chosenUsed ? chosen : automatic);
+        EXPECT_EQ(fileRequests() > 0, c.askedOfDrive);
         EXPECT_EQ(drive.file(folders.imagesFolderId.toStdString())->parents[0], folders.rootFolderId.toStdString());
         EXPECT_EQ(preferences.store().getString("drive.selected_root_folder_id"), QString::fromStdString(chosen));
     }

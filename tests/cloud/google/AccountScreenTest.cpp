@@ -7,6 +7,7 @@
 #include "support/FakeGoogleSignIn.h"
 #include "support/FakeProductService.h"
 #include "support/TestApp.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,11 +25,16 @@ struct Texts {
     QString link;
     QString relink;
     QString unlink;
+    QString unlinkUnconfirmed;
 };
 
-const Texts english{"en", "Not linked", "Linked as ", "Error: ", "Link Google Drive", "Relink Google Drive", "Unlink"};
+const Texts english{"en", "Not linked", "Linked as ", "Error: ", "Link Google Drive", "Relink Google Drive", "Unlink",
+                    "Unlinked on this computer, but Google could not confirm that it revoked Tavrosel's access. You "
+                    "can remove it in your Google Account's security settings."};
 const Texts malay{"ms", "Tidak dipaut", "Dipaut sebagai ", "Ralat: ", "Paut Google Drive", "Paut semula Google Drive",
-                  "Nyahpaut"};
+                  "Nyahpaut",
+                  "Dinyahpaut pada komputer ini, tetapi Google tidak dapat mengesahkan bahawa akses Tavrosel telah "
+                  "dibatalkan. Anda boleh membuangnya dalam tetapan keselamatan Akaun Google anda."};
 
 class AccountScreenTest : public ::testing::Test {
 protected:
@@ -44,6 +50,10 @@ protected:
     QLabel* status() { return app.find<QLabel>("googleAccountStatus"); }
     QPushButton* linkButton() { return app.find<QPushButton>("googleLinkButton"); }
     QPushButton* unlinkButton() { return app.find<QPushButton>("googleUnlinkButton"); }
+    QString snackbar() {
+        const SnackbarHost* host = SnackbarHost::of(&app.window());
+        return host ? host->currentText() : QString();
+    }
     bool statusBecomes(const QString& text) {
         return TestApp::waitUntil([&] { return status() && status()->text() == text; }, 10000);
     }
@@ -75,6 +85,15 @@ TEST_P(AccountScreenLanguages, TheGoogleCardFollowsALinkAndAnUnlink) {
     ASSERT_TRUE(statusBecomes(texts.notLinked));
     EXPECT_TRUE(unlinkButton()->isHidden());
     EXPECT_EQ(linkButton()->text(), texts.link);
+    EXPECT_TRUE(snackbar().isEmpty());
+
+    // Google does not answer the revoke: unlinked here all the same, and told so.
+    linkButton()->click();
+    ASSERT_TRUE(statusBecomes(texts.linkedAs + "siti@kedaijahit.my"));
+    signIn.google.script("POST", "/revoke", {.status = 503, .body = "unavailable"});
+    unlinkButton()->click();
+    ASSERT_TRUE(statusBecomes(texts.notLinked));
+    EXPECT_TRUE(TestApp::waitUntil([&] { return snackbar() == texts.unlinkUnconfirmed; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, AccountScreenLanguages, ::testing::Values(english, malay),

@@ -230,23 +230,43 @@ TEST_F(GoogleAccountLinkTest, DriveAccessAsksNothingWithoutAnAccountAndOnlyOnceW
                                      {"X-Goog-AuthUser", "0"}}));
 }
 
-TEST_F(GoogleAccountLinkTest, UnlinkRevokesTheGrantAndForgetsTheProfileAndAvatar) {
-    linkAndWaitForAvatar();
-    std::vector<GoogleAuthState> passed;
-    QObject::connect(&auth(), &ChangeNotifier::changed, [&] { passed.push_back(auth().state()); });
+TEST_F(GoogleAccountLinkTest, UnlinkForgetsTheTokensProfileAndAvatarWhateverGoogleAnswersToTheRevoke) {
+    struct Case {
+        const char* name;
+        std::optional<FakeGoogleOAuthServer::Answer> revokeAnswer;
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {"Google revokes", std::nullopt, true},
+        {"Google is unavailable", FakeGoogleOAuthServer::Answer{.status = 503, .body = "unavailable"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        linkAndWaitForAvatar();
+        const size_t revokedBefore = signIn.google.revokedTokens().size();
+        if (c.revokeAnswer) {
+            signIn.google.script("POST", "/revoke", *c.revokeAnswer);
+        }
+        std::vector<GoogleAuthState> passed;
+        const QMetaObject::Connection watching =
+            QObject::connect(&auth(), &ChangeNotifier::changed, [&] { passed.push_back(auth().state()); });
 
-    waitForTask(auth().unlink());
+        EXPECT_EQ(waitForTask(auth().unlink()), c.confirmed);
 
-    EXPECT_EQ(passed, (std::vector{GoogleAuthState::linkInProgress(), GoogleAuthState::signedOut()}));
-    ASSERT_EQ(signIn.google.revokedTokens().size(), 1u);
-    EXPECT_EQ(signIn.google.revokedTokens()[0].rfind("ya29.fake-refresh", 0), 0u);
-    for (const QString& key : cachedKeys) {
-        EXPECT_FALSE(preferences.store().contains(key)) << key.toStdString();
+        QObject::disconnect(watching);
+        EXPECT_EQ(passed, (std::vector{GoogleAuthState::linkInProgress(), GoogleAuthState::signedOut()}));
+        if (c.confirmed) {
+            ASSERT_EQ(signIn.google.revokedTokens().size(), revokedBefore + 1);
+            EXPECT_EQ(signIn.google.revokedTokens().back().rfind("ya29.fake-refresh", 0), 0u);
+        }
+        for (const QString& key : cachedKeys) {
+            EXPECT_FALSE(preferences.store().contains(key)) << key.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(avatarPath()));
+        EXPECT_EQ(scope->read(cachedGoogleProfileProvider).state(), CachedGoogleProfile{});
+        EXPECT_TRUE(signIn.secrets.entries.isEmpty());
+        EXPECT_FALSE(waitForTask(service().authHeaders()).has_value());
     }
-    EXPECT_FALSE(QFile::exists(avatarPath()));
-    EXPECT_EQ(scope->read(cachedGoogleProfileProvider).state(), CachedGoogleProfile{});
-    EXPECT_TRUE(signIn.secrets.entries.isEmpty());
-    EXPECT_FALSE(waitForTask(service().authHeaders()).has_value());
 }
 
 // The program starting over frees its sign-in client while a flow still waits for Google: the answer
@@ -283,9 +303,9 @@ TEST_F(GoogleAccountLinkTest, AFlowThatOutlivesItsSignInClientEndsWithoutTouchin
     // A disconnect still revokes and forgets the tokens, which belong to the program, not the client.
     signIn.google.script("POST", "/revoke", {.body = "{}", .delay = 300ms});
     auto client = std::make_unique<GoogleSignIn>(signIn.platform());
-    QCoro::Task<> disconnecting = client->disconnect();
+    QCoro::Task<bool> disconnecting = client->disconnect();
     client.reset();
-    EXPECT_EQ(completeTask(std::move(disconnecting)), nullptr);
+    EXPECT_TRUE(waitForTask(std::move(disconnecting)));
     EXPECT_TRUE(signIn.secrets.entries.isEmpty());
 }
 
