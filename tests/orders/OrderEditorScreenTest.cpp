@@ -434,12 +434,9 @@ TEST_F(OrderEditorProfilesTest, TheCustomerPickerIsATitledDialogWithSearchAndCan
     ASSERT_TRUE(TestApp::waitUntil([&] { return list->count() == 2; }));
     EXPECT_TRUE(list->property("separatedRows").toBool());
 
-    // Enter in the search goes on to the first match, Enter there chooses it.
     auto* search = picker->findChild<QLineEdit*>(QStringLiteral("customerPickerSearch"));
     search->setText(QStringLiteral("abu"));
     QTest::keyClick(search, Qt::Key_Return);
-    ASSERT_TRUE(picker->isVisible());
-    QTest::keyClick(list, Qt::Key_Return);
     ASSERT_TRUE(waitGone(QStringLiteral("orderCustomerPicker")));
     auto* name = editor->findChild<QLabel*>(QStringLiteral("orderCustomerName"));
     EXPECT_TRUE(TestApp::waitUntil([&] { return name->text() == QStringLiteral("Abu Bakar"); })) << name->text().toStdString();

@@ -107,7 +107,8 @@ QString styleSheetFor(const ThemeColors& c) {
                "QComboBox QAbstractItemView { background: %1; color: %11; outline: none;"
                " selection-background-color: %3; selection-color: %12; }"
                // Lists whose rows are set apart by a soft line.
-               "QListView[separatedRows=\"true\"]::item { padding: 10px 4px; border-bottom: 1px solid %2; }")
+               "QListView[separatedRows=\"true\"]::item { padding: 10px 4px; border-bottom: 1px solid %2; }"
+               "QListView[separatedRows=\"true\"]::item:selected { background: %3; color: %12; }")
         .arg(c.surface.name(), c.surfaceVariant.name(), c.primaryContainer.name(), c.primary.name(),
              c.onPrimary.name(), c.outline.name(), c.error.name(), c.errorContainer.name(),
              c.onErrorContainer.name(), c.onSurfaceVariant.name(), c.onSurface.name(), c.onPrimaryContainer.name()) +
