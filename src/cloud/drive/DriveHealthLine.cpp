@@ -1,6 +1,7 @@
 #include "cloud/drive/DriveHealthLine.h"
 
 #include "platform/core/ExceptionMessage.h"
+#include "ui/theme/AppTheme.h"
 
 DriveHealthLine driveHealthLine(const AsyncValue<DriveHealthStatus>& health, bool malay) {
     const auto pick = [malay](const char* english, const char* malayText) {
@@ -21,5 +22,5 @@ DriveHealthLine driveHealthLine(const AsyncValue<DriveHealthStatus>& health, boo
     }
     return {pick("Drive linked but currently unavailable.", "Drive dipaut tetapi tidak tersedia buat masa ini.") +
                 u'\n' + status.lastError.value_or(QString()),
-            QColor(255, 220, 201)};
+            AppTheme::current().caution};
 }

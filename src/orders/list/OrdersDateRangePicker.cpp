@@ -40,7 +40,8 @@ OrdersDateRangePicker::OrdersDateRangePicker(const DateRange& initial, QWidget* 
       calendar_(new RangeCalendar(this)),
       summary_(new QLabel(this)),
       start_(clampToPickableRange(initial.start)),
-      end_(clampToPickableRange(initial.end)) {
+      end_(clampToPickableRange(initial.end)),
+      lastChosen_(start_) {
     setObjectName(QStringLiteral("ordersDateRangePicker"));
     setWindowTitle(pickText(parent, QStringLiteral("Date range"), QStringLiteral("Julat tarikh")));
     auto* layout = new QVBoxLayout(this);
@@ -52,7 +53,7 @@ OrdersDateRangePicker::OrdersDateRangePicker(const DateRange& initial, QWidget* 
     calendar_->setSelectedDate(start_);
     layout->addWidget(calendar_);
     connect(calendar_, &QCalendarWidget::clicked, this, &OrdersDateRangePicker::choose);
-    connect(calendar_, &QCalendarWidget::activated, this, &OrdersDateRangePicker::choose);
+    connect(calendar_, &QCalendarWidget::activated, this, &OrdersDateRangePicker::chooseOrConfirm);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
@@ -80,6 +81,7 @@ QCoro::Task<std::optional<DateRange>> OrdersDateRangePicker::pick(QWidget* host,
 }
 
 void OrdersDateRangePicker::choose(const QDate& day) {
+    lastChosen_ = day;
     if (!start_.isValid() || end_.isValid()) {
         start_ = day;
         end_ = QDate();
@@ -90,6 +92,16 @@ void OrdersDateRangePicker::choose(const QDate& day) {
         end_ = day;
     }
     showRange();
+}
+
+// Enter (or the second click of a double click) on a day: a day the keyboard moved to is chosen, the
+// day just chosen confirms a complete range.
+void OrdersDateRangePicker::chooseOrConfirm(const QDate& day) {
+    if (range() && day == lastChosen_) {
+        accept();
+    } else {
+        choose(day);
+    }
 }
 
 void OrdersDateRangePicker::showRange() {

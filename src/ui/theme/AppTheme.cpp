@@ -96,6 +96,8 @@ QString styleSheetFor(const ThemeColors& c) {
                "QPushButton:hover { background: %3; }"
                "QPushButton[primary=\"true\"] { background: %4; color: %5; border: none; }"
                "QPushButton:disabled { color: %6; }"
+               // A filled button waiting for something stays readable: the primary fill gives way to a soft one.
+               "QPushButton[primary=\"true\"]:disabled { background: %2; color: %10; }"
                "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QDateEdit, QSpinBox, QDoubleSpinBox {"
                " padding: 6px; border: 1px solid %2; border-radius: 8px; background: %1; }"
                "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid %4; }"

@@ -2,6 +2,7 @@
 #include "cloud/drive/DriveHealthLine.h"
 #include "platform/core/PrefixedErrors.h"
 #include "support/FakeClock.h"
+#include "ui/theme/AppTheme.h"
 
 #include "DriveFixture.h"
 
@@ -85,7 +86,7 @@ TEST(DriveHealthLine, TellsEachHealthInBothLanguages) {
          "Drive linked but currently unavailable.\nHttpException: Failed to query existing root folder Tavrosel: HTTP 401",
          "Drive dipaut tetapi tidak tersedia buat masa ini.\nHttpException: Failed to query existing root folder "
          "Tavrosel: HTTP 401",
-         QColor(255, 220, 201)},
+         AppTheme::current().caution},
         {Health::data({false, false, false, "Google account not linked", QDateTime()}), "Google Drive is not linked.",
          "Google Drive belum dipaut.", plain},
     };
