@@ -1,6 +1,8 @@
 #include "OrderEditorFixture.h"
 
 #include "orders/OrderEditorScreen.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/preferences/LocaleNotifier.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -270,6 +272,27 @@ TEST_F(OrderEditorScreenTest, NonFiniteNumbersAreUnreadable) {
                      0.0);
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT deposit FROM orders WHERE id = ?"), order), 0.0);
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT postage_fee FROM orders WHERE id = ?"), order), 0.0);
+}
+
+TEST_F(OrderEditorScreenTest, TheOverflowMessageIsInTheChosenLanguage) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    const std::pair<const char*, const char*> languages[] = {{"en", "The amounts are too large to add up"},
+                                                            {"ms", "Jumlahnya terlalu besar untuk dicampur"}};
+    for (const auto& [code, message] : languages) {
+        SCOPED_TRACE(code);
+        const bool malay = QLatin1String(code) == QLatin1String("ms");
+        app.scope().read(localeProvider).setLocaleCode(QString::fromLatin1(code));
+        ASSERT_TRUE(TestApp::waitUntil([&] {
+            QWidget* page = app.router().currentPage();
+            return page && page->isVisible() && isMalay(page) == malay;
+        }));
+        QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali});
+        ASSERT_TRUE(editor);
+        fillRow(rows(editor).front(), QStringLiteral("Baju"), QStringLiteral("1e308"), QStringLiteral("10"));
+        save(editor);
+        runUntilIdle();
+        EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("orderAmountsError"))->text(), QString::fromUtf8(message));
+    }
 }
 
 TEST_F(OrderEditorScreenTest, AnOverflowingTotalIsUnreadableAndRefusesTheSave) {

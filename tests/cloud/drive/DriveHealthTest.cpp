@@ -81,11 +81,14 @@ TEST(DriveHealthLine, TellsEachHealthInBothLanguages) {
          "Ralat Drive: Bad state: x", QColor(255, 82, 82)},
         {Health::data({true, true, true, std::nullopt, QDateTime()}), "Drive linked and healthy.",
          "Drive dipaut dan berfungsi dengan baik.", plain},
-        {Health::data({true, false, false, "HttpException: Failed to query existing root folder Tavrosel: HTTP 401",
+        // The failure in plain words: no class name, no address.
+        {Health::data({true, false, false,
+                       "HttpException: GET http://127.0.0.1:9/drive/v3/files failed: the connection was refused",
                        QDateTime()}),
-         "Drive linked but currently unavailable.\nHttpException: Failed to query existing root folder Tavrosel: HTTP 401",
-         "Drive dipaut tetapi tidak tersedia buat masa ini.\nHttpException: Failed to query existing root folder "
-         "Tavrosel: HTTP 401",
+         "Drive linked but currently unavailable.\nCheck the internet connection. If Drive stays unavailable, link "
+         "it again.",
+         "Drive dipaut tetapi tidak tersedia buat masa ini.\nSemak sambungan internet. Jika Drive masih tidak "
+         "tersedia, pautkan semula.",
          AppTheme::current().caution},
         {Health::data({false, false, false, "Google account not linked", QDateTime()}), "Google Drive is not linked.",
          "Google Drive belum dipaut.", plain},
