@@ -415,6 +415,10 @@ TEST_F(OrderEditorProfilesTest, DatePickerOffersTheCenturyAndClampsAStoredDateOu
     EXPECT_EQ(calendar->minimumDate(), QDate(2000, 1, 1));
     EXPECT_EQ(calendar->maximumDate(), QDate(2100, 1, 1));
     EXPECT_EQ(calendar->selectedDate(), QDate(2000, 1, 1));
+    // Plain buttons, as everywhere else: no toolkit icons.
+    for (const char* button : {"orderDateOk", "orderDateCancel"}) {
+        EXPECT_TRUE(picker->findChild<QPushButton*>(QString::fromLatin1(button))->icon().isNull()) << button;
+    }
     calendar->setSelectedDate(QDate(2024, 7, 15));
     picker->findChild<QPushButton*>(QStringLiteral("orderDateOk"))->click();
     EXPECT_TRUE(TestApp::waitUntil([&] { return due->text() == QStringLiteral("2024-07-15"); }));

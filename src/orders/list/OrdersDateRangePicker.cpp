@@ -3,6 +3,7 @@
 #include "orders/OrderEditorText.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ModalDialog.h"
+#include "ui/widgets/OkCancelButtons.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
@@ -55,14 +56,10 @@ OrdersDateRangePicker::OrdersDateRangePicker(const DateRange& initial, QWidget* 
     connect(calendar_, &QCalendarWidget::clicked, this, &OrdersDateRangePicker::choose);
     connect(calendar_, &QCalendarWidget::activated, this, &OrdersDateRangePicker::chooseOrConfirm);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = makeOkCancelButtons(this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setObjectName(QStringLiteral("dateRangeOk"));
-    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
-    cancel->setObjectName(QStringLiteral("dateRangeCancel"));
-    cancel->setText(pickText(parent, QStringLiteral("Cancel"), QStringLiteral("Batal")));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("dateRangeCancel"));
     layout->addWidget(buttons);
     showRange();
 }

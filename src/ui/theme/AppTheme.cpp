@@ -95,6 +95,7 @@ QString styleSheetFor(const ThemeColors& c) {
                "QPushButton { padding: 6px 14px; border-radius: 18px; border: 1px solid %2; background: %1; }"
                "QPushButton:hover { background: %3; }"
                "QPushButton[primary=\"true\"] { background: %4; color: %5; border: none; }"
+               "QPushButton[outlined=\"true\"] { color: %4; border-color: %6; }"
                "QPushButton:disabled { color: %6; }"
                // A filled button waiting for something stays readable: the primary fill gives way to a soft one.
                "QPushButton[primary=\"true\"]:disabled { background: %2; color: %10; }"
