@@ -93,7 +93,7 @@ void ScreenScaffold::setDock(BottomDockTab tab) {
     if (!dock_) {
         // After the focus change is done: a scroll area that shows the new focus scrolls only then.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            QMetaObject::invokeMethod(this, [this, focused = QPointer(now)] { keepAboveDock(focused); },
+            QMetaObject::invokeMethod(this, [this, focused = QPointer<QWidget>(now)] { keepAboveDock(focused); },
                                       Qt::QueuedConnection);
         });
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 TEST(CalendarMonthPanelTest, DaysAreSquareCellsOfOneSizeForFiveAndSixRowMonthsAndAShortGridScrolls) {

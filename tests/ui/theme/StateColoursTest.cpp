@@ -65,9 +65,9 @@ TEST(StateColoursTest, TheContextMenuHeadingIsPlainReadableText) {
         QMenu* menu = host.findChild<QMenu*>(QStringLiteral("contextMenu"));
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(TestApp::waitUntil([&] { return menu->isVisible(); }));
-        const QAction* heading = menu->findChild<QAction*>(QStringLiteral("contextMenuHeading"));
+        QAction* heading = menu->findChild<QAction*>(QStringLiteral("contextMenuHeading"));
         ASSERT_NE(heading, nullptr);
-        const QImage picture = menu->grab(menu->actionGeometry(const_cast<QAction*>(heading))).toImage();
+        const QImage picture = menu->grab(menu->actionGeometry(heading)).toImage();
         const QRgb background = commonestColour(picture);
         // Readable, and drawn in one colour: no etched outline standing out more than the text itself.
         const double text = contrastRatio(colours.onSurfaceVariant.rgb(), background);
