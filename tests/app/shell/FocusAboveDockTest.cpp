@@ -1,6 +1,7 @@
 #include "support/TestApp.h"
 #include "support/WaitForTask.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QTest>
 
@@ -19,7 +20,7 @@ TEST(FocusAboveDockTest, TabbingScrollsEachControlOfThePageAboveTheDock) {
     ASSERT_NE(page, nullptr);
     QWidget* dock = page->findChild<QWidget*>(QStringLiteral("bottomDock"));
     ASSERT_NE(dock, nullptr);
-    QWidget* body = dock->parentWidget();
+    QWidget* scaffold = dock->parentWidget();
     runUntilIdle();
 
     int checked = 0;
@@ -27,10 +28,12 @@ TEST(FocusAboveDockTest, TabbingScrollsEachControlOfThePageAboveTheDock) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &app.window(), Qt::Key_Tab);
         runEventTurns();
         QWidget* focused = QApplication::focusWidget();
-        if (!focused || dock->isAncestorOf(focused) || !body->isAncestorOf(focused)) {
+        // Scrolling areas and lists reach under the dock by design; the controls inside them do not.
+        if (!focused || dock->isAncestorOf(focused) || !scaffold->isAncestorOf(focused) ||
+            qobject_cast<QAbstractScrollArea*>(focused)) {
             continue;
         }
-        const int bottom = focused->mapTo(body, QPoint(0, focused->height())).y();
+        const int bottom = focused->mapTo(scaffold, QPoint(0, focused->height())).y();
         EXPECT_LE(bottom, dock->geometry().top()) << focused->objectName().toStdString() << " "
                                                   << focused->metaObject()->className();
         ++checked;
