@@ -131,13 +131,21 @@ void StartupScreen::showFailure(const QString& filePath, std::exception_ptr erro
                       QStringLiteral("Fail itu dibiarkan seperti asal. Tutup Tavrosel, kemudian alihkan atau "
                                      "baiki fail itu dan mulakan semula."));
     failure_->setText(lines.join(QLatin1Char('\n')));
+    fitFailure();
     failureArea_->show();
     close_->show();
     close_->setFocus();
 }
 
 void StartupScreen::resizeEvent(QResizeEvent* event) {
+    fitFailure();
+    QWidget::resizeEvent(event);
+}
+
+// The text takes the height it needs, so the button follows right under it; a window too short for
+// it scrolls the text instead.
+void StartupScreen::fitFailure() {
     const int side = std::max(screenMargin, (width() - failureWidth) / 2);
     layout()->setContentsMargins(side, screenMargin, side, screenMargin);
-    QWidget::resizeEvent(event);
+    failureArea_->setMaximumHeight(failure_->heightForWidth(width() - 2 * side));
 }

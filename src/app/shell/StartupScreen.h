@@ -23,6 +23,7 @@ protected:
 
 private:
     void leaveWhenReady();
+    void fitFailure();
     void showFailure(const QString& filePath, std::exception_ptr error);
 
     QLabel* text_;
