@@ -82,7 +82,7 @@ QLabel* MapLocationPicker::makeTilesFailedNotice() {
     notice->setWordWrap(true);
     notice->setAlignment(Qt::AlignCenter);
     notice->setMargin(12);
-    notice->setMaximumWidth(360);
+    notice->setFixedWidth(320);
     notice->setAutoFillBackground(true);
     QPalette palette = notice->palette();
     palette.setColor(QPalette::Window, AppTheme::current().surface);
