@@ -276,8 +276,9 @@ TEST_F(OrderEditorScreenTest, NonFiniteNumbersAreUnreadable) {
 
 TEST_F(OrderEditorScreenTest, TheOverflowMessageIsInTheChosenLanguage) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
-    const std::pair<const char*, const char*> languages[] = {{"en", "The amounts are too large to add up"},
-                                                            {"ms", "Jumlahnya terlalu besar untuk dicampur"}};
+    // Each switch of language rebuilds the pages, so each round starts from a page of the other one.
+    const std::pair<const char*, const char*> languages[] = {{"ms", "Jumlahnya terlalu besar untuk dicampur"},
+                                                            {"en", "The amounts are too large to add up"}};
     for (const auto& [code, message] : languages) {
         SCOPED_TRACE(code);
         const bool malay = QLatin1String(code) == QLatin1String("ms");

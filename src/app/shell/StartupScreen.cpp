@@ -147,5 +147,7 @@ void StartupScreen::resizeEvent(QResizeEvent* event) {
 void StartupScreen::fitFailure() {
     const int side = std::max(screenMargin, (width() - failureWidth) / 2);
     layout()->setContentsMargins(side, screenMargin, side, screenMargin);
-    failureArea_->setMaximumHeight(failure_->heightForWidth(width() - 2 * side));
+    if (!failure_->text().isEmpty()) {
+        failureArea_->setMaximumHeight(failure_->heightForWidth(width() - 2 * side));
+    }
 }

@@ -19,7 +19,7 @@ TEST(StartupFailureTest, ADatabaseThatCannotBeOpenedStopsOnAScreenNamingTheFileA
     };
     const Case cases[] = {
         {"not-a-database.sqlite", "file is not a database", nullptr},
-        {"newer-version.sql", "schema version 15", "15"},
+        {"newer-version.sql", "versi skema 15", "15"},
         {"failed-upgrade.sql", "tmp_for_copy_order_items", "13"},
     };
     for (const Case& c : cases) {
