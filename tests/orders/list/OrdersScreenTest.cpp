@@ -148,8 +148,11 @@ TEST_F(OrdersScreenTest, EnterConfirmsTheChosenRangeAndChoosesTheDaysTheKeyboard
     auto days = [&] { return picker->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview")); };
     QTest::keyClick(days(), Qt::Key_Return);
     ASSERT_TRUE(waitGone(QStringLiteral("ordersDateRangePicker")));
+    const auto captionBecomes = [&](const char* caption) {
+        return TestApp::waitUntil([&] { return labelText(QStringLiteral("rangeCaption")) == caption; });
+    };
+    EXPECT_TRUE(captionBecomes("2024-03-15 → 2024-03-15"));
     EXPECT_TRUE(chipChecked("rangeChipCustom"));
-    EXPECT_EQ(labelText(QStringLiteral("rangeCaption")), "2024-03-15 → 2024-03-15");
 
     picker = openPicker();
     ASSERT_NE(picker, nullptr);
@@ -165,7 +168,7 @@ TEST_F(OrdersScreenTest, EnterConfirmsTheChosenRangeAndChoosesTheDaysTheKeyboard
     EXPECT_TRUE(picker->isVisible());
     QTest::keyClick(days(), Qt::Key_Return);
     ASSERT_TRUE(waitGone(QStringLiteral("ordersDateRangePicker")));
-    EXPECT_EQ(labelText(QStringLiteral("rangeCaption")), "2024-03-16 → 2024-03-18");
+    EXPECT_TRUE(captionBecomes("2024-03-16 → 2024-03-18"));
 }
 
 TEST_F(OrdersScreenTest, FollowsSavesAndDeletionsMadeWhileItIsShown) {
