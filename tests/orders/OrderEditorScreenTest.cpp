@@ -285,13 +285,14 @@ TEST_F(OrderEditorScreenTest, TheOverflowMessageIsInTheChosenLanguage) {
         app.scope().read(localeProvider).setLocaleCode(QString::fromLatin1(code));
         ASSERT_TRUE(TestApp::waitUntil([&] {
             QWidget* page = app.router().currentPage();
-            return page && page->isVisible() && isMalay(page) == malay;
+            return page && page->isVisible() && isMalay(page) == malay && app.router().currentLocation() == "/";
         }));
         QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali});
         ASSERT_TRUE(editor);
         fillRow(rows(editor).front(), QStringLiteral("Baju"), QStringLiteral("1e308"), QStringLiteral("10"));
         save(editor);
         runUntilIdle();
+        ASSERT_TRUE(editor);
         EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("orderAmountsError"))->text(), QString::fromUtf8(message));
     }
 }
