@@ -289,7 +289,11 @@ TEST_F(OrderEditorScreenTest, TheOverflowMessageIsInTheChosenLanguage) {
         }));
         QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali});
         ASSERT_TRUE(editor);
-        fillRow(rows(editor).front(), QStringLiteral("Baju"), QStringLiteral("1e308"), QStringLiteral("10"));
+        editor->findChild<QPushButton*>(QStringLiteral("addOrderItem"))->click();
+        std::vector<OrderItemRow*> shown = rows(editor);
+        ASSERT_EQ(shown.size(), 2u);
+        fillRow(shown[0], QStringLiteral("Baju"), QStringLiteral("1e308"), QStringLiteral("10"));
+        fillRow(shown[1], QStringLiteral("Kain"), QStringLiteral("1"), QStringLiteral("5"));
         save(editor);
         runUntilIdle();
         ASSERT_TRUE(editor);
