@@ -287,6 +287,8 @@ TEST_F(OrderEditorScreenTest, TheOverflowMessageIsInTheChosenLanguage) {
             QWidget* page = app.router().currentPage();
             return page && page->isVisible() && isMalay(page) == malay && app.router().currentLocation() == "/";
         }));
+        // The rebuild's last steps run after the first frame of the new home page.
+        runUntilIdle();
         QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali});
         ASSERT_TRUE(editor);
         editor->findChild<QPushButton*>(QStringLiteral("addOrderItem"))->click();
