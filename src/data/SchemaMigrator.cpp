@@ -1,17 +1,15 @@
 #include "data/SchemaMigrator.h"
 
 #include "data/AppDatabase.h"
+#include "data/SchemaVersionError.h"
 #include "data/TableRebuilder.h"
 #include "data/sql/Connection.h"
-#include "data/sql/DatabaseError.h"
 #include "data/tables/ImageMetadataTable.h"
 #include "data/tables/InvoiceFilesTable.h"
 #include "data/tables/MeasurementProfilesTable.h"
 #include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
 #include "data/tables/QuotationFilesTable.h"
-
-#include <QDir>
 
 namespace {
 
@@ -91,20 +89,9 @@ void SchemaMigrator::migrate() {
     if (stored == AppDatabase::schemaVersion) {
         return;
     }
-    if (stored > AppDatabase::schemaVersion) {
-        throw DatabaseError(
-            QStringLiteral("The database file %1 has schema version %2, which is newer than this "
-                           "program's version %3. The file was not changed.")
-                .arg(QDir::toNativeSeparators(connection_.path()))
-                .arg(stored)
-                .arg(AppDatabase::schemaVersion));
-    }
-    if (stored < 0) {
-        // No version of the program ever wrote one; upgrading from it would run steps that never existed.
-        throw DatabaseError(QStringLiteral("The database file %1 has schema version %2, which no version of this "
-                                           "program writes. The file was not changed.")
-                                .arg(QDir::toNativeSeparators(connection_.path()))
-                                .arg(stored));
+    // A newer program wrote the file, or none ever did; upgrading it would run steps that never existed.
+    if (stored > AppDatabase::schemaVersion || stored < 0) {
+        throw SchemaVersionError(connection_.path(), stored);
     }
     connection_.execute(QStringLiteral("BEGIN;"));
     try {

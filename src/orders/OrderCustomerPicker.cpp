@@ -12,6 +12,7 @@
 #include "ui/widgets/FindShortcut.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +21,7 @@
 #include <QVBoxLayout>
 
 OrderCustomerPicker::OrderCustomerPicker(ProviderScope& scope, bool malay, QWidget* parent)
-    : QDialog(parent), list_(new QListWidget(this)), noMatch_(new QLabel(this)), readFailure_(makeReadFailureLine(this)) {
+    : QDialog(parent), search_(new QLineEdit(this)), list_(new QListWidget(this)), noMatch_(new QLabel(this)), readFailure_(makeReadFailureLine(this)) {
     setObjectName(QStringLiteral("orderCustomerPicker"));
     auto pick = [malay](const char* english, const char* malayText) {
         return QString::fromUtf8(malay ? malayText : english);
@@ -35,14 +36,16 @@ OrderCustomerPicker::OrderCustomerPicker(ProviderScope& scope, bool malay, QWidg
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     title->setFont(titleFont);
     layout->addWidget(title);
-    auto* search = new QLineEdit(this);
-    search->setObjectName(QStringLiteral("customerPickerSearch"));
-    search->setPlaceholderText(
+    search_->setObjectName(QStringLiteral("customerPickerSearch"));
+    search_->setPlaceholderText(
         pick("Search by name, phone, email or address", "Cari ikut nama, telefon, emel atau alamat"));
-    search->addAction(MaterialIcons::icon(QStringLiteral("search"), AppTheme::current().onSurfaceVariant),
+    search_->addAction(MaterialIcons::icon(QStringLiteral("search"), AppTheme::current().onSurfaceVariant),
                       QLineEdit::LeadingPosition);
-    addFindShortcut(search);
-    layout->addWidget(search);
+    addFindShortcut(search_);
+    search_->installEventFilter(this);
+    layout->addWidget(search_);
+    // Typing as the picker opens searches.
+    search_->setFocus();
     list_->setObjectName(QStringLiteral("customerPickerList"));
     list_->setProperty("separatedRows", true);
     layout->addWidget(list_, 1);
@@ -59,24 +62,14 @@ OrderCustomerPicker::OrderCustomerPicker(ProviderScope& scope, bool malay, QWidg
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         trimmedQuery_ = text.trimmed();
         showMatches();
     });
-    // Enter in the search field goes on to the first match; Enter or a click on a row chooses it.
-    connect(search, &QLineEdit::returnPressed, this, [this] {
-        if (list_->count() > 0) {
-            list_->setCurrentRow(0);
-            list_->setFocus();
-        }
-    });
+    // Enter in the search field chooses the highlighted match; Enter or a click on a row chooses that row.
+    connect(search_, &QLineEdit::returnPressed, this, [this] { chooseRow(list_->currentRow()); });
     for (auto signal : {&QListWidget::itemClicked, &QListWidget::itemActivated}) {
-        connect(list_, signal, this, [this](QListWidgetItem* item) {
-            if (!chosen_) {
-                chosen_ = shown_[std::size_t(list_->row(item))];
-                accept();
-            }
-        });
+        connect(list_, signal, this, [this](QListWidgetItem* item) { chooseRow(list_->row(item)); });
     }
     scope.read(customersRepositoryProvider)
         .watchAllCustomers(this)
@@ -111,9 +104,28 @@ void OrderCustomerPicker::showMatches() {
         auto* item = new QListWidgetItem(customer.fullName + QLatin1Char('\n') + customer.phone, list_);
         item->setData(Qt::UserRole, QVariant::fromValue(qint64(customer.id)));
     }
+    if (!shown_.empty()) {
+        list_->setCurrentRow(0);
+    }
     list_->setVisible(!shown_.empty());
     noMatch_->setVisible(shown_.empty() && !readFailed_);
     readFailure_->setVisible(readFailed_);
+}
+
+void OrderCustomerPicker::chooseRow(int row) {
+    if (!chosen_ && row >= 0 && std::size_t(row) < shown_.size()) {
+        chosen_ = shown_[std::size_t(row)];
+        accept();
+    }
+}
+
+bool OrderCustomerPicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == search_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && list_->isVisible()) {
+        list_->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void OrderCustomerPicker::showEvent(QShowEvent* event) {

@@ -10,10 +10,12 @@
 
 class ProviderScope;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 // The order editor's customer picker: a titled dialog with a search field over the live list of every
-// customer, one row each, and Cancel.
+// customer, one row each, and Cancel. Typing goes to the search; the first match is highlighted, Enter
+// chooses the highlighted one and Down moves into the list.
 class OrderCustomerPicker : public QDialog {
     Q_OBJECT
 public:
@@ -26,13 +28,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showMatches();
+    void chooseRow(int row);
 
     std::vector<Customer> customers_;  // empty until the first delivery
     std::vector<Customer> shown_;
     QString trimmedQuery_;
+    QLineEdit* search_;
     QListWidget* list_;
     QLabel* noMatch_;
     QLabel* readFailure_;

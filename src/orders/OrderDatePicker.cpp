@@ -2,9 +2,9 @@
 
 #include "orders/OrderEditorText.h"
 #include "platform/MaterialIcons.h"
-#include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ModalDialog.h"
 #include "ui/theme/AppTheme.h"
+#include "ui/widgets/OkCancelButtons.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
@@ -28,12 +28,9 @@ OrderDatePicker::OrderDatePicker(QDate initial, QWidget* parent)
         }
     }
     layout->addWidget(calendar_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = makeOkCancelButtons(this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("orderDateOk"));
-    buttons->button(QDialogButtonBox::Cancel)
-        ->setText(pickText(parent, QStringLiteral("Cancel"), QStringLiteral("Batal")));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("orderDateCancel"));
     layout->addWidget(buttons);
 }
 

@@ -333,7 +333,8 @@ bool OrderEditorScreen::validate() {
     items_->setDescriptionErrors(hasItems ? QString() : QStringLiteral("Add at least one line item"));
     const bool amountsReadable = readOrderNumber(totalPrice_).has_value();
     items_->setAmountsError(amountsReadable ? QString()
-                                            : QStringLiteral("The amounts are too large to add up"));
+                                            : pickText(this, QStringLiteral("The amounts are too large to add up"),
+                                                       QStringLiteral("Jumlahnya terlalu besar untuk dicampur")));
     return hasDueDate && hasItems && amountsReadable;
 }
 

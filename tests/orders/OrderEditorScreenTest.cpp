@@ -1,6 +1,8 @@
 #include "OrderEditorFixture.h"
 
 #include "orders/OrderEditorScreen.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/preferences/LocaleNotifier.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -272,6 +274,35 @@ TEST_F(OrderEditorScreenTest, NonFiniteNumbersAreUnreadable) {
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT postage_fee FROM orders WHERE id = ?"), order), 0.0);
 }
 
+TEST_F(OrderEditorScreenTest, TheOverflowMessageIsInTheChosenLanguage) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    // Each switch of language rebuilds the pages, so each round starts from a page of the other one.
+    const std::pair<const char*, const char*> languages[] = {{"ms", "Jumlahnya terlalu besar untuk dicampur"},
+                                                            {"en", "The amounts are too large to add up"}};
+    for (const auto& [code, message] : languages) {
+        SCOPED_TRACE(code);
+        const bool malay = QLatin1String(code) == QLatin1String("ms");
+        app.scope().read(localeProvider).setLocaleCode(QString::fromLatin1(code));
+        ASSERT_TRUE(TestApp::waitUntil([&] {
+            QWidget* page = app.router().currentPage();
+            return page && page->isVisible() && isMalay(page) == malay && app.router().currentLocation() == "/";
+        }));
+        // The rebuild's last steps run after the first frame of the new home page.
+        runUntilIdle();
+        QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali});
+        ASSERT_TRUE(editor);
+        editor->findChild<QPushButton*>(QStringLiteral("addOrderItem"))->click();
+        std::vector<OrderItemRow*> shown = rows(editor);
+        ASSERT_EQ(shown.size(), 2u);
+        fillRow(shown[0], QStringLiteral("Baju"), QStringLiteral("1e308"), QStringLiteral("10"));
+        fillRow(shown[1], QStringLiteral("Kain"), QStringLiteral("1"), QStringLiteral("5"));
+        save(editor);
+        runUntilIdle();
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("orderAmountsError"))->text(), QString::fromUtf8(message));
+    }
+}
+
 TEST_F(OrderEditorScreenTest, AnOverflowingTotalIsUnreadableAndRefusesTheSave) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
     QPointer<OrderEditorScreen> editor = openEditor({.customerId = ali});
@@ -392,6 +423,10 @@ TEST_F(OrderEditorProfilesTest, DatePickerOffersTheCenturyAndClampsAStoredDateOu
     EXPECT_EQ(calendar->minimumDate(), QDate(2000, 1, 1));
     EXPECT_EQ(calendar->maximumDate(), QDate(2100, 1, 1));
     EXPECT_EQ(calendar->selectedDate(), QDate(2000, 1, 1));
+    // Plain buttons, as everywhere else: no toolkit icons.
+    for (const char* button : {"orderDateOk", "orderDateCancel"}) {
+        EXPECT_TRUE(picker->findChild<QPushButton*>(QString::fromLatin1(button))->icon().isNull()) << button;
+    }
     calendar->setSelectedDate(QDate(2024, 7, 15));
     picker->findChild<QPushButton*>(QStringLiteral("orderDateOk"))->click();
     EXPECT_TRUE(TestApp::waitUntil([&] { return due->text() == QStringLiteral("2024-07-15"); }));
@@ -434,12 +469,9 @@ TEST_F(OrderEditorProfilesTest, TheCustomerPickerIsATitledDialogWithSearchAndCan
     ASSERT_TRUE(TestApp::waitUntil([&] { return list->count() == 2; }));
     EXPECT_TRUE(list->property("separatedRows").toBool());
 
-    // Enter in the search goes on to the first match, Enter there chooses it.
     auto* search = picker->findChild<QLineEdit*>(QStringLiteral("customerPickerSearch"));
     search->setText(QStringLiteral("abu"));
     QTest::keyClick(search, Qt::Key_Return);
-    ASSERT_TRUE(picker->isVisible());
-    QTest::keyClick(list, Qt::Key_Return);
     ASSERT_TRUE(waitGone(QStringLiteral("orderCustomerPicker")));
     auto* name = editor->findChild<QLabel*>(QStringLiteral("orderCustomerName"));
     EXPECT_TRUE(TestApp::waitUntil([&] { return name->text() == QStringLiteral("Abu Bakar"); })) << name->text().toStdString();

@@ -34,7 +34,7 @@ QLabel* makeWrappedLabel(const QString& text, QWidget* parent) {
 }
 
 QWidget* dashboardDivider(QWidget* parent) {
-    return makeDivider(parent, AppTheme::current().outline.lighter(150));
+    return makeDivider(parent, AppTheme::current().outlineVariant);
 }
 
 QString productLine(const GarmentSummary& product) {

@@ -11,6 +11,7 @@
 #include "ui/theme/Card.h"
 #include "ui/theme/CardList.h"
 #include "ui/theme/FilledButton.h"
+#include "ui/theme/OutlinedButton.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QHBoxLayout>
@@ -51,9 +52,9 @@ FeedbackScreen::FeedbackScreen(ProviderScope& scope, std::optional<ErrorReport> 
     list->add(form_);
 
     auto* buttons = new QHBoxLayout;
-    auto* saveDraft = new QPushButton(pickText(this, QStringLiteral("Save draft"), QStringLiteral("Simpan draf")), content);
+    auto* saveDraft = new OutlinedButton(pickText(this, QStringLiteral("Save draft"), QStringLiteral("Simpan draf")),
+                                         QStringLiteral("save"), content);
     saveDraft->setObjectName(QStringLiteral("feedbackSaveDraft"));
-    saveDraft->setAutoDefault(false);
     connectGuarded(saveDraft, &QPushButton::clicked, this, [this] { saveFeedbackDraft(); });
     buttons->addWidget(saveDraft, 1);
     auto* send = new FilledButton(pickText(this, QStringLiteral("Send via email"), QStringLiteral("Hantar melalui emel")),

@@ -2,24 +2,36 @@
 
 #include "app/shell/AppStartupState.h"
 #include "data/DatabaseProvider.h"
+#include "data/SchemaVersionError.h"
 #include "platform/core/AppError.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/Navigation.h"
+#include "ui/theme/FilledButton.h"
 #include "ui/widgets/BrandLogo.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-QString reasonOf(std::exception_ptr error) {
+// The failure's text keeps to a readable line length, centred in a wider window.
+constexpr int failureWidth = 640;
+constexpr int screenMargin = 24;
+
+// The reason in the user's language where the program wrote it; the engine's own texts stay as they are.
+QString reasonOf(std::exception_ptr error, bool malay) {
     try {
         std::rethrow_exception(error);
+    } catch (const SchemaVersionError& e) {
+        return e.localizedText(malay);
     } catch (const AppError& e) {
         return e.text();
     } catch (const std::exception& e) {
@@ -34,7 +46,7 @@ QString reasonOf(std::exception_ptr error) {
 StartupScreen::StartupScreen(ProviderScope& scope, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("startupScreen"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setContentsMargins(screenMargin, screenMargin, screenMargin, screenMargin);
     layout->addStretch();
 
     auto* logo = new BrandLogo(this);
@@ -56,15 +68,28 @@ StartupScreen::StartupScreen(ProviderScope& scope, QWidget* parent) : QWidget(pa
     spinner_->setFixedWidth(160);
     layout->addWidget(spinner_, 0, Qt::AlignHCenter);
 
-    failure_ = new QLabel(this);
+    failure_ = new QLabel;
     failure_->setObjectName(QStringLiteral("startupFailure"));
     failure_->setTextFormat(Qt::PlainText);
     failure_->setWordWrap(true);
-    failure_->setAlignment(Qt::AlignCenter);
-    failure_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    failure_->setMaximumWidth(640);
-    failure_->hide();
-    layout->addWidget(failure_, 0, Qt::AlignHCenter);
+    failure_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    failure_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    failureArea_ = new QScrollArea(this);
+    failureArea_->setObjectName(QStringLiteral("startupFailureArea"));
+    failureArea_->setWidget(failure_);
+    failureArea_->setWidgetResizable(true);
+    failureArea_->setFrameShape(QFrame::NoFrame);
+    failureArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    failureArea_->hide();
+    layout->addWidget(failureArea_, 1);
+
+    close_ = new FilledButton(pickText(this, QStringLiteral("Close Tavrosel"), QStringLiteral("Tutup Tavrosel")),
+                              QStringLiteral("close"), this);
+    close_->setObjectName(QStringLiteral("startupClose"));
+    connect(close_, &QPushButton::clicked, this, [this] { window()->close(); });
+    close_->hide();
+    layout->addSpacing(16);
+    layout->addWidget(close_, 0, Qt::AlignHCenter);
     layout->addStretch();
 
     scope.listen(appStartupProvider, this,
@@ -98,7 +123,7 @@ void StartupScreen::showFailure(const QString& filePath, std::exception_ptr erro
         lines << pickText(this, QStringLiteral("File: %1"), QStringLiteral("Fail: %1"))
                      .arg(QDir::toNativeSeparators(filePath));
     }
-    lines << pickText(this, QStringLiteral("Reason: %1"), QStringLiteral("Sebab: %1")).arg(reasonOf(error))
+    lines << pickText(this, QStringLiteral("Reason: %1"), QStringLiteral("Sebab: %1")).arg(reasonOf(error, isMalay(this)))
           << QString()
           << pickText(this,
                       QStringLiteral("The file was left as it was. Close Tavrosel, then move or repair the file "
@@ -106,5 +131,23 @@ void StartupScreen::showFailure(const QString& filePath, std::exception_ptr erro
                       QStringLiteral("Fail itu dibiarkan seperti asal. Tutup Tavrosel, kemudian alihkan atau "
                                      "baiki fail itu dan mulakan semula."));
     failure_->setText(lines.join(QLatin1Char('\n')));
-    failure_->show();
+    fitFailure();
+    failureArea_->show();
+    close_->show();
+    close_->setFocus();
+}
+
+void StartupScreen::resizeEvent(QResizeEvent* event) {
+    fitFailure();
+    QWidget::resizeEvent(event);
+}
+
+// The text takes the height it needs, so the button follows right under it; a window too short for
+// it scrolls the text instead.
+void StartupScreen::fitFailure() {
+    const int side = std::max(screenMargin, (width() - failureWidth) / 2);
+    layout()->setContentsMargins(side, screenMargin, side, screenMargin);
+    if (!failure_->text().isEmpty()) {
+        failureArea_->setMaximumHeight(failure_->heightForWidth(width() - 2 * side));
+    }
 }

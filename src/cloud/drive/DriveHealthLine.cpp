@@ -1,6 +1,7 @@
 #include "cloud/drive/DriveHealthLine.h"
 
 #include "platform/core/ExceptionMessage.h"
+#include "ui/theme/AppTheme.h"
 
 DriveHealthLine driveHealthLine(const AsyncValue<DriveHealthStatus>& health, bool malay) {
     const auto pick = [malay](const char* english, const char* malayText) {
@@ -19,7 +20,10 @@ DriveHealthLine driveHealthLine(const AsyncValue<DriveHealthStatus>& health, boo
     if (status.isReachable) {
         return {pick("Drive linked and healthy.", "Drive dipaut dan berfungsi dengan baik."), {}};
     }
+    // The failure itself (a class name, an address) stays in the status; the user reads what to do.
     return {pick("Drive linked but currently unavailable.", "Drive dipaut tetapi tidak tersedia buat masa ini.") +
-                u'\n' + status.lastError.value_or(QString()),
-            QColor(255, 220, 201)};
+                u'\n' +
+                pick("Check the internet connection. If Drive stays unavailable, link it again.",
+                     "Semak sambungan internet. Jika Drive masih tidak tersedia, pautkan semula."),
+            AppTheme::current().caution};
 }

@@ -1,8 +1,10 @@
 #include "directory/map/MapLocationPicker.h"
 
 #include "directory/map/MapView.h"
+#include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/BottomSheetPlacement.h"
 #include "ui/navigation/ModalDialog.h"
+#include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
 
 #include <QHBoxLayout>
@@ -42,6 +44,7 @@ MapLocationPicker::MapLocationPicker(MapTileSource& tiles, tile_math::GeoPoint i
     map_->setPin(MapView::Pin::atCentre, {}, pinGlyphSize);
     connect(map_, &MapView::centreChanged, this, [this](tile_math::GeoPoint centre) { current_ = centre; });
     layout->addWidget(map_, 1);
+    tilesFailed_ = makeTilesFailedNotice();
 
     auto* attribution = new QLabel(QStringLiteral("Peta © OpenStreetMap contributors"), this);
     attribution->setProperty("role", QStringLiteral("caption"));
@@ -51,14 +54,44 @@ MapLocationPicker::MapLocationPicker(MapTileSource& tiles, tile_math::GeoPoint i
     auto* cancel = new QPushButton(QStringLiteral("Batal"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setAutoDefault(false);
-    auto* confirm = new FilledButton(QStringLiteral("Sahkan Lokasi"), QString(), this);
-    confirm->setObjectName(QStringLiteral("confirmLocationButton"));
-    confirm->setAutoDefault(false);
+    confirm_ = new FilledButton(QStringLiteral("Sahkan Lokasi"), QString(), this);
+    confirm_->setObjectName(QStringLiteral("confirmLocationButton"));
+    confirm_->setAutoDefault(false);
+    confirm_->setEnabled(map_->showsTiles());
     buttons->addWidget(cancel, 1);
-    buttons->addWidget(confirm, 1);
+    buttons->addWidget(confirm_, 1);
     layout->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
+    connect(confirm_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(map_, &MapView::firstTileShown, this, [this] {
+        confirm_->setEnabled(true);
+        tilesFailed_->hide();
+    });
+    connect(map_, &MapView::tileFailed, this, [this] { tilesFailed_->setVisible(!map_->showsTiles()); });
+}
+
+// Centred on the blank map when its tiles could not be loaded.
+QLabel* MapLocationPicker::makeTilesFailedNotice() {
+    auto* notice = new QLabel(pickText(this,
+                                       QStringLiteral("The map could not be loaded, so no place can be chosen on it. "
+                                                      "Check the internet connection and try again."),
+                                       QStringLiteral("Peta tidak dapat dimuatkan, jadi lokasi tidak boleh dipilih "
+                                                      "padanya. Semak sambungan internet dan cuba lagi.")),
+                              map_);
+    notice->setObjectName(QStringLiteral("mapTilesFailed"));
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setMargin(12);
+    notice->setFixedWidth(320);
+    notice->setAutoFillBackground(true);
+    QPalette palette = notice->palette();
+    palette.setColor(QPalette::Window, AppTheme::current().surface);
+    palette.setColor(QPalette::WindowText, AppTheme::current().onSurface);
+    notice->setPalette(palette);
+    auto* centred = new QVBoxLayout(map_);
+    centred->addWidget(notice, 0, Qt::AlignCenter);
+    notice->hide();
+    return notice;
 }
 
 QCoro::Task<std::optional<PickedLocation>> MapLocationPicker::pick(QWidget* host, MapTileSource& tiles,

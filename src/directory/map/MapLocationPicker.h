@@ -11,11 +11,14 @@
 
 class MapTileSource;
 class MapView;
+class QLabel;
+class QPushButton;
 
 using PickedLocation = tile_math::GeoPoint;
 
 // A bottom sheet with a map under a fixed red pin: the user moves the map until the pin stands on
-// the shop and confirms. Closes with the point under the pin, or with nothing on "Batal".
+// the shop and confirms. Closes with the point under the pin, or with nothing on "Batal". Until a tile
+// shows, there is nothing to aim at: confirming waits, and the map tells when its tiles failed.
 class MapLocationPicker : public QDialog {
     Q_OBJECT
 
@@ -33,6 +36,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* makeTilesFailedNotice();
+
     MapView* map_;
+    QLabel* tilesFailed_;
+    QPushButton* confirm_;
     PickedLocation current_;
 };

@@ -79,6 +79,10 @@ void MapView::paintEvent(QPaintEvent*) {
             const QImage image = tiles_->tile(placed.tile);
             if (!image.isNull()) {
                 painter.drawImage(QRectF(placed.topLeft, QSizeF(tile_math::tileSize, tile_math::tileSize)), image);
+                if (!tileShown_) {
+                    tileShown_ = true;
+                    emit firstTileShown();
+                }
             }
         }
     }

@@ -28,9 +28,12 @@ public:
     // A pin standing on `marker`, or fixed in the middle of the view while the map moves beneath it.
     void setPin(Pin pin, tile_math::GeoPoint marker = {}, int glyphSize = 38);
     void setCornerRadius(double radius) { cornerRadius_ = radius; }
+    // Whether any tile has been drawn yet; before that the map is a blank area.
+    bool showsTiles() const { return tileShown_; }
 
 signals:
     void centreChanged(tile_math::GeoPoint centre);
+    void firstTileShown();
     void tileFailed(TileFailure failure);
 
 protected:
@@ -56,4 +59,5 @@ private:
     int pinGlyphSize_ = 38;
     double cornerRadius_ = 0;
     std::optional<QPointF> dragFrom_;
+    bool tileShown_ = false;
 };

@@ -12,12 +12,12 @@
 #include "directory/screen/ListingStatusChip.h"
 #include "directory/screen/MapLocationBox.h"
 #include "directory/screen/ShopImageField.h"
-#include "platform/MaterialIcons.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
+#include "ui/theme/OutlinedButton.h"
 #include "ui/widgets/ButtonBusyIcon.h"
 #include "ui/widgets/IconToolButton.h"
 #include "ui/widgets/SaveShortcut.h"
@@ -192,16 +192,15 @@ QWidget* DirectoryScreen::buildButtons(QWidget* form) {
     auto* row = new QWidget(form);
     auto* buttons = new QHBoxLayout(row);
     buttons->setContentsMargins(0, 8, 0, 0);
-    draftButton_ = new QPushButton(QStringLiteral("Simpan Draf"), row);
+    draftButton_ = new OutlinedButton(QStringLiteral("Simpan Draf"), QStringLiteral("save"), row);
     draftButton_->setObjectName(QStringLiteral("saveDraftButton"));
-    draftButton_->setIcon(MaterialIcons::icon(QStringLiteral("save"), palette().color(QPalette::ButtonText)));
     submitButton_ = new FilledButton(QStringLiteral("Hantar Semakan"), QStringLiteral("send"), row);
     submitButton_->setObjectName(QStringLiteral("submitListingButton"));
     for (QPushButton* button : {draftButton_, submitButton_}) {
         button->setAutoDefault(false);
         buttons->addWidget(button, 1);
     }
-    draftBusy_ = new ButtonBusyIcon(draftButton_, busySpinnerSize, 2, palette().color(QPalette::ButtonText));
+    draftBusy_ = new ButtonBusyIcon(draftButton_, busySpinnerSize, 2, AppTheme::current().primary);
     submitBusy_ = new ButtonBusyIcon(submitButton_, busySpinnerSize, 2, AppTheme::current().onPrimary);
     connect(draftButton_, &QPushButton::clicked, this,
             [this] { startTask(saveDirectoryListing(QStringLiteral("draft"))); });

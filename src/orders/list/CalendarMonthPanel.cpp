@@ -6,6 +6,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,13 +22,16 @@ QStringList weekdayNames(bool malay) {
 
 // The grid never shrinks below this, unless the limit itself is lower.
 constexpr int smallestGridHeight = 170;
+// A day's number over its badge stays readable down to this.
+constexpr int smallestCell = 44;
 
 }  // namespace
 
 CalendarMonthPanel::CalendarMonthPanel(QWidget* parent)
     : QWidget(parent),
       title_(new QLabel(this)),
-      grid_(new MonthGridView(weekdayNames(isMalay(parent)), this)) {
+      grid_(new MonthGridView(weekdayNames(isMalay(parent)), this)),
+      gridArea_(new QScrollArea(this)) {
     QToolButton* previous = iconToolButton(
         QStringLiteral("calendarPreviousMonth"), QStringLiteral("chevron_left"),
         pickText(parent, QStringLiteral("Previous month"), QStringLiteral("Bulan sebelumnya")), this);
@@ -51,15 +56,37 @@ CalendarMonthPanel::CalendarMonthPanel(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addLayout(header);
-    layout->addWidget(grid_);
+    gridArea_->setObjectName(QStringLiteral("monthGridArea"));
+    gridArea_->setWidget(grid_);
+    gridArea_->setWidgetResizable(true);
+    gridArea_->setFrameShape(QFrame::NoFrame);
+    gridArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(gridArea_);
 }
 
 void CalendarMonthPanel::showMonth(const MonthGrid& grid, const QDate& selectedDay, const QDate& today) {
     title_->setText(monthTitle(grid.firstDay));
     grid_->showMonth(grid, selectedDay, today);
+    sizeGrid();
+    // The keyboard's day stays in view as it moves through a month that scrolls.
+    const QRect selected = grid_->cellRect(selectedDay);
+    if (!selected.isEmpty()) {
+        gridArea_->ensureVisible(selected.center().x(), selected.center().y(), 0, selected.height() / 2);
+    }
 }
 
 void CalendarMonthPanel::fitGrid(int width, int heightLimit) {
-    const int fiveRows = width / 7 * 5;
-    grid_->setFixedHeight(std::clamp(fiveRows, std::min(heightLimit, smallestGridHeight), heightLimit));
+    width_ = width;
+    heightLimit_ = heightLimit;
+    sizeGrid();
+}
+
+void CalendarMonthPanel::sizeGrid() {
+    const int shownHeight = std::clamp(width_ / 7 * 5, std::min(heightLimit_, smallestGridHeight), heightLimit_);
+    // Room for the scroll bar is kept, so the cells keep their size when it comes and goes.
+    const int widestCell = (width_ - gridArea_->verticalScrollBar()->sizeHint().width()) / 7;
+    const int fiveRowCell = (shownHeight - grid_->heightFor(0)) / 5;
+    const int cell = std::max(smallestCell, std::min(widestCell, fiveRowCell));
+    grid_->setFixedHeight(grid_->heightFor(cell));
+    gridArea_->setFixedHeight(std::min(shownHeight, grid_->heightFor(cell)));
 }

@@ -12,10 +12,6 @@ namespace {
 
 constexpr int lineGap = 2;
 
-const QColor grey(0x9E, 0x9E, 0x9E);
-const QColor warning(0xF4, 0x59, 0x36);
-const QColor overdueTint(0xF4, 0x43, 0x36, 20);
-
 QFont fontOf(const CardLine& line, QFont font) {
     if (line.small) {
         font.setPixelSize(12);
@@ -26,10 +22,11 @@ QFont fontOf(const CardLine& line, QFont font) {
 
 QColor colourOf(const CardLine& line) {
     switch (line.colour) {
+        // Both stay readable on the tint of an overdue card.
         case CardLine::Colour::grey:
-            return grey;
+            return AppTheme::current().onSurfaceVariant;
         case CardLine::Colour::warning:
-            return warning;
+            return AppTheme::current().overdue;
         case CardLine::Colour::text:
             break;
     }
@@ -126,8 +123,8 @@ void CardLinesDelegate::paintContent(QPainter* painter, const QRect& rect, const
     const CardLines& card = cardOf(index);
     const QRect tile = option.rect;
     if (card.overdue) {
-        painter->fillRect(tile, overdueTint);
-        painter->fillRect(QRect(tile.left(), tile.top(), 4, tile.height()), warning);
+        painter->fillRect(tile, AppTheme::current().overdueTint);
+        painter->fillRect(QRect(tile.left(), tile.top(), 4, tile.height()), AppTheme::current().overdue);
     }
     if (withDividers_ && index.row() + 1 < index.model()->rowCount()) {
         painter->setPen(AppTheme::current().outline);

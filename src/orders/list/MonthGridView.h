@@ -20,6 +20,8 @@ public:
     const QDate& selectedDay() const { return selectedDay_; }
     // Where the day's cell lies; empty for a day of another month.
     QRect cellRect(const QDate& day) const;
+    // The height that shows every row of the month in cells of this size, under the weekday names.
+    int heightFor(int cellSize) const { return headerHeight() + rowCount() * cellSize; }
 
 signals:
     void dayTapped(const QDate& day);

@@ -3,6 +3,7 @@
 #include "orders/OrderEditorText.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ModalDialog.h"
+#include "ui/widgets/OkCancelButtons.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
@@ -40,7 +41,8 @@ OrdersDateRangePicker::OrdersDateRangePicker(const DateRange& initial, QWidget* 
       calendar_(new RangeCalendar(this)),
       summary_(new QLabel(this)),
       start_(clampToPickableRange(initial.start)),
-      end_(clampToPickableRange(initial.end)) {
+      end_(clampToPickableRange(initial.end)),
+      lastChosen_(start_) {
     setObjectName(QStringLiteral("ordersDateRangePicker"));
     setWindowTitle(pickText(parent, QStringLiteral("Date range"), QStringLiteral("Julat tarikh")));
     auto* layout = new QVBoxLayout(this);
@@ -52,16 +54,12 @@ OrdersDateRangePicker::OrdersDateRangePicker(const DateRange& initial, QWidget* 
     calendar_->setSelectedDate(start_);
     layout->addWidget(calendar_);
     connect(calendar_, &QCalendarWidget::clicked, this, &OrdersDateRangePicker::choose);
-    connect(calendar_, &QCalendarWidget::activated, this, &OrdersDateRangePicker::choose);
+    connect(calendar_, &QCalendarWidget::activated, this, &OrdersDateRangePicker::chooseOrConfirm);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = makeOkCancelButtons(this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setObjectName(QStringLiteral("dateRangeOk"));
-    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
-    cancel->setObjectName(QStringLiteral("dateRangeCancel"));
-    cancel->setText(pickText(parent, QStringLiteral("Cancel"), QStringLiteral("Batal")));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("dateRangeCancel"));
     layout->addWidget(buttons);
     showRange();
 }
@@ -80,6 +78,7 @@ QCoro::Task<std::optional<DateRange>> OrdersDateRangePicker::pick(QWidget* host,
 }
 
 void OrdersDateRangePicker::choose(const QDate& day) {
+    lastChosen_ = day;
     if (!start_.isValid() || end_.isValid()) {
         start_ = day;
         end_ = QDate();
@@ -90,6 +89,16 @@ void OrdersDateRangePicker::choose(const QDate& day) {
         end_ = day;
     }
     showRange();
+}
+
+// Enter (or the second click of a double click) on a day: a day the keyboard moved to is chosen, the
+// day just chosen confirms a complete range.
+void OrdersDateRangePicker::chooseOrConfirm(const QDate& day) {
+    if (range() && day == lastChosen_) {
+        accept();
+    } else {
+        choose(day);
+    }
 }
 
 void OrdersDateRangePicker::showRange() {

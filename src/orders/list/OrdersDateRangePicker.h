@@ -12,7 +12,8 @@ class QLabel;
 class QPushButton;
 
 // Picks a start and an end day on one month calendar: the first click (or Enter) sets the start, the
-// second the end; a day before the start makes the two swap. Days from 2000-01-01 to 2100-01-01.
+// second the end; a day before the start makes the two swap. Once both are chosen, Enter on the day
+// last chosen confirms the range. Days from 2000-01-01 to 2100-01-01.
 class OrdersDateRangePicker : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
 
 private:
     void choose(const QDate& day);
+    void chooseOrConfirm(const QDate& day);
     void showRange();
 
     RangeCalendar* calendar_;
@@ -33,4 +35,5 @@ private:
     QPushButton* ok_;
     QDate start_;
     QDate end_;
+    QDate lastChosen_;
 };

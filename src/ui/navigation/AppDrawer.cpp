@@ -118,7 +118,8 @@ AppDrawer::AppDrawer(ProviderScope& scope, QWidget* parent) : QDialog(parent) {
 
     auto* version = new QLabel(l10n.pick("Version ", "Versi ") + AppPackageInfo::versionText(), this);
     version->setObjectName(QStringLiteral("drawerVersion"));
-    version->setContentsMargins(16, 16, 16, 16);
+    // The label's own margin: the application's style sheet resets the contents margins of frames.
+    version->setMargin(16);
     QPalette versionPalette = version->palette();
     versionPalette.setColor(QPalette::WindowText, AppTheme::current().onSurfaceVariant);
     version->setPalette(versionPalette);

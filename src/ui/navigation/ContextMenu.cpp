@@ -23,6 +23,12 @@ QCoro::Task<std::optional<int>> chooseFromContextMenu(QWidget* host, QPoint glob
         bold.setBold(true);
         title->setFont(bold);
         menu->addSeparator();
+        // The heading is an entry nobody can choose; it reads as a heading, not as a greyed-out, etched entry.
+        QPalette palette = menu->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, AppTheme::current().onSurfaceVariant);
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, AppTheme::current().onSurfaceVariant);
+        palette.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
+        menu->setPalette(palette);
     }
     for (int index = 0; index < int(entries.size()); ++index) {
         const ActionSheet::Entry& entry = entries[std::size_t(index)];

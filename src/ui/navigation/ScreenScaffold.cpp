@@ -8,10 +8,23 @@
 #include "ui/navigation/StandardDock.h"
 #include "ui/theme/AppTheme.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The room kept between a focused control and the top of the dock.
+constexpr int focusGap = 8;
+
+}  // namespace
 
 ScreenScaffold::ScreenScaffold(ProviderScope& scope, Leading leading, QWidget* parent)
     : QWidget(parent), scope_(scope), title_(new QLabel(this)), actions_(new QHBoxLayout), layout_(new QVBoxLayout(this)) {
@@ -77,6 +90,13 @@ void ScreenScaffold::addAction(QWidget* action) {
 }
 
 void ScreenScaffold::setDock(BottomDockTab tab) {
+    if (!dock_) {
+        // After the focus change is done: a scroll area that shows the new focus scrolls only then.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            QMetaObject::invokeMethod(this, [this, focused = QPointer<QWidget>(now)] { keepAboveDock(focused); },
+                                      Qt::QueuedConnection);
+        });
+    }
     delete dock_;
     dock_ = makeStandardDock(scope_, tab, this);
     placeDock();
@@ -87,6 +107,32 @@ void ScreenScaffold::setDock(BottomDockTab tab) {
 void ScreenScaffold::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeDock();
+}
+
+void ScreenScaffold::keepAboveDock(QWidget* focused) {
+    if (!focused || !body_ || !body_->isAncestorOf(focused) || !focused->isVisible()) {
+        return;
+    }
+    const int dockTop = dock_->geometry().top();
+    const QRect shown(focused->mapTo(this, QPoint(0, 0)), focused->size());
+    const int hidden = shown.bottom() + focusGap - dockTop;
+    if (hidden <= 0) {
+        return;
+    }
+    for (QWidget* ancestor = focused->parentWidget(); ancestor != body_->parentWidget();
+         ancestor = ancestor->parentWidget()) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(ancestor);
+        if (!area || !area->viewport()->isAncestorOf(focused)) {
+            continue;
+        }
+        // A control taller than the room above the dock keeps its top in view instead.
+        const int roomTop = area->viewport()->mapTo(this, QPoint(0, 0)).y();
+        const int scroll = std::min(hidden, shown.top() - roomTop);
+        if (scroll > 0) {
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + scroll);
+        }
+        return;
+    }
 }
 
 void ScreenScaffold::placeDock() {

@@ -14,7 +14,8 @@ class QToolButton;
 class QVBoxLayout;
 
 // The frame of a screen: an app bar (menu or back button, title, actions), the body, and for the main
-// list screens the floating bottom dock over the body's lower edge.
+// list screens the floating bottom dock over the body's lower edge. A control of the body that takes
+// the keyboard's focus under the dock is scrolled up above it.
 class ScreenScaffold : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ protected:
 
 private:
     void placeDock();
+    void keepAboveDock(QWidget* focused);
 
     ProviderScope& scope_;
     QLabel* title_;

@@ -95,7 +95,10 @@ QString styleSheetFor(const ThemeColors& c) {
                "QPushButton { padding: 6px 14px; border-radius: 18px; border: 1px solid %2; background: %1; }"
                "QPushButton:hover { background: %3; }"
                "QPushButton[primary=\"true\"] { background: %4; color: %5; border: none; }"
+               "QPushButton[outlined=\"true\"] { color: %4; border-color: %6; }"
                "QPushButton:disabled { color: %6; }"
+               // A filled button waiting for something stays readable: the primary fill gives way to a soft one.
+               "QPushButton[primary=\"true\"]:disabled { background: %2; color: %10; }"
                "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QDateEdit, QSpinBox, QDoubleSpinBox {"
                " padding: 6px; border: 1px solid %2; border-radius: 8px; background: %1; }"
                "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid %4; }"
@@ -107,7 +110,8 @@ QString styleSheetFor(const ThemeColors& c) {
                "QComboBox QAbstractItemView { background: %1; color: %11; outline: none;"
                " selection-background-color: %3; selection-color: %12; }"
                // Lists whose rows are set apart by a soft line.
-               "QListView[separatedRows=\"true\"]::item { padding: 10px 4px; border-bottom: 1px solid %2; }")
+               "QListView[separatedRows=\"true\"]::item { padding: 10px 4px; border-bottom: 1px solid %2; }"
+               "QListView[separatedRows=\"true\"]::item:selected { background: %3; color: %12; }")
         .arg(c.surface.name(), c.surfaceVariant.name(), c.primaryContainer.name(), c.primary.name(),
              c.onPrimary.name(), c.outline.name(), c.error.name(), c.errorContainer.name(),
              c.onErrorContainer.name(), c.onSurfaceVariant.name(), c.onSurface.name(), c.onPrimaryContainer.name()) +

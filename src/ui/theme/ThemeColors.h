@@ -15,7 +15,14 @@ struct ThemeColors {
     QColor onSurface;
     QColor onSurfaceVariant;
     QColor outline;
+    // Dividers: a soft line, a little darker than the card in light form and a little lighter in dark.
+    QColor outlineVariant;
     QColor error;
+    // Texts of a state that needs attention but is no error (a service unavailable for now).
+    QColor caution;
+    // Overdue work: the due line and the mark of an overdue order card, and the faint tint of its card.
+    QColor overdue;
+    QColor overdueTint;
     // Banners that tell of an error.
     QColor errorContainer;
     QColor onErrorContainer;

@@ -4,6 +4,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeUrlLauncher.h"
 #include "support/TestApp.h"
+#include "ui/theme/OutlinedButton.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QCheckBox>
@@ -136,6 +137,10 @@ TEST_F(FeedbackScreenTest, ASavedDraftIsGoneOnceTheMailIsHandedOver) {
     message->setPlainText("  Please add dark PDFs  ");
     contact->setText("   ");
     diagnostics->click();
+    // Outlined beside the filled send button, with the save icon every save button has.
+    auto* saveDraft = app.find<OutlinedButton>("feedbackSaveDraft");
+    ASSERT_NE(saveDraft, nullptr);
+    EXPECT_FALSE(saveDraft->icon().isNull());
     click("feedbackSaveDraft");
     EXPECT_EQ(snackbar(), "Feedback draft saved.");
     EXPECT_EQ(storedDraft().toStdString(),

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ TEST(StartupFailureTest, ADatabaseThatCannotBeOpenedStopsOnAScreenNamingTheFileA
     };
     const Case cases[] = {
         {"not-a-database.sqlite", "file is not a database", nullptr},
-        {"newer-version.sql", "schema version 15", "15"},
+        {"newer-version.sql", "versi skema 15", "15"},
         {"failed-upgrade.sql", "tmp_for_copy_order_items", "13"},
     };
     for (const Case& c : cases) {
@@ -42,6 +43,57 @@ TEST(StartupFailureTest, ADatabaseThatCannotBeOpenedStopsOnAScreenNamingTheFileA
         if (c.storedVersion) {
             EXPECT_EQ(RawDatabase(file).value("PRAGMA user_version"), c.storedVersion);
         }
+    }
+}
+
+TEST(StartupFailureTest, ANewerFileIsToldWhollyInTheChosenLanguageWithAWayToClose) {
+    struct Case {
+        const char* locale;
+        QSize window;
+        QString fileLine;
+        QString reason;
+        QString advice;
+        QString close;
+    };
+    const QString malayReason = "Sebab: Fail pangkalan data %1 mempunyai versi skema 15, yang lebih baharu daripada "
+                                "versi 14 program ini. Fail itu tidak diubah.";
+    const QString malayAdvice = "Fail itu dibiarkan seperti asal. Tutup Tavrosel, kemudian alihkan atau baiki fail "
+                                "itu dan mulakan semula.";
+    const QString englishReason = "Reason: The database file %1 has schema version 15, which is newer than this "
+                                  "program's version 14. The file was not changed.";
+    const QString englishAdvice = "The file was left as it was. Close Tavrosel, then move or repair the file and "
+                                  "start again.";
+    const Case cases[] = {
+        {"ms", {900, 600}, "Fail: %1", malayReason, malayAdvice, "Tutup Tavrosel"},
+        {"ms", {1400, 900}, "Fail: %1", malayReason, malayAdvice, "Tutup Tavrosel"},
+        {"en", {900, 600}, "File: %1", englishReason, englishAdvice, "Close Tavrosel"},
+        {"en", {1400, 900}, "File: %1", englishReason, englishAdvice, "Close Tavrosel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.window.width()));
+        TestApp app;
+        app.preferences().store().setString("app_locale_code", c.locale);
+        const QString file = QDir::toNativeSeparators(QDir(app.paths().documents()).filePath("seamdesk.sqlite"));
+        installDatabaseFixture("newer-version.sql", file);
+        MainWindow window;
+        window.resize(c.window);
+        window.show();
+
+        auto failure = [&] { return window.findChild<QLabel*>("startupFailure"); };
+        ASSERT_TRUE(TestApp::waitUntil([&] { return failure() && failure()->isVisible(); }));
+        runUntilIdle();
+        EXPECT_EQ(failure()->text(),
+                  QStringList({c.fileLine.arg(file), c.reason.arg(file), QString(), c.advice}).join('\n'));
+        // Every line is laid out in full; the area around it scrolls where the window is too short.
+        EXPECT_GE(failure()->height(), failure()->heightForWidth(failure()->width()));
+        EXPECT_TRUE(failure()->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+
+        auto* close = window.findChild<QPushButton*>("startupClose");
+        ASSERT_NE(close, nullptr);
+        EXPECT_TRUE(close->isVisible());
+        EXPECT_EQ(close->text(), c.close);
+        close->click();
+        EXPECT_FALSE(window.isVisible());
     }
 }
 

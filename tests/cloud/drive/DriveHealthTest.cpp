@@ -2,6 +2,7 @@
 #include "cloud/drive/DriveHealthLine.h"
 #include "platform/core/PrefixedErrors.h"
 #include "support/FakeClock.h"
+#include "ui/theme/AppTheme.h"
 
 #include "DriveFixture.h"
 
@@ -33,13 +34,16 @@ TEST_F(DriveHealthTest, TheCheckFoldsEachOutcomeIntoTheStatus) {
               (DriveHealthStatus{true, false, false,
                                  "HttpException: Failed to query existing root folder Tavrosel: HTTP 401", now}));
 
-    // A request that hangs ends at its time limit, and the line says so.
+    // A request that hangs ends at its time limit: the status keeps the whole failure, the line plain words.
     drive.script("GET", "/drive/v3/files", {.fault = LoopbackHttpServer::Fault::hang});
     const DriveHealthStatus hung = waitForTask(checkDriveHealth(storage()), 10000);
-    const QString line = driveHealthLine(AsyncValue<DriveHealthStatus>::data(hung), false).text;
-    EXPECT_TRUE(line.startsWith("Drive linked but currently unavailable.\nHttpException: GET ")) << line.toStdString();
+    const QString failure = hung.lastError.value_or(QString());
+    EXPECT_TRUE(failure.startsWith("HttpException: GET ")) << failure.toStdString();
     // Nothing moves at all, so the limit without progress passes first.
-    EXPECT_TRUE(line.endsWith("/drive/v3/files timed out after 0.5 s")) << line.toStdString();
+    EXPECT_TRUE(failure.endsWith("/drive/v3/files timed out after 0.5 s")) << failure.toStdString();
+    EXPECT_EQ(driveHealthLine(AsyncValue<DriveHealthStatus>::data(hung), false).text,
+              "Drive linked but currently unavailable.\nCheck the internet connection. If Drive stays unavailable, "
+              "link it again.");
 
     // The headers are gone (the account's tokens were revoked elsewhere): not linked, no time.
     waitForTask(signIn.platform().tokenStore().remove("accessToken"));
@@ -80,12 +84,15 @@ TEST(DriveHealthLine, TellsEachHealthInBothLanguages) {
          "Ralat Drive: Bad state: x", QColor(255, 82, 82)},
         {Health::data({true, true, true, std::nullopt, QDateTime()}), "Drive linked and healthy.",
          "Drive dipaut dan berfungsi dengan baik.", plain},
-        {Health::data({true, false, false, "HttpException: Failed to query existing root folder Tavrosel: HTTP 401",
+        // The failure in plain words: no class name, no address.
+        {Health::data({true, false, false,
+                       "HttpException: GET http://127.0.0.1:9/drive/v3/files failed: the connection was refused",
                        QDateTime()}),
-         "Drive linked but currently unavailable.\nHttpException: Failed to query existing root folder Tavrosel: HTTP 401",
-         "Drive dipaut tetapi tidak tersedia buat masa ini.\nHttpException: Failed to query existing root folder "
-         "Tavrosel: HTTP 401",
-         QColor(255, 220, 201)},
+         "Drive linked but currently unavailable.\nCheck the internet connection. If Drive stays unavailable, link "
+         "it again.",
+         "Drive dipaut tetapi tidak tersedia buat masa ini.\nSemak sambungan internet. Jika Drive masih tidak "
+         "tersedia, pautkan semula.",
+         AppTheme::current().caution},
         {Health::data({false, false, false, "Google account not linked", QDateTime()}), "Google Drive is not linked.",
          "Google Drive belum dipaut.", plain},
     };

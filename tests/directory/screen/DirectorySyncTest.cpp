@@ -11,6 +11,7 @@
 #include "support/TempPreferences.h"
 #include "support/TestPictures.h"
 #include "support/WaitForTask.h"
+#include "ui/theme/OutlinedButton.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QDir>
@@ -162,6 +163,8 @@ TEST_F(DirectorySyncTest, ASubmissionCreatesTheListingAndCachesTheServicesAnswer
     EXPECT_EQ(cached.keys().size(), 22);
     EXPECT_EQ(cached.value("id").toString(), "42");
     EXPECT_TRUE(saveButton(screen, "saveDraftButton")->isEnabled());
+    // The draft is saved by an outlined button with the save icon, beside the filled submit button.
+    EXPECT_NE(qobject_cast<OutlinedButton*>(saveButton(screen, "saveDraftButton")), nullptr);
 }
 
 TEST_F(DirectorySyncTest, AVersionConflictReloadsTheServicesListing) {

@@ -65,6 +65,10 @@ TEST_F(ImageEditorScreenTest, ARotationWritesANewJpegAndDiscardingOnLeavingPutsT
     EXPECT_EQ(edited.driveFileId, std::nullopt);
     EXPECT_EQ(contents(imagePath(QStringLiteral("img_1.png"))), original);
     EXPECT_EQ(snackbarText(), "Image updated");
+    // The message leaves the tools free to press again.
+    const QWidget* snackbar = SnackbarHost::of(&app.window());
+    const QWidget* tools = editor->findChild<QWidget*>(QStringLiteral("imageEditorToolbar"));
+    EXPECT_FALSE(snackbar->geometry().intersects(QRect(tools->mapTo(&app.window(), QPoint(0, 0)), tools->size())));
     EXPECT_EQ(shownName(), shownFileName(edited.fileName));
 
     QPointer<ImageEditorScreen> page(editor);

@@ -7,10 +7,12 @@
 #include "platform/Location.h"
 #include "ui/widgets/LineLimitedLabel.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -137,6 +139,36 @@ TEST_F(OrdersScreenTest, DateRangeKeepsThePreviousChipWhenCancelledAndReopensWit
     ASSERT_TRUE(go(QStringLiteral("/orders")));
     ASSERT_TRUE(waitForIds({overdue, tomorrow, later}));
     EXPECT_TRUE(chipChecked("rangeChipNext7Days"));
+}
+
+TEST_F(OrdersScreenTest, EnterConfirmsTheChosenRangeAndChoosesTheDaysTheKeyboardMovesTo) {
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    OrdersDateRangePicker* picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    auto days = [&] { return picker->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview")); };
+    QTest::keyClick(days(), Qt::Key_Return);
+    ASSERT_TRUE(waitGone(QStringLiteral("ordersDateRangePicker")));
+    const auto captionBecomes = [&](const char* caption) {
+        return TestApp::waitUntil([&] { return labelText(QStringLiteral("rangeCaption")) == caption; });
+    };
+    EXPECT_TRUE(captionBecomes("2024-03-15 → 2024-03-15"));
+    EXPECT_TRUE(chipChecked("rangeChipCustom"));
+
+    picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    auto* ok = picker->findChild<QAbstractButton*>(QStringLiteral("dateRangeOk"));
+    QTest::keyClick(days(), Qt::Key_Right);
+    QTest::keyClick(days(), Qt::Key_Return);
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClick(days(), Qt::Key_Right);
+    QTest::keyClick(days(), Qt::Key_Right);
+    QTest::keyClick(days(), Qt::Key_Return);
+    EXPECT_EQ(picker->range(), (DateRange{today().addDays(1), today().addDays(3)}));
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(picker->isVisible());
+    QTest::keyClick(days(), Qt::Key_Return);
+    ASSERT_TRUE(waitGone(QStringLiteral("ordersDateRangePicker")));
+    EXPECT_TRUE(captionBecomes("2024-03-16 → 2024-03-18"));
 }
 
 TEST_F(OrdersScreenTest, FollowsSavesAndDeletionsMadeWhileItIsShown) {
