@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
 
     BackupController& controller = scope.read(backupControllerProvider);
     const Figure backup = measure<void>([&] { return controller.runBackup(); });
-    const Figure restore = measure<bool>([&] { return controller.restoreLatest(); });
+    const Figure restore = measure<RestoreOutcome>([&] { return controller.restoreLatest(); });
     const double floor = plainCopyMs(database);
     const bool failed = controller.state().lastError.has_value();
 
