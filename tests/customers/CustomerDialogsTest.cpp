@@ -174,6 +174,7 @@ TEST_F(CustomerDialogsTest, APhoneTheTableWouldRefuseIsNamedUnderTheFieldInTheCh
         QPointer<QDialog> dialog = shown<QDialog>("customerDialog");
         ASSERT_NE(dialog, nullptr);
         auto* error = dialog->findChild<QLabel*>("customerPhoneError");
+        ASSERT_NE(error, nullptr);
         EXPECT_FALSE(error->isVisible());
         fill(dialog, "customerFullName", "Ali bin Abu");
         for (const auto& row : cases) {
@@ -185,7 +186,7 @@ TEST_F(CustomerDialogsTest, APhoneTheTableWouldRefuseIsNamedUnderTheFieldInTheCh
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_TRUE(error->isVisible());
             EXPECT_EQ(error->text(), QString(locale) == "ms" ? row.malay : row.english);
-            EXPECT_TRUE(dialog->findChild<QLineEdit*>("customerPhone")->hasFocus());
+            EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QLineEdit*>("customerPhone"));
             EXPECT_EQ(dialog->findChild<QLineEdit*>("customerPhone")->text(), row.phone);
             EXPECT_EQ(dialog->findChild<QLineEdit*>("customerFullName")->text(), "Ali bin Abu");
         }
