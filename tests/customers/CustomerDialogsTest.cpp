@@ -168,6 +168,7 @@ TEST_F(CustomerDialogsTest, APhoneTheTableWouldRefuseIsNamedUnderTheFieldInTheCh
     for (const char* locale : {"en", "ms"}) {
         SCOPED_TRACE(locale);
         app.scope().read(localeProvider).setLocaleCode(locale);
+        runUntilIdle();  // a new language rebuilds the pages
         ASSERT_TRUE(go("/customers"));
         ASSERT_TRUE(list.waitForTile("Ali"));
         ASSERT_TRUE(list.pressButton("Ali", "customerEdit"));
