@@ -5,8 +5,9 @@
 
 #include <QCoroTask>
 
-// Edits one customer. A refused update (the phone's length rule) goes to the error capture and the
-// dialog stays open with what was typed; a successful one closes it.
+// Edits one customer. A phone the customers table would refuse (empty, or outside its length rule) is
+// named under the phone field and nothing is written; any other failed update goes to the error
+// capture. Either way the dialog stays open with what was typed; a successful update closes it.
 class CustomerDialog : public CustomerFormDialog {
     Q_OBJECT
 public:

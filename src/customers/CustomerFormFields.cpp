@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -36,16 +37,22 @@ CustomerFormFields::CustomerFormFields(QWidget* parent)
     : QWidget(parent),
       fullName_(lineField("customerFullName", this)),
       phone_(lineField("customerPhone", this)),
+      phoneError_(new QLabel(this)),
       email_(lineField("customerEmail", this)),
       address_(multiLineField("customerAddress", 2, this)),
       notes_(multiLineField("customerNotes", 3, this)) {
     phone_->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     email_->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    phoneError_->setObjectName(QStringLiteral("customerPhoneError"));
+    phoneError_->setProperty("role", QStringLiteral("error"));
+    phoneError_->setWordWrap(true);
+    phoneError_->hide();
     auto* layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setRowWrapPolicy(QFormLayout::WrapAllRows);
     layout->addRow(pickText(parent, QStringLiteral("Full name"), QStringLiteral("Nama penuh")), fullName_);
     layout->addRow(pickText(parent, QStringLiteral("Phone"), QStringLiteral("Telefon")), phone_);
+    layout->addRow(phoneError_);
     layout->addRow(pickText(parent, QStringLiteral("Email"), QStringLiteral("Emel")), email_);
     layout->addRow(pickText(parent, QStringLiteral("Address"), QStringLiteral("Alamat")), address_);
     layout->addRow(pickText(parent, QStringLiteral("Notes"), QStringLiteral("Nota")), notes_);
@@ -75,4 +82,12 @@ CustomersCompanion CustomerFormFields::companion() const {
     row.address = optionalText(address_->toPlainText());
     row.notes = optionalText(notes_->toPlainText());
     return row;
+}
+
+void CustomerFormFields::showPhoneError(const QString& text) {
+    phoneError_->setText(text);
+    phoneError_->setVisible(!text.isEmpty());
+    if (!text.isEmpty()) {
+        phone_->setFocus();
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -23,9 +24,14 @@ public:
     // really clears a field the user emptied.
     CustomersCompanion companion() const;
 
+    // Shows the text in red under the phone field and gives that field the keyboard; the empty text
+    // hides it.
+    void showPhoneError(const QString& text);
+
 private:
     QLineEdit* fullName_;
     QLineEdit* phone_;
+    QLabel* phoneError_;
     QLineEdit* email_;
     QPlainTextEdit* address_;
     QPlainTextEdit* notes_;

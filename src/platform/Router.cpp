@@ -73,17 +73,19 @@ QCoro::Task<int> Router::openOverlay(QDialog* dialog) {
     co_return co_await awaitDialog(dialog);
 }
 
-bool Router::hasOpenOverlay() const {
-    return std::any_of(overlays_.begin(), overlays_.end(),
-                       [](const QPointer<QDialog>& open) { return open && open->isVisible(); });
+QDialog* Router::topOverlay() const {
+    for (auto overlay = overlays_.rbegin(); overlay != overlays_.rend(); ++overlay) {
+        if (*overlay && (*overlay)->isVisible()) {
+            return *overlay;
+        }
+    }
+    return nullptr;
 }
 
 bool Router::handleBackRequest() {
-    for (auto overlay = overlays_.rbegin(); overlay != overlays_.rend(); ++overlay) {
-        if (*overlay && (*overlay)->isVisible()) {
-            (*overlay)->reject();
-            return true;
-        }
+    if (QDialog* overlay = topOverlay()) {
+        overlay->reject();
+        return true;
     }
     if (pages_.empty()) {
         return false;

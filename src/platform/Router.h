@@ -41,8 +41,8 @@ public:
     // Opens a dialog window-modal and tracks it, so that go, reset and back requests can close it;
     // completes with the dialog's result code.
     QCoro::Task<int> openOverlay(QDialog* dialog);
-    // Whether a dialog opened with openOverlay is still open.
-    bool hasOpenOverlay() const;
+    // The most recently opened dialog of those still open; nullptr when none is.
+    QDialog* topOverlay() const;
 
     // A back request goes to the topmost entry: an open dialog is rejected; otherwise the top page may
     // take it (BackRequestHandler); otherwise the top page is popped when another lies below it.

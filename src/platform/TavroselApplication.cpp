@@ -1,5 +1,6 @@
 #include "platform/TavroselApplication.h"
 
+#include "platform/PopupEscapeGuard.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/WheelGuard.h"
 
@@ -8,6 +9,7 @@
 TavroselApplication::TavroselApplication(int& argc, char** argv) : QApplication(argc, argv) {
     configure();
     installEventFilter(new WheelGuard(this));
+    installEventFilter(new PopupEscapeGuard(this));
 }
 
 bool TavroselApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,13 +1,14 @@
 #include "customers/CustomerScreensFixture.h"
 
-#include "data/schema/RowValidationError.h"
 #include "support/CustomerListProbe.h"
 #include "support/FakeUrlLauncher.h"
+#include "ui/preferences/LocaleNotifier.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -150,21 +151,52 @@ TEST_F(CustomerDialogsTest, EditingWritesEmptiedOptionalFieldsAsNull) {
               1);
 }
 
-TEST_F(CustomerDialogsTest, RefusedEditGoesToTheErrorCaptureAndKeepsTheDialog) {
+TEST_F(CustomerDialogsTest, APhoneTheTableWouldRefuseIsNamedUnderTheFieldInTheChosenLanguage) {
     addCustomer("Ali", "60123456789");
-    ASSERT_TRUE(go("/customers"));
-    ASSERT_TRUE(list.waitForTile("Ali"));
-    ASSERT_TRUE(list.longPress("Ali"));
-    ASSERT_TRUE(chooseMenuEntry("customerActionEdit"));
-    auto* dialog = waitFor<QDialog>("customerDialog");
-    ASSERT_NE(dialog, nullptr);
-    fill(dialog, "customerPhone", "");
-    press(dialog, "customerDialogSave");
-
-    ASSERT_EQ(unhandledErrors.size(), 1u);
-    EXPECT_THROW(std::rethrow_exception(unhandledErrors[0]), RowValidationError);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(customers().at(0).phone, "60123456789");
+    const QString length = "The phone number must have 10 to 15 digits, including the 60 in front.";
+    const QString panjang = "Nombor telefon mesti mempunyai 10 hingga 15 digit, termasuk 60 di hadapan.";
+    const struct {
+        const char* phone;
+        QString english;
+        QString malay;
+    } cases[] = {
+        {"", "Please enter the phone number.", "Sila masukkan nombor telefon."},
+        {"abc", "Please enter the phone number.", "Sila masukkan nombor telefon."},
+        {"12345", length, panjang},             // 6012345: 7 characters
+        {"0123456789012345", length, panjang},  // 17 characters
+    };
+    for (const char* locale : {"en", "ms"}) {
+        SCOPED_TRACE(locale);
+        app.scope().read(localeProvider).setLocaleCode(locale);
+        runUntilIdle();  // a new language rebuilds the pages
+        ASSERT_TRUE(go("/customers"));
+        ASSERT_TRUE(list.waitForTile("Ali"));
+        ASSERT_TRUE(list.pressButton("Ali", "customerEdit"));
+        QPointer<QDialog> dialog = shown<QDialog>("customerDialog");
+        ASSERT_NE(dialog, nullptr);
+        auto* error = dialog->findChild<QLabel*>("customerPhoneError");
+        ASSERT_NE(error, nullptr);
+        EXPECT_FALSE(error->isVisible());
+        fill(dialog, "customerFullName", "Ali bin Abu");
+        for (const auto& row : cases) {
+            SCOPED_TRACE(row.phone);
+            fill(dialog, "customerPhone", row.phone);
+            press(dialog, "customerDialogSave");
+            runUntilIdle();
+            ASSERT_FALSE(dialog.isNull());
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_TRUE(error->isVisible());
+            EXPECT_EQ(error->text(), QString(locale) == "ms" ? row.malay : row.english);
+            EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QLineEdit*>("customerPhone"));
+            EXPECT_EQ(dialog->findChild<QLineEdit*>("customerPhone")->text(), row.phone);
+            EXPECT_EQ(dialog->findChild<QLineEdit*>("customerFullName")->text(), "Ali bin Abu");
+        }
+        EXPECT_TRUE(unhandledErrors.empty());
+        EXPECT_EQ(customers().at(0).fullName, "Ali");
+        EXPECT_EQ(customers().at(0).phone, "60123456789");
+        press(dialog, "customerDialogCancel");
+        ASSERT_TRUE(waitGone("customerDialog"));
+    }
 }
 
 TEST_F(CustomerDialogsTest, DeletingWithoutDependantsAsksShortAndTakesQuotationsAndImages) {

@@ -5,6 +5,7 @@
 #include "ui/preferences/LocaleNotifier.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QListWidget>
@@ -218,6 +219,28 @@ TEST_F(OrderEditorScreenTest, LeavingWithChangesAsksFirst) {
     dialog->findChild<QPushButton*>(QStringLiteral("confirmAccept"))->click();
     EXPECT_TRUE(waitClosed(editor));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 0);
+}
+
+TEST_F(OrderEditorScreenTest, EscapeWithADropDownOpenClosesOnlyTheDropDown) {
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = addCustomer(QStringLiteral("Ali"))});
+    ASSERT_TRUE(editor);
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    QLineEdit* address = field(editor, "orderDeliveryAddress");
+    address->setText(QStringLiteral("Jalan Ampang"));
+    for (const char* name : {"orderStatus", "itemType"}) {
+        SCOPED_TRACE(name);
+        editor->findChild<QComboBox*>(QString::fromLatin1(name))->showPopup();
+        ASSERT_TRUE(TestApp::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        runUntilIdle();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(app.find<QDialog>(QStringLiteral("confirmationDialog")), nullptr) << "no discard question";
+        ASSERT_FALSE(editor.isNull());
+        EXPECT_EQ(app.router().currentPage(), editor.data());
+        EXPECT_EQ(address->text(), QStringLiteral("Jalan Ampang"));
+    }
 }
 
 TEST_F(OrderEditorScreenTest, EditingAnOrderWithoutStoredItemsKeepsItsTotal) {
@@ -443,7 +466,8 @@ TEST_F(OrderEditorProfilesTest, TheCalendarIconOpensThePickerAndCtrlSSaves) {
     calendarIcon->trigger();
     auto* picker = waitFor<QDialog>(QStringLiteral("orderDatePicker"));
     ASSERT_NE(picker, nullptr);
-    picker->findChild<QCalendarWidget*>(QStringLiteral("orderDateCalendar"))->setSelectedDate(QDate(2025, 2, 3));
+    picker->findChild<QCalendarWidget*>(QStringLiteral("orderDateCalendar"))
+        ->setSelectedDate(QDate(2025, 2, 3));
     picker->findChild<QPushButton*>(QStringLiteral("orderDateOk"))->click();
     ASSERT_TRUE(TestApp::waitUntil([&] { return fitting->text() == QStringLiteral("2025-02-03"); }));
 
@@ -474,7 +498,8 @@ TEST_F(OrderEditorProfilesTest, TheCustomerPickerIsATitledDialogWithSearchAndCan
     QTest::keyClick(search, Qt::Key_Return);
     ASSERT_TRUE(waitGone(QStringLiteral("orderCustomerPicker")));
     auto* name = editor->findChild<QLabel*>(QStringLiteral("orderCustomerName"));
-    EXPECT_TRUE(TestApp::waitUntil([&] { return name->text() == QStringLiteral("Abu Bakar"); })) << name->text().toStdString();
+    EXPECT_TRUE(TestApp::waitUntil([&] { return name->text() == QStringLiteral("Abu Bakar"); }))
+        << name->text().toStdString();
 
     editor->findChild<QPushButton*>(QStringLiteral("orderCustomerTile"))->click();
     picker = waitFor<QDialog>(QStringLiteral("orderCustomerPicker"));

@@ -3,6 +3,7 @@
 #include "app/errors/ErrorReportPrompt.h"
 #include "app/errors/ErrorReporter.h"
 #include "app/shell/RootApp.h"
+#include "platform/AwaitDialog.h"
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
@@ -72,12 +73,20 @@ QCoro::Task<bool> ErrorReportOffer::showErrorReportPrompt(ErrorReport report) {
     if (!isStartupDone(scope_.read(appStartupProvider).state()) || !root_.router()) {
         co_return false;
     }
-    // The prompt comes on top of the home dashboard, except over a page or an open dialog that would
-    // lose the user's input (going home closes dialogs): then it comes over that.
-    if (!holdsUnsavedChanges(root_.router()->currentPage()) && !root_.router()->hasOpenOverlay()) {
+    const QPointer<ErrorReportOffer> self(this);
+    // An open dialog may hold the user's input, and the feedback form would open behind it: the prompt
+    // waits until every dialog has closed.
+    while (QDialog* open = root_.router()->topOverlay()) {
+        co_await awaitDialog(open);
+        if (!self || !root_.router()) {
+            co_return false;
+        }
+    }
+    // The prompt comes on top of the home dashboard, except over a page that would lose the user's
+    // input: then it comes over that.
+    if (!holdsUnsavedChanges(root_.router()->currentPage())) {
         root_.router()->go(QStringLiteral("/"));
     }
-    const QPointer<ErrorReportOffer> self(this);
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     if (!self || !root_.router()) {
         co_return false;

@@ -13,8 +13,9 @@ class RootApp;
 
 // Offers captured error reports to the user, one prompt at a time, on top of the home dashboard:
 // every report the error reporter announces while the application lives, and the pending report
-// stored by an earlier run. Accepting opens the feedback form with the report. A report whose
-// prompt was shown is no longer pending, whichever answer the user gave.
+// stored by an earlier run. While a dialog is open the prompt waits until it closes. Accepting opens
+// the feedback form with the report. A report whose prompt was shown is no longer pending, whichever
+// answer the user gave.
 class ErrorReportOffer : public QObject {
     Q_OBJECT
 public:

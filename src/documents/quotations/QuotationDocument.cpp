@@ -42,7 +42,8 @@ DocumentContent quotationPageBody(const std::vector<QuotationLineItem>& items, c
 }  // namespace
 
 bool isQuotationNumber(const QString& number) {
-    static const QRegularExpression form(QStringLiteral("^QTN-[0-9]+$"));
+    // The whole text: "$" alone would let a final line break through into the file name.
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("QTN-[0-9]+")));
     return form.match(number).hasMatch();
 }
 

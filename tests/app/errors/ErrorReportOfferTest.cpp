@@ -1,4 +1,3 @@
-#include "app/errors/ErrorHooks.h"
 #include "app/errors/ErrorReportPrompt.h"
 #include "app/errors/ErrorReporter.h"
 #include "app/errors/FeedbackStore.h"
@@ -7,7 +6,6 @@
 #include "customers/CustomerDialog.h"
 #include "data/RepositoryProviders.h"
 #include "platform/TaskRunner.h"
-#include "platform/UnhandledErrors.h"
 #include "platform/core/AppError.h"
 #include "support/TestApp.h"
 #include "ui/navigation/UnsavedChangesHolder.h"
@@ -171,10 +169,8 @@ TEST_F(ErrorReportOfferTest, AnEditorWithNothingUnsavedMakesWayForTheHomeDashboa
     EXPECT_TRUE(editor.isNull());
 }
 
-TEST_F(ErrorReportOfferTest, ARefusedCustomerEditKeepsItsDialogAndReportsNoValueOfTheRow) {
+TEST_F(ErrorReportOfferTest, ThePromptWaitsUntilAnOpenDialogClosesSoNothingTypedThereIsLeftBehind) {
     app.start();
-    const UnhandledErrorHandler previous = setUnhandledErrorHandler(nullptr);
-    installErrorHooks();
     CustomersRepository& customers = app.scope().read(customersRepositoryProvider);
     customers.insertCustomer({.fullName = "Siti Aminah",
                               .phone = "60123456789",
@@ -188,16 +184,31 @@ TEST_F(ErrorReportOfferTest, ARefusedCustomerEditKeepsItsDialogAndReportsNoValue
     QPointer<QDialog> dialog;
     ASSERT_TRUE(waitUntil([&] { return (dialog = app.find<QDialog>("customerDialog")) != nullptr; }));
     dialog->findChild<QLineEdit*>("customerFullName")->setText("Siti Aminah binti Ali");
-    dialog->findChild<QLineEdit*>("customerPhone")->clear();
-    dialog->findChild<QPushButton*>("customerDialogSave")->click();
 
-    ASSERT_NE(waitForPrompt(app.window()), nullptr);
-    setUnhandledErrorHandler(previous);
+    // A write the table refuses reaches the capture while the dialog is open.
+    CustomersCompanion emptiedPhone;
+    emptiedPhone.phone = QString();
+    try {
+        customers.updateCustomer(customer.id, emptiedPhone);
+    } catch (...) {
+        reporter.recordUnhandledError(std::current_exception(), QStringLiteral("platform_dispatcher"),
+                                      std::nullopt);
+    }
+    settle();
+    EXPECT_TRUE(visiblePrompts(app.window()).empty());
+    EXPECT_EQ(app.router().currentLocation(), "/customers");
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->findChild<QLineEdit*>("customerFullName")->text(), "Siti Aminah binti Ali");
-    EXPECT_EQ(app.router().currentLocation(), "/customers");
-    const QString summary = pending().value_or(ErrorReport{}).errorSummary.value_or(QString());
+
+    dialog->findChild<QPushButton*>("customerDialogCancel")->click();
+    ErrorReportPrompt* prompt = waitForPrompt(app.window());
+    ASSERT_NE(prompt, nullptr);
+    answer(prompt, "errorReportPromptOpen");
+    ASSERT_TRUE(app.waitForLocation("/feedback"));
+    auto* summaryLine = app.find<QLabel>("feedbackErrorSummary");
+    ASSERT_NE(summaryLine, nullptr);
+    const QString summary = summaryLine->text();
     EXPECT_TRUE(summary.contains("phone")) << summary.toStdString();
     for (const char* value : {"Siti", "siti@example.com", "Jalan Ampang", "loose fit"}) {
         EXPECT_FALSE(summary.contains(value)) << value;

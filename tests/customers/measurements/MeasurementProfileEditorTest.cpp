@@ -8,6 +8,7 @@
 #include "ui/preferences/MeasurementUnitNotifier.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -212,6 +213,25 @@ TEST_F(MeasurementProfileEditorTest, CustomValuesAreWrittenPerProfileAndClearing
     type(edit(QStringLiteral("measurement_") + fieldId), QString());
     ASSERT_TRUE(saveAndClose());
     EXPECT_EQ(app.preferences().fileContent().value(key).toString(), QStringLiteral("{}"));
+}
+
+TEST_F(MeasurementProfileEditorTest, EscapeWithTheGenderListOpenClosesOnlyTheList) {
+    ASSERT_TRUE(openNewProfile(addCustomer(QStringLiteral("Ali"))));
+    QPointer<MeasurementProfileEditorScreen> editor =
+        app.find<MeasurementProfileEditorScreen>(QStringLiteral("measurementProfileEditor"));
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    type(measurement(QStringLiteral("hip")), QStringLiteral("36"));
+    auto* gender = app.find<QComboBox>(QStringLiteral("profileGender"));
+    gender->showPopup();
+    ASSERT_TRUE(TestApp::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    runUntilIdle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(app.router().currentPage(), editor.data());
+    EXPECT_EQ(measurement(QStringLiteral("hip"))->text(), QStringLiteral("36"));
 }
 
 TEST_F(MeasurementProfileEditorTest, UnitChoiceChangesOnlyTheSuffix) {

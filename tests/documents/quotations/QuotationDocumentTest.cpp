@@ -44,15 +44,32 @@ TEST(QuotationPdfTest, PrintsTheItemsAndTheEstimatedTotalDatedToday) {
     EXPECT_THROW(buildQuotationPdf(vededa, {}, "QTN-1", settings), std::invalid_argument);
 }
 
-TEST(QuotationPdfTest, ANumberNotOfTheProgramsFormNamesNoFile) {
+TEST(QuotationPdfTest, OnlyANumberOfTheProgramsFormNamesAFile) {
     TempAppPaths paths;
-    for (const char* number : {"../escape", "QTN-1/../../x", "QTN-", "qtn-1", "QTN-1 "}) {
-        EXPECT_FALSE(isQuotationNumber(number)) << number;
-        EXPECT_THROW(buildQuotationPdf(vededa, {{"Baju", 1}}, number, InvoiceSettings{}), AppError) << number;
+    const QDir quotations(QDir(paths.documents()).filePath("quotations"));
+    const struct {
+        const char* number;
+        bool accepted;
+    } cases[] = {
+        {"QTN-1", true},      {"QTN-0042", true}, {"../escape", false},    {"QTN-1/../../x", false},
+        {"QTN-", false},      {"qtn-1", false},   {"QTN-1 ", false},       {"QTN-5\n", false},
+        {"QTN-5\r\n", false}, {"\nQTN-5", false}, {"QTN-5\nQTN-6", false},
+    };
+    for (const auto& row : cases) {
+        const QString number = QString::fromUtf8(row.number);
+        SCOPED_TRACE(number.toUtf8().toPercentEncoding().toStdString());
+        EXPECT_EQ(isQuotationNumber(number), row.accepted);
+        if (row.accepted) {
+            EXPECT_EQ(buildQuotationPdf(vededa, {{"Baju", 1}}, number, InvoiceSettings{}),
+                      quotations.filePath("quotation_" + number + ".pdf"));
+        } else {
+            EXPECT_THROW(buildQuotationPdf(vededa, {{"Baju", 1}}, number, InvoiceSettings{}), AppError);
+        }
     }
+    // Only the accepted numbers' files were written, and nothing outside the folder.
+    EXPECT_EQ(quotations.entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"quotation_QTN-0042.pdf", "quotation_QTN-1.pdf"}));
     EXPECT_FALSE(QFileInfo::exists(QDir(paths.documents()).filePath("escape.pdf")));
-    EXPECT_FALSE(QFileInfo::exists(QDir(paths.documents()).filePath("quotations")) &&
-                 !QDir(QDir(paths.documents()).filePath("quotations")).isEmpty());
 }
 
 }  // namespace
