@@ -3,6 +3,7 @@
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
+#include "cloud/google/BrowserSignInNotice.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "platform/MaterialIcons.h"
 #include "platform/TaskRunner.h"
@@ -75,6 +76,7 @@ GoogleAccountCard::GoogleAccountCard(ProviderScope& scope, QWidget* parent)
     status_->setTextFormat(Qt::PlainText);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(status_);
+    layout->addWidget(new BrowserSignInNotice(this));
 
     layout->addSpacing(12);
     auto* buttons = new QHBoxLayout;
