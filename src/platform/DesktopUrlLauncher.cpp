@@ -25,7 +25,9 @@ QCoro::Task<bool> DesktopUrlLauncher::launch(QUrl url) {
 #else
     auto* opener = new LinkOpenerProcess(QStringLiteral("xdg-open"), url.toString(QUrl::FullyEncoded),
                                          openerDecisionTime_);
-    co_return co_await qCoro(opener, &LinkOpenerProcess::decided);
+    const bool taken = co_await qCoro(opener, &LinkOpenerProcess::decided);
+    opener->release();
+    co_return taken;
 #endif
 }
 

@@ -11,13 +11,11 @@ LinkOpenerProcess::LinkOpenerProcess(const QString& program, const QString& link
     decisionTimer_.setInterval(decisionTime);
     connect(&decisionTimer_, &QTimer::timeout, this, [this] { decide(true); });
     connect(&process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
-        decide(status == QProcess::NormalExit && exitCode == 0);
-        deleteLater();
+        end(status == QProcess::NormalExit && exitCode == 0);
     });
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
-            decide(false);
-            deleteLater();
+            end(false);
         }
     });
     QMetaObject::invokeMethod(this, &LinkOpenerProcess::start, Qt::QueuedConnection);
@@ -35,4 +33,21 @@ void LinkOpenerProcess::decide(bool taken) {
     decided_ = true;
     decisionTimer_.stop();
     emit decided(taken);
+}
+
+void LinkOpenerProcess::end(bool taken) {
+    ended_ = true;
+    decide(taken);
+    deleteWhenDone();
+}
+
+void LinkOpenerProcess::release() {
+    released_ = true;
+    deleteWhenDone();
+}
+
+void LinkOpenerProcess::deleteWhenDone() {
+    if (ended_ && released_) {
+        deleteLater();
+    }
 }
