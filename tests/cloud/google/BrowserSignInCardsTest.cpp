@@ -66,7 +66,8 @@ TEST_P(BrowserSignInCardsTest, WhileTheBrowserIsAwaitedTheCardSaysSoAndCancelSto
     cancel->click();
     ASSERT_TRUE(TestApp::waitUntil([&] { return !noticeShown(); }));
     EXPECT_TRUE(TestApp::waitUntil([&] { return shownText(card().line) == card().signedOut[language()]; }));
-    EXPECT_EQ(app.scope().read(googleAuthProvider).state(), GoogleAuthState::signedOut());
+    EXPECT_TRUE(TestApp::waitUntil(
+        [&] { return app.scope().read(googleAuthProvider).state() == GoogleAuthState::signedOut(); }));
     EXPECT_EQ(shownText("driveLinkError"), QString());
 }
 
