@@ -15,12 +15,12 @@ QString encodedComponent(const QString& text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
-bool opens(const QUrl& link) {
+QCoro::Task<bool> opens(QUrl link) {
     try {
-        return urlLauncher().launch(link);
+        co_return co_await urlLauncher().launch(std::move(link));
     } catch (...) {
         // A launcher that fails counts as one that could not open the link: the next way is tried.
-        return false;
+        co_return false;
     }
 }
 
@@ -43,14 +43,19 @@ QUrl smsLink(const QString& phone) {
     return link;
 }
 
-void contactCustomer(const QWidget* context, const Customer& customer) {
+QCoro::Task<> contactCustomer(const QWidget* context, Customer customer) {
     const QString phone = customer.phone.trimmed();
     if (phone.isEmpty()) {
-        return;
+        co_return;
     }
     const QPointer<const QWidget> shown(context);
-    if (opens(whatsAppChatLink(phone)) || opens(smsLink(phone))) {
-        return;
+    QUrl chat = whatsAppChatLink(phone);
+    if (co_await opens(std::move(chat))) {
+        co_return;
+    }
+    QUrl sms = smsLink(phone);
+    if (co_await opens(std::move(sms))) {
+        co_return;
     }
     if (shown && shown->isVisible()) {
         showSnackbar(shown,

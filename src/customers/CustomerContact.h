@@ -2,6 +2,7 @@
 
 #include "data/tables/CustomersTable.h"
 
+#include <QCoroTask>
 #include <QUrl>
 
 class QWidget;
@@ -13,4 +14,4 @@ QUrl smsLink(const QString& phone);
 
 // Opens a WhatsApp chat with the customer's stored phone (trimmed), else an SMS to it, else shows a
 // snackbar on the context's window while the context is still shown. A blank phone does nothing.
-void contactCustomer(const QWidget* context, const Customer& customer);
+QCoro::Task<> contactCustomer(const QWidget* context, Customer customer);

@@ -200,7 +200,7 @@ void CustomersScreen::pressButton(const Customer& customer, const QString& butto
         startTask(
             openOrderEditor(scope_, this, {.customerId = customer.id, .customerName = customer.fullName}));
     } else if (button == QLatin1String("customerContact")) {
-        contactCustomer(this, customer);
+        startTask(contactCustomer(this, customer));
     } else if (button == QLatin1String("customerEdit")) {
         startTask(openCustomerDialog(scope_, customer, this));
     }

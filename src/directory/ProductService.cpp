@@ -1,33 +1,13 @@
 #include "directory/ProductService.h"
 
 #include "platform/HttpClient.h"
-#include "platform/core/AppError.h"
-
-#include <QHostAddress>
+#include "platform/core/TokenAddress.h"
 
 namespace productService {
 
-namespace {
-
-bool isLoopbackHost(const QString& host) {
-    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
-}
-
-void requireSafeOrigin(const QUrl& url, const QString& baseUrl) {
-    const bool secure = url.scheme() == QLatin1String("https");
-    const bool local = url.scheme() == QLatin1String("http") && isLoopbackHost(url.host());
-    if (!url.isValid() || url.host().isEmpty() || !(secure || local)) {
-        throw AppError(
-            QStringLiteral("The product service address must be an https address: %1").arg(baseUrl));
-    }
-}
-
-}  // namespace
-
 QUrl endpointUrl(const QString& baseUrl, const QString& endpointPath, const ServiceFields& query) {
-    const QUrl url = HttpClient::address(baseUrl, restNamespace + endpointPath, query);
-    requireSafeOrigin(url, baseUrl);
-    return url;
+    requireTokenAddress(QStringLiteral("The product service address"), baseUrl);
+    return HttpClient::address(baseUrl, restNamespace + endpointPath, query);
 }
 
 QByteArray bearerValue(const AccountCredential& credential) {

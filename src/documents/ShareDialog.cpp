@@ -1,5 +1,6 @@
 #include "documents/ShareDialog.h"
 
+#include "platform/TaskRunner.h"
 #include "platform/UrlLauncher.h"
 #include "ui/l10n/AppLocalizations.h"
 
@@ -57,9 +58,14 @@ void ShareDialog::addStatusAndClose() {
 }
 
 void ShareDialog::launchOrReport(const QUrl& url) {
-    if (!urlLauncher().launch(url)) {
-        setStatus(pickText(this, QStringLiteral("No program could open it."),
-                           QStringLiteral("Tiada aplikasi dapat membukanya.")));
+    startTask(reportUnopened(this, url));
+}
+
+QCoro::Task<> ShareDialog::reportUnopened(QPointer<ShareDialog> self, QUrl url) {
+    const bool opened = co_await urlLauncher().launch(std::move(url));
+    if (!opened && self) {
+        self->setStatus(pickText(self, QStringLiteral("No program could open it."),
+                                 QStringLiteral("Tiada aplikasi dapat membukanya.")));
     }
 }
 

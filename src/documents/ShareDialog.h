@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QDialog>
+#include <QPointer>
 #include <QString>
+#include <QUrl>
 
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class QUrl;
 class QVBoxLayout;
 
 // What the desktop's share sheets have in common: a column of parts, a shared text to copy, a
@@ -28,6 +30,8 @@ protected:
     void setStatus(const QString& text);
 
 private:
+    static QCoro::Task<> reportUnopened(QPointer<ShareDialog> self, QUrl url);
+
     QVBoxLayout* column_;
     QLabel* status_;
 };

@@ -64,17 +64,18 @@ QCoro::Task<> ShareService::shareText(QWidget* context, QString text) {
 
 QCoro::Task<> ShareService::openWhatsAppWithMessage(QWidget* context, QString failureText, QString message,
                                                     QString phone) {
+    const QPointer<QWidget> shown(context);
+    QUrl chat = whatsAppSendLink(phone, message);
     bool opened = false;
     try {
-        opened = urlLauncher().launch(whatsAppSendLink(phone, message));
+        opened = co_await urlLauncher().launch(std::move(chat));
     } catch (...) {
         // Whatever went wrong, the user learns it the same way: WhatsApp did not open.
         opened = false;
     }
-    if (!opened) {
-        showShareMessage(context, failureText);
+    if (!opened && shown) {
+        showShareMessage(shown, failureText);
     }
-    co_return;
 }
 
 void ShareService::showShareMessage(QWidget* context, const QString& text) {

@@ -2,16 +2,20 @@
 
 #include "platform/UrlLauncher.h"
 
-#include <QString>
+#include <chrono>
 
-// Opens links with the desktop's own handlers. Web and mail links are always offered; other schemes
-// (whatsapp:, sms:) only when the system has an application registered for them.
+// Opens links with the desktop's own opener (xdg-open) and reports what it answered, so a link that
+// no application takes ("no method available for opening …") is a failure the screen can show.
 class DesktopUrlLauncher : public UrlLauncher {
 public:
-    bool canLaunch(const QUrl& url) override;
-    bool launch(const QUrl& url) override;
+    // How long the opener may run before it counts as having found its application (see
+    // LinkOpenerProcess).
+    explicit DesktopUrlLauncher(std::chrono::milliseconds openerDecisionTime = std::chrono::seconds(3));
+
+    QCoro::Task<bool> launch(QUrl url) override;
 
 private:
     static bool hasUsableScheme(const QUrl& url);
-    static bool hasRegisteredHandler(const QString& scheme);
+
+    std::chrono::milliseconds openerDecisionTime_;
 };

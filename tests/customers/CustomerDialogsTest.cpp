@@ -300,6 +300,7 @@ TEST_F(CustomerDialogsTest, ContactTriesWhatsAppThenSmsThenTellsTheUser) {
         SnackbarHost* snackbars = SnackbarHost::of(app.router().currentPage());
         snackbars->hideCurrent();
         ASSERT_TRUE(list.pressButton("Ali", "customerContact"));
+        runUntilIdle();  // each answer comes on a later turn, as the desktop's opener gives it
         QStringList launched;
         for (const QUrl& url : launcher.launchRequests) {
             launched.append(url.toString(QUrl::FullyEncoded));
@@ -316,6 +317,7 @@ TEST_F(CustomerDialogsTest, ContactWithABlankPhoneDoesNothing) {
     ASSERT_TRUE(list.waitForTile("Blank"));
     FakeUrlLauncher launcher;
     ASSERT_TRUE(list.pressButton("Blank", "customerContact"));
+    runUntilIdle();
     EXPECT_TRUE(launcher.launchRequests.isEmpty());
     EXPECT_EQ(SnackbarHost::of(app.router().currentPage())->currentText(), QString());
 }

@@ -115,11 +115,12 @@ TEST_F(SharePdfFileTest, OpensTheFileAndItsFolderThroughTheLauncher) {
     click(dialog, "showInFolder");
     EXPECT_EQ(launcher.launchRequests,
               (QList<QUrl>{QUrl::fromLocalFile(pdfPath), QUrl::fromLocalFile(dir.path())}));
+    runUntilIdle();
     EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("status"))->text().isEmpty());
 
     launcher.launchAnswers[QStringLiteral("file")] = false;
     click(dialog, "openFile");
-    EXPECT_FALSE(dialog->findChild<QLabel*>(QStringLiteral("status"))->text().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return !dialog->findChild<QLabel*>(QStringLiteral("status"))->text().isEmpty(); }));
     dialog->reject();
     EXPECT_EQ(completeTask(std::move(task)), nullptr);
 }

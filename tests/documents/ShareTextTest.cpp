@@ -63,7 +63,8 @@ TEST_F(ShareTextTest, SaysSoWhenNoProgramOpensTheLink) {
     QDialog* dialog = share(QStringLiteral("https://tavrosel.app/r/ANA10"));
     ASSERT_NE(dialog, nullptr);
     click(dialog, "shareByEmail");
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("status"))->text(), "No program could open it.");
+    EXPECT_TRUE(waitUntil(
+        [&] { return dialog->findChild<QLabel*>(QStringLiteral("status"))->text() == "No program could open it."; }));
     click(dialog, "close");
     EXPECT_EQ(completeTask(std::move(task)), nullptr);
 }

@@ -1,35 +1,43 @@
 #include "platform/DesktopUrlLauncher.h"
+#include "support/WaitForTask.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
+
+using namespace std::chrono_literals;
 
 #ifndef Q_OS_WIN
 
-// Puts a stand-in xdg-mime first on PATH that records its arguments and knows a handler for
-// whatsapp: only, so the system lookup runs for real without touching the machine's settings.
-class DesktopUrlLauncherLookup : public ::testing::Test {
+// Puts a stand-in xdg-open first on PATH that records its arguments and then behaves as the test
+// says, so the desktop's opener runs for real without opening anything on the machine.
+class DesktopUrlLauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(bin.isValid());
-        QFile script(bin.filePath("xdg-mime"));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(
-            "#!/bin/sh\n"
-            "for argument in \"$@\"; do printf '%s\\n' \"$argument\" >> \"$(dirname \"$0\")/calls\"; done\n"
-            "echo -- >> \"$(dirname \"$0\")/calls\"\n"
-            "if [ \"$3\" = x-scheme-handler/whatsapp ]; then echo whatsapp-desktop.desktop; fi\n");
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
         savedPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ":" + savedPath);
     }
     void TearDown() override { qputenv("PATH", savedPath); }
+
+    // The opener's last lines run after it has written down its arguments.
+    void makeOpener(const QByteArray& ending) {
+        QFile script(bin.filePath("xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "for argument in \"$@\"; do printf '%s\\n' \"$argument\" >> \"$(dirname \"$0\")/calls\"; done\n" +
+                     ending);
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
 
     QStringList calls() const {
         QFile log(bin.filePath("calls"));
@@ -39,65 +47,77 @@ protected:
         return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
     }
 
+    bool launch(const QUrl& url) { return waitForTask(launcher.launch(url)); }
+
     QTemporaryDir bin;
     QByteArray savedPath;
-    DesktopUrlLauncher launcher;
+    DesktopUrlLauncher launcher{500ms};
 };
 
-TEST_F(DesktopUrlLauncherLookup, WebAndMailLinksAreAlwaysOfferedWithoutAskingTheSystem) {
-    EXPECT_TRUE(launcher.canLaunch(QUrl("https://tavrosel.app/privacy")));
-    EXPECT_TRUE(launcher.canLaunch(QUrl("http://example.com")));
-    EXPECT_TRUE(launcher.canLaunch(QUrl("HTTPS://EXAMPLE.COM")));
-    EXPECT_TRUE(launcher.canLaunch(QUrl("mailto:support@tavrosel.app?subject=Hi")));
-    EXPECT_TRUE(calls().isEmpty());
-}
-
-TEST_F(DesktopUrlLauncherLookup, OtherSchemesAskWhetherAHandlerIsRegistered) {
-    EXPECT_TRUE(launcher.canLaunch(QUrl("whatsapp://send?phone=60123456789&text=Hello")));
-    EXPECT_FALSE(launcher.canLaunch(QUrl("sms:+60123456789")));
-    EXPECT_EQ(calls(), QStringList({"query", "default", "x-scheme-handler/whatsapp", "--", "query", "default",
-                                    "x-scheme-handler/sms", "--"}));
-}
-
-// A scheme is considered (offered at once, or the system asked about it) only when the URL standard
-// allows it: a letter, then letters, digits, "+", "." or "-".
-TEST_F(DesktopUrlLauncherLookup, ConsidersOnlySchemesTheUrlStandardAllows) {
+TEST_F(DesktopUrlLauncherTest, TheOpenersExitStatusIsTheAnswer) {
     const struct {
-        const char* scheme;
-        bool valid;
+        const char* what;
+        QByteArray ending;
+        bool opened;
     } cases[] = {
-        {"https", true}, {"whatsapp", true}, {"web+tavrosel", true}, {"ms-settings", true}, {"x.y2", true},
-        {"", false},     {"2fa", false},     {"-x", false},          {"wh at", false},      {"a/b", false},
-        {"a;b", false},  {"a\\b", false},    {"sms$", false},        {"é", false},
+        {"handed over", "exit 0\n", true},
+        {"no method available", "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n", false},
+        {"the application failed", "exit 4\n", false},
+        {"the opener crashed", "kill -SEGV $$\n", false},
     };
     for (const auto& c : cases) {
-        QUrl url;
-        url.setScheme(QString::fromUtf8(c.scheme));
-        url.setPath("x");
-        const qsizetype askedBefore = calls().size();
-        const bool offered = launcher.canLaunch(url);
-        EXPECT_EQ(offered || calls().size() > askedBefore, c.valid) << c.scheme;
+        SCOPED_TRACE(c.what);
+        makeOpener(c.ending);
+        EXPECT_EQ(launch(QUrl("mailto:support@tavrosel.app?subject=Hi")), c.opened);
     }
 }
 
-TEST_F(DesktopUrlLauncherLookup, LinksWithoutAUsableSchemeAreRefusedWithoutAskingTheSystem) {
-    EXPECT_FALSE(launcher.canLaunch(QUrl()));
-    EXPECT_FALSE(launcher.canLaunch(QUrl("relative/path")));
-    EXPECT_FALSE(launcher.canLaunch(QUrl("//host/only")));
-    QUrl bad;
-    bad.setScheme("a;b");
-    EXPECT_FALSE(launcher.canLaunch(bad));
+TEST_F(DesktopUrlLauncherTest, TheLinkGoesToTheOpenerAsOneEncodedArgument) {
+    makeOpener("exit 0\n");
+    QUrl chat("whatsapp://send");
+    chat.setQuery("phone=60123456789&text=Salam%20%26%20terima%20kasih%20%3B%20rm%20-rf");
+    ASSERT_TRUE(launch(chat));
+    EXPECT_EQ(calls(), QStringList{"whatsapp://send?phone=60123456789&text=Salam%20%26%20terima%20kasih%20%3B%20rm%20-rf"});
+}
+
+TEST_F(DesktopUrlLauncherTest, WithoutAnOpenerNothingOpens) {
+    qputenv("PATH", QFile::encodeName(QTemporaryDir().path()));
+    EXPECT_FALSE(launch(QUrl("https://tavrosel.app/privacy")));
+}
+
+TEST_F(DesktopUrlLauncherTest, LinksWithoutAUsableSchemeAreRefusedWithoutRunningTheOpener) {
+    makeOpener("exit 0\n");
+    QUrl badScheme;
+    badScheme.setScheme("a;b");
+    badScheme.setPath("x");
+    for (const QUrl& url : {QUrl(), QUrl("relative/path"), QUrl("//host/only"), badScheme}) {
+        SCOPED_TRACE(url.toString().toStdString());
+        EXPECT_FALSE(launch(url));
+    }
     EXPECT_TRUE(calls().isEmpty());
 }
 
-TEST(DesktopUrlLauncherWithoutXdgMime, AnswersNoInsteadOfFailing) {
-    QTemporaryDir emptyBin;
-    const QByteArray savedPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(emptyBin.path()));
-    DesktopUrlLauncher launcher;
-    EXPECT_FALSE(launcher.canLaunch(QUrl("whatsapp://send?phone=60123456789")));
-    EXPECT_TRUE(launcher.canLaunch(QUrl("https://example.com")));
-    qputenv("PATH", savedPath);
+// xdg-open runs a browser it had to start in the foreground until the browser closes. The window
+// goes on meanwhile; once the decision time is up the link counts as opened, and the browser is
+// left running.
+TEST_F(DesktopUrlLauncherTest, AnOpenerStillRunningAfterTheDecisionTimeHasOpenedTheLink) {
+    const QString release = bin.filePath("release");
+    ASSERT_EQ(mkfifo(QFile::encodeName(release).constData(), 0600), 0);
+    makeOpener("read line < \"$(dirname \"$0\")/release\"\ntouch \"$(dirname \"$0\")/ended\"\nexit 0\n");
+    int ticks = 0;
+    QTimer window;
+    QObject::connect(&window, &QTimer::timeout, [&] { ++ticks; });
+    window.start(20ms);
+
+    EXPECT_TRUE(launch(QUrl("https://tavrosel.app/tutorials")));
+
+    EXPECT_GT(ticks, 5);
+    EXPECT_FALSE(QFile::exists(bin.filePath("ended")));
+    QFile fifo(release);
+    ASSERT_TRUE(fifo.open(QIODevice::WriteOnly));
+    fifo.write("go\n");
+    fifo.close();
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(bin.filePath("ended")); }));
 }
 
 #endif

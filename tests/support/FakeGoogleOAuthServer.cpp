@@ -119,8 +119,7 @@ void FakeGoogleOAuthServer::authorize(const httplib::Request& request, httplib::
     case Choice::deny:
         query = "error=access_denied&state=" + state;
         break;
-    case Choice::approve:
-    case Choice::forgeState: {
+    case Choice::approve: {
         const std::string code = "4/code-" + std::to_string(++counter_);
         std::string scope = request.get_param_value("scope");
         if (request.get_param_value("include_granted_scopes") == "true") {
@@ -131,8 +130,7 @@ void FakeGoogleOAuthServer::authorize(const httplib::Request& request, httplib::
             }
         }
         codes_[code] = {request.get_param_value("code_challenge"), redirectUri, scope};
-        query = "code=" + httplib::detail::encode_query_param(code) + "&state=" +
-                (choice_ == Choice::forgeState ? std::string("forged") : state);
+        query = "code=" + httplib::detail::encode_query_param(code) + "&state=" + state;
     }
     }
     response.set_redirect(redirectUri + "/?" + query);

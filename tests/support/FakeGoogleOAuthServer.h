@@ -13,12 +13,12 @@
 
 // Google's authorisation, token, user-info and revoke endpoints on 127.0.0.1, with a photo to
 // download. The authorisation page answers at once as the user's choice says: it redirects the
-// browser to the redirect_uri with a code and the request's state, with access_denied, or with a
-// forged state. The token endpoint checks the PKCE verifier against the challenge of its code.
+// browser to the redirect_uri with a code and the request's state, or with access_denied. The token
+// endpoint checks the PKCE verifier against the challenge of its code.
 // Scopes granted before come with every later grant that asks for include_granted_scopes.
 class FakeGoogleOAuthServer : public LoopbackHttpServer {
 public:
-    enum class Choice { approve, deny, forgeState };
+    enum class Choice { approve, deny };
     struct Account {
         std::string subject = "10769150350006150715113082367";
         std::string email = "siti@kedaijahit.my";

@@ -9,14 +9,15 @@
 #include <chrono>
 
 // The desktop sign-in against the fake Google on 127.0.0.1, with a scripted browser and secrets in
-// memory, in force for the life of the object. The redirect listener takes any free port, so tests
-// can run side by side.
+// memory, in force for the life of the object. The redirect listener takes any free port unless a
+// test names one, so tests can run side by side.
 class FakeGoogleSignIn {
 public:
-    explicit FakeGoogleSignIn(std::chrono::milliseconds browserTimeLimit = std::chrono::seconds(5))
+    explicit FakeGoogleSignIn(std::chrono::milliseconds browserTimeLimit = std::chrono::seconds(5),
+                              quint16 redirectPort = 0)
         : config_(google.config()),
           configOverride_(config_),
-          platform_(DesktopGoogleSignIn::Options{.redirectPort = 0, .browserTimeLimit = browserTimeLimit}),
+          platform_(DesktopGoogleSignIn::Options{.redirectPort = redirectPort, .browserTimeLimit = browserTimeLimit}),
           platformOverride_(platform_) {}
 
     AppConfig& config() { return config_; }

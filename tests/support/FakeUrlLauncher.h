@@ -2,6 +2,7 @@
 
 #include "platform/UrlLauncher.h"
 
+#include <QCoroTimer>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -9,31 +10,28 @@
 
 #include <stdexcept>
 
-// Records every link it is asked about and opens nothing. Both questions answer yes unless a test
-// sets another answer for a scheme, or makes launching throw. In force for the life of the object.
+// Records every link it is asked to open and opens nothing. Like the desktop's opener it answers
+// on a later turn of the event loop: yes, unless a test sets another answer for a scheme (an opener
+// that found no application) or makes launching throw. In force for the life of the object.
 class FakeUrlLauncher : public UrlLauncher {
 public:
     FakeUrlLauncher() : override_(*this) {}
 
-    bool canLaunch(const QUrl& url) override {
-        canLaunchRequests.append(url);
-        return canLaunchAnswers.value(url.scheme(), true);
-    }
-    bool launch(const QUrl& url) override {
+    QCoro::Task<bool> launch(QUrl url) override {
         launchRequests.append(url);
+        const bool answer = launchAnswers.value(url.scheme(), true);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         if (launchThrows) {
             throw std::runtime_error("no handler for the link");
         }
-        return launchAnswers.value(url.scheme(), true);
+        co_return answer;
     }
 
-    // Keyed by scheme ("whatsapp", "sms", "https").
-    QMap<QString, bool> canLaunchAnswers;
+    // Keyed by scheme ("whatsapp", "sms", "https", "mailto").
     QMap<QString, bool> launchAnswers;
     // Every launch fails with an exception (after it is recorded), as a broken handler would.
     bool launchThrows = false;
 
-    QList<QUrl> canLaunchRequests;
     QList<QUrl> launchRequests;
 
 private:

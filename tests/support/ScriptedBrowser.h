@@ -14,17 +14,18 @@ class ScriptedBrowser : public UrlLauncher {
 public:
     ScriptedBrowser() : override_(*this) {}
 
-    bool canLaunch(const QUrl&) override { return true; }
-    bool launch(const QUrl& url) override {
+    QCoro::Task<bool> launch(QUrl url) override {
         opened.append(url);
-        if (!opens) {
-            return false;
+        if (opens && visits) {
+            visit(url);
         }
-        if (visits) {
-            QNetworkReply* reply = manager_.get(QNetworkRequest(url));
-            QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-        }
-        return true;
+        co_return opens;
+    }
+
+    // Goes to the address as the browser would, following redirects, without waiting for the page.
+    void visit(const QUrl& url) {
+        QNetworkReply* reply = manager_.get(QNetworkRequest(url));
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     }
 
     // false: no browser could be started. visits false: the browser opens, the user never answers.

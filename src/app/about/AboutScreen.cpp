@@ -1,6 +1,6 @@
 #include "app/about/AboutScreen.h"
 
-#include "platform/ExternalLink.h"
+#include "platform/TaskRunner.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/AppPackageInfo.h"
 #include "ui/l10n/AppLocalizations.h"
@@ -9,7 +9,7 @@
 #include "ui/theme/CardList.h"
 #include "ui/theme/FilledButton.h"
 #include "ui/widgets/BrandLogo.h"
-#include "ui/widgets/SnackbarHost.h"
+#include "ui/widgets/ExternalLink.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,8 +111,7 @@ QWidget* AboutScreen::privacyCard(QWidget* parent) {
 }
 
 void AboutScreen::openPrivacyPolicy() {
-    if (!openExternalLink(appConfig().privacyPolicyLink)) {
-        showSnackbar(this, pickText(this, QStringLiteral("Could not open Privacy Policy link."),
-                                    QStringLiteral("Tidak dapat membuka pautan Polisi Privasi.")));
-    }
+    startTask(openExternalLink(this, QUrl(appConfig().privacyPolicyLink),
+                               pickText(this, QStringLiteral("Could not open Privacy Policy link."),
+                                        QStringLiteral("Tidak dapat membuka pautan Polisi Privasi."))));
 }

@@ -3,6 +3,7 @@
 #include "app/errors/CapturedErrorTexts.h"
 #include "app/feedback/FeedbackFormCard.h"
 #include "platform/ConnectGuarded.h"
+#include "platform/TaskRunner.h"
 #include "platform/UrlLauncher.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Clock.h"
@@ -52,16 +53,17 @@ FeedbackScreen::FeedbackScreen(ProviderScope& scope, std::optional<ErrorReport> 
     list->add(form_);
 
     auto* buttons = new QHBoxLayout;
-    auto* saveDraft = new OutlinedButton(pickText(this, QStringLiteral("Save draft"), QStringLiteral("Simpan draf")),
-                                         QStringLiteral("save"), content);
-    saveDraft->setObjectName(QStringLiteral("feedbackSaveDraft"));
-    connectGuarded(saveDraft, &QPushButton::clicked, this, [this] { saveFeedbackDraft(); });
-    buttons->addWidget(saveDraft, 1);
-    auto* send = new FilledButton(pickText(this, QStringLiteral("Send via email"), QStringLiteral("Hantar melalui emel")),
-                                  QStringLiteral("send"), content);
-    send->setObjectName(QStringLiteral("feedbackSend"));
-    connectGuarded(send, &QPushButton::clicked, this, [this] { sendFeedbackMail(); });
-    buttons->addWidget(send, 1);
+    saveDraft_ = new OutlinedButton(pickText(this, QStringLiteral("Save draft"), QStringLiteral("Simpan draf")),
+                                    QStringLiteral("save"), content);
+    saveDraft_->setObjectName(QStringLiteral("feedbackSaveDraft"));
+    saveDraft_->setAutoDefault(false);
+    connectGuarded(saveDraft_, &QPushButton::clicked, this, [this] { saveFeedbackDraft(); });
+    buttons->addWidget(saveDraft_, 1);
+    send_ = new FilledButton(pickText(this, QStringLiteral("Send via email"), QStringLiteral("Hantar melalui emel")),
+                             QStringLiteral("send"), content);
+    send_->setObjectName(QStringLiteral("feedbackSend"));
+    connectGuarded(send_, &QPushButton::clicked, this, [this] { sendFeedbackMail(); });
+    buttons->addWidget(send_, 1);
     list->add(buttons);
     scaffold->setBody(list);
 
@@ -121,20 +123,44 @@ void FeedbackScreen::saveFeedbackDraft() {
 }
 
 void FeedbackScreen::sendFeedbackMail() {
-    if (!form_->validate()) {
+    if (sending_ || !form_->validate()) {
         return;
     }
-    const bool opened = urlLauncher().launch(composeFeedbackMail(mailInput()));
+    startTask(handOver(this, composeFeedbackMail(mailInput())));
+}
+
+QCoro::Task<> FeedbackScreen::handOver(QPointer<FeedbackScreen> self, QUrl mail) {
+    self->setSending(true);
+    bool opened = false;
+    try {
+        opened = co_await urlLauncher().launch(std::move(mail));
+    } catch (...) {
+        if (self) {
+            self->setSending(false);
+        }
+        throw;
+    }
+    if (!self) {
+        co_return;
+    }
+    self->setSending(false);
     if (!opened) {
         // The draft and the form stay as they are, so nothing the user wrote is lost.
-        showSnackbar(this, pickText(this, QStringLiteral("Could not open an email app on this device."),
+        showSnackbar(self, pickText(self, QStringLiteral("Could not open an email app on this device."),
                                     QStringLiteral("Tidak dapat membuka app emel pada peranti ini.")));
-        return;
+        co_return;
     }
     // The pending error report is not touched: it was cleared when its prompt was shown.
-    store_.clearDraft();
-    showSnackbar(this, pickText(this, QStringLiteral("Email app opened with your feedback draft."),
+    self->store_.clearDraft();
+    showSnackbar(self, pickText(self, QStringLiteral("Email app opened with your feedback draft."),
                                 QStringLiteral("App emel dibuka dengan draf maklum balas anda.")));
+}
+
+// Both buttons wait while the e-mail application is being opened, so neither action runs twice.
+void FeedbackScreen::setSending(bool sending) {
+    sending_ = sending;
+    saveDraft_->setEnabled(!sending);
+    send_->setEnabled(!sending);
 }
 
 FeedbackMailInput FeedbackScreen::mailInput() const {

@@ -4,12 +4,16 @@
 #include "app/errors/FeedbackStore.h"
 #include "app/feedback/FeedbackMail.h"
 
+#include <QCoroTask>
+#include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
 #include <optional>
 
 class FeedbackFormCard;
 class ProviderScope;
+class QPushButton;
 
 // "/feedback": the user writes feedback, a bug report or a feature request and sends it through
 // their e-mail application to the support address. Opened for a captured error, it shows the error,
@@ -26,9 +30,15 @@ private:
     void applyErrorReport();
     void saveFeedbackDraft();
     void sendFeedbackMail();
+    // Waits for the e-mail application to take the mail; the screen may go meanwhile.
+    static QCoro::Task<> handOver(QPointer<FeedbackScreen> self, QUrl mail);
+    void setSending(bool sending);
     FeedbackMailInput mailInput() const;
 
     std::optional<ErrorReport> report_;
     FeedbackStore store_;
     FeedbackFormCard* form_ = nullptr;
+    QPushButton* saveDraft_ = nullptr;
+    QPushButton* send_ = nullptr;
+    bool sending_ = false;
 };

@@ -1,6 +1,6 @@
 #include "app/support/SupportScreen.h"
 
-#include "platform/ExternalLink.h"
+#include "platform/TaskRunner.h"
 #include "platform/core/AppConfig.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/Navigation.h"
@@ -8,6 +8,7 @@
 #include "ui/theme/Card.h"
 #include "ui/theme/CardList.h"
 #include "ui/theme/FilledButton.h"
+#include "ui/widgets/ExternalLink.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QClipboard>
@@ -90,14 +91,13 @@ QWidget* SupportScreen::makeCard(QWidget* parent, const CardContent& content) {
 
 void SupportScreen::openTutorialVideos() {
     // Nothing to say when no browser takes the link: the other ways to get help are on this screen.
-    openExternalLink(appConfig().tutorialVideosLink);
+    startTask(openExternalLink(this, QUrl(appConfig().tutorialVideosLink), QString()));
 }
 
 void SupportScreen::openSupportGroup() {
-    if (!openExternalLink(appConfig().supportGroupLink)) {
-        showSnackbar(this, pickText(this, QStringLiteral("Could not open WhatsApp group link."),
-                                    QStringLiteral("Tidak dapat membuka pautan kumpulan WhatsApp.")));
-    }
+    startTask(openExternalLink(this, QUrl(appConfig().supportGroupLink),
+                               pickText(this, QStringLiteral("Could not open WhatsApp group link."),
+                                        QStringLiteral("Tidak dapat membuka pautan kumpulan WhatsApp."))));
 }
 
 void SupportScreen::copySupportEmail() {

@@ -7,6 +7,7 @@
 #include "cloud/backup/LatestBackup.h"
 #include "cloud/drive/DriveHealth.h"
 #include "cloud/drive/DriveHealthLine.h"
+#include "cloud/google/BrowserSignInNotice.h"
 #include "cloud/google/GoogleAccountUnlink.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "platform/MaterialIcons.h"
@@ -80,6 +81,7 @@ DriveBackupCard::DriveBackupCard(ProviderScope& scope, QWidget* parent)
     : Card(parent),
       scope_(scope),
       health_(makeLine(QStringLiteral("driveHealthLine"), this)),
+      linkError_(makeLine(QStringLiteral("driveLinkError"), this)),
       link_(new FilledButton(pickText(parent, QStringLiteral("Link / Relink Google Drive"),
                                       QStringLiteral("Pautkan Google Drive")),
                              QStringLiteral("link"), this)),
@@ -124,6 +126,11 @@ void DriveBackupCard::addLinkPart(QVBoxLayout* layout) {
     layout->addLayout(makeHeading(QStringLiteral("cloud"), QStringLiteral("Google Drive"), this));
     layout->addSpacing(8);
     layout->addWidget(health_);
+    // The account card says the same in its status line; here it is the only word of a failed link.
+    linkError_->setContentsMargins(0, 4, 0, 0);
+    linkError_->setProperty("role", QStringLiteral("error"));
+    layout->addWidget(linkError_);
+    layout->addWidget(new BrowserSignInNotice(this));
     layout->addSpacing(12);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
@@ -172,7 +179,12 @@ void DriveBackupCard::showState() {
     const DriveHealthLine health = driveHealthLine(scope_.read(driveHealthProvider).state(), malay);
     health_->setText(health.text);
     setColour(health_, health.colour);
-    unlink_->setVisible(scope_.read(googleAuthProvider).state().isLinked());
+    const GoogleAuthState& link = scope_.read(googleAuthProvider).state();
+    unlink_->setVisible(link.isLinked());
+    const bool linkFailed = link.kind() == GoogleAuthState::Kind::error;
+    linkError_->setText(linkFailed ? pickText(this, QStringLiteral("Error: "), QStringLiteral("Ralat: ")) + link.message()
+                                   : QString());
+    linkError_->setVisible(linkFailed);
 
     const BackupStatus& status = scope_.read(backupControllerProvider).state();
     const BackupLine line = backupLine(status, malay);

@@ -24,6 +24,7 @@ private:
 
     ProviderScope& scope_;
     QLabel* health_;
+    QLabel* linkError_;
     QPushButton* link_;
     QPushButton* unlink_;
     BusySpinner* checking_;

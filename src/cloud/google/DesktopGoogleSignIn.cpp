@@ -39,19 +39,24 @@ QCoro::Task<std::optional<GoogleTokenGrant>> DesktopGoogleSignIn::authorize(QStr
     if (appConfig().googleClientId.trimmed().isEmpty()) {
         throw AppError(QStringLiteral("Google sign-in is not set up in this copy of Tavrosel (no client identifier)."));
     }
-    LoopbackRedirectReceiver receiver;
+    const OAuthPkce pkce = OAuthPkce::generate();
+    LoopbackRedirectReceiver receiver(QString::fromLatin1(pkce.state));
+    // A sign-in still waiting ends here and frees the port for this one.
+    browserWait_.replace(receiver);
     receiver.listen(options_.redirectPort);
     const QString redirectUri = QStringLiteral("http://127.0.0.1:%1").arg(receiver.port());
-    const OAuthPkce pkce = OAuthPkce::generate();
-    if (!urlLauncher().launch(authorizationAddress(scopes, pkce, redirectUri, loginHint))) {
+    QUrl address = authorizationAddress(scopes, pkce, redirectUri, loginHint);
+    const bool opened = co_await urlLauncher().launch(std::move(address));
+    if (!opened && !receiver.wasCancelled()) {
         throw AppError(QStringLiteral("The web browser could not be opened for Google sign-in."));
     }
+    // Ends at once when the wait was cancelled meanwhile.
     const std::optional<QUrlQuery> redirect = co_await receiver.waitForRedirect(options_.browserTimeLimit);
+    if (receiver.wasCancelled()) {
+        co_return std::nullopt;
+    }
     if (!redirect) {
         throw AppError(QStringLiteral("Google sign-in timed out waiting for the browser."));
-    }
-    if (redirect->queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != QString::fromLatin1(pkce.state)) {
-        throw AppError(QStringLiteral("Google sign-in failed: the answer did not belong to this sign-in."));
     }
     const QString error = redirect->queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
     if (error == QLatin1String("access_denied")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/google/BrowserSignInWait.h"
 #include "cloud/google/GoogleOAuthApi.h"
 #include "cloud/google/GoogleTokenGrant.h"
 #include "cloud/google/GoogleTokenStore.h"
@@ -28,16 +29,19 @@ public:
 
     GoogleTokenStore& tokenStore() { return tokenStore_; }
     GoogleOAuthApi& api() { return api_; }
+    BrowserSignInWait& browserWait() { return browserWait_; }
 
-    // Asks the user to grant the scopes (full names) in the browser. None when the user declines;
-    // every other failure is raised: no client identifier configured, the port taken, the browser not
-    // opened, the time limit passed, an answer that does not belong to this request, a refused code.
+    // Asks the user to grant the scopes (full names) in the browser. None when the user declines, the
+    // wait is cancelled or a newer sign-in takes its place; every other failure is raised: no client
+    // identifier configured, the port taken, the browser not opened, the time limit passed, a refused
+    // code.
     QCoro::Task<std::optional<GoogleTokenGrant>> authorize(QStringList scopes, std::optional<QString> loginHint);
 
 private:
     Options options_;
     GoogleTokenStore tokenStore_;
     GoogleOAuthApi api_;
+    BrowserSignInWait browserWait_;
 };
 
 inline DesktopGoogleSignIn& desktopGoogleSignIn() { return ProgramInstance<DesktopGoogleSignIn>::get(); }

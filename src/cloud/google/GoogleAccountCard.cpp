@@ -3,6 +3,7 @@
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
+#include "cloud/google/BrowserSignInNotice.h"
 #include "cloud/google/GoogleAccountUnlink.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "platform/MaterialIcons.h"
@@ -76,6 +77,7 @@ GoogleAccountCard::GoogleAccountCard(ProviderScope& scope, QWidget* parent)
     status_->setTextFormat(Qt::PlainText);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(status_);
+    layout->addWidget(new BrowserSignInNotice(this));
 
     layout->addSpacing(12);
     auto* buttons = new QHBoxLayout;

@@ -8,21 +8,6 @@
 
 #include <QPointer>
 
-namespace {
-
-// Runs one step of the link state; a controller that is gone when it resumes is left alone.
-QCoro::Task<> guarded(QPointer<GoogleAuthController> controller, QCoro::Task<> step) {
-    try {
-        co_await std::move(step);
-    } catch (...) {
-        if (controller) {
-            controller->setState(GoogleAuthState::error(exceptionMessage(std::current_exception())));
-        }
-    }
-}
-
-}  // namespace
-
 const Provider<GoogleAuthController> googleAuthProvider{
     "googleAuthProvider", [](ProviderScope& scope) {
         return std::make_unique<GoogleAuthController>(scope.watch(googleSignInServiceProvider),
@@ -34,31 +19,56 @@ GoogleAuthController::GoogleAuthController(GoogleSignInService& service, CachedG
     startTask(restoreLink());
 }
 
+GoogleAuthController::Operation::Operation(GoogleAuthController* controller)
+    : controller_(controller), number_(++controller->operations_) {}
+
+GoogleAuthController* GoogleAuthController::Operation::current() const {
+    return controller_ && controller_->operations_ == number_ ? controller_.data() : nullptr;
+}
+
 QCoro::Task<> GoogleAuthController::restoreLink() {
-    co_await guarded(this, findAccount(this, false));
+    const Operation operation(this);
+    QCoro::Task<> step = findAccount(operation, false);
+    co_await guarded(operation, std::move(step));
 }
 
 QCoro::Task<> GoogleAuthController::link() {
+    const Operation operation(this);
     setState(GoogleAuthState::linkInProgress());
-    co_await guarded(this, findAccount(this, true));
+    QCoro::Task<> step = findAccount(operation, true);
+    co_await guarded(operation, std::move(step));
 }
 
 QCoro::Task<bool> GoogleAuthController::unlink() {
+    const Operation operation(this);
     setState(GoogleAuthState::linkInProgress());
     // Lives in this frame, which outlasts the step awaited below.
     bool revoked = true;
-    co_await guarded(this, forgetAccount(this, revoked));
+    QCoro::Task<> step = forgetAccount(operation, revoked);
+    co_await guarded(operation, std::move(step));
     co_return revoked;
 }
 
-QCoro::Task<> GoogleAuthController::findAccount(QPointer<GoogleAuthController> self, bool interactive) {
+QCoro::Task<> GoogleAuthController::guarded(Operation operation, QCoro::Task<> step) {
+    try {
+        co_await std::move(step);
+    } catch (...) {
+        if (GoogleAuthController* self = operation.current()) {
+            self->setState(GoogleAuthState::error(exceptionMessage(std::current_exception())));
+        }
+    }
+}
+
+QCoro::Task<> GoogleAuthController::findAccount(Operation operation, bool interactive) {
+    GoogleSignInService& service = operation.current()->service_;
     // Not a conditional expression: GCC 12 mishandles co_await inside one.
     std::optional<GoogleAccountInfo> account;
     if (interactive) {
-        account = co_await self->service_.signIn();
+        account = co_await service.signIn();
     } else {
-        account = co_await self->service_.currentAccount();
+        account = co_await service.currentAccount();
     }
+    GoogleAuthController* self = operation.current();
     if (!self) {
         co_return;
     }
@@ -70,13 +80,14 @@ QCoro::Task<> GoogleAuthController::findAccount(QPointer<GoogleAuthController> s
     co_await self->profile_.updateFromAccount(*account);
 }
 
-QCoro::Task<> GoogleAuthController::forgetAccount(QPointer<GoogleAuthController> self, bool& revoked) {
+QCoro::Task<> GoogleAuthController::forgetAccount(Operation operation, bool& revoked) {
+    GoogleAuthController* self = operation.current();
     revoked = co_await self->service_.disconnect();
-    if (!self) {
+    if (!(self = operation.current())) {
         co_return;
     }
     co_await self->profile_.clearProfile();
-    if (self) {
+    if ((self = operation.current())) {
         self->setState(GoogleAuthState::signedOut());
     }
 }

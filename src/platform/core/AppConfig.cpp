@@ -1,6 +1,7 @@
 #include "platform/core/AppConfig.h"
 
 #include "platform/core/AppError.h"
+#include "platform/core/TokenAddress.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -29,6 +30,15 @@ const std::array fields{
     Field{"tileServerBaseUrl", &AppConfig::tileServerBaseUrl},
     Field{"geocoderHost", &AppConfig::geocoderHost},
     Field{"applicationIdentifier", &AppConfig::applicationIdentifier},
+};
+
+// The addresses that are sent a token or a sign-in code.
+const std::array tokenFields{
+    Field{"makerServerBaseUrl", &AppConfig::makerServerBaseUrl},
+    Field{"googleTokenUrl", &AppConfig::googleTokenUrl},
+    Field{"googleRevokeUrl", &AppConfig::googleRevokeUrl},
+    Field{"googleUserInfoUrl", &AppConfig::googleUserInfoUrl},
+    Field{"driveApiOrigin", &AppConfig::driveApiOrigin},
 };
 
 }  // namespace
@@ -61,5 +71,9 @@ void AppConfig::applyOverrides(const QByteArray& json) {
             throw AppError(QStringLiteral("Unknown or non-text configuration setting: %1").arg(it.key()));
         }
         this->*(field->second) = it.value().toString();
+    }
+    for (const Field& field : tokenFields) {
+        requireTokenAddress(QStringLiteral("The configuration setting %1").arg(QLatin1String(field.first)),
+                            this->*(field.second));
     }
 }

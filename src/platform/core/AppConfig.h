@@ -35,7 +35,9 @@ struct AppConfig {
     // Defaults, then the override file when TAVROSEL_CONFIG names one. An unreadable override file
     // throws AppError: running against the wrong services silently would be worse.
     static std::unique_ptr<AppConfig> createDefault();
-    // Replaces the fields named in a JSON object text; unknown keys are an error.
+    // Replaces the fields named in a JSON object text; unknown keys are an error, and so is an address
+    // that is sent a token (the product service, Google's token, revoke and user-info endpoints, the
+    // Drive origin) unless it is https or on this computer.
     void applyOverrides(const QByteArray& json);
 
     bool operator==(const AppConfig&) const = default;

@@ -70,16 +70,19 @@ TEST_F(AboutSupportScreensTest, LinksOpenWhenSomethingTakesThemAndOtherwiseSaySo
         goTo(c.location);
         const QUrl link(config.*c.link);
 
-        launcher.canLaunchAnswers["https"] = true;
+        launcher.launchAnswers["https"] = true;
         click(c.button);
         ASSERT_EQ(launcher.launchRequests.size(), 1);
         EXPECT_EQ(launcher.launchRequests.takeFirst(), link);
+        runUntilIdle();
         EXPECT_EQ(snackbar(), "");
 
-        launcher.canLaunchAnswers["https"] = false;
+        // The opener found nothing to take the link: the answer comes later, and it is a no.
+        launcher.launchAnswers["https"] = false;
         click(c.button);
-        EXPECT_EQ(launcher.canLaunchRequests.last(), link);
-        EXPECT_TRUE(launcher.launchRequests.isEmpty());
+        ASSERT_EQ(launcher.launchRequests.size(), 1);
+        EXPECT_EQ(launcher.launchRequests.takeFirst(), link);
+        runUntilIdle();
         EXPECT_EQ(snackbar(), c.refusal);
         SnackbarHost::of(app.router().currentPage())->hideCurrent();
     }

@@ -54,6 +54,10 @@ protected:
         button->click();
     }
     QString snackbar() { return SnackbarHost::of(app.router().currentPage())->currentText(); }
+    // The launcher answers later, as the desktop's opener does.
+    bool snackbarBecomes(const QString& text) {
+        return TestApp::waitUntil([&] { return snackbar() == text; });
+    }
     QString storedDraft() { return app.preferences().fileContent().value(FeedbackStore::draftKey).toString(); }
     QWidget* shown(const char* name) {
         auto* widget = app.find<QWidget>(QString::fromLatin1(name));
@@ -101,7 +105,7 @@ TEST_F(FeedbackScreenTest, ACapturedErrorPrefillsTheFormAndGoesIntoTheMailInMala
                       "Current route: -\r\n"
                       "Error summary: AppError: Could not save\r\n"
                       "Stack trace:\r\n" + QString(4000, 'x') + "\r\n…(truncated)"));
-    EXPECT_EQ(snackbar(), "App emel dibuka dengan draf maklum balas anda.");
+    EXPECT_TRUE(snackbarBecomes("App emel dibuka dengan draf maklum balas anda."));
 }
 
 TEST_F(FeedbackScreenTest, TheStackTraceSectionFollowsTheDiagnosticsSwitch) {
@@ -153,7 +157,7 @@ TEST_F(FeedbackScreenTest, ASavedDraftIsGoneOnceTheMailIsHandedOver) {
     EXPECT_EQ(launcher.launchRequests.front().toEncoded(),
               "mailto:help@tavrosel.test?subject=%5BTavrosel%5D%20Feature%20request"
               "&body=Category%3A%20Feature%20request%0D%0A%0D%0AMessage%3A%0D%0APlease%20add%20dark%20PDFs");
-    EXPECT_EQ(snackbar(), "Email app opened with your feedback draft.");
+    EXPECT_TRUE(snackbarBecomes("Email app opened with your feedback draft."));
     EXPECT_FALSE(app.preferences().fileContent().contains(FeedbackStore::draftKey));
 }
 
@@ -165,12 +169,33 @@ TEST_F(FeedbackScreenTest, WhenNoEmailAppTakesTheMailTheDraftAndFormStay) {
     SnackbarHost::of(app.router().currentPage())->hideCurrent();
     const QString draft = storedDraft();
 
+    message->setPlainText("Saved earlier, and more typed since");
+
     click("feedbackSend");
     EXPECT_EQ(launcher.launchRequests.size(), 1);
-    EXPECT_EQ(snackbar(), "Could not open an email app on this device.");
+    // Neither action runs again while the e-mail application is being opened.
+    EXPECT_FALSE(app.find<QPushButton>("feedbackSend")->isEnabled());
+    EXPECT_FALSE(app.find<QPushButton>("feedbackSaveDraft")->isEnabled());
+    EXPECT_TRUE(snackbarBecomes("Could not open an email app on this device."));
     EXPECT_EQ(storedDraft(), draft);
-    EXPECT_EQ(message->toPlainText(), "Saved earlier");
+    EXPECT_EQ(message->toPlainText(), "Saved earlier, and more typed since");
     EXPECT_TRUE(app.find<QPushButton>("feedbackSend")->isEnabled());
+    EXPECT_TRUE(app.find<QPushButton>("feedbackSaveDraft")->isEnabled());
+}
+
+TEST_F(FeedbackScreenTest, AMailHandedOverAfterTheScreenClosedChangesNothing) {
+    open(QVariant());
+    message->setPlainText("Saved earlier");
+    click("feedbackSaveDraft");
+    const QString draft = storedDraft();
+
+    click("feedbackSend");
+    app.router().go("/");
+    ASSERT_TRUE(app.waitForLocation("/"));
+    runUntilIdle();
+
+    EXPECT_EQ(launcher.launchRequests.size(), 1);
+    EXPECT_EQ(storedDraft(), draft);
 }
 
 TEST_F(FeedbackScreenTest, AMessageOfOnlySpacesIsRefusedBeforeAnythingOpens) {

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, AccountScreenLanguages, ::testing::Value
                          [](const auto& info) { return info.param.localeCode.toStdString(); });
 
 TEST_F(AccountScreenTest, AFailedLinkShowsItsErrorAndLetsTheUserTryAgain) {
-    signIn.google.setChoice(FakeGoogleOAuthServer::Choice::forgeState);
+    signIn.google.script("POST", "/token", {.status = 500, .body = R"({"error":"backend_error"})"});
     openAccount("en");
 
     linkButton()->click();

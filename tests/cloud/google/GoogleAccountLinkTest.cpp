@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -108,15 +111,72 @@ TEST_F(GoogleAccountLinkTest, DecliningInTheBrowserAfterAnEarlierLinkEndsSignedO
     EXPECT_EQ(auth().state(), GoogleAuthState::signedOut());
 }
 
-TEST_F(GoogleAccountLinkTest, AnAnswerWithAnotherStateLinksNothing) {
-    signIn.google.setChoice(Choice::forgeState);
+// Any local program or page may send the listener a request before the browser does; only the
+// answer with this sign-in's state counts, and a forged one neither ends nor spoils the sign-in.
+TEST_F(GoogleAccountLinkTest, AForgedLoopbackRequestIsTurnedAwayAndTheRealAnswerStillLinks) {
+    signIn.browser.visits = false;
+    QCoro::Task<> linking = auth().link();
+    ASSERT_TRUE(waitUntil([&] { return signIn.platform().browserWait().isWaiting() && !signIn.browser.opened.isEmpty(); }));
+    const QUrl authorization = signIn.browser.opened[0];
 
-    waitForTask(auth().link());
+    QNetworkAccessManager stranger;
+    QUrl forged(param(authorization, "redirect_uri"));
+    forged.setQuery("state=forged&code=4%2Fevil");
+    std::unique_ptr<QNetworkReply> reply(stranger.get(QNetworkRequest(forged)));
+    ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 400);
+    runUntilIdle();
+    EXPECT_EQ(auth().state(), GoogleAuthState::linkInProgress());
+    EXPECT_TRUE(signIn.platform().browserWait().isWaiting());
 
-    EXPECT_EQ(auth().state().kind(), GoogleAuthState::Kind::error);
-    EXPECT_TRUE(auth().state().message().contains("did not belong to this sign-in"));
+    signIn.browser.visit(authorization);
+    EXPECT_EQ(completeTask(std::move(linking)), nullptr);
+
+    EXPECT_TRUE(auth().state().isLinked());
+    EXPECT_EQ(signIn.google.tokenRequests("authorization_code"), 1);
+    EXPECT_FALSE(signIn.platform().browserWait().isWaiting());
+}
+
+// Pressing link again while a sign-in waits for the browser (the Drive card's button stays enabled)
+// ends the waiting one, whose end then changes nothing, and the new one takes the same port.
+TEST_F(GoogleAccountLinkTest, ASecondLinkWhileOneWaitsForTheBrowserReplacesIt) {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    FakeGoogleSignIn fixedPort(5s, port);
+    scope = std::make_unique<ProviderScope>();
+    ASSERT_TRUE(waitUntil([&] { return auth().state() == GoogleAuthState::signedOut(); }));
+    std::vector<GoogleAuthState> passed;
+    QObject::connect(&auth(), &ChangeNotifier::changed, [&] { passed.push_back(auth().state()); });
+
+    fixedPort.browser.visits = false;
+    QCoro::Task<> first = auth().link();
+    ASSERT_TRUE(waitUntil([&] { return fixedPort.platform().browserWait().isWaiting(); }));
+    fixedPort.browser.visits = true;
+    EXPECT_EQ(completeTask(auth().link()), nullptr);
+    EXPECT_EQ(completeTask(std::move(first)), nullptr);
+    runUntilIdle();
+
+    EXPECT_TRUE(auth().state().isLinked()) << auth().state().toString().toStdString();
+    for (const GoogleAuthState& state : passed) {
+        EXPECT_TRUE(state.isLinked() || state == GoogleAuthState::linkInProgress()) << state.toString().toStdString();
+    }
+    ASSERT_EQ(fixedPort.browser.opened.size(), 2);
+    EXPECT_EQ(param(fixedPort.browser.opened[1], "redirect_uri"), QStringLiteral("http://127.0.0.1:%1").arg(port));
+}
+
+TEST_F(GoogleAccountLinkTest, CancellingTheWaitForTheBrowserEndsSignedOutWithoutAMessage) {
+    signIn.browser.visits = false;
+    QCoro::Task<> linking = auth().link();
+    ASSERT_TRUE(waitUntil([&] { return signIn.platform().browserWait().isWaiting(); }));
+
+    signIn.platform().browserWait().cancel();
+
+    EXPECT_EQ(completeTask(std::move(linking)), nullptr);
+    EXPECT_EQ(auth().state(), GoogleAuthState::signedOut());
+    EXPECT_FALSE(signIn.platform().browserWait().isWaiting());
     EXPECT_FALSE(tokenRequested());
-    EXPECT_FALSE(preferences.store().contains("cached_google_email"));
 }
 
 TEST_F(GoogleAccountLinkTest, FailuresOfTheLinkEndInTheErrorStateWithAClearText) {
