@@ -25,7 +25,8 @@ public:
     // Uploads the pending images, then the database and the settings.
     QCoro::Task<> runBackup();
     // Restores the newest backup, then the settings and the images. Yes once the local database has
-    // been replaced (the program must then start over on it, also when restoring the images failed).
+    // been replaced (the program must then start over on it, also when restoring the images failed);
+    // replacedDatabaseCopy then names where the replaced one is kept.
     QCoro::Task<bool> restoreLatest();
     QCoro::Task<std::optional<LegacyImportResult>> importLegacyBackups();
     QCoro::Task<> deleteAllBackups();

@@ -39,8 +39,9 @@ QCoro::Task<bool> BackupController::restoreLatest() {
     BackupStatus restoring = self->state();
     restoring.restoreInProgress = true;
     self->setState(restoring);
+    QString kept;
     try {
-        co_await self->service_.restoreBackupFile(newest);
+        kept = co_await self->service_.restoreBackupFile(newest);
     } catch (...) {
         if (self) {
             BackupStatus failed = self->state();
@@ -54,7 +55,10 @@ QCoro::Task<bool> BackupController::restoreLatest() {
     if (!self) {
         co_return true;
     }
-    self->setLastError(std::nullopt);
+    BackupStatus restored = self->state();
+    restored.lastError.reset();
+    restored.replacedDatabaseCopy = kept;
+    self->setState(restored);
     for (const ProviderBase* provider : restoredPreferenceProviders) {
         self->scope_.invalidate(*provider);
     }

@@ -30,9 +30,11 @@ public:
     QCoro::Task<std::vector<BackupDescriptor>> listDescriptors();
     // Uploads a consistent copy of the database, then replaces "settings.json".
     QCoro::Task<BackupDescriptor> createBackup();
-    // Downloads the backup, refuses it unless it is a database of this program, puts its content in
-    // place of the local database (nothing local changes before), then imports the settings.
-    QCoro::Task<> restoreBackupFile(BackupDescriptor backup);
+    // Downloads the backup, refuses it unless it is a database of this program (upgraded to this
+    // version, prepareBackupFile), keeps a copy of the local database, ends the live queries of the
+    // screens about to be replaced, puts the backup's content in place of the local database (nothing
+    // local changes before), then imports the settings. Returns the path of the kept copy.
+    QCoro::Task<QString> restoreBackupFile(BackupDescriptor backup);
     QByteArray exportSettings() const;
     // The newest "settings.json" written back; never raises.
     QCoro::Task<> importSettings();

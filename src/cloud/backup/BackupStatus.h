@@ -20,6 +20,8 @@ struct BackupStatus {
     std::vector<BackupDescriptor> recentBackups;
     // A listing after a granted Drive access has run at least once.
     bool hasAttemptedInitialDiscovery = false;
+    // Where the local database that the last restore replaced is kept.
+    std::optional<QString> replacedDatabaseCopy;
 
     bool operator==(const BackupStatus&) const = default;
 };

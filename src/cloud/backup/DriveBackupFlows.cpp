@@ -13,6 +13,7 @@
 #include "ui/navigation/ModalDialog.h"
 #include "ui/widgets/SnackbarHost.h"
 
+#include <QDir>
 #include <QPointer>
 
 namespace {
@@ -50,8 +51,15 @@ QCoro::Task<> restoreLatestBackup(QWidget* card, ProviderScope& scope) {
     if (!replaced) {
         co_return;
     }
-    if (controller && controller->state().lastError && window) {
-        showSnackbar(window, *controller->state().lastError);
+    if (controller && window) {
+        const BackupStatus& status = controller->state();
+        showSnackbar(window, pickText(window,
+                                      QStringLiteral("Backup restored. The data it replaced is kept in %1"),
+                                      QStringLiteral("Sandaran dipulihkan. Data yang digantikan disimpan dalam %1"))
+                                 .arg(QDir::toNativeSeparators(status.replacedDatabaseCopy.value_or(QString()))));
+        if (status.lastError) {
+            showSnackbar(window, *status.lastError);
+        }
     }
     if (host) {
         host->scheduleRestart();

@@ -18,6 +18,7 @@ const std::vector<ProgramFolder>& documentsFolders() {
           R"(store_image_upload_[0-9]{13}\.webp)"}},
         analyticsFolder(),
         measurementProfilesFolder(),
+        replacedDatabasesFolder(),
     };
     return folders;
 }
@@ -67,6 +68,14 @@ const ProgramFolder& measurementProfilesFolder() {
     // Customer and profile label with every other character run made "_", then the local date.
     static const ProgramFolder folder{QStringLiteral("measurement_profiles"),
                                       {R"(profile_[A-Za-z0-9_]*_[A-Za-z0-9_]*_[0-9]{4}-[0-9]{2}-[0-9]{2}\.pdf)"}};
+    return folder;
+}
+
+const ProgramFolder& replacedDatabasesFolder() {
+    // The local date and time of the restore as yyyyMMddhhmmss (a second later when that name was
+    // taken); the engine's journal may sit beside a copy while it is written.
+    static const ProgramFolder folder{QStringLiteral("replaced_databases"),
+                                      {R"(seamdesk_replaced_[0-9]{14}\.sqlite(-journal)?)"}};
     return folder;
 }
 
