@@ -26,6 +26,9 @@ void abortLater(QNetworkReply* reply) { QMetaObject::invokeMethod(reply, &QNetwo
 
 QNetworkReply* start(QNetworkAccessManager& manager, const QNetworkRequest& request, const HttpRequest& http) {
     const QByteArray& method = http.method;
+    if (http.bodyDevice) {
+        return manager.sendCustomRequest(request, method, http.bodyDevice);
+    }
     if (method == "GET" && http.body.isEmpty()) {
         return manager.get(request);
     }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+class QIODevice;
+
 // Name/value pairs kept in the order given.
 using HttpQuery = QList<std::pair<QString, QString>>;
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
@@ -31,6 +33,9 @@ struct HttpRequest {
     // is built by the caller, boundary included).
     HttpHeaders headers;
     QByteArray body;
+    // When set, the body is read from this device (open for reading, not sequential, so its size is
+    // known) while it is sent, in place of body. It must stay open until the answer has come.
+    QIODevice* bodyDevice = nullptr;
     HttpTimeLimits timeLimits;
     // An answer whose body grows past this many bytes is abandoned (HttpFailureKind::other).
     qint64 maxResponseBytes = qint64(256) * 1024 * 1024;

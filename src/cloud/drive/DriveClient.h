@@ -15,6 +15,7 @@
 #include <vector>
 
 class GoogleSignInService;
+class QIODevice;
 
 // How long a Drive request may take.
 struct DriveTimeLimits {
@@ -47,6 +48,8 @@ public:
     QCoro::Task<QByteArray> downloadFile(QString fileId);
     // The new file's id.
     QCoro::Task<QString> uploadFile(QByteArray bytes, QString mimeType, QString name, QString parentId);
+    // The same with the file's bytes read from the device (open for reading) as they are sent.
+    QCoro::Task<QString> uploadFile(QIODevice& content, QString mimeType, QString name, QString parentId);
     // One after the other, stopping at the first failure; a file already gone counts as deleted.
     QCoro::Task<> deleteFiles(QStringList fileIds);
 
