@@ -18,6 +18,9 @@
 
 namespace {
 
+// Longer than a snackbar's usual 4 seconds: it names a file the user may want to note.
+constexpr int keptCopyNoticeMs = 10000;
+
 QCoro::Task<bool> confirmRestore(QWidget* card) {
     Router* router = Router::of(card);
     if (!router) {
@@ -51,12 +54,13 @@ QCoro::Task<> restoreLatestBackup(QWidget* card, ProviderScope& scope) {
     if (!replaced) {
         co_return;
     }
-    if (controller && window) {
+    SnackbarHost* snackbars = window ? SnackbarHost::of(window) : nullptr;
+    if (controller && snackbars) {
         const BackupStatus& status = controller->state();
-        showSnackbar(window, pickText(window,
-                                      QStringLiteral("Backup restored. The data it replaced is kept in %1"),
-                                      QStringLiteral("Sandaran dipulihkan. Data yang digantikan disimpan dalam %1"))
-                                 .arg(QDir::toNativeSeparators(status.replacedDatabaseCopy.value_or(QString()))));
+        snackbars->show(pickText(window, QStringLiteral("Backup restored. The data it replaced is kept in %1"),
+                                 QStringLiteral("Sandaran dipulihkan. Data yang digantikan disimpan dalam %1"))
+                            .arg(QDir::toNativeSeparators(status.replacedDatabaseCopy.value_or(QString()))),
+                        keptCopyNoticeMs);
         if (status.lastError) {
             showSnackbar(window, *status.lastError);
         }
