@@ -50,6 +50,9 @@ QCoro::Task<> restoreLatestBackup(QWidget* card, ProviderScope& scope) {
     QPointer<AppRestartHost> host(AppRestartHost::of(card));
     QPointer<QWidget> window(card->window());
     QPointer<BackupController> controller(&scope.read(backupControllerProvider));
+    // Worded while the card is there to tell the language.
+    const QString restoredText = pickText(card, QStringLiteral("Backup restored. The data it replaced is kept in %1"),
+                                          QStringLiteral("Sandaran dipulihkan. Data yang digantikan disimpan dalam %1"));
     const bool replaced = co_await controller->restoreLatest();
     if (!replaced) {
         co_return;
@@ -57,9 +60,7 @@ QCoro::Task<> restoreLatestBackup(QWidget* card, ProviderScope& scope) {
     SnackbarHost* snackbars = window ? SnackbarHost::of(window) : nullptr;
     if (controller && snackbars) {
         const BackupStatus& status = controller->state();
-        snackbars->show(pickText(window, QStringLiteral("Backup restored. The data it replaced is kept in %1"),
-                                 QStringLiteral("Sandaran dipulihkan. Data yang digantikan disimpan dalam %1"))
-                            .arg(QDir::toNativeSeparators(status.replacedDatabaseCopy.value_or(QString()))),
+        snackbars->show(restoredText.arg(QDir::toNativeSeparators(status.replacedDatabaseCopy.value_or(QString()))),
                         keptCopyNoticeMs);
         if (status.lastError) {
             showSnackbar(window, *status.lastError);
