@@ -161,7 +161,9 @@ TEST_F(BackupRunTest, TheWindowKeepsAnsweringWhileABackupOfFiftyThousandOrdersRu
 
     ASSERT_TRUE(done);
     ASSERT_EQ(status().lastError, std::nullopt);
-    EXPECT_LT(longestGapMs, 50);
+    // About 50 ms, with room for a sanitised build on a busy machine; a copy on this thread takes
+    // several times that.
+    EXPECT_LT(longestGapMs, 80);
     const auto uploaded = drive.named("backup-2024-03-15T103000000.sqlite");
     ASSERT_EQ(uploaded.size(), 1u);
     EXPECT_EQ(qint64(uploaded[0].bytes.size()), QFileInfo(databasePath()).size());
