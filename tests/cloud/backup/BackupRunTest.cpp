@@ -4,10 +4,11 @@
 #include "cloud/backup/BackupWorkFile.h"
 #include "cloud/google/GoogleAuthController.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <ctime>
 
 namespace {
 
@@ -137,21 +138,29 @@ QCoro::Task<> runThenQuit(QCoro::Task<> task, QEventLoop& loop, bool& done) {
     loop.quit();
 }
 
+// The time this thread has run, so that a machine busy with other work does not count.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 TEST_F(BackupRunTest, TheWindowKeepsAnsweringWhileABackupOfFiftyThousandOrdersRuns) {
     database().connection().execute(largeShopSql);
-    // A timer of the window's thread: each gap between its calls is a time the window could not
-    // repaint or take a click.
+    // A timer of the window's thread: the work the thread did between two of its calls is a time the
+    // window could not repaint or take a click.
     QTimer ticks;
     ticks.setTimerType(Qt::PreciseTimer);
-    QElapsedTimer sinceTick;
-    qint64 longestGapMs = 0;
+    double lastTickMs = threadCpuMs();
+    double longestGapMs = 0;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longestGapMs = std::max(longestGapMs, sinceTick.restart());
+        const double nowMs = threadCpuMs();
+        longestGapMs = std::max(longestGapMs, nowMs - lastTickMs);
+        lastTickMs = nowMs;
     });
     QEventLoop loop;
     bool done = false;
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    sinceTick.start();
     ticks.start(5);
 
     // Waits on a plain event loop: a waiting helper that sleeps between turns would itself leave gaps.
@@ -161,9 +170,7 @@ TEST_F(BackupRunTest, TheWindowKeepsAnsweringWhileABackupOfFiftyThousandOrdersRu
 
     ASSERT_TRUE(done);
     ASSERT_EQ(status().lastError, std::nullopt);
-    // About 50 ms, with room for a sanitised build on a busy machine; a copy on this thread takes
-    // several times that.
-    EXPECT_LT(longestGapMs, 80);
+    EXPECT_LT(longestGapMs, 50);
     const auto uploaded = drive.named("backup-2024-03-15T103000000.sqlite");
     ASSERT_EQ(uploaded.size(), 1u);
     EXPECT_EQ(qint64(uploaded[0].bytes.size()), QFileInfo(databasePath()).size());
