@@ -4,11 +4,12 @@
 #include "cloud/backup/BackupWorkFile.h"
 #include "cloud/google/GoogleAuthController.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <ctime>
+#include <fstream>
 
 namespace {
 
@@ -138,29 +139,34 @@ QCoro::Task<> runThenQuit(QCoro::Task<> task, QEventLoop& loop, bool& done) {
     loop.quit();
 }
 
-// The time this thread has run, so that a machine busy with other work does not count.
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+// How long this thread has waited for a processor (the kernel's schedstat): a machine busy with
+// other programs delays every thread, and that is no work of the window's thread.
+double waitedForProcessorMs() {
+    std::ifstream schedstat("/proc/thread-self/schedstat");
+    double runningNs = 0;
+    double waitingNs = 0;
+    schedstat >> runningNs >> waitingNs;
+    return waitingNs / 1e6;
 }
 
 TEST_F(BackupRunTest, TheWindowKeepsAnsweringWhileABackupOfFiftyThousandOrdersRuns) {
     database().connection().execute(largeShopSql);
-    // A timer of the window's thread: the work the thread did between two of its calls is a time the
-    // window could not repaint or take a click.
+    // A timer of the window's thread: each gap between its calls, but for the time the thread only
+    // waited for a processor, is a time the window could not repaint or take a click.
     QTimer ticks;
     ticks.setTimerType(Qt::PreciseTimer);
-    double lastTickMs = threadCpuMs();
+    QElapsedTimer sinceTick;
+    double waitedAtTickMs = waitedForProcessorMs();
     double longestGapMs = 0;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
-        const double nowMs = threadCpuMs();
-        longestGapMs = std::max(longestGapMs, nowMs - lastTickMs);
-        lastTickMs = nowMs;
+        const double waitedMs = waitedForProcessorMs();
+        longestGapMs = std::max(longestGapMs, double(sinceTick.restart()) - (waitedMs - waitedAtTickMs));
+        waitedAtTickMs = waitedMs;
     });
     QEventLoop loop;
     bool done = false;
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    sinceTick.start();
     ticks.start(5);
 
     // Waits on a plain event loop: a waiting helper that sleeps between turns would itself leave gaps.
