@@ -1,23 +1,28 @@
-// "Run backup now" and "Restore latest" on a shop of 10,000 customers and 50,000 orders, against the fake Drive on 127.0.0.1, as the user waits: from the click until the
-// controller is done, beside a plain file copy of the same database as the floor. The longest
-// time the event loop was held up meanwhile is the longest the window froze (goal < 100 ms).
+// "Run backup now" and "Restore latest" on a shop of 10,000 customers and 50,000 orders, against the
+// fake Drive on 127.0.0.1, as the user waits: from the click until the event loop is idle again, with
+// the longest time the loop was held up meanwhile (how long the window could not repaint or take a
+// click). Beside them, from the same run, the floors: a plain copy of the database file with fsync,
+// and a plain streamed upload of that file to the same fake Drive.
 #include "cloud/backup/BackupController.h"
+#include "cloud/drive/DriveStorageService.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "cloud/google/GoogleSignInService.h"
 #include "platform/TavroselApplication.h"
 #include "platform/core/ProviderScope.h"
 #include "support/FakeDriveServer.h"
 #include "support/FakeGoogleSignIn.h"
+#include "support/IdleTimer.h"
 #include "support/ShopFile.h"
 #include "support/TempAppPaths.h"
 #include "support/TempPreferences.h"
-#include "support/WaitForTask.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,11 +34,13 @@ namespace {
 constexpr int customerCount = 10000;
 constexpr int orderCount = 50000;
 constexpr int runs = 5;
-constexpr double freezeGoalMs = 100;
+constexpr double backupEventGoalMs = 50;
+constexpr double restoreEventGoalMs = 100;
+constexpr double backupTotalGoalFactor = 3;
 
 double msOf(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
-// The longest the event loop went without turning while it runs: a timer that should fire every
+// The longest the event loop went without turning while it lives: a timer that should fire every
 // millisecond notes each gap between its calls.
 class FreezeMeter {
 public:
@@ -55,52 +62,101 @@ private:
     double longestMs_ = 0;
 };
 
-struct Figure {
-    double waitMs = 0;
-    double freezeMs = 0;
+QCoro::Task<> markDone(QCoro::Task<> task, bool& done) {
+    co_await std::move(task);
+    done = true;
+}
+
+// Starts the task and turns a plain event loop until it has ended and the loop falls idle.
+void runUntilDone(std::function<QCoro::Task<>()> start) {
+    bool done = false;
+    markDone(start(), done);
+    runUntilIdleWith([&done] { return done; });
+}
+
+struct Run {
+    double totalMs = 0;
+    double longestEventMs = 0;
 };
 
-Figure median(std::vector<Figure> figures) {
-    std::sort(figures.begin(), figures.end(), [](const Figure& a, const Figure& b) { return a.waitMs < b.waitMs; });
-    return figures[figures.size() / 2];
+Run measure(const std::function<QCoro::Task<>()>& start) {
+    QElapsedTimer total;
+    total.start();
+    const FreezeMeter meter;
+    runUntilDone(start);
+    return {msOf(total), meter.longestMs()};
 }
 
-template <class T>
-Figure measure(const std::function<QCoro::Task<T>()>& start) {
-    std::vector<Figure> figures;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer wait;
-        wait.start();
-        const FreezeMeter meter;
-        waitForTask(start(), 600000);
-        figures.push_back({msOf(wait), meter.longestMs()});
-    }
-    return median(figures);
-}
-
-double plainCopyMs(const QString& database) {
-    std::vector<Figure> copies;
-    const QString copy = database + QStringLiteral(".copy");
-    for (int run = 0; run < runs; ++run) {
-        QFile::remove(copy);
-        QElapsedTimer timer;
-        timer.start();
-        QFile::copy(database, copy);
-        copies.push_back({msOf(timer), 0});
-    }
+// cp and fsync of the database file: the plainest way to a copy of it on disk.
+double copyWithFsyncMs(const QString& database) {
+    const QString copy = database + QStringLiteral(".floor");
     QFile::remove(copy);
-    return median(copies).waitMs;
+    QElapsedTimer timer;
+    timer.start();
+    QFile::copy(database, copy);
+    QFile written(copy);
+    written.open(QIODevice::ReadWrite);
+    ::fsync(written.handle());
+    written.close();
+    const double ms = msOf(timer);
+    QFile::remove(copy);
+    return ms;
 }
 
-void print(const char* name, const Figure& figure, double floorMs) {
-    std::printf("%-16s median %9.1f ms  (%5.1f x the plain copy)  longest freeze %7.1f ms  %s\n", name,
-                figure.waitMs, figure.waitMs / floorMs, figure.freezeMs,
-                figure.freezeMs < freezeGoalMs ? "ok" : "FREEZES");
+double plainUploadMs(DriveStorageService& storage, const QString& database) {
+    QFile file(database);
+    file.open(QIODevice::ReadOnly);
+    QElapsedTimer timer;
+    timer.start();
+    runUntilDone([&storage, &file]() -> QCoro::Task<> {
+        co_await storage.uploadToBackups(file, QStringLiteral("plain-upload.sqlite"));
+    });
+    return msOf(timer);
+}
+
+struct Spread {
+    double min = 0;
+    double median = 0;
+    double max = 0;
+};
+
+Spread spreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+void printSpread(const char* what, const Spread& spread) {
+    std::printf("  %-28s min %8.1f  median %8.1f  max %8.1f ms\n", what, spread.min, spread.median, spread.max);
+}
+
+// Prints the runs of one operation; true when every run met the goals: each event under the goal
+// and, when allowed totals are given, each total within its run's.
+bool report(const char* name, const std::vector<Run>& measured, double eventGoalMs, const std::vector<double>& allowedMs = {}) {
+    std::vector<double> totals;
+    std::vector<double> events;
+    bool met = true;
+    for (std::size_t run = 0; run < measured.size(); ++run) {
+        totals.push_back(measured[run].totalMs);
+        events.push_back(measured[run].longestEventMs);
+        met = met && measured[run].longestEventMs < eventGoalMs &&
+              (allowedMs.empty() || measured[run].totalMs <= allowedMs[run]);
+    }
+    std::printf("%s\n", name);
+    printSpread("total", spreadOf(totals));
+    printSpread("longest event", spreadOf(events));
+    if (!allowedMs.empty()) {
+        printSpread("allowed total", spreadOf(allowedMs));
+    }
+    std::printf("  goal: every event under %.0f ms%s: %s\n", eventGoalMs,
+                allowedMs.empty() ? "" : ", every total within the allowed one", met ? "met" : "MISSED");
+    return met;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Qt's own event dispatcher, which says exactly when it is about to wait (IdleTimer.h).
+    qputenv("QT_NO_GLIB", "1");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TavroselApplication app(argc, argv);
     TempPreferences preferences;
@@ -113,24 +169,36 @@ int main(int argc, char** argv) {
     writeShopFile(database, customerCount, orderCount);
     ProviderScope scope;
 
-    waitForTask(scope.read(googleAuthProvider).link(), 60000);
+    runUntilDone([&scope]() -> QCoro::Task<> { co_await scope.read(googleAuthProvider).link(); });
     GoogleSignInService& service = scope.read(googleSignInServiceProvider);
-    waitForTask(service.requestDriveFileAccess(), 60000);
+    runUntilDone([&service]() -> QCoro::Task<> { co_await service.requestDriveFileAccess(); });
     drive.acceptOnly(signIn.google.currentAccessToken());
 
     BackupController& controller = scope.read(backupControllerProvider);
-    const Figure backup = measure<void>([&] { return controller.runBackup(); });
-    const Figure restore = measure<RestoreOutcome>([&] { return controller.restoreLatest(); });
-    const double floor = plainCopyMs(database);
+    DriveStorageService& storage = scope.read(driveStorageServiceProvider);
+    std::vector<Run> backups;
+    std::vector<Run> restores;
+    std::vector<double> copyFloors;
+    std::vector<double> uploadFloors;
+    std::vector<double> backupAllowed;
+    for (int run = 0; run < runs; ++run) {
+        backups.push_back(measure([&controller] { return controller.runBackup(); }));
+        restores.push_back(measure([&controller]() -> QCoro::Task<> { co_await controller.restoreLatest(); }));
+        copyFloors.push_back(copyWithFsyncMs(database));
+        uploadFloors.push_back(plainUploadMs(storage, database));
+        backupAllowed.push_back(backupTotalGoalFactor * copyFloors.back() + uploadFloors.back());
+    }
     const bool failed = controller.state().lastError.has_value();
 
-    std::printf("%d customers, %d orders: %.1f MB\n", customerCount, orderCount,
-                double(QFileInfo(database).size()) / 1e6);
-    std::printf("%-16s median %9.1f ms\n", "plain file copy", floor);
-    print("backup", backup, floor);
-    print("restore", restore, floor);
+    std::printf("%d customers, %d orders: %.1f MB, %d runs\n", customerCount, orderCount,
+                double(QFileInfo(database).size()) / 1e6, runs);
+    printSpread("floor: cp + fsync", spreadOf(copyFloors));
+    printSpread("floor: plain upload", spreadOf(uploadFloors));
+    const bool backupMet =
+        report("backup (allowed: 3 x cp + fsync, plus the plain upload)", backups, backupEventGoalMs, backupAllowed);
+    const bool restoreMet = report("restore (until the restart)", restores, restoreEventGoalMs);
     if (failed) {
         std::printf("the last run failed: %s\n", qPrintable(*controller.state().lastError));
     }
-    return !failed && backup.freezeMs < freezeGoalMs && restore.freezeMs < freezeGoalMs ? 0 : 1;
+    return !failed && backupMet && restoreMet ? 0 : 1;
 }

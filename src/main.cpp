@@ -1,5 +1,6 @@
 #include "app/errors/ErrorHooks.h"
 #include "app/shell/MainWindow.h"
+#include "cloud/backup/BackupWorkFile.h"
 #include "cloud/google/DesktopGoogleSignIn.h"
 #include "platform/TavroselApplication.h"
 #include "platform/core/AppConfig.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
         return reportStartupFailure(error);
     }
     installErrorHooks();
+    // A database copy of a backup or restore that a crash ended would otherwise stay for good.
+    BackupWorkFile::removeLeftovers();
 
     MainWindow window;
     window.show();

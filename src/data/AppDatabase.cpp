@@ -104,8 +104,7 @@ void AppDatabase::close() {
     if (closed_) {
         return;
     }
-    reports_.endAll();
-    latestTableRows_.clear();
+    endLiveQueries();
     connection_.reset();
     closed_ = true;
 }
@@ -183,19 +182,9 @@ std::int64_t AppDatabase::runOnRow(const QString& sql, const SqlValues& values, 
     return changed;
 }
 
-void AppDatabase::saveCopyTo(const QString& path) {
-    Connection& source = connection();
-    createPrivateFileWhenMissing(path);
-    Connection copy(path);
-    source.copyInto(copy);
-}
-
-void AppDatabase::replaceContentWith(const QString& path) {
-    Connection& target = connection();
-    Connection replacement(path);
-    SchemaMigrator(replacement).migrate();
-    replacement.copyInto(target);
-    reports_.noteChanged(allTableNames());
+void AppDatabase::endLiveQueries() {
+    reports_.endAll();
+    latestTableRows_.clear();
 }
 
 void AppDatabase::wipeAllTables() {

@@ -119,11 +119,9 @@ public:
 
     // Where the file is, or would be created at the first statement.
     QString fileLocation() const { return path_.isEmpty() ? locateFile_() : path_; }
-    // Writes a consistent copy of the whole database into a new file at path.
-    void saveCopyTo(const QString& path);
-    // Puts the content of the database file at path in place of this one's, upgrading that file to
-    // the current schema first. The open connection stays; a failure leaves the content as it was.
-    void replaceContentWith(const QString& path);
+    // Ends every live query and forgets the rows they share, because another connection is about to
+    // put new content in the file (a restore). Statements still run, on whatever the file then holds.
+    void endLiveQueries();
 
     // Empties the seven tables in one transaction; the id sequences keep their values.
     void wipeAllTables();

@@ -1,6 +1,8 @@
 #include "data/BackupFileCheck.h"
 
 #include "data/AppDatabase.h"
+#include "data/SchemaMigrator.h"
+#include "data/SchemaShape.h"
 #include "data/sql/Connection.h"
 #include "platform/core/AppError.h"
 
@@ -43,12 +45,53 @@ void checkContent(Connection& file) {
     }
 }
 
+void upgrade(Connection& file) {
+    try {
+        SchemaMigrator(file).migrate();
+    } catch (const DatabaseError& error) {
+        throw AppError(QStringLiteral("The backup file cannot be upgraded to this program's version: %1").arg(error.text()));
+    }
+}
+
+SchemaShape newFileShape() {
+    Connection fresh(QStringLiteral(":memory:"));
+    SchemaMigrator(fresh).migrate();
+    return SchemaShape::of(fresh);
+}
+
+// One pass over each table finds a value a reader of numbers would fail on.
+void checkNumbers(Connection& file, const SchemaShape& shape) {
+    for (const QString& table : shape.tables()) {
+        QStringList tests;
+        for (const QString& column : shape.numericColumns(table)) {
+            tests << QStringLiteral("typeof(\"%1\") IN ('text', 'blob')").arg(column);
+        }
+        if (tests.isEmpty()) {
+            continue;
+        }
+        const QString sql = QStringLiteral("SELECT 1 FROM \"%1\" WHERE %2 LIMIT 1;").arg(table, tests.join(" OR "));
+        if (file.integerQuery(sql)) {
+            throw AppError(QStringLiteral("The backup file holds text where the table \"%1\" keeps numbers.").arg(table));
+        }
+    }
+}
+
+void checkShape(Connection& file) {
+    const SchemaShape expected = newFileShape();
+    if (const std::optional<QString> difference = SchemaShape::of(file).differenceFrom(expected)) {
+        throw AppError(QStringLiteral("The backup file does not fit this program: %1.").arg(*difference));
+    }
+    checkNumbers(file, expected);
+}
+
 }  // namespace
 
-void checkBackupFile(const QString& path) {
+void prepareBackupFile(const QString& path) {
     try {
         Connection file(path);
         checkContent(file);
+        upgrade(file);
+        checkShape(file);
     } catch (const DatabaseError& error) {
         throw AppError(QStringLiteral("The backup file is not a readable database: %1").arg(error.text()));
     }

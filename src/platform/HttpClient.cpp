@@ -17,6 +17,9 @@ using ReplyHandle = std::unique_ptr<QNetworkReply, DeleteLater>;
 
 QNetworkReply* start(QNetworkAccessManager& manager, const QNetworkRequest& request, const HttpRequest& http) {
     const QByteArray& method = http.method;
+    if (http.bodyDevice) {
+        return manager.sendCustomRequest(request, method, http.bodyDevice);
+    }
     if (method == "GET" && http.body.isEmpty()) {
         return manager.get(request);
     }

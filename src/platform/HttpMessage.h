@@ -51,6 +51,9 @@ struct HttpRequest {
     // is built by the caller, boundary included).
     HttpHeaders headers;
     QByteArray body;
+    // When set, the body is read from this device (open for reading, not sequential, so its size is
+    // known) while it is sent, in place of body. It must stay open until the answer has come.
+    QIODevice* bodyDevice = nullptr;
     HttpTimeLimits timeLimits;
     // An answer whose body, kept in memory, grows past this many bytes is abandoned
     // (HttpFailureKind::other). Enough for any JSON answer and any error page.

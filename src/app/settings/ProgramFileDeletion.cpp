@@ -53,6 +53,6 @@ QStringList deleteProgramFiles() {
     deleteProgramFile(QFileInfo(documents.filePath(ProgramFiles::googleAvatarFileName())), notDeleted);
     const QDir temporary(appPaths().temporaryFolder());
     deleteProgramFolder(temporary, ProgramFiles::editedImagesFolder(), notDeleted);
-    deleteProgramFolder(temporary, ProgramFiles::backupWorkFolder(), notDeleted);
+    deleteProgramFolder(QDir(appPaths().applicationDataFolder()), ProgramFiles::backupWorkFolder(), notDeleted);
     return notDeleted;
 }

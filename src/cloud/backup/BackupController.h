@@ -32,7 +32,8 @@ public:
     // Uploads the pending images, then the database and the settings.
     QCoro::Task<> runBackup();
     // Restores the newest backup, then the settings and the images. Once the local database has been
-    // replaced the program must start over on it, also when the settings or the images failed.
+    // replaced the program must start over on it, also when the settings or the images failed;
+    // replacedDatabaseCopy then names where the replaced one is kept.
     QCoro::Task<RestoreOutcome> restoreLatest();
     QCoro::Task<std::optional<LegacyImportResult>> importLegacyBackups();
     QCoro::Task<WorkStart> deleteAllBackups();

@@ -39,9 +39,9 @@ QCoro::Task<RestoreOutcome> BackupController::restoreLatest() {
     BackupStatus restoring = self->state();
     restoring.restoreInProgress = true;
     self->setState(restoring);
-    bool settingsRestored = false;
+    RestoredBackup restoredBackup;
     try {
-        settingsRestored = co_await self->service_.restoreBackupFile(newest);
+        restoredBackup = co_await self->service_.restoreBackupFile(newest);
     } catch (...) {
         if (self) {
             BackupStatus failed = self->state();
@@ -53,11 +53,14 @@ QCoro::Task<RestoreOutcome> BackupController::restoreLatest() {
     }
     // The local database is the restored one from here on: whatever follows, the program starts over.
     const RestoreOutcome replaced =
-        settingsRestored ? RestoreOutcome::replaced : RestoreOutcome::replacedWithoutSettings;
+        restoredBackup.settingsRestored ? RestoreOutcome::replaced : RestoreOutcome::replacedWithoutSettings;
     if (!self) {
         co_return replaced;
     }
-    self->setLastError(std::nullopt);
+    BackupStatus restored = self->state();
+    restored.lastError.reset();
+    restored.replacedDatabaseCopy = restoredBackup.replacedDatabaseCopy;
+    self->setState(restored);
     for (const ProviderBase* provider : restoredPreferenceProviders) {
         self->scope_.invalidate(*provider);
     }

@@ -2,15 +2,20 @@
 
 #include "cloud/backup/BackupFileName.h"
 #include "cloud/backup/BackupWorkFile.h"
+#include "cloud/backup/ReplacedDatabaseFile.h"
 #include "cloud/backup/SettingsExport.h"
 #include "cloud/backup/SettingsImport.h"
 #include "cloud/drive/DriveStorageService.h"
 #include "data/BackupFileCheck.h"
+#include "data/DatabaseFileCopy.h"
 #include "data/DatabaseProvider.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PrefixedErrors.h"
 #include "platform/core/ProviderScope.h"
+#include "platform/core/WorkerTask.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -52,41 +57,55 @@ QCoro::Task<std::vector<BackupDescriptor>> BackupService::listDescriptors() {
 QCoro::Task<MadeBackup> BackupService::createBackup() {
     DriveStorageService& storage = storage_;
     const Life life = life_;
-    if (!QFileInfo::exists(database_.fileLocation())) {
+    const QString database = database_.fileLocation();
+    if (!QFileInfo::exists(database)) {
         throw BadStateError(QStringLiteral("Database file not found for backup"));
     }
-    // The copy is taken in one step on this thread, so no write of the program falls inside it.
-    QByteArray bytes;
-    {
-        BackupWorkFile copy(BackupWorkFile::Kind::backupCopy);
-        database_.saveCopyTo(copy.path());
-        bytes = copy.readAll();
-    }
+    // Taken by a worker's own connection a few pages at a time: a write of the program meanwhile waits
+    // for the pages being read or makes the copy start over, so the copy is one consistent state.
+    BackupWorkFile copy(BackupWorkFile::Kind::backupCopy);
+    std::function<void()> copyWork = [database, copyPath = copy.path()] { copyDatabaseFile(database, copyPath); };
+    co_await runOnWorker(std::move(copyWork));
+    requireLive(life);
     const QDateTime startedAt = appClock().now();
     const QString name = backupFileName(startedAt);
-    const QString driveId = co_await storage.uploadToBackups(bytes, name);
+    const qint64 size = copy.size();
+    const QString driveId = co_await storage.uploadToBackups(copy.readFromStart(), name);
     requireLive(life);
     const SettingsExport settings = exportSettingsDocument();
     co_await storage.replaceSettings(settings.document);
-    co_return MadeBackup{{driveId, name, startedAt, bytes.size(), QString::number(AppDatabase::schemaVersion)},
+    co_return MadeBackup{{driveId, name, startedAt, size, QString::number(AppDatabase::schemaVersion)},
                          settings.leftOut};
 }
 
-QCoro::Task<bool> BackupService::restoreBackupFile(BackupDescriptor backup) {
+QCoro::Task<RestoredBackup> BackupService::restoreBackupFile(BackupDescriptor backup) {
     AppDatabase& database = database_;
     DriveStorageService& storage = storage_;
     const Life life = life_;
-    {
-        BackupWorkFile download(BackupWorkFile::Kind::restoreDownload);
-        {
-            const std::unique_ptr<QIODevice> file = download.openForWriting();
-            co_await storage.downloadFileTo(backup.driveFileId, *file);
-        }
-        requireLive(life);
-        checkBackupFile(download.path());
-        database.replaceContentWith(download.path());
+    BackupWorkFile download(BackupWorkFile::Kind::restoreDownload);
+    co_await storage.downloadFileTo(backup.driveFileId, download.writeFromStart());
+    requireLive(life);
+    download.finishWriting();
+    std::function<void()> check = [downloadPath = download.path()] { prepareBackupFile(downloadPath); };
+    co_await runOnWorker(std::move(check));
+    requireLive(life);
+    database.connection();
+    const QString local = database.filePath();
+    const QString kept = newReplacedDatabaseFile();
+    // The screens of this session go with the restart that follows: none reads the restored tables.
+    database.endLiveQueries();
+    std::function<void()> swap = [local, kept, downloadPath = download.path()] {
+        copyDatabaseFile(local, kept);
+        copyDatabaseFile(downloadPath, local);
+    };
+    try {
+        co_await runOnWorker(std::move(swap));
+    } catch (...) {
+        QFile::remove(kept);
+        throw;
     }
-    co_return co_await importSettingsFrom(storage, life);
+    const bool settingsRestored = co_await importSettingsFrom(storage, life);
+    co_return RestoredBackup{kept, settingsRestored};
 }
 
 QByteArray BackupService::exportSettings() const { return exportSettingsDocument().document; }
@@ -134,9 +153,11 @@ QCoro::Task<LegacyImportResult> BackupService::copyLegacyBackups() {
     for (const DriveFileSummary& file : kept) {
         requireLive(life);
         try {
-            const QByteArray bytes = co_await storage.downloadFile(file.id);
+            QByteArray bytes = co_await storage.downloadFile(file.id);
             requireLive(life);
-            co_await storage.uploadToBackups(bytes, file.name);
+            QBuffer content(&bytes);
+            content.open(QIODevice::ReadOnly);
+            co_await storage.uploadToBackups(content, file.name);
             ++result.imported;
         } catch (...) {
             ++result.failed;

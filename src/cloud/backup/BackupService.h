@@ -26,6 +26,13 @@ struct MadeBackup {
     QStringList settingsLeftOut;
 };
 
+// A restore that replaced the local database: where the replaced one is kept, and whether the
+// settings came back (not when they could not be read from Drive; a backup without them is no failure).
+struct RestoredBackup {
+    QString replacedDatabaseCopy;
+    bool settingsRestored = false;
+};
+
 // The work on files and Drive behind the backup card: backing the database up with the settings
 // export, listing the backups, restoring one, copying older backup files into the backups folder,
 // deleting them all. Failures reach the caller.
@@ -37,12 +44,13 @@ public:
     QCoro::Task<std::vector<BackupDescriptor>> listDescriptors();
     // Uploads a consistent copy of the database, then replaces "settings.json".
     QCoro::Task<MadeBackup> createBackup();
-    // Downloads the backup, refuses it unless it is a database of this program, puts its content in
-    // place of the local database (nothing local changes before), then imports the settings. Yes
-    // unless the settings could not be read from Drive (a backup without them is no failure).
-    QCoro::Task<bool> restoreBackupFile(BackupDescriptor backup);
+    // Downloads the backup, refuses it unless it is a database of this program (upgraded to this
+    // version, prepareBackupFile), keeps a copy of the local database, ends the live queries of the
+    // screens about to be replaced, puts the backup's content in place of the local database (nothing
+    // local changes before), then imports the settings.
+    QCoro::Task<RestoredBackup> restoreBackupFile(BackupDescriptor backup);
     QByteArray exportSettings() const;
-    // The newest "settings.json" written back; never raises, answers as restoreBackupFile does.
+    // The newest "settings.json" written back; never raises. No when it could not be read from Drive.
     QCoro::Task<bool> importSettings();
     // Backup files anywhere in the Drive that the backups folder lacks (by id and by name), copied
     // into it oldest first, so the newest of them is the newest backup afterwards.

@@ -24,6 +24,8 @@ struct BackupStatus {
     // The preferences the last backup's settings carried as absent: their stored value was of
     // another type than the settings file holds.
     QStringList settingsLeftOut;
+    // Where the local database that the last restore replaced is kept.
+    std::optional<QString> replacedDatabaseCopy;
 
     // Nothing else starts while an operation runs: a backup must not copy, nor a deletion remove,
     // what a restore is putting in place.

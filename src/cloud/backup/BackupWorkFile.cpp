@@ -5,24 +5,54 @@
 #include "platform/core/ProgramFiles.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
-QString templateFor(BackupWorkFile::Kind kind) {
-    const QDir temporary(appPaths().temporaryFolder());
-    const QString folderName = ProgramFiles::backupWorkFolder().name();
-    if (!temporary.mkpath(folderName)) {
-        throw AppError(QStringLiteral("Cannot create the folder %1.")
-                           .arg(QDir::toNativeSeparators(temporary.filePath(folderName))));
-    }
-    const QString prefix =
-        kind == BackupWorkFile::Kind::backupCopy ? QStringLiteral("backup_copy_") : QStringLiteral("restore_download_");
-    return QDir(temporary.filePath(folderName)).filePath(prefix + QStringLiteral("XXXXXX.sqlite"));
-}
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions anyOther = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                        QFile::WriteOther | QFile::ExeOther;
 
 AppError fileError(const QString& path, const QString& reason) {
     return AppError(QStringLiteral("Cannot use %1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The work folder, made for the user alone; one found there must be a real folder of the user's, and
+// loses any permission others had.
+QString privateWorkFolder() {
+    const QString path =
+        QDir(appPaths().applicationDataFolder()).filePath(ProgramFiles::backupWorkFolder().name());
+    QDir().mkdir(path, ownerOnly);
+    const QFileInfo folder(path);
+    if (folder.isSymLink() || !folder.isDir() || folder.ownerId() != uint(geteuid())) {
+        throw fileError(path, QStringLiteral("it is not a folder of this user"));
+    }
+    if ((folder.permissions() & anyOther) && !QFile::setPermissions(path, ownerOnly)) {
+        throw fileError(path, QStringLiteral("its permissions cannot be made private"));
+    }
+    return path;
+}
+
+QString templateFor(BackupWorkFile::Kind kind) {
+    const QString prefix =
+        kind == BackupWorkFile::Kind::backupCopy ? QStringLiteral("backup_copy_") : QStringLiteral("restore_download_");
+    return QDir(privateWorkFolder()).filePath(prefix + QStringLiteral("XXXXXX.sqlite"));
+}
+
+// Whether no open work file holds the lock on that file. The lock (flock) is apart from the
+// database engine's own record locks, so neither disturbs the other.
+bool isAbandoned(const QString& path) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool abandoned = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    ::close(descriptor);
+    return abandoned;
 }
 
 }  // namespace
@@ -31,22 +61,46 @@ BackupWorkFile::BackupWorkFile(Kind kind) : file_(templateFor(kind)) {
     if (!file_.open()) {
         throw fileError(file_.fileTemplate(), file_.errorString());
     }
-    // The name stays taken until the object ends; the database engine opens the file by itself.
-    file_.close();
+    // Held until the file is closed, so another copy of the program starting meanwhile leaves it be.
+    ::flock(file_.handle(), LOCK_EX | LOCK_NB);
 }
 
-QByteArray BackupWorkFile::readAll() const {
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw fileError(path(), file.errorString());
+void BackupWorkFile::removeLeftovers() {
+    const ProgramFolder& names = ProgramFiles::backupWorkFolder();
+    QString path;
+    try {
+        path = QDir(appPaths().applicationDataFolder()).filePath(names.name());
+    } catch (const AppError&) {
+        return;
     }
-    return file.readAll();
+    const QString journal = QStringLiteral("-journal");
+    const QDir folder(path);
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString database = entry.fileName().endsWith(journal) ? entry.filePath().chopped(journal.size())
+                                                                     : entry.filePath();
+        const bool unheld = !QFileInfo::exists(database) || isAbandoned(database);
+        if (names.isProgramFileName(entry.fileName()) && !entry.isSymLink() && unheld) {
+            QFile::remove(entry.filePath());
+        }
+    }
 }
 
-std::unique_ptr<QIODevice> BackupWorkFile::openForWriting() {
-    auto file = std::make_unique<QFile>(path());
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        throw fileError(path(), file->errorString());
+QIODevice& BackupWorkFile::readFromStart() {
+    if (!file_.seek(0)) {
+        throw fileError(path(), file_.errorString());
     }
-    return file;
+    return file_;
+}
+
+QIODevice& BackupWorkFile::writeFromStart() {
+    if (!file_.resize(0) || !file_.seek(0)) {
+        throw fileError(path(), file_.errorString());
+    }
+    return file_;
+}
+
+void BackupWorkFile::finishWriting() {
+    if (!file_.flush()) {
+        throw fileError(path(), file_.errorString());
+    }
 }

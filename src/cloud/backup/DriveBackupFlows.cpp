@@ -13,9 +13,13 @@
 #include "ui/navigation/ModalDialog.h"
 #include "ui/widgets/SnackbarHost.h"
 
+#include <QDir>
 #include <QPointer>
 
 namespace {
+
+// Longer than a snackbar's usual 4 seconds: it names a file the user may want to note.
+constexpr int keptCopyNoticeMs = 10000;
 
 QCoro::Task<bool> confirmRestore(QWidget* card) {
     Router* router = Router::of(card);
@@ -46,7 +50,9 @@ QCoro::Task<> restoreLatestBackup(QWidget* card, ProviderScope& scope) {
     QPointer<AppRestartHost> host(AppRestartHost::of(card));
     QPointer<QWidget> window(card->window());
     QPointer<BackupController> controller(&scope.read(backupControllerProvider));
-    // In the card's language, which stays when the settings do not come back.
+    // Worded while the card is there to tell the language, which stays when the settings do not come back.
+    const QString restoredText = pickText(card, QStringLiteral("Backup restored. The data it replaced is kept in %1"),
+                                          QStringLiteral("Sandaran dipulihkan. Data yang digantikan disimpan dalam %1"));
     const QString settingsNotRestored =
         pickText(card,
                  QStringLiteral("The data was restored, but not its settings (theme, language, invoice and bank "
@@ -57,11 +63,21 @@ QCoro::Task<> restoreLatestBackup(QWidget* card, ProviderScope& scope) {
     if (outcome == RestoreOutcome::notReplaced) {
         co_return;
     }
-    if (outcome == RestoreOutcome::replacedWithoutSettings && window) {
-        showSnackbar(window, settingsNotRestored);
-    }
-    if (controller && controller->state().lastError && window) {
-        showSnackbar(window, *controller->state().lastError);
+    SnackbarHost* snackbars = window ? SnackbarHost::of(window) : nullptr;
+    if (snackbars) {
+        // The missing settings first: the message naming the kept copy stays long after it.
+        if (outcome == RestoreOutcome::replacedWithoutSettings) {
+            snackbars->show(settingsNotRestored);
+        }
+        if (controller) {
+            const BackupStatus& status = controller->state();
+            snackbars->show(
+                restoredText.arg(QDir::toNativeSeparators(status.replacedDatabaseCopy.value_or(QString()))),
+                keptCopyNoticeMs);
+            if (status.lastError) {
+                snackbars->show(*status.lastError);
+            }
+        }
     }
     if (host) {
         host->scheduleRestart();

@@ -140,15 +140,21 @@ QCoro::Task<> DriveClient::downloadFileTo(QString fileId, QIODevice& device) {
 }
 
 QCoro::Task<QString> DriveClient::uploadFile(QByteArray bytes, QString mimeType, QString name, QString parentId) {
+    QBuffer content(&bytes);
+    content.open(QIODevice::ReadOnly);
+    co_return co_await uploadFile(content, mimeType, name, parentId);
+}
+
+QCoro::Task<QString> DriveClient::uploadFile(QIODevice& content, QString mimeType, QString name, QString parentId) {
     HttpHeaders headers = co_await requireAuthHeaders();
-    const DriveMultipartBody body(bytes, mimeType, name, parentId);
+    DriveMultipartBody body(content, mimeType, name, parentId);
     headers.emplaceBack("content-type", "multipart/related; boundary=" + body.boundary());
     const HttpQuery query{{QStringLiteral("uploadType"), QStringLiteral("multipart")},
                           {QStringLiteral("fields"), QStringLiteral("id,name,createdTime,size")}};
     HttpRequest request{.method = "POST",
                         .url = HttpClient::address(appConfig().driveApiOrigin, uploadPath, query),
                         .headers = headers,
-                        .body = body.bytes(),
+                        .bodyDevice = &body,
                         .timeLimits = transferLimits()};
     const HttpResponse response = co_await send(std::move(request));
     if (response.status != 200) {

@@ -17,6 +17,7 @@ class QIODevice;
 #include <vector>
 
 class GoogleSignInService;
+class QIODevice;
 
 // How long a Drive request may take.
 struct DriveTimeLimits {
@@ -57,6 +58,8 @@ public:
     QCoro::Task<> downloadFileTo(QString fileId, QIODevice& device);
     // The new file's id.
     QCoro::Task<QString> uploadFile(QByteArray bytes, QString mimeType, QString name, QString parentId);
+    // The same with the file's bytes read from the device (open for reading) as they are sent.
+    QCoro::Task<QString> uploadFile(QIODevice& content, QString mimeType, QString name, QString parentId);
     // One after the other, stopping at the first failure; a file already gone counts as deleted.
     QCoro::Task<> deleteFiles(QStringList fileIds);
 

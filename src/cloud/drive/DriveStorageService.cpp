@@ -115,10 +115,10 @@ QCoro::Task<std::vector<DriveFileSummary>> DriveStorageService::listBackups() {
     co_return co_await client.listFolder(folders.backupsFolderId);
 }
 
-QCoro::Task<QString> DriveStorageService::uploadToBackups(QByteArray bytes, QString fileName) {
+QCoro::Task<QString> DriveStorageService::uploadToBackups(QIODevice& file, QString fileName) {
     DriveClient& client = client_;
     const DriveAppFolders folders = co_await resolveFolders();
-    co_return co_await client.uploadFile(bytes, QStringLiteral("application/octet-stream"), fileName,
+    co_return co_await client.uploadFile(file, QStringLiteral("application/octet-stream"), fileName,
                                          folders.backupsFolderId);
 }
 

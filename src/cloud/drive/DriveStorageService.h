@@ -14,6 +14,7 @@ class DriveClient;
 class QIODevice;
 class FolderResolution;
 class GoogleSignInService;
+class QIODevice;
 
 // The program's layout on the user's Drive: the root folder (the one the user chose, else
 // "Tavrosel" in My Drive's root, marked by ".tavrosel_root"), "images" and "backups" inside it and
@@ -35,7 +36,8 @@ public:
     void clearSelectedRootFolder();
 
     QCoro::Task<std::vector<DriveFileSummary>> listBackups();
-    QCoro::Task<QString> uploadToBackups(QByteArray bytes, QString fileName);
+    // The file's bytes are read from the device (open for reading) as they are sent.
+    QCoro::Task<QString> uploadToBackups(QIODevice& file, QString fileName);
     QCoro::Task<QString> uploadImage(QByteArray bytes, QString fileName, QString mimeType);
     // The newest "settings.json" in the root folder, none when there is none.
     QCoro::Task<std::optional<QByteArray>> latestSettings();

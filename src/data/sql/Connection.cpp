@@ -6,6 +6,12 @@
 
 namespace {
 
+// Connections of the program's workers (a backup's copy, a restore) hold the file for moments: one
+// that finds it locked waits that long before it fails.
+constexpr int lockedFileWaitMs = 2000;
+// About a megabyte: a write of the window's thread waits at most this long for a copy that reads.
+constexpr int pagesPerCopyStep = 256;
+
 void configure(sqlite3* db, int option, int value) {
     if (sqlite3_db_config(db, option, value, nullptr) != SQLITE_OK) {
         throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
@@ -15,7 +21,7 @@ void configure(sqlite3* db, int option, int value) {
 }  // namespace
 
 Connection::Connection(const QString& path) : path_(path) {
-    // The connection lives on the UI thread alone, so SQLite's lock around every call is pure cost.
+    // Each connection lives on one thread alone, so SQLite's lock around every call is pure cost.
     const int result = sqlite3_open_v2(path.toUtf8().constData(), &db_,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
@@ -29,6 +35,7 @@ Connection::Connection(const QString& path) : path_(path) {
         configure(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0);
         configure(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0);
         execute(QStringLiteral("PRAGMA trusted_schema = OFF;"));
+        sqlite3_busy_timeout(db_, lockedFileWaitMs);
     } catch (...) {
         sqlite3_close(db_);
         throw;
@@ -90,7 +97,15 @@ void Connection::copyInto(Connection& target) {
     if (!backup) {
         throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(target.db_)));
     }
-    const int stepped = sqlite3_backup_step(backup, -1);
+    int stepped = SQLITE_OK;
+    for (int lockedWaitMs = 0; lockedWaitMs < lockedFileWaitMs;) {
+        stepped = sqlite3_backup_step(backup, pagesPerCopyStep);
+        if (stepped == SQLITE_BUSY || stepped == SQLITE_LOCKED) {
+            lockedWaitMs += sqlite3_sleep(1);
+        } else if (stepped != SQLITE_OK) {
+            break;
+        }
+    }
     const int finished = sqlite3_backup_finish(backup);
     if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
         throw DatabaseError(QString::fromUtf8(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished)));

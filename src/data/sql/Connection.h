@@ -30,9 +30,11 @@ public:
     // The first column of the first row, or none.
     std::optional<std::int64_t> integerQuery(const QString& sql, const SqlValues& values = {});
 
-    // Replaces the whole content of the target with this database's, page by page, in one step of the
-    // engine: no write can fall between, and a failure leaves the target as it was. The target's
-    // prepared statements are dropped first, since the tables they read may change shape.
+    // Replaces the whole content of the target with this database's. The target holds one write
+    // transaction throughout, so a failure leaves it as it was. This database is read a few pages at a
+    // time, and another connection may write it between: the copy then starts over, so it is always
+    // one consistent state. The target's prepared statements are dropped first, since the tables they
+    // read may change shape.
     void copyInto(Connection& target);
 
     std::int64_t lastInsertId() const;

@@ -18,6 +18,7 @@ const std::vector<ProgramFolder>& documentsFolders() {
           R"(store_image_upload_[0-9]{13}\.webp)"}},
         analyticsFolder(),
         measurementProfilesFolder(),
+        replacedDatabasesFolder(),
     };
     return folders;
 }
@@ -69,6 +70,14 @@ const ProgramFolder& measurementProfilesFolder() {
     static const ProgramFolder folder{
         QStringLiteral("measurement_profiles"),
         {R"(profile_[\p{L}\p{N}\p{M}_]*_[\p{L}\p{N}\p{M}_]*_[0-9]{4}-[0-9]{2}-[0-9]{2}\.pdf)"}};
+    return folder;
+}
+
+const ProgramFolder& replacedDatabasesFolder() {
+    // The local date and time of the restore as yyyyMMddhhmmss (a second later when that name was
+    // taken); the engine's journal may sit beside a copy while it is written.
+    static const ProgramFolder folder{QStringLiteral("replaced_databases"),
+                                      {R"(seamdesk_replaced_[0-9]{14}\.sqlite(-journal)?)"}};
     return folder;
 }
 

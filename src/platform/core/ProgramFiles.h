@@ -22,11 +22,13 @@ const ProgramFolder& invoiceLogosFolder();
 const ProgramFolder& invoiceQrFolder();
 const ProgramFolder& analyticsFolder();
 const ProgramFolder& measurementProfilesFolder();
+// The shop's databases that restores replaced, so a wrong restore can be undone.
+const ProgramFolder& replacedDatabasesFolder();
 // A folder for edited images in the temporary folder. Edits are kept in the images folder, where they
 // last; the wipe still clears this one.
 const ProgramFolder& editedImagesFolder();
-// The folder of database copies made for a backup or downloaded for a restore, in the temporary
-// folder; each lives only while its operation runs.
+// The folder of database copies made for a backup or downloaded for a restore, in the application
+// data folder; each lives only while its operation runs, and one a crash left is removed at the next start.
 const ProgramFolder& backupWorkFolder();
 // The downloaded Google account photo, directly in the Documents folder.
 QString googleAvatarFileName();

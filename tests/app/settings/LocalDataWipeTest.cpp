@@ -46,10 +46,12 @@ const char* const programFiles[] = {
     "directory/store_image_upload_1718000000009.webp",
     "analytics/kedai_jahit_ali_tavrosel_analytics_2025_03.pdf",
     "measurement_profiles/profile_Siti_Aminah_Baju_kurung_2025-03-01.pdf",
+    "replaced_databases/seamdesk_replaced_20250301093000.sqlite",
     "cached_google_avatar.jpg",
 };
 const char* const programFolders[] = {"invoices",   "quotations", "invoice_logos", "invoice_logo",
-                                      "invoice_qr", "directory",  "analytics",     "measurement_profiles"};
+                                      "invoice_qr", "directory",  "analytics",     "measurement_profiles",
+                                      "replaced_databases"};
 // Besides plain user files: one whose name only resembles the program's, and a folder named like one
 // of its files.
 const char* const userFiles[] = {"notes.txt", "images/holiday.png", "images/img_0001.jpg",
@@ -73,6 +75,7 @@ protected:
             writeTestFile(documents(file));
         }
         writeTestFile(editedImagesFolder() + "/image_1_1718000000010.jpg");
+        writeTestFile(backupWorkFolder() + "/restore_download_Abc123.sqlite");
     }
 
     void seedTables() {
@@ -110,6 +113,7 @@ protected:
     QString documents(const QString& relative) { return QDir(app.paths().documents()).filePath(relative); }
     // Asking the folder of the temporary folder would make it again.
     QString editedImagesFolder() { return QDir(app.paths().root()).filePath("tmp/tavrosel_edited_images"); }
+    QString backupWorkFolder() { return QDir(app.paths().root()).filePath("appdata/tavrosel_backup_work"); }
     RawDatabase database() { return RawDatabase(documents("seamdesk.sqlite")); }
 
     int rowsIn(const char* table) {
@@ -175,6 +179,7 @@ TEST_F(LocalDataWipeTest, DeletesEverythingOfTheProgramAndNothingElse) {
         EXPECT_FALSE(QFileInfo::exists(documents(folder))) << folder;
     }
     EXPECT_FALSE(QFileInfo::exists(editedImagesFolder()));
+    EXPECT_FALSE(QFileInfo::exists(backupWorkFolder()));
     for (const char* file : userFiles) {
         EXPECT_TRUE(QFileInfo::exists(documents(file))) << file;
     }

@@ -104,4 +104,17 @@ TEST_F(ProgramStartTest, ABadConfigurationFileIsShownAndNothingIsOpened) {
     EXPECT_FALSE(QFileInfo::exists(home.filePath("Documents/seamdesk.sqlite")));
 }
 
+TEST_F(ProgramStartTest, DatabaseCopiesACrashLeftAreRemovedAtTheNextStart) {
+    const QString work = appData() + "/tavrosel_backup_work";
+    writeTestFile(work + "/restore_download_a1B2c3.sqlite", QByteArray(31 * 1024, 'd'));
+    writeTestFile(work + "/restore_download_a1B2c3.sqlite-journal");
+    writeTestFile(work + "/backup_copy_Zz9yX8.sqlite");
+    writeTestFile(work + "/notes.txt");
+    const auto leftovers = [&] { return QDir(work).entryList(QDir::Files); };
+
+    EXPECT_TRUE(keepsRunning([&] { return leftovers() == QStringList{"notes.txt"}; }));
+
+    EXPECT_EQ(leftovers(), QStringList{"notes.txt"});
+}
+
 }  // namespace

@@ -72,6 +72,10 @@ TEST_F(BackupRestoreTest, TheNewestBackupReplacesTheDatabaseWithItsSettingsAndIm
     EXPECT_EQ(bytesOf(images[0].fileName), "photo-1");
     EXPECT_EQ(status().lastError, std::nullopt);
     EXPECT_FALSE(status().restoreInProgress);
+    // The replaced database is kept whole, named for the time of the restore.
+    EXPECT_EQ(status().replacedDatabaseCopy, documents("replaced_databases/seamdesk_replaced_20240315103000.sqlite"));
+    EXPECT_EQ(RawDatabase(*status().replacedDatabaseCopy).rows("SELECT full_name FROM customers"),
+              QStringList{"Local customer"});
 }
 
 TEST_F(BackupRestoreTest, AnImageMissingOnDriveIsToldAfterTheRestoreWhichStillSucceeds) {
@@ -109,6 +113,20 @@ TEST_F(BackupRestoreTest, ABackupThatIsNoDatabaseOfThisProgramIsRefusedAndNothin
         {"a foreign table", databaseWith({"Foreign"}, [](AppDatabase& made) {
              made.connection().execute("CREATE TABLE payload (x TEXT);");
          })},
+        {"no tables", databaseWith({}, [](AppDatabase& made) {
+             for (const TableSchema* table : AppDatabase::allTables()) {
+                 made.connection().execute(QStringLiteral("DROP TABLE %1;").arg(table->name()));
+             }
+         })},
+        {"a missing table", databaseWith({"Partial"}, [](AppDatabase& made) {
+             made.connection().execute("DROP TABLE orders;");
+         })},
+        {"a missing column", databaseWith({"Partial"}, [](AppDatabase& made) {
+             made.connection().execute("ALTER TABLE customers DROP COLUMN phone;");
+         })},
+        {"text where numbers belong", databaseWith({"Wordy"}, [](AppDatabase& made) {
+             made.connection().execute("UPDATE customers SET created_at = 'last week';");
+         })},
     };
     int minute = 0;
     for (const Case& c : cases) {
@@ -125,6 +143,7 @@ TEST_F(BackupRestoreTest, ABackupThatIsNoDatabaseOfThisProgramIsRefusedAndNothin
         EXPECT_EQ(localCustomers(), QStringList{"Local customer"});
         EXPECT_EQ(preferences.store().getString("theme_mode"), "light");
         EXPECT_FALSE(status().restoreInProgress);
+        EXPECT_FALSE(QFileInfo::exists(documents("replaced_databases")));
     }
 }
 

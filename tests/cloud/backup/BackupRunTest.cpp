@@ -1,12 +1,19 @@
 #include "BackupFixture.h"
+#include "SymlinkSwapper.h"
 
+#include "cloud/backup/BackupWorkFile.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/ExceptionMessage.h"
 
 #include <nlohmann/json.hpp>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QRegularExpression>
+#include <QTimer>
+
+#include <fstream>
 
 namespace {
 
@@ -97,6 +104,116 @@ TEST_F(BackupRunTest, ASettingStoredWithAnotherTypeGoesAsAbsentAndTheBackupStill
     // The note holds until the next operation starts.
     waitForTask(controller().refreshBackups());
     EXPECT_TRUE(status().settingsLeftOut.isEmpty());
+}
+
+TEST_F(BackupRunTest, AnotherAccountsWorkFolderWithASwappingLinkReceivesNothing) {
+    addCustomer("Aminah");
+    // Made first by another account, open to all, where backups once put their copies.
+    const QString shared = QDir(paths.root()).filePath("tmp/tavrosel_backup_work");
+    QDir().mkpath(shared);
+    QFile::setPermissions(shared, QFile::Permissions(0x7777));
+    const QString loot = QDir(paths.root()).filePath("loot.sqlite");
+    writeFile(loot, {});
+    constexpr int backups = 8;
+    {
+        const SymlinkSwapper swapper(shared, "backup_copy_", loot);
+        for (int run = 0; run < backups; ++run) {
+            waitForTask(controller().runBackup(), 20000);
+            ASSERT_EQ(status().lastError, std::nullopt);
+        }
+    }
+
+    EXPECT_EQ(bytesOf(loot), QByteArray());
+    const auto uploaded = drive.named("backup-2024-03-15T103000000.sqlite");
+    ASSERT_EQ(uploaded.size(), std::size_t(backups));
+    for (const auto& backup : uploaded) {
+        const QString copy = QDir(paths.root()).filePath("uploaded.sqlite");
+        QFile::remove(copy);
+        writeFile(copy, QByteArray::fromStdString(backup.bytes));
+        EXPECT_EQ(RawDatabase(copy).value("SELECT full_name FROM customers"), "Aminah");
+    }
+}
+
+TEST_F(BackupRunTest, WorkFilesAreTheUsersAloneAndOnlyThoseNoRunningOperationHoldsAreLeftovers) {
+    const BackupWorkFile running(BackupWorkFile::Kind::restoreDownload);
+    const QFileInfo folder(QFileInfo(running.path()).path());
+    EXPECT_EQ(folder.permissions() & QFile::Permissions(0x0077), QFile::Permissions());
+    EXPECT_EQ(QFileInfo(running.path()).permissions() & QFile::Permissions(0x0077), QFile::Permissions());
+    const QString leftover = folder.filePath() + "/restore_download_Abc123.sqlite";
+    writeFile(leftover, "left by a crash");
+    writeFile(leftover + "-journal", "journal");
+
+    BackupWorkFile::removeLeftovers();
+
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_FALSE(QFileInfo::exists(leftover + "-journal"));
+    EXPECT_TRUE(QFileInfo::exists(running.path()));
+}
+
+// 10,000 customers with 50,000 orders of two items each: about 15 MB, a shop after years of use.
+const char* const largeShopSql =
+    "BEGIN;"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+    "INSERT INTO customers (full_name, phone, address) "
+    "SELECT 'Customer ' || i, '6012' || printf('%07d', i), 'Jalan ' || (i % 90) || ', Kuala Lumpur' FROM n;"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+    "INSERT INTO orders (customer_id, profile_id, garment_type, due_date, total_price, fitting_notes) "
+    "SELECT (i - 1) % 10000 + 1, 1, 'Garment ' || (i % 25), 1700000000 + i * 600, 50.0 + i % 400, "
+    "'Loosen the waist a little, order ' || i FROM n;"
+    "INSERT INTO order_items (order_id, description, unit_price, line_total) SELECT id, 'Baju kurung', 80.0, 80.0 FROM orders;"
+    "INSERT INTO order_items (order_id, description, unit_price, line_total) SELECT id, 'Alteration', 20.0, 20.0 FROM orders;"
+    "COMMIT;";
+
+QCoro::Task<> runThenQuit(QCoro::Task<> task, QEventLoop& loop, bool& done) {
+    co_await std::move(task);
+    done = true;
+    loop.quit();
+}
+
+// How long this thread has waited for a processor (the kernel's schedstat): a machine busy with
+// other programs delays every thread, and that is no work of the window's thread.
+double waitedForProcessorMs() {
+    std::ifstream schedstat("/proc/thread-self/schedstat");
+    double runningNs = 0;
+    double waitingNs = 0;
+    schedstat >> runningNs >> waitingNs;
+    return waitingNs / 1e6;
+}
+
+TEST_F(BackupRunTest, TheWindowKeepsAnsweringWhileABackupOfFiftyThousandOrdersRuns) {
+    database().connection().execute(largeShopSql);
+    // A timer of the window's thread: each gap between its calls, but for the time the thread only
+    // waited for a processor, is a time the window could not repaint or take a click.
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceTick;
+    double waitedAtTickMs = waitedForProcessorMs();
+    double longestGapMs = 0;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const double waitedMs = waitedForProcessorMs();
+        longestGapMs = std::max(longestGapMs, double(sinceTick.restart()) - (waitedMs - waitedAtTickMs));
+        waitedAtTickMs = waitedMs;
+    });
+    QEventLoop loop;
+    bool done = false;
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    sinceTick.start();
+    ticks.start(5);
+
+    // Waits on a plain event loop: a waiting helper that sleeps between turns would itself leave gaps.
+    runThenQuit(controller().runBackup(), loop, done);
+    loop.exec();
+    ticks.stop();
+
+    ASSERT_TRUE(done);
+    ASSERT_EQ(status().lastError, std::nullopt);
+    EXPECT_LT(longestGapMs, 50);
+    const auto uploaded = drive.named("backup-2024-03-15T103000000.sqlite");
+    ASSERT_EQ(uploaded.size(), 1u);
+    EXPECT_EQ(qint64(uploaded[0].bytes.size()), QFileInfo(databasePath()).size());
+    const QString copy = QDir(paths.root()).filePath("uploaded.sqlite");
+    writeFile(copy, QByteArray::fromStdString(uploaded[0].bytes));
+    EXPECT_EQ(RawDatabase(copy).value("SELECT COUNT(*) FROM orders"), "50000");
 }
 
 TEST_F(BackupRunTest, WithoutALinkedAccountEveryOperationAsksNothingAndTellsWhatIsMissing) {

@@ -213,6 +213,12 @@ TEST_F(DriveBackupCardTest, ARestoreAsksFirstThenStartsTheProgramOverOnTheRestor
     ASSERT_NE(confirmation, nullptr);
     confirmation->findChild<QPushButton*>("confirmAccept")->click();
 
+    // The message tells where the replaced data is, so a wrong restore can be undone.
+    const QString told = "Sandaran dipulihkan. Data yang digantikan disimpan dalam ";
+    ASSERT_TRUE(TestApp::waitUntil([&] { return snackbar().startsWith(told); }, 15000));
+    const QString kept = snackbar().mid(told.size());
+    EXPECT_EQ(QFileInfo(kept).dir(), QDir(QDir(app.paths().documents()).filePath("replaced_databases")));
+    EXPECT_TRUE(QFileInfo::exists(kept));
     ASSERT_TRUE(TestApp::waitUntil([&] { return downloads() > 0 && app.waitForLocation("/"); }, 15000));
     ASSERT_TRUE(TestApp::waitUntil([&] { return app.window().findChild<DriveBackupCard*>() == nullptr; }));
     const auto customers = app.scope().read(databaseProvider).select<Customer>("SELECT * FROM customers");

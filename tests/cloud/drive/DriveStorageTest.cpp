@@ -1,5 +1,7 @@
 #include "DriveFixture.h"
 
+#include <QBuffer>
+
 namespace {
 
 using DriveStorageTest = DriveFixture;
@@ -91,7 +93,10 @@ TEST_F(DriveStorageTest, BackupsGoToTheBackupsFolderAndDeletingOfAnEmptyFolderSe
         EXPECT_NE(request.method, "DELETE");
     }
 
-    const QString id = waitForTask(storage().uploadToBackups("SQLite format 3", "backup-2024-05-01 10:00:00.sqlite"));
+    QByteArray bytes("SQLite format 3");
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    const QString id = waitForTask(storage().uploadToBackups(file, "backup-2024-05-01 10:00:00.sqlite"));
     const auto listed = waitForTask(storage().listBackups());
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].id, id);
