@@ -7,6 +7,7 @@
 #include "cloud/backup/LatestBackup.h"
 #include "cloud/drive/DriveHealth.h"
 #include "cloud/drive/DriveHealthLine.h"
+#include "ui/l10n/PlainFailureWords.h"
 #include "cloud/google/BrowserSignInNotice.h"
 #include "cloud/google/GoogleAccountUnlink.h"
 #include "cloud/google/GoogleAuthController.h"
@@ -25,9 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor errorRed(255, 82, 82);
-const QColor noteGrey(117, 117, 117);
 
 QLabel* makeLine(const QString& objectName, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -152,11 +150,11 @@ void DriveBackupCard::addBackupPart(QVBoxLayout* layout) {
     QLabel* note = makeLine(QStringLiteral("backupImagesNote"), this);
     note->setText(pickText(this, QStringLiteral("Backups also include any images that have not yet been uploaded."),
                            QStringLiteral("Backup juga merangkumi imej yang belum dimuat naik.")));
-    setColour(note, noteGrey);
+    setColour(note, AppTheme::current().onSurfaceVariant);
     layout->addWidget(note);
     // The 4 pixels above the error line go with it.
     lastError_->setContentsMargins(0, 4, 0, 0);
-    setColour(lastError_, errorRed);
+    setColour(lastError_, AppTheme::current().error);
     layout->addWidget(lastError_);
     settingsLeftOut_->setContentsMargins(0, 4, 0, 0);
     setColour(settingsLeftOut_, AppTheme::current().error);
@@ -182,7 +180,8 @@ void DriveBackupCard::showState() {
     const GoogleAuthState& link = scope_.read(googleAuthProvider).state();
     unlink_->setVisible(link.isLinked());
     const bool linkFailed = link.kind() == GoogleAuthState::Kind::error;
-    linkError_->setText(linkFailed ? pickText(this, QStringLiteral("Error: "), QStringLiteral("Ralat: ")) + link.message()
+    linkError_->setText(linkFailed ? pickText(this, QStringLiteral("Error: "), QStringLiteral("Ralat: ")) +
+                                         plainFailureWords(link.message(), QStringLiteral("Google"), malay)
                                    : QString());
     linkError_->setVisible(linkFailed);
 
@@ -190,7 +189,8 @@ void DriveBackupCard::showState() {
     const BackupLine line = backupLine(status, malay);
     backupLine_->setText(line.text);
     checking_->setVisible(line.checking);
-    lastError_->setText(status.lastError.value_or(QString()));
+    lastError_->setText(
+        status.lastError ? plainFailureWords(*status.lastError, QStringLiteral("Google Drive"), malay) : QString());
     lastError_->setVisible(status.lastError.has_value());
     settingsLeftOut_->setText(settingsLeftOutNote(status.settingsLeftOut, this));
     settingsLeftOut_->setVisible(!status.settingsLeftOut.isEmpty());

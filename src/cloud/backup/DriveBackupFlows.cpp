@@ -4,6 +4,7 @@
 #include "cloud/backup/BackupFolderDialog.h"
 #include "cloud/backup/BackupFolderList.h"
 #include "cloud/drive/DriveStorageService.h"
+#include "ui/l10n/PlainFailureWords.h"
 #include "cloud/google/GoogleSignInService.h"
 #include "platform/AppRestartHost.h"
 #include "platform/Router.h"
@@ -75,7 +76,7 @@ QCoro::Task<> restoreLatestBackup(QWidget* card, ProviderScope& scope) {
                 restoredText.arg(QDir::toNativeSeparators(status.replacedDatabaseCopy.value_or(QString()))),
                 keptCopyNoticeMs);
             if (status.lastError) {
-                snackbars->show(*status.lastError);
+                snackbars->show(plainFailureWords(*status.lastError, QStringLiteral("Google Drive"), isMalay(window)));
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "cloud/drive/DriveHealthLine.h"
 
+#include "ui/l10n/PlainFailureWords.h"
 #include "platform/core/ExceptionMessage.h"
 #include "ui/theme/AppTheme.h"
 
@@ -8,7 +9,9 @@ DriveHealthLine driveHealthLine(const AsyncValue<DriveHealthStatus>& health, boo
         return QString::fromUtf8(malay ? malayText : english);
     };
     if (health.hasError()) {
-        return {pick("Drive error: ", "Ralat Drive: ") + exceptionMessage(health.error()), QColor(255, 82, 82)};
+        return {pick("Drive error: ", "Ralat Drive: ") +
+                    plainFailureWords(exceptionMessage(health.error()), QStringLiteral("Google Drive"), malay),
+                AppTheme::current().error};
     }
     if (!health.hasValue()) {
         return {pick("Checking Drive status...", "Menyemak status Drive..."), {}};

@@ -3,6 +3,7 @@
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
+#include "ui/l10n/PlainFailureWords.h"
 #include "cloud/google/BrowserSignInNotice.h"
 #include "cloud/google/GoogleAccountUnlink.h"
 #include "cloud/google/GoogleAuthController.h"
@@ -30,7 +31,7 @@ StateLook lookOf(GoogleAuthState::Kind kind) {
     case GoogleAuthState::Kind::linked:
         return {QStringLiteral("cloud_done"), QColor(61, 162, 65)};
     case GoogleAuthState::Kind::error:
-        return {QStringLiteral("error"), QColor(255, 82, 82)};
+        return {QStringLiteral("error"), AppTheme::current().error};
     }
     return {};
 }
@@ -44,7 +45,8 @@ QString statusLine(const GoogleAuthState& state, const QWidget* context) {
     case GoogleAuthState::Kind::linked:
         return pickText(context, QStringLiteral("Linked as "), QStringLiteral("Dipaut sebagai ")) + state.account()->email;
     case GoogleAuthState::Kind::error:
-        return pickText(context, QStringLiteral("Error: "), QStringLiteral("Ralat: ")) + state.message();
+        return pickText(context, QStringLiteral("Error: "), QStringLiteral("Ralat: ")) +
+               plainFailureWords(state.message(), QStringLiteral("Google"), isMalay(context));
     }
     return {};
 }

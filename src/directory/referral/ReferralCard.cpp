@@ -8,6 +8,8 @@
 #include "platform/MaterialIcons.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/l10n/PlainFailureWords.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/CardHeading.h"
 #include "ui/widgets/BusySpinner.h"
@@ -25,16 +27,21 @@ QFrame* makeCard(const char* objectName, QWidget* parent) {
     return card;
 }
 
-QString failureText(std::exception_ptr error) {
+QString failureText(std::exception_ptr error, const QWidget* context) {
+    QString recorded;
     try {
         std::rethrow_exception(error);
     } catch (const ReferralUnavailableError&) {
         return QStringLiteral("Referral program is currently unavailable.");
     } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
+        recorded = QString::fromUtf8(other.what());
     } catch (...) {
         return QStringLiteral("Unknown error");
     }
+    return plainFailureWords(recorded,
+                             pickText(context, QStringLiteral("The referral service"),
+                                      QStringLiteral("Perkhidmatan rujukan")),
+                             isMalay(context));
 }
 
 }  // namespace
@@ -62,7 +69,7 @@ ReferralCard::ReferralCard(ProviderScope& scope, QWidget* parent)
                                            AppTheme::current().onSurface, error_));
     errorMessage_->setObjectName(QStringLiteral("referralError"));
     errorMessage_->setWordWrap(true);
-    referralStyle::colour(errorMessage_, referralStyle::alertRed);
+    referralStyle::colour(errorMessage_, AppTheme::current().error);
     errorColumn->addWidget(errorMessage_);
     auto* retry = new QPushButton(MaterialIcons::icon(QStringLiteral("refresh"), AppTheme::current().primary),
                                   QStringLiteral("Retry"), error_);
@@ -130,6 +137,6 @@ void ReferralCard::showView(const ReferralInfo& info, const QDateTime& updatedAt
 }
 
 void ReferralCard::showError(std::exception_ptr error) {
-    errorMessage_->setText(failureText(error));
+    errorMessage_->setText(failureText(error, this));
     showOnly(error_);
 }

@@ -1,5 +1,7 @@
 #include "directory/referral/ReferralStyle.h"
 
+#include "ui/theme/AppTheme.h"
+
 #include <QLabel>
 
 namespace referralStyle {
@@ -14,6 +16,10 @@ QFont scaled(const QFont& base, double factor, QFont::Weight weight) {
 }
 
 }  // namespace
+
+QColor linkGreen() {
+    return AppTheme::current().dark ? QColor(120, 200, 160) : QColor(38, 110, 78);
+}
 
 QFont title(const QFont& base) {
     return scaled(base, 1.15, QFont::DemiBold);

@@ -8,10 +8,8 @@ class QLabel;
 // The text styles and fixed colours of the referral card and the payout form.
 namespace referralStyle {
 
-// Failures and the suspended status.
-inline const QColor alertRed{255, 82, 82};
-// The share link.
-inline const QColor linkGreen{71, 139, 104};
+// The share link: a green dark enough to read on a light card and light enough on a dark one.
+QColor linkGreen();
 
 QFont title(const QFont& base);
 QFont smallTitle(const QFont& base);

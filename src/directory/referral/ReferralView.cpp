@@ -61,7 +61,7 @@ ReferralView::ReferralView(ProviderScope& scope, QWidget* parent)
 
     suspended_->setObjectName(QStringLiteral("referralSuspended"));
     suspended_->setFont(referralStyle::weighted(font(), QFont::DemiBold));
-    referralStyle::colour(suspended_, referralStyle::alertRed);
+    referralStyle::colour(suspended_, AppTheme::current().error);
     // The gap below goes with the line when it is hidden.
     suspended_->setContentsMargins(0, 0, 0, 12);
     column->addWidget(suspended_);
@@ -85,7 +85,7 @@ ReferralView::ReferralView(ProviderScope& scope, QWidget* parent)
     shareLink_->setObjectName(QStringLiteral("referralShareLink"));
     shareLink_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     shareLink_->setFont(referralStyle::small(font()));
-    referralStyle::colour(shareLink_, referralStyle::linkGreen);
+    referralStyle::colour(shareLink_, referralStyle::linkGreen());
     column->addWidget(shareLink_);
     column->addSpacing(12);
 

@@ -113,6 +113,20 @@ TEST_F(DriveBackupCardTest, SignedOutTheCardSaysSoAndABackupAsksDriveNothing) {
     EXPECT_TRUE(drive.requests().empty());
 }
 
+TEST_F(DriveBackupCardTest, ADriveThatCannotBeReachedIsToldInPlainWords) {
+    signIn.config().driveApiOrigin = QStringLiteral("http://127.0.0.1:9");
+    openSettings();
+    button("driveLinkButton")->click();
+    EXPECT_TRUE(textBecomes("driveHealthLine", "Drive dipaut tetapi tidak tersedia buat masa ini.\nSemak sambungan "
+                                               "internet. Jika Drive masih tidak tersedia, pautkan semula."));
+
+    button("runBackupButton")->click();
+
+    // The card names what failed; the class name and the address stay in the status.
+    EXPECT_TRUE(textBecomes("backupError", "Google Drive tidak dapat dihubungi. Semak sambungan internet dan cuba lagi."));
+    EXPECT_TRUE(app.scope().read(backupControllerProvider).state().lastError->startsWith("HttpException: "));
+}
+
 TEST_F(DriveBackupCardTest, WhileABackupRunsOnlyNothingElseThatTouchesTheDatabaseCanStart) {
     openSettings();
     BackupController& controller = app.scope().read(backupControllerProvider);

@@ -80,8 +80,13 @@ TEST(DriveHealthLine, TellsEachHealthInBothLanguages) {
     };
     const Case cases[] = {
         {Health::loading(), "Checking Drive status...", "Menyemak status Drive...", plain},
-        {Health::error(std::make_exception_ptr(BadStateError("x"))), "Drive error: Bad state: x",
-         "Ralat Drive: Bad state: x", QColor(255, 82, 82)},
+        {Health::error(std::make_exception_ptr(BadStateError("x"))), "Drive error: x", "Ralat Drive: x",
+         AppTheme::current().error},
+        {Health::error(std::make_exception_ptr(HttpException("GET http://127.0.0.1:9/drive/v3/about failed: the "
+                                                             "connection was refused"))),
+         "Drive error: Google Drive could not be reached. Check the internet connection and try again.",
+         "Ralat Drive: Google Drive tidak dapat dihubungi. Semak sambungan internet dan cuba lagi.",
+         AppTheme::current().error},
         {Health::data({true, true, true, std::nullopt, QDateTime()}), "Drive linked and healthy.",
          "Drive dipaut dan berfungsi dengan baik.", plain},
         // The failure in plain words: no class name, no address.

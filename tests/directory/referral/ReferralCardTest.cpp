@@ -143,6 +143,17 @@ TEST_F(ReferralCardTest, ASwitchedOffProgrammeOffersRetryWhichAsksAgain) {
     EXPECT_TRUE(waitUntil([&] { return service.requests().size() == 2; }));
 }
 
+TEST_F(ReferralCardTest, AServiceThatCannotBeReachedIsToldWithoutItsAddress) {
+    service.stop();
+    account->link("shop@example.com");
+    openCard();
+
+    EXPECT_TRUE(waitUntil([&] {
+        return label("referralError") ==
+               "The referral service could not be reached. Check the internet connection and try again.";
+    }));
+}
+
 TEST_F(ReferralCardTest, AFailureShowsThisAccountsCopyButNeverAnotherAccounts) {
     CachedReferralNotifier& cache = scope.read(cachedReferralProvider);
     cache.saveAndReload("shop@example.com", readReferralInfo(Json::parse(referralRecord("MINE"))));

@@ -34,6 +34,8 @@ TEST(StateColoursTest, StateTextsAndMarksAreReadableInBothThemes) {
         {"due line of an overdue card on the page", &ThemeColors::overdue, &ThemeColors::background, true, 4.5},
         {"item lines of an overdue card", &ThemeColors::onSurfaceVariant, &ThemeColors::surface, true, 4.5},
         {"mark of an overdue card", &ThemeColors::overdue, &ThemeColors::surface, false, 3.0},
+        {"a failure told on its card", &ThemeColors::error, &ThemeColors::surface, false, 4.5},
+        {"a note on a card", &ThemeColors::onSurfaceVariant, &ThemeColors::surface, false, 4.5},
     };
     inEachTheme([&](const ThemeColors& colours) {
         for (const Pair& pair : pairs) {
