@@ -14,7 +14,7 @@ QColor tileBackground() {
     return theme.dark ? theme.surface : QColor(0xFF, 0xF8, 0xEF);
 }
 
-QColor overdue() { return QColor(0xFF, 0x52, 0x52); }
+QColor overdue() { return AppTheme::current().overdue; }
 
 QColor highlight() { return AppTheme::current().dark ? QColor(0x8E, 0xD8, 0xB0) : QColor(0x2E, 0x7D, 0x5B); }
 

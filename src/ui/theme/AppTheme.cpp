@@ -87,6 +87,17 @@ QString dropDownRules(const ThemeColors& c) {
         .arg(chevron);
 }
 
+// Where the keyboard is: controls that style their own border draw no focus frame of the style's,
+// so focus thickens the border to the primary colour (the text fields' own sign). Last, so it wins
+// over the plainer rules above.
+QString focusRules(const ThemeColors& c) {
+    return QStringLiteral(
+               "QPushButton:focus, QComboBox:focus, QDateEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus {"
+               " border: 2px solid %1; }"
+               "QPushButton[primary=\"true\"]:focus { border: 2px solid %2; }")
+        .arg(c.primary.name(), c.onSurface.name());
+}
+
 QString styleSheetFor(const ThemeColors& c) {
     return QStringLiteral(
                "QFrame#card { background: %1; border: 1px solid %2; border-radius: 12px; }"
@@ -115,7 +126,7 @@ QString styleSheetFor(const ThemeColors& c) {
         .arg(c.surface.name(), c.surfaceVariant.name(), c.primaryContainer.name(), c.primary.name(),
              c.onPrimary.name(), c.outline.name(), c.error.name(), c.errorContainer.name(),
              c.onErrorContainer.name(), c.onSurfaceVariant.name(), c.onSurface.name(), c.onPrimaryContainer.name()) +
-           sharedButtonRules(c) + listControlRules(c) + dropDownRules(c);
+           sharedButtonRules(c) + listControlRules(c) + dropDownRules(c) + focusRules(c);
 }
 
 }  // namespace
