@@ -115,7 +115,7 @@ QString styleSheetFor(const ThemeColors& c) {
                "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid %4; }"
                "QLabel[role=\"error\"] { color: %7; }"
                // Secondary texts: small grey captions and muted subtitles.
-               "QLabel[role=\"caption\"] { color: %6; font-size: 12px; }"
+               "QLabel[role=\"caption\"] { color: %10; font-size: 12px; }"
                "QLabel[role=\"muted\"] { color: %10; }"
                // The open list of a drop-down: its highlighted entry stays readable in both themes.
                "QComboBox QAbstractItemView { background: %1; color: %11; outline: none;"

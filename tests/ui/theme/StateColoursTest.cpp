@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,21 @@ TEST(StateColoursTest, ADisabledFilledButtonStaysReadable) {
         button.show();
         const QImage picture = button.grab().toImage();
         EXPECT_GE(strongestContrast(picture, commonestColour(picture)), 4.5);
+    });
+}
+
+TEST(StateColoursTest, SmallCaptionsAreReadableOnCardsAndPages) {
+    inEachTheme([](const ThemeColors& colours) {
+        for (const QColor& below : {colours.surface, colours.background}) {
+            QWidget page;
+            page.setStyleSheet(QStringLiteral("background: %1;").arg(below.name()));
+            auto* caption = new QLabel(QStringLiteral("Kemaskini terakhir"), &page);
+            caption->setProperty("role", QStringLiteral("caption"));
+            page.show();
+            caption->adjustSize();
+            const QImage picture = caption->grab().toImage();
+            EXPECT_GE(strongestContrast(picture, below.rgb()), 4.5);
+        }
     });
 }
 
