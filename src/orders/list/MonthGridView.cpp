@@ -11,7 +11,6 @@
 
 namespace {
 
-const QColor overdueBadge(0xF4, 0x59, 0x36);
 const QColor lightCell(0xFC, 0xF9, 0xF2);
 
 }  // namespace
@@ -108,9 +107,10 @@ void MonthGridView::paintDay(QPainter& painter, const QDate& day, const QRectF& 
     const QRectF badge(cell.center().x() - badgeWidth / 2, middle + 3, badgeWidth, badgeHeight);
     QPainterPath badgeShape;
     badgeShape.addRoundedRect(badge, 8, 8);
-    painter.fillPath(badgeShape, mark.overdue ? overdueBadge : theme.primary);
+    painter.fillPath(badgeShape, mark.overdue ? theme.overdue : theme.primary);
     painter.setFont(badgeFont);
-    painter.setPen(Qt::white);
+    // Both fills are dark in the light theme and bright in the dark one.
+    painter.setPen(theme.dark ? theme.background : QColor(Qt::white));
     painter.drawText(badge, Qt::AlignCenter, count);
 }
 

@@ -39,15 +39,14 @@ OrdersSummaryBar::OrdersSummaryBar(QWidget* parent) : QFrame(parent) {
     setProperty("panel", true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 10, 12, 10);
-    // The dark grey of the figures would vanish on the dark theme's panel.
     const ThemeColors& theme = AppTheme::current();
-    const QColor grey = theme.dark ? theme.onSurfaceVariant : QColor(0x68, 0x68, 0x68);
+    const QColor grey = theme.onSurfaceVariant;
     active_ = addTile(row, pickText(parent, QStringLiteral("Active"), QStringLiteral("Aktif")),
                       "summaryActive", grey, this);
     completed_ = addTile(row, pickText(parent, QStringLiteral("Completed"), QStringLiteral("Selesai")),
                          "summaryCompleted", grey, this);
     overdue_ = addTile(row, pickText(parent, QStringLiteral("Overdue"), QStringLiteral("Lewat")),
-                       "summaryOverdue", QColor(0xFF, 0x52, 0x52), this);
+                       "summaryOverdue", theme.overdue, this);
 }
 
 void OrdersSummaryBar::showCounts(const OrderListCounts& counts) {

@@ -1,6 +1,8 @@
 #include "orders/list/MonthGridView.h"
 
 #include "OrderRows.h"
+#include "support/Contrast.h"
+#include "support/InEachTheme.h"
 #include "ui/theme/AppTheme.h"
 
 #include <QImage>
@@ -47,7 +49,19 @@ TEST_F(MonthGridViewTest, BadgeTurnsWarningColourOnlyWhenAPastDayHoldsActiveWork
     orders.push_back(orderDue(4, pastDay, QStringLiteral("ready")));
     show(orders);
     EXPECT_EQ(view.grid().markOf(pastDay).dueCount, 3);
-    EXPECT_EQ(badgeColour(pastDay), QColor(0xF4, 0x59, 0x36));
+    EXPECT_EQ(badgeColour(pastDay), AppTheme::current().overdue);
+}
+
+TEST_F(MonthGridViewTest, BadgeCountsAreReadableInBothThemes) {
+    show({orderDue(1, pastDay, QStringLiteral("ready")), orderDue(2, today, QStringLiteral("not started"))});
+    inEachTheme([&](const ThemeColors&) {
+        for (const QDate& day : {pastDay, today}) {
+            SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+            const QRect cell = view.cellRect(day);
+            const QImage badge = view.grab(QRect(cell.center().x() - 6, cell.center().y() + 4, 12, 12)).toImage();
+            EXPECT_GE(strongestContrast(badge, badgeColour(day).rgb()), 4.5);
+        }
+    });
 }
 
 TEST_F(MonthGridViewTest, ClicksAndArrowKeysTapDaysButEmptyCellsDoNothing) {

@@ -37,6 +37,8 @@ TEST(StateColoursTest, StateTextsAndMarksAreReadableInBothThemes) {
         {"mark of an overdue card", &ThemeColors::overdue, &ThemeColors::surface, false, 3.0},
         {"a failure told on its card", &ThemeColors::error, &ThemeColors::surface, false, 4.5},
         {"a note on a card", &ThemeColors::onSurfaceVariant, &ThemeColors::surface, false, 4.5},
+        {"overdue figure on a panel", &ThemeColors::overdue, &ThemeColors::surfaceVariant, false, 4.5},
+        {"figures on a panel", &ThemeColors::onSurfaceVariant, &ThemeColors::surfaceVariant, false, 4.5},
     };
     inEachTheme([&](const ThemeColors& colours) {
         for (const Pair& pair : pairs) {
