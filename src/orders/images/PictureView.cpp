@@ -19,7 +19,7 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureView::setPicture(const QImage& picture) {
-    picture_ = QPixmap::fromImage(picture);
+    picture_ = picture;
     zoom_ = 1;
     pan_ = {};
     update();
@@ -37,7 +37,7 @@ QRectF PictureView::shownRect() const {
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(shownRect(), picture_, QRectF(picture_.rect()));
+    painter.drawImage(shownRect(), picture_, QRectF(picture_.rect()));
 }
 
 void PictureView::wheelEvent(QWheelEvent* event) {
