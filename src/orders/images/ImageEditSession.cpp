@@ -2,8 +2,11 @@
 
 #include "data/ImageRepository.h"
 #include "platform/core/Clock.h"
+#include "platform/core/WorkerTask.h"
 
 #include <QTransform>
+
+#include <utility>
 
 ImageEditSession::ImageEditSession(ImageRepository& images, const ImageMeta& image)
     : images_(images),
@@ -11,6 +14,15 @@ ImageEditSession::ImageEditSession(ImageRepository& images, const ImageMeta& ima
       initialPath_(image.fileName),
       initialDriveFileId_(image.driveFileId),
       workingPath_(image.fileName) {}
+
+// A photo's memory is given back on a worker, wherever its last holder lets go of it.
+ImageEditSession::~ImageEditSession() {
+    releaseOnWorker(std::move(workingPicture_));
+}
+
+void ImageEditSession::holdWorkingPicture(QImage picture) {
+    releaseOnWorker(std::exchange(workingPicture_, std::move(picture)));
+}
 
 std::shared_ptr<ImageEdit> ImageEditSession::startEdit(ImageEdit::Transform transform) const {
     return std::make_shared<ImageEdit>(workingPicture_, workingPath_, std::move(transform), imageId_,
@@ -33,7 +45,7 @@ QString ImageEditSession::finishEdit(const ImageEdit& edit, const QString& notAP
         return QStringLiteral("Image edit failed");
     }
     workingPath_ = edit.writtenPath();
-    workingPicture_ = edit.result();
+    holdWorkingPicture(edit.result());
     return QStringLiteral("Image updated");
 }
 
@@ -55,7 +67,7 @@ bool ImageEditSession::pointBackAtStart() {
         return false;
     }
     workingPath_ = initialPath_;
-    workingPicture_ = QImage();
+    holdWorkingPicture(QImage());
     return true;
 }
 

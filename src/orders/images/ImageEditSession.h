@@ -18,6 +18,7 @@ class ImageRepository;
 class ImageEditSession {
 public:
     ImageEditSession(ImageRepository& images, const ImageMeta& image);
+    ~ImageEditSession();
 
     const QString& initialPath() const { return initialPath_; }
     const QString& workingPath() const { return workingPath_; }
@@ -25,7 +26,7 @@ public:
 
     // The working file decoded; a null image while it is not (yet) decoded or holds no picture.
     const QImage& workingPicture() const { return workingPicture_; }
-    void holdWorkingPicture(QImage picture) { workingPicture_ = std::move(picture); }
+    void holdWorkingPicture(QImage picture);
 
     // An edit of the working picture, to run on a worker.
     std::shared_ptr<ImageEdit> startEdit(ImageEdit::Transform transform) const;

@@ -145,6 +145,7 @@ void ImageEditorScreen::showLoading() {
 
 QCoro::Task<> ImageEditorScreen::loadWorkingPicture() {
     setBusy(true);
+    loading_ = true;
     showLoading();
     const QPointer<ImageEditorScreen> self(this);
     std::optional<QImage> picture;
@@ -159,6 +160,7 @@ QCoro::Task<> ImageEditorScreen::loadWorkingPicture() {
     }
     session_.holdWorkingPicture(picture.value_or(QImage()));
     showWorkingPicture();
+    loading_ = false;
     setBusy(false);
 }
 
@@ -252,8 +254,8 @@ void ImageEditorScreen::resetImageToOriginal() {
 }
 
 bool ImageEditorScreen::handleBackRequest() {
-    if (busy_) {
-        return true;  // refused while an operation runs
+    if (busy_ && !loading_) {
+        return true;  // refused while an edit runs
     }
     if (!session_.isChanged()) {
         return false;

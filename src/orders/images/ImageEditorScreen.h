@@ -46,6 +46,8 @@ private:
     ProviderScope& scope_;
     ImageEditSession session_;
     bool busy_ = false;
+    // Only decoding the picture to show: leaving then loses nothing.
+    bool loading_ = false;
     QStackedWidget* imageArea_ = nullptr;
     PictureView* picture_ = nullptr;
     PictureBusySign* busySign_ = nullptr;

@@ -10,6 +10,7 @@ class PictureView : public QWidget {
     Q_OBJECT
 public:
     explicit PictureView(QWidget* parent);
+    ~PictureView() override;
 
     void setPicture(const QImage& picture);
     double zoom() const { return zoom_; }
