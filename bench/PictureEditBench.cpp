@@ -104,8 +104,7 @@ UserWait openEditor(ProgramApplication& app, StartedProgram& program, const QStr
     return wait;
 }
 
-UserWait untilEdited(ProgramApplication& app, StartedProgram& program, const std::function<void()>& input) {
-    ImageEditorScreen* editor = shownEditor(program);
+UserWait untilEdited(ProgramApplication& app, ImageEditorScreen* editor, const std::function<void()>& input) {
     const QString before = editor->session().workingPath();
     const UserWait wait = userWaitUntil(app, input, [&] { return !editor->isBusy(); });
     if (editor->session().workingPath() == before) {
@@ -125,7 +124,8 @@ void rotateScenario(int argc, char** argv, const QString& megapixels) {
     ProgramApplication app(argc, argv);
     StartedProgram program;
     openEditor(app, program, photoPath(megapixels));
-    say(untilEdited(app, program, [&] { press(shownEditor(program), "rotateRight"); }));
+    ImageEditorScreen* editor = shownEditor(program);
+    say(untilEdited(app, editor, [&] { press(editor, "rotateRight"); }));
     endChild();
 }
 
@@ -134,14 +134,13 @@ void cropScenario(int argc, char** argv) {
     ProgramApplication app(argc, argv);
     StartedProgram program;
     openEditor(app, program, photoPath(QStringLiteral("24")));
+    ImageEditorScreen* editor = shownEditor(program);
     Router& router = program.router();
-    const UserWait opening = userWaitUntil(app, [&] { press(shownEditor(program), "crop"); }, [&] {
+    const UserWait opening = userWaitUntil(app, [&] { press(editor, "crop"); }, [&] {
         return qobject_cast<CropImageScreen*>(router.currentPage()) != nullptr;
     });
     QWidget* cropPage = router.currentPage();
-    const UserWait applying = untilEdited(app, program, [&] {
-        press(cropPage, "applyCrop");
-    });
+    const UserWait applying = untilEdited(app, editor, [&] { press(cropPage, "applyCrop"); });
     say({opening.ms + applying.ms, std::max(opening.longestEventMs, applying.longestEventMs)});
     endChild();
 }
