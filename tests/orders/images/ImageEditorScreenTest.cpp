@@ -217,8 +217,14 @@ TEST_F(ImageEditorScreenTest, LeavingTheCropScreenAsksOnlyOnceThePictureWasTouch
     EXPECT_EQ(imageRow(imageId).fileName, imagePath(QStringLiteral("img_7.png")));
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator holds a lock while it maps and poisons a photo's memory, stalling every
+// thread for long with 24 megapixels; six keep that short and take the very same worker path.
+constexpr QSize photoSize(3000, 2000);
+#else
 // A photo of a phone camera of today: 24 megapixels.
 constexpr QSize photoSize(6000, 4000);
+#endif
 
 // Gives the input, then turns a plain event loop, as the window does, until the condition holds on
 // one of the watch's ticks.
@@ -238,7 +244,7 @@ double longestGapAfter(const std::function<void()>& input, const std::function<b
     return window.longestGapMs();
 }
 
-TEST_F(ImageEditorScreenTest, TheWindowKeepsAnsweringWhileA24MegapixelPhotoTurns) {
+TEST_F(ImageEditorScreenTest, TheWindowKeepsAnsweringWhileAPhotoTurns) {
     writeTestPicture(imagePath(QStringLiteral("photo.jpg")), photoSize, "jpeg");
     ImageEditorScreen* editor = openEditorOnRow(addImageRow(imagePath(QStringLiteral("photo.jpg")), orderId));
     ASSERT_NE(editor, nullptr);
