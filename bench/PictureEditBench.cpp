@@ -239,17 +239,14 @@ int main(int argc, char** argv) {
     const struct {
         const char* kind;
         const char* what;
-        double ratio;  // 0: no target on the total
-    } lines[] = {{"open", "open the editor on a 24 MP photo", 0},
-                 {"rotate24", "rotate a 24 MP photo", floorRatioTarget},
-                 {"crop", "crop a 24 MP photo (crop page + apply)", floorRatioTarget},
-                 {"rotate12", "rotate a 12 MP photo", floorRatioTarget}};
+    } lines[] = {{"open", "open the editor on a 24 MP photo"},
+                 {"rotate24", "rotate a 24 MP photo"},
+                 {"crop", "crop a 24 MP photo (crop page + apply)"},
+                 {"rotate12", "rotate a 12 MP photo"}};
     bool met = true;
     for (const auto& line : lines) {
         const Series& measured = series.at(QString::fromLatin1(line.kind));
-        const bool totalMet = reportAgainstFloor(QString::fromLatin1(line.what), measured.ms, measured.floor,
-                                                 line.ratio > 0 ? line.ratio : 1e9);
-        met = (line.ratio == 0 || totalMet) && met;
+        met = reportAgainstFloor(QString::fromLatin1(line.what), measured.ms, measured.floor, floorRatioTarget) && met;
         met = reportAgainstLimit(QStringLiteral("  its longest event"), measured.longest, longestEventLimitMs, "ms") &&
               met;
     }
