@@ -5,23 +5,39 @@
 #include "directory/ShopImageFiles.h"
 #include "platform/core/AppError.h"
 #include "platform/core/ProviderScope.h"
+#include "platform/core/WorkerTask.h"
 
 #include <QFileInfo>
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
-// The address the service holds the shop image under: the one known already, unless the listing
-// names a local file to upload.
-QCoro::Task<QString> uploadedImageAddress(DirectoryApiClient& client, DirectoryListing listing) {
+// The local file of the listing's shop image, to upload; none when it names none that exists.
+std::optional<QString> localShopImage(const DirectoryListing& listing) {
     const QString path = listing.logoPath.value_or(QString());
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        co_return listing.logoUrl;
+        return std::nullopt;
     }
     if (!isUploadableShopImage(path)) {
         throw AppError(QStringLiteral("The shop image %1 is not one of this program's pictures.").arg(path));
     }
-    const QString prepared = prepareShopImage(path);
+    return path;
+}
+
+// prepareShopImage on a worker: decoding, cutting and encoding a large photo take long.
+QCoro::Task<QString> preparedOnWorker(QString imagePath) {
+    auto prepared = std::make_shared<QString>();
+    std::function<void()> work = [prepared, imagePath] { *prepared = prepareShopImage(imagePath); };
+    co_await runOnWorker(std::move(work));
+    co_return *prepared;
+}
+
+// Uploads the prepared file of the image, which goes afterwards unless it is the image itself; the
+// address the service now holds the image under.
+QCoro::Task<QString> uploadedImageAddress(DirectoryApiClient& client, QString imagePath, QString prepared) {
     std::exception_ptr failure;
     QString address;
     try {
@@ -30,7 +46,7 @@ QCoro::Task<QString> uploadedImageAddress(DirectoryApiClient& client, DirectoryL
     } catch (...) {
         failure = std::current_exception();
     }
-    if (prepared != path) {
+    if (prepared != imagePath) {
         deleteFileQuietly(prepared);
     }
     if (failure) {
@@ -100,10 +116,21 @@ QCoro::Task<DirectorySaveResult> DirectoryListingSync::save(DirectoryListing lis
     bool conflict = false;
     try {
         store_.save(listing);
-        auto upload = uploadedImageAddress(client_, listing);
-        const QString imageAddress = co_await std::move(upload);
-        if (!self) {
-            co_return result;
+        QString imageAddress = listing.logoUrl;
+        if (const std::optional<QString> image = localShopImage(listing)) {
+            auto preparing = preparedOnWorker(*image);
+            const QString prepared = co_await std::move(preparing);
+            if (!self) {
+                if (prepared != *image) {
+                    deleteFileQuietly(prepared);
+                }
+                co_return result;
+            }
+            auto upload = uploadedImageAddress(client_, *image, prepared);
+            imageAddress = co_await std::move(upload);
+            if (!self) {
+                co_return result;
+            }
         }
         auto pending =
             client_.saveListing(listing.version, listing.copyWith({imageAddress, removeLogo, std::nullopt}),

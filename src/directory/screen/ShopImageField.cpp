@@ -1,7 +1,7 @@
 #include "directory/screen/ShopImageField.h"
 
 #include "platform/MaterialIcons.h"
-#include "platform/PictureDecoding.h"
+#include "platform/ThumbnailCache.h"
 #include "ui/theme/AppTheme.h"
 
 #include <QApplication>
@@ -73,16 +73,29 @@ ShopImageField::ShopImageField(QWidget* parent) : QWidget(parent) {
     row->addLayout(side, 1);
     connect(upload, &QPushButton::clicked, this, &ShopImageField::uploadRequested);
     connect(remove_, &QPushButton::clicked, this, &ShopImageField::removeRequested);
+    connect(&thumbnailCache(), &ThumbnailCache::thumbnailReady, this, [this](const QString& path) {
+        if (path == path_) {
+            showPreview();
+        }
+    });
     setLogoPath(std::nullopt);
 }
 
 void ShopImageField::setLogoPath(const std::optional<QString>& path) {
     const bool hasPath = path && !path->trimmed().isEmpty();
     remove_->setVisible(hasPath);
-    if (!hasPath) {
+    path_ = hasPath ? *path : QString();
+    showPreview();
+}
+
+void ShopImageField::showPreview() {
+    if (path_.isEmpty()) {
         preview_->setPixmap(roundedPreview({}, QStringLiteral("storefront")));
         return;
     }
-    const QImage picture = PictureDecoding::decodeThumbnail(*path, previewSize * qApp->devicePixelRatio());
-    preview_->setPixmap(roundedPreview(picture, QStringLiteral("broken_image")));
+    const ThumbnailCache::Thumbnail thumbnail =
+        thumbnailCache().thumbnail(path_, previewSize * qApp->devicePixelRatio());
+    // While it decodes, the box shows its empty colour.
+    const QString icon = thumbnail.state == ThumbnailCache::State::failed ? QStringLiteral("broken_image") : QString();
+    preview_->setPixmap(roundedPreview(thumbnail.image, icon));
 }

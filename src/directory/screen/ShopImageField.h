@@ -8,7 +8,8 @@ class QLabel;
 class QPushButton;
 
 // The shop picture of the directory listing: a 16:9 preview of the local file (or a shop icon),
-// "Upload gambar kedai" and, while there is a picture, "Buang".
+// "Upload gambar kedai" and, while there is a picture, "Buang". The preview is decoded on a worker
+// (the thumbnail cache) and shows once it is ready.
 class ShopImageField : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ signals:
     void removeRequested();
 
 private:
+    void showPreview();
+
+    QString path_;
     QLabel* preview_;
     QPushButton* remove_;
 };

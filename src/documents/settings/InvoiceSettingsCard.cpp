@@ -11,6 +11,7 @@
 #include "platform/TaskRunner.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/ProviderScope.h"
+#include "platform/core/WorkerTask.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/CardHeading.h"
@@ -24,6 +25,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -51,6 +55,15 @@ QCheckBox* addSwitchRow(QBoxLayout* layout, const char* objectName, const QStrin
     row->addWidget(toggle);
     layout->addLayout(row);
     return toggle;
+}
+
+// Decoding, cutting and encoding a picked picture take long for a large photo: they run on a worker.
+// Returns the stored file's path, or throws what the store threw.
+QCoro::Task<QString> storedOnWorker(QString (*store)(const QString&), QString pickedPath) {
+    auto stored = std::make_shared<QString>();
+    std::function<void()> work = [store, stored, pickedPath] { *stored = store(pickedPath); };
+    co_await runOnWorker(std::move(work));
+    co_return *stored;
 }
 
 // A save that fails leaves the form as it is; the error goes to the error capture.
@@ -219,18 +232,23 @@ QCoro::Task<> InvoiceSettingsCard::pickBankPaymentQr() {
     bool noQrFound = false;
     try {
         const std::optional<QString> picked = co_await imagePicker().pickImage(this, ImageSource::gallery);
-        if (!picked) {
+        if (!picked || !self) {
             co_return;
         }
-        stored = storeBankPaymentQr(*picked);
+        qr_->setBusy(true);
+        auto storing = storedOnWorker(storeBankPaymentQr, *picked);
+        stored = co_await std::move(storing);
     } catch (const QrNotFoundException&) {
         noQrFound = true;
     } catch (const std::exception&) {
         // Told below like every failure but a picture without a QR code.
     }
     if (!self) {
+        // Nobody is left to record it.
+        deleteStoredImageFile(stored.value_or(QString()));
         co_return;
     }
+    qr_->setBusy(false);
     if (stored) {
         replaceQr(*stored);
         qrError_.clear();
@@ -260,16 +278,21 @@ QCoro::Task<> InvoiceSettingsCard::pickBusinessLogo() {
     bool failed = false;
     try {
         const std::optional<QString> picked = co_await imagePicker().pickImage(this, ImageSource::gallery);
-        if (!picked) {
+        if (!picked || !self) {
             co_return;
         }
-        stored = storeBusinessLogo(*picked);
+        logo_->setBusy(true);
+        auto storing = storedOnWorker(storeBusinessLogo, *picked);
+        stored = co_await std::move(storing);
     } catch (const std::exception&) {
         failed = true;
     }
     if (!self) {
+        // Nobody is left to record it.
+        deleteStoredImageFile(stored.value_or(QString()));
         co_return;
     }
+    logo_->setBusy(false);
     if (failed) {
         showSnackbar(this, QStringLiteral("Could not select logo right now."));
         co_return;

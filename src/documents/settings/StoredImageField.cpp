@@ -1,16 +1,20 @@
 #include "documents/settings/StoredImageField.h"
 
 #include "platform/MaterialIcons.h"
+#include "platform/ThumbnailCache.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
+#include "ui/widgets/ButtonBusyIcon.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -21,10 +25,14 @@ QString partName(const char* prefix, const char* part) {
     return QString::fromLatin1(prefix) + QString::fromLatin1(part);
 }
 
-// The preview box: the picture scaled to cover it, or an icon centred on the container colour.
-QPixmap previewPixmap(const QString& path, int side, const QString& placeholderIcon, int iconSize) {
+// The preview box: the picture covering it, or an icon centred on the container colour; while the
+// picture decodes, the empty box.
+QPixmap previewPixmap(const ThumbnailCache::Thumbnail* picture, int side, const QString& placeholderIcon,
+                      int iconSize) {
     const ThemeColors& colours = AppTheme::current();
-    QPixmap pixmap(side, side);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -32,19 +40,17 @@ QPixmap previewPixmap(const QString& path, int side, const QString& placeholderI
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.surfaceVariant);
     painter.drawRoundedRect(QRectF(0, 0, side, side), boxRadius, boxRadius);
-
-    const QImage picture = path.isEmpty() ? QImage() : QImageReader(path).read();
-    if (!picture.isNull()) {
-        const QSize covering = picture.size().scaled(side, side, Qt::KeepAspectRatioByExpanding);
+    if (picture && picture->state == ThumbnailCache::State::loading) {
+        return pixmap;
+    }
+    if (picture && picture->state == ThumbnailCache::State::ready) {
         QPainterPath clip;
         clip.addRoundedRect(QRectF(0, 0, side, side), pictureRadius, pictureRadius);
         painter.setClipPath(clip);
-        painter.drawImage(QRectF((side - covering.width()) / 2.0, (side - covering.height()) / 2.0,
-                                 covering.width(), covering.height()),
-                          picture);
+        painter.drawImage(QRectF(0, 0, side, side), picture->image);
         return pixmap;
     }
-    const QString icon = path.isEmpty() ? placeholderIcon : QStringLiteral("broken_image");
+    const QString icon = picture ? QStringLiteral("broken_image") : placeholderIcon;
     const QPixmap glyph = MaterialIcons::icon(icon, colours.onSurfaceVariant).pixmap(iconSize, iconSize);
     painter.drawPixmap((side - iconSize) / 2, (side - iconSize) / 2, glyph);
     return pixmap;
@@ -57,6 +63,7 @@ StoredImageField::StoredImageField(const Look& look, QWidget* parent)
       look_(look),
       preview_(new QLabel(this)),
       pick_(new QPushButton(this)),
+      pickBusy_(new ButtonBusyIcon(pick_, 16, 2, AppTheme::current().primary)),
       remove_(new QPushButton(look.removeText, this)),
       error_(new QLabel(this)) {
     preview_->setObjectName(partName(look.objectPrefix, "Preview"));
@@ -94,16 +101,39 @@ StoredImageField::StoredImageField(const Look& look, QWidget* parent)
 
     connect(pick_, &QPushButton::clicked, this, &StoredImageField::pickRequested);
     connect(remove_, &QPushButton::clicked, this, &StoredImageField::removeRequested);
+    connect(&thumbnailCache(), &ThumbnailCache::thumbnailReady, this, [this](const QString& path) {
+        if (path == path_) {
+            showPreview();
+        }
+    });
     showImage(QString());
 }
 
 void StoredImageField::showImage(const QString& path, const QString& error) {
-    preview_->setPixmap(
-        previewPixmap(path, look_.previewSide, look_.placeholderIcon, look_.placeholderIconSize));
+    path_ = path;
+    showPreview();
     pick_->setText(path.isEmpty() ? look_.pickText : look_.replaceText);
     remove_->setVisible(!path.isEmpty());
     error_->setText(error);
     error_->setVisible(!error.trimmed().isEmpty());
+}
+
+void StoredImageField::setBusy(bool busy) {
+    pick_->setEnabled(!busy);
+    if (busy) {
+        pickBusy_->start();
+    } else {
+        pickBusy_->stop();
+    }
+}
+
+void StoredImageField::showPreview() {
+    std::optional<ThumbnailCache::Thumbnail> picture;
+    if (!path_.isEmpty()) {
+        picture = thumbnailCache().thumbnail(path_, QSize(look_.previewSide, look_.previewSide) * qApp->devicePixelRatio());
+    }
+    preview_->setPixmap(previewPixmap(picture ? &*picture : nullptr, look_.previewSide, look_.placeholderIcon,
+                                      look_.placeholderIconSize));
 }
 
 StoredImageField* makeBusinessLogoField(QWidget* parent) {

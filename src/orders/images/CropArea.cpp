@@ -11,8 +11,8 @@ const QColor handleBorder(0, 0, 0, 66);
 
 }  // namespace
 
-CropArea::CropArea(const QImage& picture, QWidget* parent)
-    : QWidget(parent), picture_(picture), drag_(picture.size()) {
+CropArea::CropArea(const QImage& picture, QSize sourceSize, QWidget* parent)
+    : QWidget(parent), picture_(picture), drag_(sourceSize) {
     setObjectName(QStringLiteral("cropArea"));
     setMinimumSize(120, 120);
     setCursor(Qt::CrossCursor);

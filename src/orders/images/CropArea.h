@@ -12,7 +12,8 @@
 class CropArea : public QWidget {
     Q_OBJECT
 public:
-    CropArea(const QImage& picture, QWidget* parent);
+    // `picture` is drawn; the selection is measured in the pixels of a picture of `sourceSize`.
+    CropArea(const QImage& picture, QSize sourceSize, QWidget* parent);
 
     const CropDrag& drag() const { return drag_; }
 

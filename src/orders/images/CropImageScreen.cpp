@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-CropImageScreen::CropImageScreen(ProviderScope& scope, const QImage& picture, QWidget* parent)
+CropImageScreen::CropImageScreen(ProviderScope& scope, const QImage& shown, QSize sourceSize, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("cropImageScreen"));
     auto* layout = new QVBoxLayout(this);
@@ -35,7 +35,7 @@ CropImageScreen::CropImageScreen(ProviderScope& scope, const QImage& picture, QW
     hintLine->setContentsMargins(8, 8, 8, 8);
     hintLine->addWidget(hint);
     column->addLayout(hintLine);
-    area_ = new CropArea(picture, body);
+    area_ = new CropArea(shown, sourceSize, body);
     column->addWidget(area_, 1);
 
     apply_ = new FilledButton(QStringLiteral("Apply crop"), QStringLiteral("check"), body);

@@ -16,8 +16,9 @@ class QAbstractButton;
 class CropImageScreen : public QWidget, public BackRequestHandler {
     Q_OBJECT
 public:
-    // The picture as the editor decoded it; the result is in its pixels.
-    CropImageScreen(ProviderScope& scope, const QImage& picture, QWidget* parent);
+    // `shown`: the picture as the editor decoded it, or a smaller copy; the result is in the pixels
+    // of the picture of `sourceSize`.
+    CropImageScreen(ProviderScope& scope, const QImage& shown, QSize sourceSize, QWidget* parent);
 
     bool handleBackRequest() override;
     void applyCropSelection();

@@ -2,7 +2,6 @@
 
 #include "platform/core/StampedFile.h"
 #include "platform/core/AppPaths.h"
-#include "platform/core/Clock.h"
 #include "platform/core/ProgramFiles.h"
 
 #include <QImageWriter>
@@ -13,11 +12,10 @@ constexpr int jpegQuality = 92;
 
 }  // namespace
 
-QString saveEditedImage(const QImage& image, std::int64_t imageId) {
+QString saveEditedImage(const QImage& image, std::int64_t imageId, std::int64_t stampMs) {
     const QString folder = appPaths().documentsSubfolder(ProgramFiles::imagesFolder().name());
     const std::unique_ptr<QFile> file =
-        createStampedFile(folder, QStringLiteral("image_%1_").arg(imageId), appClock().now().toMSecsSinceEpoch(),
-                          QStringLiteral(".jpg"));
+        createStampedFile(folder, QStringLiteral("image_%1_").arg(imageId), stampMs, QStringLiteral(".jpg"));
     QImageWriter writer(file.get(), "jpeg");
     writer.setQuality(jpegQuality);
     return finishStampedFile(*file, writer.write(image));

@@ -1,10 +1,12 @@
 #include "orders/images/ImageEditSession.h"
 
 #include "data/ImageRepository.h"
-#include "orders/images/EditedImageFile.h"
-#include "platform/PictureDecoding.h"
+#include "platform/core/Clock.h"
+#include "platform/core/WorkerTask.h"
 
 #include <QTransform>
+
+#include <utility>
 
 ImageEditSession::ImageEditSession(ImageRepository& images, const ImageMeta& image)
     : images_(images),
@@ -13,21 +15,38 @@ ImageEditSession::ImageEditSession(ImageRepository& images, const ImageMeta& ima
       initialDriveFileId_(image.driveFileId),
       workingPath_(image.fileName) {}
 
-QString ImageEditSession::applyEdit(const std::function<QImage(const QImage&)>& transform,
-                                    const QString& notAPictureText) {
+// A photo's memory is given back on a worker, wherever its last holder lets go of it.
+ImageEditSession::~ImageEditSession() {
+    releaseOnWorker(std::move(workingPicture_));
+}
+
+void ImageEditSession::holdWorkingPicture(QImage picture) {
+    releaseOnWorker(std::exchange(workingPicture_, std::move(picture)));
+}
+
+std::shared_ptr<ImageEdit> ImageEditSession::startEdit(ImageEdit::Transform transform) const {
+    return std::make_shared<ImageEdit>(workingPicture_, workingPath_, std::move(transform), imageId_,
+                                       appClock().now().toMSecsSinceEpoch());
+}
+
+QString ImageEditSession::finishEdit(const ImageEdit& edit, const QString& notAPictureText) {
+    switch (edit.outcome()) {
+    case ImageEdit::Outcome::notAPicture:
+        return notAPictureText;
+    case ImageEdit::Outcome::failed:
+        return QStringLiteral("Image edit failed");
+    case ImageEdit::Outcome::edited:
+        break;
+    }
     try {
-        const std::optional<QImage> picture = PictureDecoding::decode(workingPath_);
-        if (!picture) {
-            return notAPictureText;
-        }
-        const QString edited = saveEditedImage(transform(*picture), imageId_);
         // The Drive copy is of the former picture: without an id the next backup sends the new one.
-        images_.updateImageFile(imageId_, edited, std::nullopt);
-        workingPath_ = edited;
-        return QStringLiteral("Image updated");
+        images_.updateImageFile(imageId_, edit.writtenPath(), std::nullopt);
     } catch (const std::exception&) {
         return QStringLiteral("Image edit failed");
     }
+    workingPath_ = edit.writtenPath();
+    holdWorkingPicture(edit.result());
+    return QStringLiteral("Image updated");
 }
 
 std::optional<QString> ImageEditSession::reset() {
@@ -48,6 +67,7 @@ bool ImageEditSession::pointBackAtStart() {
         return false;
     }
     workingPath_ = initialPath_;
+    holdWorkingPicture(QImage());
     return true;
 }
 

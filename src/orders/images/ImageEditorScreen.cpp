@@ -5,23 +5,35 @@
 #include "orders/images/CropImageScreen.h"
 #include "orders/images/ImageEditorButton.h"
 #include "orders/images/ImageEditorExitDialog.h"
+#include "orders/images/PictureBusySign.h"
 #include "orders/images/PictureView.h"
 #include "platform/MaterialIcons.h"
-#include "platform/PictureDecoding.h"
+#include "platform/PictureDecodingTask.h"
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
+#include "platform/core/WorkerTask.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/widgets/LineLimitedLabel.h"
 #include "ui/widgets/SnackbarHost.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+ImageEdit::Transform quarterTurn(int clockwiseDegrees) {
+    return [clockwiseDegrees](const QImage& image) { return rotatedImage(image, clockwiseDegrees); };
+}
+
+}  // namespace
 
 ImageEditorScreen::ImageEditorScreen(ProviderScope& scope, const ImageMeta& image, QWidget* parent)
     : QWidget(parent), scope_(scope), session_(scope.read(imageRepositoryProvider), image) {
@@ -39,7 +51,14 @@ ImageEditorScreen::ImageEditorScreen(ProviderScope& scope, const ImageMeta& imag
     picture_ = new PictureView(imageArea_);
     imageArea_->addWidget(picture_);
     imageArea_->addWidget(buildLoadError());
-    column->addWidget(imageArea_, 1);
+    // The busy sign lies over the middle of the picture.
+    auto* pictureCell = new QGridLayout;
+    pictureCell->setContentsMargins(0, 0, 0, 0);
+    pictureCell->addWidget(imageArea_, 0, 0);
+    busySign_ = new PictureBusySign(body);
+    busySign_->hide();
+    pictureCell->addWidget(busySign_, 0, 0, Qt::AlignCenter);
+    column->addLayout(pictureCell, 1);
     fileName_ = new LineLimitedLabel(2, body);
     fileName_->setObjectName(QStringLiteral("imageFileName"));
     auto* fileNameLine = new QVBoxLayout;
@@ -50,7 +69,7 @@ ImageEditorScreen::ImageEditorScreen(ProviderScope& scope, const ImageMeta& imag
     scaffold->setBody(body);
     layout->addWidget(scaffold);
 
-    showWorkingPicture();
+    startTask(loadWorkingPicture());
 }
 
 QWidget* ImageEditorScreen::buildLoadError() {
@@ -98,8 +117,8 @@ QWidget* ImageEditorScreen::buildToolbar() {
         row->addWidget(button);
         tools_.push_back(button);
     };
-    add("rotateLeft", "rotate_left", "Rotate", [this] { rotate(270); });
-    add("rotateRight", "rotate_right", "Rotate", [this] { rotate(90); });
+    add("rotateLeft", "rotate_left", "Rotate", [this] { startTask(applyEdit(quarterTurn(270))); });
+    add("rotateRight", "rotate_right", "Rotate", [this] { startTask(applyEdit(quarterTurn(90))); });
     add("crop", "crop", "Crop", [this] { startTask(cropImage()); });
     add("reset", "restore", "Reset", [this] { resetImageToOriginal(); });
     return toolbar;
@@ -108,34 +127,63 @@ QWidget* ImageEditorScreen::buildToolbar() {
 void ImageEditorScreen::showWorkingPicture() {
     const QString& path = session_.workingPath();
     fileName_->setText(shownFileName(path));
-    std::optional<QImage> picture;
-    try {
-        picture = PictureDecoding::decode(path);
-    } catch (const std::exception&) {
-        // A missing or unreadable file shows the load error like any other picture that cannot be shown.
-    }
-    if (picture) {
-        picture_->setPicture(*picture);
+    const QImage& picture = session_.workingPicture();
+    picture_->setPicture(picture);
+    if (!picture.isNull()) {
         imageArea_->setCurrentWidget(picture_);
     } else {
-        picture_->setPicture({});
         loadErrorPath_->setText(path);
         imageArea_->setCurrentIndex(1);
     }
 }
 
+void ImageEditorScreen::showLoading() {
+    fileName_->setText(shownFileName(session_.workingPath()));
+    picture_->setPicture({});
+    imageArea_->setCurrentWidget(picture_);
+}
+
+QCoro::Task<> ImageEditorScreen::loadWorkingPicture() {
+    setBusy(true);
+    loading_ = true;
+    showLoading();
+    const QPointer<ImageEditorScreen> self(this);
+    std::optional<QImage> picture;
+    try {
+        auto decoding = decodeOnWorker(session_.workingPath());
+        picture = co_await std::move(decoding);
+    } catch (const std::exception&) {
+        // A missing or unreadable file shows the load error like any other picture that cannot be shown.
+    }
+    if (!self) {
+        co_return;
+    }
+    session_.holdWorkingPicture(picture.value_or(QImage()));
+    showWorkingPicture();
+    loading_ = false;
+    setBusy(false);
+}
+
 void ImageEditorScreen::setBusy(bool busy) {
     busy_ = busy;
+    busySign_->setVisible(busy);
     for (QToolButton* tool : tools_) {
         tool->setEnabled(!busy);
     }
 }
 
-void ImageEditorScreen::rotate(int clockwiseDegrees) {
+QCoro::Task<> ImageEditorScreen::applyEdit(ImageEdit::Transform transform) {
     setBusy(true);
-    const QString message = session_.applyEdit(
-        [clockwiseDegrees](const QImage& image) { return rotatedImage(image, clockwiseDegrees); },
-        QStringLiteral("Could not load image for editing"));
+    const QPointer<ImageEditorScreen> self(this);
+    const std::shared_ptr<ImageEdit> edit = session_.startEdit(std::move(transform));
+    std::function<void()> work = [edit] { edit->run(); };
+    co_await runOnWorker(std::move(work));
+    if (!self) {
+        // Nobody is left to record it: the row stays as it was, and no file is left that it does not name.
+        edit->removeWrittenFile();
+        co_return;
+    }
+    const QString message = session_.finishEdit(*edit, QStringLiteral("Could not load image for editing"));
     showWorkingPicture();
     showSnackbar(this, message);
     setBusy(false);
@@ -143,48 +191,71 @@ void ImageEditorScreen::rotate(int clockwiseDegrees) {
 
 QCoro::Task<> ImageEditorScreen::cropImage() {
     setBusy(true);
-    QPointer<ImageEditorScreen> self(this);
-    std::optional<QImage> picture;
-    try {
-        picture = PictureDecoding::decode(session_.workingPath());
-    } catch (...) {
-        setBusy(false);
-        throw;
+    const QPointer<ImageEditorScreen> self(this);
+    QImage picture = session_.workingPicture();
+    if (picture.isNull()) {
+        std::optional<QImage> decoded;
+        try {
+            auto decoding = decodeOnWorker(session_.workingPath());
+            decoded = co_await std::move(decoding);
+        } catch (...) {
+            if (self) {
+                setBusy(false);
+            }
+            throw;
+        }
+        if (!self) {
+            co_return;
+        }
+        if (!decoded) {
+            showSnackbar(this, QStringLiteral("Could not load image for cropping"));
+            setBusy(false);
+            co_return;
+        }
+        picture = std::move(*decoded);
+        session_.holdWorkingPicture(picture);
     }
-    if (!picture) {
-        showSnackbar(this, QStringLiteral("Could not load image for cropping"));
-        setBusy(false);
+    // The crop page shows a copy no larger than the screen: scaling that at every resize stays quick.
+    const QSize largest = screen()->availableSize() * devicePixelRatioF();
+    auto shown = std::make_shared<QImage>(picture);
+    std::function<void()> fit = [shown, largest] {
+        if (shown->width() > largest.width() || shown->height() > largest.height()) {
+            *shown = shown->scaled(largest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+    };
+    co_await runOnWorker(std::move(fit));
+    if (!self) {
         co_return;
     }
     Router* router = Router::of(this);
     const QVariant result =
-        router ? co_await router->pushPage(new CropImageScreen(scope_, *picture, router)) : QVariant();
+        router ? co_await router->pushPage(new CropImageScreen(scope_, *shown, picture.size(), router)) : QVariant();
     if (!self) {
         co_return;
     }
-    if (result.canConvert<CropRect>()) {
-        const CropRect crop = result.value<CropRect>();
-        const QString message = session_.applyEdit(
-            [crop](const QImage& image) { return image.copy(crop.x, crop.y, crop.width, crop.height); },
-            QStringLiteral("Could not load image for editing"));
-        showWorkingPicture();
-        showSnackbar(this, message);
+    if (!result.canConvert<CropRect>()) {
+        setBusy(false);
+        co_return;
     }
-    setBusy(false);
+    const CropRect crop = result.value<CropRect>();
+    ImageEdit::Transform cut = [crop](const QImage& image) {
+        return image.copy(crop.x, crop.y, crop.width, crop.height);
+    };
+    co_await applyEdit(std::move(cut));
 }
 
 void ImageEditorScreen::resetImageToOriginal() {
-    setBusy(true);
     if (const std::optional<QString> message = session_.reset()) {
-        showWorkingPicture();
         showSnackbar(this, *message);
+        if (!session_.isChanged()) {
+            startTask(loadWorkingPicture());
+        }
     }
-    setBusy(false);
 }
 
 bool ImageEditorScreen::handleBackRequest() {
-    if (busy_) {
-        return true;  // refused while an operation runs
+    if (busy_ && !loading_) {
+        return true;  // refused while an edit runs
     }
     if (!session_.isChanged()) {
         return false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 class LineLimitedLabel;
+class PictureBusySign;
 class PictureView;
 class ProviderScope;
 class QLabel;
@@ -18,7 +19,8 @@ class QToolButton;
 
 // The page that turns one stored picture a quarter turn either way, crops it, or goes back to the
 // picture it showed when it opened. Every edit is written at once (ImageEditSession); leaving after
-// edits asks whether to keep them.
+// edits asks whether to keep them. Decoding, turning, cropping and encoding run on a worker while a
+// busy sign shows and the tools wait; a page left meanwhile records nothing.
 class ImageEditorScreen : public QWidget, public BackRequestHandler {
     Q_OBJECT
 public:
@@ -32,8 +34,10 @@ private:
     QWidget* buildLoadError();
     QWidget* buildToolbar();
     void showWorkingPicture();
+    void showLoading();
+    QCoro::Task<> loadWorkingPicture();
     void setBusy(bool busy);
-    void rotate(int clockwiseDegrees);
+    QCoro::Task<> applyEdit(ImageEdit::Transform transform);
     QCoro::Task<> cropImage();
     void resetImageToOriginal();
     QCoro::Task<> confirmLeaveImageEditor();
@@ -42,8 +46,11 @@ private:
     ProviderScope& scope_;
     ImageEditSession session_;
     bool busy_ = false;
+    // Only decoding the picture to show: leaving then loses nothing.
+    bool loading_ = false;
     QStackedWidget* imageArea_ = nullptr;
     PictureView* picture_ = nullptr;
+    PictureBusySign* busySign_ = nullptr;
     QLabel* loadErrorPath_ = nullptr;
     LineLimitedLabel* fileName_ = nullptr;
     std::vector<QToolButton*> tools_;

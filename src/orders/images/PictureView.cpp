@@ -1,11 +1,14 @@
 #include "orders/images/PictureView.h"
 
+#include "platform/core/WorkerTask.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -18,8 +21,12 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(120, 120);
 }
 
+PictureView::~PictureView() {
+    releaseOnWorker(std::move(picture_));
+}
+
 void PictureView::setPicture(const QImage& picture) {
-    picture_ = QPixmap::fromImage(picture);
+    releaseOnWorker(std::exchange(picture_, picture));
     zoom_ = 1;
     pan_ = {};
     update();
@@ -37,7 +44,7 @@ QRectF PictureView::shownRect() const {
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(shownRect(), picture_, QRectF(picture_.rect()));
+    painter.drawImage(shownRect(), picture_, QRectF(picture_.rect()));
 }
 
 void PictureView::wheelEvent(QWheelEvent* event) {

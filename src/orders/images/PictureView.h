@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QPointF>
 #include <QWidget>
 
@@ -10,6 +10,7 @@ class PictureView : public QWidget {
     Q_OBJECT
 public:
     explicit PictureView(QWidget* parent);
+    ~PictureView() override;
 
     void setPicture(const QImage& picture);
     double zoom() const { return zoom_; }
@@ -24,7 +25,8 @@ protected:
 private:
     QRectF shownRect() const;
 
-    QPixmap picture_;
+    // Drawn as it is: turning a large photo into a pixmap first would copy it on the window's thread.
+    QImage picture_;
     double zoom_ = 1;
     QPointF pan_;
     QPointF lastDragPoint_;

@@ -5,15 +5,13 @@
 #include "cloud/google/GoogleAuthController.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/ExceptionMessage.h"
+#include "support/AnsweringWatch.h"
 
 #include <nlohmann/json.hpp>
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QTimer>
-
-#include <fstream>
 
 namespace {
 
@@ -170,40 +168,19 @@ QCoro::Task<> runThenQuit(QCoro::Task<> task, QEventLoop& loop, bool& done) {
     loop.quit();
 }
 
-// How long this thread has waited for a processor (the kernel's schedstat): a machine busy with
-// other programs delays every thread, and that is no work of the window's thread.
-double waitedForProcessorMs() {
-    std::ifstream schedstat("/proc/thread-self/schedstat");
-    double runningNs = 0;
-    double waitingNs = 0;
-    schedstat >> runningNs >> waitingNs;
-    return waitingNs / 1e6;
-}
-
 TEST_F(BackupRunTest, TheWindowKeepsAnsweringWhileABackupOfFiftyThousandOrdersRuns) {
     database().connection().execute(largeShopSql);
-    // A timer of the window's thread: each gap between its calls, but for the time the thread only
-    // waited for a processor, is a time the window could not repaint or take a click.
-    QTimer ticks;
-    ticks.setTimerType(Qt::PreciseTimer);
-    QElapsedTimer sinceTick;
-    double waitedAtTickMs = waitedForProcessorMs();
-    double longestGapMs = 0;
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        const double waitedMs = waitedForProcessorMs();
-        longestGapMs = std::max(longestGapMs, double(sinceTick.restart()) - (waitedMs - waitedAtTickMs));
-        waitedAtTickMs = waitedMs;
-    });
     QEventLoop loop;
     bool done = false;
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    sinceTick.start();
-    ticks.start(5);
-
-    // Waits on a plain event loop: a waiting helper that sleeps between turns would itself leave gaps.
-    runThenQuit(controller().runBackup(), loop, done);
-    loop.exec();
-    ticks.stop();
+    double longestGapMs = 0;
+    {
+        const AnsweringWatch window;
+        // Waits on a plain event loop: a waiting helper that sleeps between turns would itself leave gaps.
+        runThenQuit(controller().runBackup(), loop, done);
+        loop.exec();
+        longestGapMs = window.longestGapMs();
+    }
 
     ASSERT_TRUE(done);
     ASSERT_EQ(status().lastError, std::nullopt);

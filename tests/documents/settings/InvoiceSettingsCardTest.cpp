@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,8 @@ protected:
         const qsizetype asked = picker.parents.size();
         click("qrPick");
         ASSERT_TRUE(TestApp::waitUntil([&] { return picker.parents.size() > asked; }));
+        // The picture is stored on a worker, the button turning meanwhile.
+        ASSERT_TRUE(TestApp::waitUntil([&] { return field<QPushButton>("qrPick")->isEnabled(); }));
         runEventTurns();
     }
     QString qrPicture(const QString& text) {
@@ -217,6 +221,40 @@ TEST_F(InvoiceSettingsCardTest, AChosenLogoIsStoredAndRemovingItKeepsTheFile) {
     picker.answers.enqueue(app.paths().root() + "/picked/gone.png");
     click("logoPick");
     EXPECT_EQ(takeSnackbar(), "Could not select logo right now.");
+}
+
+// A 12-megapixel photo of a QR code on a counter, as a phone takes it: storing it takes a while.
+QString writeQrPhoto(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(QColor(180, 170, 150));
+    QPainter painter(&photo);
+    painter.drawImage(QRect(1250, 750, 1500, 1500), renderQrImage(QStringLiteral("duitnow-test-payload")));
+    painter.end();
+    photo.save(path, "jpeg");
+    return path;
+}
+
+TEST_F(InvoiceSettingsCardTest, LeavingWhileAPickedPictureIsStoredLeavesNoFileBehind) {
+    const QString photo = writeQrPhoto(app.paths().root() + "/picked/counter.jpg");
+    for (const char* pick : {"logoPick", "qrPick"}) {
+        SCOPED_TRACE(pick);
+        picker.answers.enqueue(photo);
+        click(pick);
+        ASSERT_TRUE(TestApp::waitUntil([&] { return !field<QPushButton>(pick)->isEnabled(); }));
+
+        app.router().go("/");
+        EXPECT_TRUE(TestApp::waitUntil([&] {
+            return card() == nullptr && QThreadPool::globalInstance()->activeThreadCount() == 0;
+        }));
+        runEventTurns();
+        openSettings();
+    }
+
+    EXPECT_TRUE(QDir(app.paths().documents() + "/invoice_logos").entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(storedQrFiles().isEmpty());
+    EXPECT_EQ(stored().value("invoice_business_logo_path").toString(), "");
+    EXPECT_EQ(storedQr(), "");
 }
 
 }  // namespace

@@ -6,9 +6,14 @@
 #include "orders/images/ImageEditorScreen.h"
 #include "platform/TaskRunner.h"
 
+#include "support/AnsweringWatch.h"
+
+#include <QEventLoop>
 #include <QImageReader>
 #include <QPointer>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 
 namespace {
 
@@ -26,9 +31,24 @@ protected:
         ImageEditorScreen* editor = nullptr;
         TestApp::waitUntil([&] {
             editor = qobject_cast<ImageEditorScreen*>(app.router().currentPage());
-            return editor && editor->isVisible();
+            return editor && editor->isVisible() && !editor->isBusy();
         });
         return editor;
+    }
+
+    // Presses "Crop" and waits for the crop page.
+    CropImageScreen* openCrop() {
+        CropImageScreen* crop = nullptr;
+        if (click(QStringLiteral("crop"))) {
+            TestApp::waitUntil([&] { return (crop = qobject_cast<CropImageScreen*>(app.router().currentPage())); });
+        }
+        return crop;
+    }
+
+    // Presses the tool and waits until the editor has done what it set off.
+    bool use(const QString& tool) {
+        auto* editor = qobject_cast<ImageEditorScreen*>(app.router().currentPage());
+        return editor && click(tool) && TestApp::waitUntil([&] { return !editor->isBusy(); });
     }
 
     bool showsLoadError() {
@@ -54,7 +74,7 @@ TEST_F(ImageEditorScreenTest, ARotationWritesANewJpegAndDiscardingOnLeavingPutsT
     ASSERT_NE(editor, nullptr);
     const QByteArray original = contents(imagePath(QStringLiteral("img_1.png")));
 
-    ASSERT_TRUE(click(QStringLiteral("rotateRight")));
+    ASSERT_TRUE(use(QStringLiteral("rotateRight")));
 
     const ImageMeta edited = imageRow(imageId);
     EXPECT_EQ(edited.fileName, QDir::toNativeSeparators(imagePath(
@@ -83,10 +103,10 @@ TEST_F(ImageEditorScreenTest, ARotationWritesANewJpegAndDiscardingOnLeavingPutsT
 TEST_F(ImageEditorScreenTest, FourQuarterTurnsComeBackUprightAndSavingOnLeavingKeepsTheLastFile) {
     ASSERT_NE(openEditorOn(QStringLiteral("img_2.jpg"), {400, 300}, "jpeg"), nullptr);
     for (int turn = 0; turn < 4; ++turn) {
-        ASSERT_TRUE(click(QStringLiteral("rotateRight")));
+        ASSERT_TRUE(use(QStringLiteral("rotateRight")));
     }
-    ASSERT_TRUE(click(QStringLiteral("rotateLeft")));
-    ASSERT_TRUE(click(QStringLiteral("rotateRight")));
+    ASSERT_TRUE(use(QStringLiteral("rotateLeft")));
+    ASSERT_TRUE(use(QStringLiteral("rotateRight")));
 
     EXPECT_EQ(QDir(imagesFolder()).entryList(QDir::Files).size(), 7);
     const QImage upright(imageRow(imageId).fileName);
@@ -106,12 +126,12 @@ TEST_F(ImageEditorScreenTest, FourQuarterTurnsComeBackUprightAndSavingOnLeavingK
 
 TEST_F(ImageEditorScreenTest, ResetReturnsToTheStartingFileOnlyAfterAnEdit) {
     ImageEditorScreen* editor = openEditorOn(QStringLiteral("img_3.png"), {40, 30});
-    ASSERT_TRUE(click(QStringLiteral("reset")));
+    ASSERT_TRUE(use(QStringLiteral("reset")));
     EXPECT_EQ(snackbarText(), "");
 
-    ASSERT_TRUE(click(QStringLiteral("rotateLeft")));
+    ASSERT_TRUE(use(QStringLiteral("rotateLeft")));
     dismissSnackbars();
-    ASSERT_TRUE(click(QStringLiteral("reset")));
+    ASSERT_TRUE(use(QStringLiteral("reset")));
     EXPECT_EQ(snackbarText(), "Image reset to original");
     EXPECT_EQ(imageRow(imageId).fileName, imagePath(QStringLiteral("img_3.png")));
     EXPECT_FALSE(editor->session().isChanged());
@@ -131,10 +151,10 @@ TEST_F(ImageEditorScreenTest, AFileThatIsNoPictureIsReportedAndLeavesTheRowAlone
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(showsLoadError()) << name.toStdString();
 
-        ASSERT_TRUE(click(QStringLiteral("rotateRight")));
+        ASSERT_TRUE(use(QStringLiteral("rotateRight")));
         EXPECT_EQ(snackbarText(), "Could not load image for editing") << name.toStdString();
         dismissSnackbars();
-        ASSERT_TRUE(click(QStringLiteral("crop")));
+        ASSERT_TRUE(use(QStringLiteral("crop")));
         EXPECT_EQ(snackbarText(), "Could not load image for cropping") << name.toStdString();
         dismissSnackbars();
         EXPECT_FALSE(editor->isBusy());
@@ -153,7 +173,7 @@ TEST_F(ImageEditorScreenTest, AMissingFileShowsItsPathFailsTheEditAndTheCropGoes
     EXPECT_TRUE(showsLoadError());
     EXPECT_EQ(labelText(QStringLiteral("imageLoadErrorPath")), missing);
 
-    ASSERT_TRUE(click(QStringLiteral("rotateRight")));
+    ASSERT_TRUE(use(QStringLiteral("rotateRight")));
     EXPECT_EQ(snackbarText(), "Image edit failed");
     ASSERT_TRUE(click(QStringLiteral("crop")));
     EXPECT_TRUE(TestApp::waitUntil([&] { return unhandledErrors.size() == 1; }));
@@ -163,8 +183,7 @@ TEST_F(ImageEditorScreenTest, AMissingFileShowsItsPathFailsTheEditAndTheCropGoes
 
 TEST_F(ImageEditorScreenTest, AnImmediateCropKeepsTheMiddleOfThePicture) {
     ImageEditorScreen* editor = openEditorOn(QStringLiteral("img_6.jpg"), {4000, 3000}, "jpeg");
-    ASSERT_TRUE(click(QStringLiteral("crop")));
-    auto* crop = qobject_cast<CropImageScreen*>(app.router().currentPage());
+    auto* crop = openCrop();
     ASSERT_NE(crop, nullptr);
     EXPECT_TRUE(editor->isBusy());
     ASSERT_TRUE(click(QStringLiteral("applyCrop")));
@@ -176,16 +195,15 @@ TEST_F(ImageEditorScreenTest, AnImmediateCropKeepsTheMiddleOfThePicture) {
 
 TEST_F(ImageEditorScreenTest, LeavingTheCropScreenAsksOnlyOnceThePictureWasTouched) {
     ImageEditorScreen* editor = openEditorOn(QStringLiteral("img_7.png"), {400, 300});
-    ASSERT_TRUE(click(QStringLiteral("crop")));
-    auto* crop = qobject_cast<CropImageScreen*>(app.router().currentPage());
+    auto* crop = openCrop();
     ASSERT_NE(crop, nullptr);
     // Untouched: back leaves at once, with nothing to crop.
     EXPECT_TRUE(app.router().handleBackRequest());
     EXPECT_TRUE(TestApp::waitUntil([&] { return app.router().currentPage() == editor && !editor->isBusy(); }));
     EXPECT_EQ(imageRow(imageId).fileName, imagePath(QStringLiteral("img_7.png")));
 
-    ASSERT_TRUE(click(QStringLiteral("crop")));
-    crop = qobject_cast<CropImageScreen*>(app.router().currentPage());
+    crop = openCrop();
+    ASSERT_NE(crop, nullptr);
     auto* area = crop->findChild<CropArea*>();
     const QPoint middle = area->drag().imageRect().center().toPoint();
     QTest::mousePress(area, Qt::LeftButton, {}, middle);
@@ -197,6 +215,115 @@ TEST_F(ImageEditorScreenTest, LeavingTheCropScreenAsksOnlyOnceThePictureWasTouch
     ASSERT_TRUE(click(QStringLiteral("confirmAccept")));  // "Discard"
     EXPECT_TRUE(TestApp::waitUntil([&] { return app.router().currentPage() == editor && !editor->isBusy(); }));
     EXPECT_EQ(imageRow(imageId).fileName, imagePath(QStringLiteral("img_7.png")));
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator holds a lock while it maps and poisons a photo's memory, stalling every
+// thread for long with 24 megapixels; six keep that short and take the very same worker path.
+constexpr QSize photoSize(3000, 2000);
+#else
+// A photo of a phone camera of today: 24 megapixels.
+constexpr QSize photoSize(6000, 4000);
+#endif
+
+// Gives the input, then turns a plain event loop, as the window does, until the condition holds on
+// one of the watch's ticks.
+double longestGapAfter(const std::function<void()>& input, const std::function<bool()>& condition) {
+    const AnsweringWatch window;
+    input();
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition()) {
+            loop.quit();
+        }
+    });
+    check.start(5);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return window.longestGapMs();
+}
+
+TEST_F(ImageEditorScreenTest, TheWindowKeepsAnsweringWhileAPhotoTurns) {
+    writeTestPicture(imagePath(QStringLiteral("photo.jpg")), photoSize, "jpeg");
+    ImageEditorScreen* editor = openEditorOnRow(addImageRow(imagePath(QStringLiteral("photo.jpg")), orderId));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_FALSE(showsLoadError());
+    auto* busySign = app.find<QWidget>(QStringLiteral("pictureBusySign"));
+    ASSERT_NE(busySign, nullptr);
+
+    bool signShown = false;
+    // Until the worker has turned and written the photo; recording the row (a database write like any
+    // other) and showing the result follow.
+    const double longestGapMs = longestGapAfter(
+        [&] {
+            ASSERT_TRUE(click(QStringLiteral("rotateRight")));
+            // The turn runs on a worker: the page says so and waits with it.
+            signShown = editor->isBusy() && busySign->isVisible();
+        },
+        [&] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
+    ASSERT_TRUE(TestApp::waitUntil([&] { return !editor->isBusy(); }));
+
+    EXPECT_TRUE(signShown);
+    EXPECT_LT(longestGapMs, 50);
+    EXPECT_EQ(snackbarText(), "Image updated");
+    EXPECT_EQ(rowPictureSize(), photoSize.transposed());
+    EXPECT_FALSE(busySign->isVisible());
+}
+
+TEST_F(ImageEditorScreenTest, WhileAnEditRunsEveryToolAndLeavingAreRefused) {
+    ImageEditorScreen* editor = openEditorOn(QStringLiteral("img_8.jpg"), {4000, 3000}, "jpeg");
+    ASSERT_NE(editor, nullptr);
+    const QPointer<ImageEditorScreen> page(editor);
+
+    ASSERT_TRUE(click(QStringLiteral("rotateRight")));
+    ASSERT_TRUE(editor->isBusy());
+    for (const char* tool : {"rotateLeft", "rotateRight", "crop", "reset"}) {
+        SCOPED_TRACE(tool);
+        auto* button = editor->findChild<QAbstractButton*>(QString::fromLatin1(tool));
+        EXPECT_FALSE(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_TRUE(app.router().handleBackRequest());
+    ASSERT_TRUE(TestApp::waitUntil([&] { return page && !page->isBusy(); }));
+    runEventTurns();
+
+    EXPECT_EQ(app.router().currentPage(), editor);
+    // The original and the one turn.
+    EXPECT_EQ(QDir(imagesFolder()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(rowPictureSize(), QSize(3000, 4000));
+    EXPECT_EQ(app.find<QWidget>(QStringLiteral("imageEditorExitDialog")), nullptr);
+}
+
+TEST_F(ImageEditorScreenTest, LeavingWhileAJobRunsRecordsNothingAndLeavesNoFileBehind) {
+    const QString original = imagePath(QStringLiteral("img_9.jpg"));
+    writeTestPicture(original, {4000, 3000}, "jpeg");
+    struct Case {
+        const char* job;
+        bool turn;  // leave while a turn runs, else while the page still decodes the picture
+    };
+    for (const Case& row : {Case{"opening", false}, Case{"turning", true}}) {
+        SCOPED_TRACE(row.job);
+        imageId = addImageRow(original, orderId);
+        startTask(openImageEditor(app.scope(), app.router().currentPage(), imageRow(imageId)));
+        QPointer<ImageEditorScreen> editor = qobject_cast<ImageEditorScreen*>(app.router().currentPage());
+        ASSERT_TRUE(editor);
+        if (row.turn) {
+            ASSERT_TRUE(click(QStringLiteral("rotateRight")));
+        }
+        ASSERT_TRUE(editor->isBusy());
+
+        // A change of theme or language rebuilds the pages: this one goes while its job runs.
+        app.router().go(QStringLiteral("/"));
+        EXPECT_TRUE(TestApp::waitUntil([&] {
+            return !editor && QThreadPool::globalInstance()->activeThreadCount() == 0 &&
+                   QDir(imagesFolder()).entryList(QDir::Files).size() == 1;
+        }));
+        runEventTurns();
+
+        EXPECT_EQ(imageRow(imageId).fileName, original);
+        EXPECT_EQ(QDir(imagesFolder()).entryList(QDir::Files), QStringList{QStringLiteral("img_9.jpg")});
+    }
 }
 
 TEST(ShownFileName, TakesWhatFollowsTheLastSeparatorOfEitherKind) {

@@ -116,7 +116,7 @@ TEST_F(StoredImageFilesTest, AFailedCopyThrowsAndLeavesNoFileBehind) {
     {
         const FileSizeLimit limit(512);
         EXPECT_THROW(storePickedImage(picked("big.jpg")), AppError);
-        EXPECT_THROW(saveEditedImage(QImage(400, 300, QImage::Format_RGB32), 7), AppError);
+        EXPECT_THROW(saveEditedImage(QImage(400, 300, QImage::Format_RGB32), 7, 1710469800123), AppError);
     }
     EXPECT_TRUE(QDir(images()).isEmpty());
 }
@@ -125,8 +125,8 @@ TEST_F(StoredImageFilesTest, AnEditIsANewJpegInTheImagesFolderNamedByItsRow) {
     QImage edited(300, 400, QImage::Format_ARGB32);
     edited.fill(Qt::transparent);
 
-    const QString first = saveEditedImage(edited, 7);
-    const QString second = saveEditedImage(edited, 7);
+    const QString first = saveEditedImage(edited, 7, 1710469800123);
+    const QString second = saveEditedImage(edited, 7, 1710469800123);
 
     EXPECT_EQ(first, QDir::toNativeSeparators(QDir(images()).filePath(QStringLiteral("image_7_1710469800123.jpg"))));
     EXPECT_TRUE(second.endsWith(QStringLiteral("image_7_1710469800124.jpg")));
