@@ -28,10 +28,10 @@ OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementPr
                                    OrdersRepository& orders, Items items, QObject* parent)
     : QObject(parent), orders_(orders), followed_(items) {
     if (customers) {
-        follow<Customer>(customers->watchAllCustomers(this), this, [this](const SharedRows<Customer>& rows) {
+        follow<CustomerName>(customers->watchCustomerNames(this), this, [this](const SharedRows<CustomerName>& rows) {
             customerNames_.clear();
             customerNames_.reserve(qsizetype(rows.size()));
-            for (const Customer& customer : rows) {
+            for (const CustomerName& customer : rows) {
                 customerNames_.insert(customer.id, customer.fullName);
             }
         });
