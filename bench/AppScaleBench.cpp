@@ -362,8 +362,8 @@ bool measureOrderList(const Shop& shop) {
         open.figure.push_back(runChild(QStringLiteral("orders"), shop)["open"]);
         open.floor.push_back(runChild(QStringLiteral("plain-orders"), shop)["open"]);
     }
-    return reportAgainstFloor(QStringLiteral("open the orders list, %L1 orders").arg(shop.orders), open.figure,
-                              open.floor, 1.2);
+    return reportAgainstFloor(QStringLiteral("open the orders list, %L1 orders").arg(shop.orders),
+                              open.figure, open.floor, 1.2);
 }
 
 // The pause from the save until the event loop is idle, beside the bare commit inside it.
@@ -380,7 +380,8 @@ bool measureSave(const Shop& shop) {
     bool met = reportAgainstLimitBesideFloor(QStringLiteral("save an order, dashboard showing, %1").arg(size),
                                              pause.figure, pause.floor, 16, "ms");
     if (shop.orders <= 50000) {
-        met = reportAgainstLimit(QStringLiteral("peak memory after saves, %1").arg(size), peak, 150, "MB") && met;
+        met = reportAgainstLimit(QStringLiteral("peak memory after saves, %1").arg(size), peak, 150, "MB") &&
+              met;
     }
     return met;
 }
@@ -395,9 +396,11 @@ bool measureColdStart(const Shop& shop) {
         start.floor.push_back(timedStart(QStringLiteral("plain-start"), shop)["ms"]);
     }
     const QString what = QStringLiteral("cold start to the full dashboard, %L1 orders").arg(shop.orders);
-    const bool met = shop.orders <= 50000 ? reportAgainstFloor(what, start.figure, start.floor, 1.5)
-                                          : reportAgainstLimitBesideFloor(what, start.figure, start.floor, 1000, "ms");
-    print(QStringLiteral("peak memory at that start, %L1 orders").arg(shop.orders), medianOf(peak), 0, "MB", "-");
+    const bool met = shop.orders <= 50000
+                         ? reportAgainstFloor(what, start.figure, start.floor, 1.5)
+                         : reportAgainstLimitBesideFloor(what, start.figure, start.floor, 1000, "ms");
+    print(QStringLiteral("peak memory at that start, %L1 orders").arg(shop.orders), medianOf(peak), 0, "MB",
+          "-");
     return met;
 }
 

@@ -32,8 +32,8 @@ int OrderCardDelegate::measuredHeight(const QModelIndex& index, const QFont& lis
     const Order& order = orders_.rowAt(index.row());
     const OrderCardSource source{order, lookups_.itemsOf(order.id), std::nullopt, lookups_.profileLabels()};
     const bool overdue = overdueChangesHeight(listFont) && isOverdueOn(order, today());
-    return shapeHeight(orderCardItemLineCount(source, malay_), profileLineCount(source, listFont, width), overdue,
-                       listFont);
+    return shapeHeight(orderCardItemLineCount(source, malay_), profileLineCount(source, listFont, width),
+                       overdue, listFont);
 }
 
 void OrderCardDelegate::forgetMeasures() const {
@@ -42,7 +42,8 @@ void OrderCardDelegate::forgetMeasures() const {
     overdueChangesHeight_.reset();
 }
 
-int OrderCardDelegate::profileLineCount(const OrderCardSource& source, const QFont& listFont, int width) const {
+int OrderCardDelegate::profileLineCount(const OrderCardSource& source, const QFont& listFont,
+                                        int width) const {
     const auto label = source.profileLabels.constFind(source.order.profileId);
     // Without a label the line names the profile's id; such cards are few.
     if (label == source.profileLabels.constEnd()) {
@@ -57,7 +58,8 @@ int OrderCardDelegate::profileLineCount(const OrderCardSource& source, const QFo
     return *found;
 }
 
-int OrderCardDelegate::shapeHeight(int itemLines, int profileLines, bool overdue, const QFont& listFont) const {
+int OrderCardDelegate::shapeHeight(int itemLines, int profileLines, bool overdue,
+                                   const QFont& listFont) const {
     const int shape = itemLines << 8 | profileLines << 1 | int(overdue);
     auto found = shapeHeights_.constFind(shape);
     if (found == shapeHeights_.cend()) {
@@ -80,9 +82,8 @@ bool OrderCardDelegate::overdueChangesHeight(const QFont& listFont) const {
 }
 
 CardLines OrderCardDelegate::linesOf(const OrderCardText& text) const {
-    CardLines card{
-        .lines = {{.text = text.title, .weight = QFont::Bold}, profileLineOf(text.profileLine)},
-        .overdue = text.overdue};
+    CardLines card{.lines = {{.text = text.title, .weight = QFont::Bold}, profileLineOf(text.profileLine)},
+                   .overdue = text.overdue};
     for (const QString& line : text.itemLines) {
         card.lines.push_back({.text = line, .small = true, .colour = CardLine::Colour::grey});
     }
