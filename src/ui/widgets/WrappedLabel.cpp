@@ -5,9 +5,12 @@ WrappedLabel::WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, 
 }
 
 int WrappedLabel::heightForWidth(int width) const {
-    if (text() != measuredText_) {
+    // Text, margin and indent change without an event: each ask compares them.
+    if (text() != measuredText_ || margin() != measuredMargin_ || indent() != measuredIndent_) {
         measures_ = {};
         measuredText_ = text();
+        measuredMargin_ = margin();
+        measuredIndent_ = indent();
     }
     for (const Measure& measure : measures_) {
         if (measure.width == width) {

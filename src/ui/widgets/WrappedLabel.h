@@ -24,6 +24,8 @@ private:
     };
 
     mutable QString measuredText_;
+    mutable int measuredMargin_ = 0;
+    mutable int measuredIndent_ = -1;
     mutable std::array<Measure, 2>
         measures_;  // the latest first; none after the font, style or margins changed
 };
