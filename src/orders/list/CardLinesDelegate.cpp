@@ -78,6 +78,10 @@ QSize CardLinesDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
         // The cards of a list have the same buttons, so one card's room for lines is every card's.
         contentWidth_ = contentRect(QRect(0, 0, tileWidth_, 1), index).width();
     }
+    if (heights_.isEmpty()) {
+        // A list is laid out all at once: one table for all its cards.
+        heights_.reserve(index.model()->rowCount());
+    }
     const std::int64_t id = index.data(LiveQueryModelBase::idRole).toLongLong();
     auto found = heights_.constFind(id);
     if (found == heights_.cend()) {
