@@ -4,7 +4,14 @@
 // the memory all that takes. Each figure is printed next to its floor, the same result reached the
 // plainest way in the same run, and its goal. Every figure comes from a fresh process (this program
 // started again with --child), so each starts cold and has its own peak memory; the load of the machine
-// is printed with each, since other work on it slows every figure.
+// is printed with each, since other work on it slows every figure. The orders list, the save and the
+// cold start run five interleaved rounds of figure and floor (least / median / most):
+//   open the orders list: within 1.2x its floor, the list's own orders by SQL (filters first) joined
+//     to the customers' names in a bare QListView;
+//   save an order with the dashboard showing, from the save until the event loop is idle: one frame,
+//     16 ms; its floor is the bare commit inside it;
+//   cold start to the full dashboard: within 1.5x a bare window computing the same figures by SQL.
+// Exits 1 when one of those misses.
 //
 //   bench_AppScaleBench            every figure
 //   bench_AppScaleBench --quick    the small shops only
@@ -20,10 +27,13 @@
 #include "platform/Router.h"
 #include "platform/TavroselApplication.h"
 #include "platform/core/ProviderScope.h"
+#include "support/FigureReport.h"
 #include "support/IdleTimer.h"
+#include "support/LimitBesideFloor.h"
 #include "support/Memory.h"
-#include "support/PlainList.h"
 #include "support/PlainDashboard.h"
+#include "support/PlainList.h"
+#include "support/PlainOrderLists.h"
 #include "support/ShopFile.h"
 #include "ui/models/TileListView.h"
 
@@ -49,11 +59,6 @@ struct Shop {
 
 QString databasePath(const QString& home) {
     return home + QStringLiteral("/Documents/seamdesk.sqlite");
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void say(const char* name, double value) {
@@ -163,7 +168,7 @@ void plainOrderList(int argc, char** argv, const QString& path) {
     QApplication app(argc, argv);
     std::unique_ptr<PlainList> window;
     say("open", msUntilIdle([&] {
-            window = std::make_unique<PlainList>(path, "SELECT garment_type FROM orders ORDER BY due_date;");
+            window = std::make_unique<PlainList>(path, dueOrdersSql(QDate::currentDate()).constData());
             window->show();
         }));
     endChild();
@@ -188,8 +193,8 @@ void savePause(int argc, char** argv, int orders) {
             commits.push_back(double(commit.nsecsElapsed()) / 1e6);
         }));
     }
-    say("pause", median(pauses));
-    say("commit", median(commits));
+    say("pause", medianOf(pauses));
+    say("commit", medianOf(commits));
     say("peak", peakResidentMb());
     endChild();
 }
@@ -343,39 +348,60 @@ void printMemoryPerCustomer(const Shop& small, double smallBytes, const Shop& la
           (largeBytes - smallBytes) / (large.customers - small.customers), 0, "B", "well under 1,000 B");
 }
 
-void measureOrderList(const Shop& shop) {
-    Figures program = runChild(QStringLiteral("orders"), shop);
-    Figures plain = runChild(QStringLiteral("plain-orders"), shop);
-    print(QStringLiteral("open the orders list, %L1 orders").arg(shop.orders), program["open"], plain["open"],
-          "ms", "150 ms");
+// Rounds of a figure and its floor, each from a child of its own, the two interleaved.
+struct Rounds {
+    std::vector<double> figure;
+    std::vector<double> floor;
+};
+
+constexpr int rounds = 5;
+
+bool measureOrderList(const Shop& shop) {
+    Rounds open;
+    for (int round = 0; round < rounds; ++round) {
+        open.figure.push_back(runChild(QStringLiteral("orders"), shop)["open"]);
+        open.floor.push_back(runChild(QStringLiteral("plain-orders"), shop)["open"]);
+    }
+    return reportAgainstFloor(QStringLiteral("open the orders list, %L1 orders").arg(shop.orders),
+                              open.figure, open.floor, 1.2);
 }
 
-void measureSave(const Shop& shop) {
-    Figures program = runChild(QStringLiteral("save"), shop);
-    const QString size = QStringLiteral("%L1 orders").arg(shop.orders);
-    print(QStringLiteral("save an order, dashboard showing, %1").arg(size), program["pause"],
-          program["commit"], "ms", "16 ms (floor: commit)");
-    print(QStringLiteral("peak memory after saves, %1").arg(size), program["peak"], 0, "MB",
-          shop.orders <= 50000 ? "150 MB" : "-");
-}
-
-void measureColdStart(const Shop& shop, int runs) {
-    std::vector<double> program;
-    std::vector<double> plain;
-    double programPeak = 0;
-    double plainPeak = 0;
-    for (int run = 0; run < runs; ++run) {
-        Figures started = timedStart(QStringLiteral("start"), shop);
-        program.push_back(started["ms"]);
-        programPeak = started["peak"];
-        Figures floor = timedStart(QStringLiteral("plain-start"), shop);
-        plain.push_back(floor["ms"]);
-        plainPeak = floor["peak"];
+// The pause from the save until the event loop is idle, beside the bare commit inside it.
+bool measureSave(const Shop& shop) {
+    Rounds pause;
+    std::vector<double> peak;
+    for (int round = 0; round < rounds; ++round) {
+        Figures program = runChild(QStringLiteral("save"), shop);
+        pause.figure.push_back(program["pause"]);
+        pause.floor.push_back(program["commit"]);
+        peak.push_back(program["peak"]);
     }
     const QString size = QStringLiteral("%L1 orders").arg(shop.orders);
-    print(QStringLiteral("cold start to the full dashboard, %1").arg(size), median(program), median(plain),
-          "ms", shop.orders <= 50000 ? "2x floor, < 300 ms" : "< 1,000 ms");
-    print(QStringLiteral("peak memory at that start, %1").arg(size), programPeak, plainPeak, "MB", "-");
+    bool met = reportAgainstLimitBesideFloor(QStringLiteral("save an order, dashboard showing, %1").arg(size),
+                                             pause.figure, pause.floor, 16, "ms");
+    if (shop.orders <= 50000) {
+        met = reportAgainstLimit(QStringLiteral("peak memory after saves, %1").arg(size), peak, 150, "MB") &&
+              met;
+    }
+    return met;
+}
+
+bool measureColdStart(const Shop& shop) {
+    Rounds start;
+    std::vector<double> peak;
+    for (int round = 0; round < rounds; ++round) {
+        Figures started = timedStart(QStringLiteral("start"), shop);
+        start.figure.push_back(started["ms"]);
+        peak.push_back(started["peak"]);
+        start.floor.push_back(timedStart(QStringLiteral("plain-start"), shop)["ms"]);
+    }
+    const QString what = QStringLiteral("cold start to the full dashboard, %L1 orders").arg(shop.orders);
+    const bool met = shop.orders <= 50000
+                         ? reportAgainstFloor(what, start.figure, start.floor, 1.5)
+                         : reportAgainstLimitBesideFloor(what, start.figure, start.floor, 1000, "ms");
+    print(QStringLiteral("peak memory at that start, %L1 orders").arg(shop.orders), medianOf(peak), 0, "MB",
+          "-");
+    return met;
 }
 
 }  // namespace
@@ -393,13 +419,16 @@ int main(int argc, char** argv) {
     const double smallList = measureCustomerList(small);
     const double mediumList = measureCustomerList(medium);
     printMemoryPerCustomer(small, smallList, medium, mediumList);
-    measureOrderList(medium);
-    measureSave(medium);
-    measureColdStart(medium, 5);
+    bool met = measureOrderList(medium);
+    met = measureSave(medium) && met;
+    met = measureColdStart(medium) && met;
     if (!quick) {
         const Shop large = makeShop(root, 40000, 200000);
-        measureSave(large);
-        measureColdStart(large, 3);
+        met = measureSave(large) && met;
+        met = measureColdStart(large) && met;
     }
-    return 0;
+    if (!met) {
+        std::printf("\nSOME FIGURES MISSED THEIR TARGETS (MISSED above)\n");
+    }
+    return met ? 0 : 1;
 }

@@ -9,9 +9,10 @@
 #include "app/dashboard/DashboardStats.h"
 #include "app/dashboard/DashboardStatsCache.h"
 #include "app/dashboard/OrderFacts.h"
-#include "data/sql/ChangedRows.h"
 #include "data/schema/LocalTimeCache.h"
+#include "data/sql/ChangedRows.h"
 #include "platform/TavroselApplication.h"
+#include "support/ChildRuns.h"
 
 #include <QPixmap>
 
@@ -148,9 +149,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("\n%d orders, %d items\n", orderCount, orderCount * itemsPerOrder);
     std::printf("plain pass             %8.3f ms\n", plainPassMs);
-    std::printf("computeDashboardStats  %8.3f ms  (goal < 10 ms)  %.1f x plain pass  %s\n", statsMs,
-                statsMs / plainPassMs, statsMs < 10 ? "ok" : "TOO SLOW");
-    std::printf("rebuild after a save   %8.3f ms  (goal < 16 ms)  %.1f x plain pass  %s\n", rebuildMs,
-                rebuildMs / plainPassMs, rebuildMs < 16 ? "ok" : "TOO SLOW");
+    std::printf("computeDashboardStats  %8.3f ms  (goal < 10 ms)  %.1f x plain pass  load %s  %s\n", statsMs,
+                statsMs / plainPassMs, qPrintable(machineLoad()), statsMs < 10 ? "ok" : "TOO SLOW");
+    std::printf("rebuild after a save   %8.3f ms  (goal < 16 ms)  %.1f x plain pass  load %s  %s\n",
+                rebuildMs, rebuildMs / plainPassMs, qPrintable(machineLoad()),
+                rebuildMs < 16 ? "ok" : "TOO SLOW");
     return statsMs < 10 && rebuildMs < 16 ? 0 : 1;
 }

@@ -60,18 +60,21 @@ const char* const figures[] = {
     "sum(CASE WHEN s NOT IN ('picked up', 'cancelled') THEN late END), sum(owed) FROM g;",
     BY_STATUS "SELECT s, sum(n) FROM g WHERE s NOT IN ('picked up', 'cancelled') GROUP BY s;",
     YEAR
-    "SELECT CAST(strftime('%m', ref, 'unixepoch', 'localtime') AS INTEGER) AS m, count(*), sum(c), sum(c > 0), "
+    "SELECT CAST(strftime('%m', ref, 'unixepoch', 'localtime') AS INTEGER) AS m, count(*), sum(c), sum(c > "
+    "0), "
     "sum(CASE WHEN postage_fee > 0 THEN postage_fee END) FROM y GROUP BY m;",
     YEAR
-    "SELECT (CAST(strftime('%d', ref, 'unixepoch', 'localtime') AS INTEGER) - 1) / 7, count(*), sum(c) FROM y "
+    "SELECT (CAST(strftime('%d', ref, 'unixepoch', 'localtime') AS INTEGER) - 1) / 7, count(*), sum(c) FROM "
+    "y "
     "WHERE ref >= ?2 AND ref < ?3 GROUP BY 1;",
-    // Each collected amount shared out over the order's priced, described items by line total.
+    // Each collected amount shared out over the order's priced, described items by line total; the
+    // items are found through their order's index, only for this year's orders that collected money.
     YEAR
-    ", q AS (SELECT order_id, trim(description) AS name, line_total FROM order_items "
-    "WHERE line_total > 0 AND trim(description) <> '' AND order_id IN (SELECT id FROM y WHERE c > 0)), "
-    "t AS (SELECT order_id, sum(line_total) AS total FROM q GROUP BY order_id) "
-    "SELECT name, sum(c * line_total / total), count(*) FROM y JOIN q ON q.order_id = y.id "
-    "JOIN t ON t.order_id = y.id WHERE c > 0 GROUP BY name ORDER BY 2 DESC LIMIT 10;",
+    ", q AS (SELECT trim(i.description) AS name, i.line_total, y.c, "
+    "sum(i.line_total) OVER (PARTITION BY i.order_id) AS total FROM y JOIN order_items i ON i.order_id = "
+    "y.id "
+    "WHERE y.c > 0 AND i.line_total > 0 AND trim(i.description) <> '') "
+    "SELECT name, sum(c * line_total / total), count(*) FROM q GROUP BY name ORDER BY 2 DESC LIMIT 10;",
 };
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 namespace {
 
-bool sameItems(const std::vector<const OrderItem*>& a, const std::vector<const OrderItem*>& b) {
+template <class Group>
+bool sameItems(const Group& a, const Group& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const OrderItem* x, const OrderItem* y) { return x == y || *x == *y; });
 }
@@ -36,7 +37,7 @@ QSet<std::int64_t> OrderItemsByOrder::take(const SharedRows<OrderItem>& items) {
 
 OrderItemRefs OrderItemsByOrder::itemsOf(std::int64_t orderId) const {
     const auto found = byOrder_.constFind(orderId);
-    return found == byOrder_.constEnd() ? OrderItemRefs() : OrderItemRefs(*found);
+    return found == byOrder_.constEnd() ? OrderItemRefs() : OrderItemRefs(found->constData(), found->size());
 }
 
 std::optional<std::vector<OrderItemsByOrder::RowEdit>> OrderItemsByOrder::editsTo(
@@ -103,6 +104,7 @@ void OrderItemsByOrder::apply(const std::vector<RowEdit>& edits, QSet<std::int64
 
 void OrderItemsByOrder::regroup(const SharedRows<OrderItem>& items, QSet<std::int64_t>& changed) {
     const QHash<std::int64_t, Group> previous = std::exchange(byOrder_, {});
+    byOrder_.reserve(previous.size());
     for (const OrderItem& item : items) {
         add(item);
     }

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +26,8 @@ public:
     OrderItemRefs itemsOf(std::int64_t orderId) const;
 
 private:
-    using Group = std::vector<const OrderItem*>;
+    // Most orders have a few items: their group lives in the table, with no allocation of its own.
+    using Group = QVarLengthArray<const OrderItem*, 3>;
     // A row that left (dropped), joined (added) or was written again (both, with the same id).
     struct RowEdit {
         const OrderItem* dropped = nullptr;

@@ -5,7 +5,7 @@
 #include "platform/MaterialIcons.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/Divider.h"
-
+#include "ui/widgets/WrappedLabel.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -28,9 +28,7 @@ QLabel* makeBoldLabel(const QString& text, QWidget* parent) {
 }
 
 QLabel* makeWrappedLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
+    return new WrappedLabel(text, parent);
 }
 
 QWidget* dashboardDivider(QWidget* parent) {

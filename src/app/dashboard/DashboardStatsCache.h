@@ -45,12 +45,21 @@ private:
     };
 
     void sortIntoBlocks(const DashboardRows& rows);
+    // A save that rewrote orders where they stand (no order added or removed) and wrote a few items,
+    // rows in id order: the blocks it touched take its rows and are to be tallied again. False, with the
+    // blocks as they were, for any other delivery.
+    bool followWrites(const DashboardRows& rows);
+    // The items that left and joined since the delivery before; false when either delivery is out of id
+    // order or they are more than a save writes.
+    bool itemEdits(const SharedRows<OrderItem>& items, std::vector<const OrderItem*>& dropped,
+                   std::vector<const OrderItem*>& added) const;
     DashboardTally tallyOf(const Rows& rows, const std::vector<OrderFacts>& facts) const;
 
     // Held so that a row's address keeps naming that row: no newer row can be made in its place.
     SharedRows<Order> orders_;
     SharedRows<OrderItem> items_;
     std::vector<Block> blocks_;
+    bool itemsInIdOrder_ = false;  // items_, so the blocks' items are in id order too
     std::vector<Rows> fresh_;  // this delivery's rows by block, compared with the blocks' rows
     DashboardPeriod period_;
     std::uint64_t zoneGeneration_ = 0;

@@ -22,6 +22,10 @@ public:
             rows_ = {};
             generation_ = generation;
         }
+        if (patchedInPlace(rows, readFacts)) {
+            rows_ = rows;
+            return facts_;
+        }
         const auto& before = rows_.pointers();
         spare_.clear();
         spare_.reserve(rows.size());
@@ -44,6 +48,28 @@ public:
     }
 
 private:
+    // A save that rewrote rows in place (the same ids in the same places, the usual edit of an order),
+    // or the same delivery again: only the rewritten rows are worked out, with no copy of the others.
+    template <class ReadFacts>
+    bool patchedInPlace(const SharedRows<Row>& rows, ReadFacts& readFacts) {
+        const auto& before = rows_.pointers();
+        const auto& after = rows.pointers();
+        if (before.size() != after.size() || facts_.size() != after.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (before[i] != after[i] && before[i]->id != after[i]->id) {
+                return false;
+            }
+        }
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (before[i] != after[i]) {
+                facts_[i] = readFacts(*after[i]);
+            }
+        }
+        return true;
+    }
+
     // Held so that a row's address keeps naming that row: no newer row can be made in its place.
     SharedRows<Row> rows_;
     std::vector<Facts> facts_;

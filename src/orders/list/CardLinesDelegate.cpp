@@ -40,8 +40,15 @@ CardLinesDelegate::CardLinesDelegate(bool withDividers, QObject* parent)
 
 void CardLinesDelegate::forgetCards(const QDate& today) {
     today_ = today;
-    heights_.clear();
     cards_.clear();
+    forgetAllMeasures();
+}
+
+void CardLinesDelegate::forgetAllMeasures() const {
+    heights_.clear();
+    lineHeights_.clear();
+    wrappedLineCounts_.clear();
+    forgetMeasures();
 }
 
 bool CardLinesDelegate::forgetCard(std::int64_t orderId) {
@@ -64,31 +71,37 @@ const CardLines& CardLinesDelegate::cardOf(const QModelIndex& index) const {
 }
 
 QSize CardLinesDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    if (measuredWidth_ != tileWidth_) {
-        heights_.clear();
+    if (measuredWidth_ != tileWidth_ || option.font != measuredFont_) {
+        forgetAllMeasures();
         measuredWidth_ = tileWidth_;
+        measuredFont_ = option.font;
         // The cards of a list have the same buttons, so one card's room for lines is every card's.
         contentWidth_ = contentRect(QRect(0, 0, tileWidth_, 1), index).width();
+    }
+    if (heights_.isEmpty()) {
+        // A list is laid out all at once: one table for all its cards.
+        heights_.reserve(index.model()->rowCount());
     }
     const std::int64_t id = index.data(LiveQueryModelBase::idRole).toLongLong();
     auto found = heights_.constFind(id);
     if (found == heights_.cend()) {
-        found = heights_.insert(id, heightOf(measuredCard(index), option.font, contentWidth_));
+        found = heights_.insert(id, measuredHeight(index, option.font, contentWidth_));
     }
     return {tileWidth_, *found};
 }
 
-int CardLinesDelegate::heightOf(const CardLines& card, const QFont& listFont, int width) const {
-    if (listFont != measuredFont_) {
-        lineHeights_.clear();
-        wrappedLineCounts_.clear();
-        measuredFont_ = listFont;
-    }
+int CardLinesDelegate::measuredHeight(const QModelIndex& index, const QFont& listFont, int width) const {
+    return heightOf(makeCard(index), listFont, [&](const CardLine& line) {
+        // A line held to one line always takes one, however long: nothing to measure.
+        return line.maxLines == 1 ? 1 : wrappedLineCount(line, listFont, width);
+    });
+}
+
+int CardLinesDelegate::heightOf(const CardLines& card, const QFont& listFont,
+                                const std::function<int(const CardLine&)>& linesTaken) const {
     int height = 2 * paddingAbove();
     for (const CardLine& line : card.lines) {
-        // A line held to one line always takes one, however long: nothing to measure.
-        const int lines = line.maxLines == 1 ? 1 : wrappedLineCount(line, listFont, width);
-        height += lines * lineHeight(line, listFont) + lineGap;
+        height += linesTaken(line) * lineHeight(line, listFont) + lineGap;
     }
     return height;
 }

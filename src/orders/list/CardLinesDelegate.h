@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // One line of text on an order card.
@@ -29,7 +30,7 @@ struct CardLines {
 
 // Paints order cards as stacks of lines, each card as tall as its lines at the list's width. A
 // subclass says what lines a card has. A list lays out every card to know its length, so heights are
-// worked out from what a card's height depends on alone (measuredCard) and kept per order; the lines
+// worked out from what a card's height depends on alone (measuredHeight) and kept per order; the lines
 // with their texts are made only for the cards painted, and only the latest few hundred are kept. Both
 // last until the order, the day or what else the card shows changes.
 class CardLinesDelegate : public TileDelegate {
@@ -54,19 +55,25 @@ public:
 
 protected:
     virtual CardLines makeCard(const QModelIndex& index) const = 0;
-    // What the card's height depends on: its lines, where only those that may wrap need their text.
-    // The whole card unless a subclass knows a cheaper way.
-    virtual CardLines measuredCard(const QModelIndex& index) const { return makeCard(index); }
+    // The card's height in the list's font with that much room for lines: that of its whole lines
+    // unless a subclass knows a cheaper way.
+    virtual int measuredHeight(const QModelIndex& index, const QFont& listFont, int width) const;
+    // What a subclass keeps of its measures holds no more: the font, the width or the cards changed.
+    virtual void forgetMeasures() const {}
     void paintContent(QPainter* painter, const QRect& rect, const QStyleOptionViewItem& option,
                       const QModelIndex& index) const override;
 
-private:
-    // Measures each kind of line once for the list's font: a large list lays out thousands of cards
-    // that mostly repeat a few garment and profile names.
-    int heightOf(const CardLines& card, const QFont& listFont, int width) const;
-    int lineHeight(const CardLine& line, const QFont& listFont) const;
-    // How many lines a text that may wrap takes at that width.
+    // The height of a card whose lines each take as many lines as linesTaken tells.
+    int heightOf(const CardLines& card, const QFont& listFont,
+                 const std::function<int(const CardLine&)>& linesTaken) const;
+    // How many lines a text that may wrap takes at that width. Each kind of line is measured once for
+    // the list's font: a large list lays out thousands of cards that mostly repeat a few garment and
+    // profile names.
     int wrappedLineCount(const CardLine& line, const QFont& listFont, int width) const;
+
+private:
+    void forgetAllMeasures() const;
+    int lineHeight(const CardLine& line, const QFont& listFont) const;
 
     bool withDividers_;
     int tileWidth_ = 600;

@@ -28,19 +28,62 @@ CardLines OrderCardDelegate::makeCard(const QModelIndex& index) const {
                                  malay_, today()));
 }
 
-CardLines OrderCardDelegate::measuredCard(const QModelIndex& index) const {
+int OrderCardDelegate::measuredHeight(const QModelIndex& index, const QFont& listFont, int width) const {
     const Order& order = orders_.rowAt(index.row());
     const OrderCardSource source{order, lookups_.itemsOf(order.id), std::nullopt, lookups_.profileLabels()};
-    // Only the profile line may wrap; the other lines are counted, not worded.
-    OrderCardText text{.profileLine = orderCardProfileLine(source, malay_), .overdue = isOverdueOn(order, today())};
-    text.itemLines = QStringList(orderCardItemLineCount(source, malay_, text.profileLine));
-    return linesOf(text);
+    const bool overdue = overdueChangesHeight(listFont) && isOverdueOn(order, today());
+    return shapeHeight(orderCardItemLineCount(source, malay_), profileLineCount(source, listFont, width),
+                       overdue, listFont);
+}
+
+void OrderCardDelegate::forgetMeasures() const {
+    profileLineCounts_.clear();
+    shapeHeights_.clear();
+    overdueChangesHeight_.reset();
+}
+
+int OrderCardDelegate::profileLineCount(const OrderCardSource& source, const QFont& listFont,
+                                        int width) const {
+    const auto label = source.profileLabels.constFind(source.order.profileId);
+    // Without a label the line names the profile's id; such cards are few.
+    if (label == source.profileLabels.constEnd()) {
+        return wrappedLineCount(profileLineOf(orderCardProfileLine(source, malay_)), listFont, width);
+    }
+    const std::pair<QString, QString> key(source.order.garmentType, *label);
+    auto found = profileLineCounts_.constFind(key);
+    if (found == profileLineCounts_.cend()) {
+        found = profileLineCounts_.insert(
+            key, wrappedLineCount(profileLineOf(orderCardProfileLine(source, malay_)), listFont, width));
+    }
+    return *found;
+}
+
+int OrderCardDelegate::shapeHeight(int itemLines, int profileLines, bool overdue,
+                                   const QFont& listFont) const {
+    const int shape = itemLines << 8 | profileLines << 1 | int(overdue);
+    auto found = shapeHeights_.constFind(shape);
+    if (found == shapeHeights_.cend()) {
+        OrderCardText text{.overdue = overdue};
+        text.itemLines = QStringList(itemLines);
+        const CardLines card = linesOf(text);
+        // Only the profile line may take more than one line.
+        found = shapeHeights_.insert(shape, heightOf(card, listFont, [&](const CardLine& line) {
+                                         return line.maxLines == 1 ? 1 : profileLines;
+                                     }));
+    }
+    return *found;
+}
+
+bool OrderCardDelegate::overdueChangesHeight(const QFont& listFont) const {
+    if (!overdueChangesHeight_) {
+        overdueChangesHeight_ = shapeHeight(0, 1, true, listFont) != shapeHeight(0, 1, false, listFont);
+    }
+    return *overdueChangesHeight_;
 }
 
 CardLines OrderCardDelegate::linesOf(const OrderCardText& text) const {
-    CardLines card{
-        .lines = {{.text = text.title, .weight = QFont::Bold}, {.text = text.profileLine, .maxLines = 2}},
-        .overdue = text.overdue};
+    CardLines card{.lines = {{.text = text.title, .weight = QFont::Bold}, profileLineOf(text.profileLine)},
+                   .overdue = text.overdue};
     for (const QString& line : text.itemLines) {
         card.lines.push_back({.text = line, .small = true, .colour = CardLine::Colour::grey});
     }

@@ -4,7 +4,13 @@
 #include "orders/list/CardLinesDelegate.h"
 #include "ui/models/LiveQueryModel.h"
 
+#include <QHash>
+
+#include <optional>
+#include <utility>
+
 class OrderCardLookups;
+struct OrderCardSource;
 struct OrderCardText;
 
 // The order cards of the orders list and of the calendar: the customer, the garment and profile, the
@@ -24,15 +30,27 @@ public:
 
 protected:
     CardLines makeCard(const QModelIndex& index) const override;
-    CardLines measuredCard(const QModelIndex& index) const override;
+    // From the card's shape: how many item lines it has, how many lines its profile line takes and,
+    // where the fonts make it matter, whether it is overdue. Cards of a list share a few shapes.
+    int measuredHeight(const QModelIndex& index, const QFont& listFont, int width) const override;
+    void forgetMeasures() const override;
 
 private:
     CardLines linesOf(const OrderCardText& text) const;
+    static CardLine profileLineOf(const QString& text) { return {.text = text, .maxLines = 2}; }
+    // The profile line's lines, by garment type and profile label: far fewer than the orders.
+    int profileLineCount(const OrderCardSource& source, const QFont& listFont, int width) const;
+    int shapeHeight(int itemLines, int profileLines, bool overdue, const QFont& listFont) const;
+    // Whether an overdue card's due line is taller or shorter than another's in the list's font.
+    bool overdueChangesHeight(const QFont& listFont) const;
 
     const LiveQueryModel<Order>& orders_;
     const OrderCardLookups& lookups_;
     Place place_;
     bool malay_;
+    mutable QHash<std::pair<QString, QString>, int> profileLineCounts_;
+    mutable QHash<int, int> shapeHeights_;  // by item lines, profile lines and overdue packed in one
+    mutable std::optional<bool> overdueChangesHeight_;
 };
 
 class OrderCardListView;

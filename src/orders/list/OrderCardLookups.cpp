@@ -28,13 +28,14 @@ OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementPr
                                    OrdersRepository& orders, Items items, QObject* parent)
     : QObject(parent), orders_(orders), followed_(items) {
     if (customers) {
-        follow<Customer>(customers->watchAllCustomers(this), this, [this](const SharedRows<Customer>& rows) {
+        const auto takeNames = [this](const SharedRows<CustomerName>& rows) {
             customerNames_.clear();
             customerNames_.reserve(qsizetype(rows.size()));
-            for (const Customer& customer : rows) {
+            for (const CustomerName& customer : rows) {
                 customerNames_.insert(customer.id, customer.fullName);
             }
-        });
+        };
+        follow<CustomerName>(customers->watchCustomerNames(this), this, takeNames);
     }
     follow<ProfileLabel>(profiles.watchProfileLabels(this), this, [this](const SharedRows<ProfileLabel>& rows) {
         profileLabels_.clear();

@@ -67,14 +67,15 @@ QString orderCardProfileLine(const OrderCardSource& source, bool malay) {
                       QString::number(order.profileId));
 }
 
-int orderCardItemLineCount(const OrderCardSource& source, bool malay, const QString& profileLine) {
+int orderCardItemLineCount(const OrderCardSource& source, bool malay) {
     const QStringView garment = source.order.garmentType;
     bool mayRepeat = source.items.empty();
     for (const OrderItem* item : source.items) {
         const QStringView description = QStringView(item->description).trimmed();
         mayRepeat = mayRepeat || mayRepeatProfileLine(garment, description.isEmpty() ? garment : description);
     }
-    return mayRepeat ? int(itemLinesOf(source, malay, profileLine).size()) : int(source.items.size());
+    return mayRepeat ? int(itemLinesOf(source, malay, orderCardProfileLine(source, malay)).size())
+                     : int(source.items.size());
 }
 
 OrderCardText orderCardText(const OrderCardSource& source, bool malay, const QDate& today) {

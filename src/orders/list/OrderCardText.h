@@ -37,4 +37,4 @@ OrderCardText orderCardText(const OrderCardSource& source, bool malay, const QDa
 QString orderCardProfileLine(const OrderCardSource& source, bool malay);
 // How many item lines the card shows, as orderCardText makes them. Cheap: the lines are made only when
 // one of them may repeat the profile line.
-int orderCardItemLineCount(const OrderCardSource& source, bool malay, const QString& profileLine);
+int orderCardItemLineCount(const OrderCardSource& source, bool malay);

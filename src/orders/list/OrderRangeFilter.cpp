@@ -10,9 +10,13 @@ namespace {
 
 // Sorts positions by due time, keeping the given order among equal times.
 void sortByDueTime(const std::vector<OrderListFacts>& orders, std::vector<std::size_t>& positions) {
-    std::stable_sort(positions.begin(), positions.end(), [&orders](std::size_t a, std::size_t b) {
+    const auto earlier = [&orders](std::size_t a, std::size_t b) {
         return orders[a].dueTime < orders[b].dueTime;
-    });
+    };
+    // Orders are mostly taken in the order they fall due: a list in order already is left as it is.
+    if (!std::is_sorted(positions.begin(), positions.end(), earlier)) {
+        std::stable_sort(positions.begin(), positions.end(), earlier);
+    }
 }
 
 }  // namespace

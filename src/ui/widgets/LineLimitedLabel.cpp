@@ -15,6 +15,7 @@ void LineLimitedLabel::setText(const QString& text) {
         return;
     }
     text_ = text;
+    measures_ = {};
     updateGeometry();
     update();
 }
@@ -30,7 +31,20 @@ QSize LineLimitedLabel::sizeHint() const {
 QSize LineLimitedLabel::minimumSizeHint() const { return {fontMetrics().averageCharWidth() * 4, fontMetrics().height()}; }
 
 int LineLimitedLabel::heightForWidth(int width) const {
-    return std::max<int>(1, int(shownLines(width).size())) * fontMetrics().lineSpacing();
+    for (const Measure& measure : measures_) {
+        if (measure.width == width) {
+            return measure.height;
+        }
+    }
+    measures_ = {
+        Measure{width, std::max<int>(1, int(shownLines(width).size())) * fontMetrics().lineSpacing()},
+        measures_[0]};
+    return measures_[0].height;
+}
+
+void LineLimitedLabel::changeEvent(QEvent* event) {
+    measures_ = {};
+    QWidget::changeEvent(event);
 }
 
 void LineLimitedLabel::paintEvent(QPaintEvent*) {

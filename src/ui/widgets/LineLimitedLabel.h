@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 // Text wrapped over at most a given number of lines; what does not fit ends the last line with "…".
 class LineLimitedLabel : public QWidget {
     Q_OBJECT
@@ -18,6 +20,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The lines as shown within the width, the last one elided when the text runs on.
@@ -25,4 +28,12 @@ private:
 
     int maxLines_;
     QString text_;
+    // The heights for the last two widths asked (the latest first): layouts ask again and again, a page
+    // that may scroll for two widths, and each answer wraps the text. None after the text, font or
+    // style changed.
+    struct Measure {
+        int width = -1;
+        int height = 0;
+    };
+    mutable std::array<Measure, 2> measures_;
 };

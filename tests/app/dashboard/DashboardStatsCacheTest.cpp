@@ -130,9 +130,26 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
          [](const Shop& s) {
              return Shop{s.orders, withChangedRows(s.items, {600}, written<OrderItem>({itemNumber(599, s.orders[54].id, 75)}))};
          }},
+        {"an order saved as the editor saves it: its row and its items written again under new ids",
+         [](const Shop& s) {
+             const Order order = edited(s, 55, [](Order& o) { o.totalPrice = 480; });
+             std::vector<std::int64_t> itemIds;
+             for (const OrderItem& item : s.items) {
+                 if (item.orderId == order.id) {
+                     itemIds.push_back(item.id);
+                 }
+             }
+             itemIds.insert(itemIds.end(), {700, 701});
+             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})),
+                         withChangedRows(s.items, itemIds,
+                                         written<OrderItem>({itemNumber(699, order.id, 300),
+                                                             itemNumber(700, order.id, 180)}))};
+         }},
         {"another month selected", [](const Shop& s) { return s; }, {1, 2025, today}},
         {"another year selected", [](const Shop& s) { return s; }, {11, 2024, today}},
-        {"a new day makes more orders overdue", [](const Shop& s) { return s; }, {11, 2024, QDate(2025, 4, 20)}},
+        {"a new day makes more orders overdue",
+         [](const Shop& s) { return s; },
+         {11, 2024, QDate(2025, 4, 20)}},
     };
     Shop now = shop();
     DashboardStatsCache cache;

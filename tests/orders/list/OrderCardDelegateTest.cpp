@@ -15,7 +15,9 @@ public:
     using OrderCardDelegate::OrderCardDelegate;
 
 protected:
-    CardLines measuredCard(const QModelIndex& index) const override { return makeCard(index); }
+    int measuredHeight(const QModelIndex& index, const QFont& listFont, int width) const override {
+        return CardLinesDelegate::measuredHeight(index, listFont, width);
+    }
 };
 
 class OrderCardDelegateTest : public OrderListScreensFixture {};

@@ -107,7 +107,7 @@ TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
         EXPECT_EQ(text.profileLine, c.profileLine);
         EXPECT_EQ(text.itemLines, c.itemLines);
         // Cards are measured from the count alone.
-        EXPECT_EQ(orderCardItemLineCount(source, false, orderCardProfileLine(source, false)), c.itemLines.size());
+        EXPECT_EQ(orderCardItemLineCount(source, false), c.itemLines.size());
     }
 }
 

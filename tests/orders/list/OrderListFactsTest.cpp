@@ -38,6 +38,13 @@ TEST(OrderListFactsTest, FactsAfterWritesAreThoseOfTheRowsAsTheyAreNow) {
     EXPECT_TRUE(facts[1].completed);
     EXPECT_EQ(facts[2].dueDay, QDate(2025, 2, 25));
     EXPECT_TRUE(facts[2].active);
+
+    // Order 3 rewritten where it stands, as an edit of an order does; then the same rows read again.
+    const SharedRows<Order> edited = withChangedRows(
+        after, {3}, sharedOrders({readOrderDue(3, noon.addDays(-1), QStringLiteral("ready"))}));
+    EXPECT_EQ(orderListFactsOf(cache, edited), orderListFactsOf(edited));
+    EXPECT_EQ(orderListFactsOf(cache, edited)[1].dueDay, QDate(2025, 2, 28));
+    EXPECT_TRUE(orderListFactsOf(cache, edited)[1].active);
 }
 
 // Rows keep the offset they were read with; once a read finds the zone changed, the due days are those

@@ -208,6 +208,12 @@ TEST_F(OrdersScreenTest, FollowsSavesAndDeletionsMadeWhileItIsShown) {
     deleteByContextAction(overdue);
     ASSERT_TRUE(waitForIds({saved, later}));
     EXPECT_EQ(counts(), (QStringList{"2", "0", "0"}));
+
+    // A customer renamed is named so on the cards.
+    app.scope()
+        .read(customersRepositoryProvider)
+        .updateCustomer(ali, CustomersCompanion{.fullName = QStringLiteral("Ali bin Abu")});
+    EXPECT_TRUE(TestApp::waitUntil([&] { return cardLines(later).value(0) == "Ali bin Abu"; }));
 }
 
 TEST_F(OrdersScreenTest, ACardOpensItsCustomerWithTheWholeName) {
