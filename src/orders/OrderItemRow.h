@@ -3,7 +3,7 @@
 #include "data/OrderItemInput.h"
 #include "data/tables/MeasurementProfilesTable.h"
 #include "data/tables/OrderItemsTable.h"
-#include "orders/OrderSaving.h"
+#include "orders/OrderSaveSteps.h"
 
 #include <QFrame>
 

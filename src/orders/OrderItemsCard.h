@@ -2,7 +2,7 @@
 
 #include "data/tables/MeasurementProfilesTable.h"
 #include "data/tables/OrderItemsTable.h"
-#include "orders/OrderSaving.h"
+#include "orders/OrderSaveSteps.h"
 #include "ui/theme/Card.h"
 
 #include <QSet>
