@@ -173,7 +173,7 @@ TEST_F(OrderEditorScreenTest, EscapeWithADropDownOpenClosesOnlyTheDropDown) {
     address->setText(QStringLiteral("Jalan Ampang"));
     for (const char* name : {"orderStatus", "itemType"}) {
         SCOPED_TRACE(name);
-        editor->findChild<QComboBox*>(QString::fromLatin1(name))->showPopup();
+        comboBox(editor, name)->showPopup();
         ASSERT_TRUE(TestApp::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
 
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
@@ -320,7 +320,7 @@ TEST_F(OrderEditorProfilesTest, AProductRowHasNoProfileAndTheOpenersProfileFiles
     fillRow(shown[0], QStringLiteral("Baju"), QStringLiteral("1"), QStringLiteral("80"));
     fillRow(shown[1], QStringLiteral("Butang"), QStringLiteral("4"), QStringLiteral("1"));
     choose(shown[1], "itemType", QStringLiteral("product"));
-    EXPECT_FALSE(shown[1]->findChild<QComboBox*>(QStringLiteral("itemProfile"))->isEnabled());
+    EXPECT_FALSE(shown[1]->findChild<LazyComboBox*>(QStringLiteral("itemProfile"))->isEnabled());
     save(editor);
     ASSERT_TRUE(waitClosed(editor));
     const std::int64_t order = *db().connection().integerQuery(QStringLiteral("SELECT MAX(id) FROM orders"));
@@ -335,7 +335,7 @@ TEST_F(OrderEditorProfilesTest, PickingAnotherCustomerClearsTheFormerCustomersPr
     QPointer<OrderEditorScreen> editor = openEditor();
     pickCustomer(editor, QStringLiteral("siti"));
     OrderItemRow* row = rows(editor).front();
-    auto* profiles = row->findChild<QComboBox*>(QStringLiteral("itemProfile"));
+    QComboBox* profiles = comboBox(row, "itemProfile");
     ASSERT_TRUE(TestApp::waitUntil([&] { return profiles->count() == 2; }));
     choose(row, "itemProfile", QVariant::fromValue(qint64(sitiProfile)));
     ASSERT_EQ(row->profileId(), sitiProfile);
