@@ -74,12 +74,15 @@ OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args,
     auto* scroll = new QScrollArea(scaffold);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(buildForm());
     save_ = new SaveButton(this);
     save_->setObjectName(QStringLiteral("saveOrder"));
     connect(save_, &QPushButton::clicked, this, &OrderEditorScreen::saveOrder);
+    // Everything goes in place before the form is filled: Qt restyles a moved widget's whole tree.
     scaffold->setBody(withSaveBar(scroll, save_, scaffold));
     layout->addWidget(scaffold);
+    form_ = new QWidget;
+    scroll->setWidget(form_);
+    buildForm();
 
     fillFields();
     attachFieldListeners();
@@ -93,13 +96,11 @@ OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args,
     }
 }
 
-QWidget* OrderEditorScreen::buildForm() {
-    form_ = new QWidget(this);
+void OrderEditorScreen::buildForm() {
     auto* column = new QVBoxLayout(form_);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
-    meta_ = new OrderMetaCard(!args_.customerId, status_, this);
-    meta_->setParent(form_);
+    meta_ = new OrderMetaCard(!args_.customerId, status_, form_);
     meta_->setCustomerName(customerName_);
     connect(meta_, &OrderMetaCard::customerPickRequested, this, &OrderEditorScreen::pickOrderCustomer);
     connect(meta_, &OrderMetaCard::datePickRequested, this, &OrderEditorScreen::pickOrderDate);
@@ -111,15 +112,13 @@ QWidget* OrderEditorScreen::buildForm() {
     connect(items_, &OrderItemsCard::edited, this, &OrderEditorScreen::markOrderDirty);
     connect(items_, &OrderItemsCard::amountsChanged, this, &OrderEditorScreen::recomputeOrderTotals);
     connect(items_, &OrderItemsCard::profilesDelivered, this, &OrderEditorScreen::checkProfileConsistency);
-    payment_ = new OrderPaymentCard(paymentStatus_, paymentMethod_, this);
-    payment_->setParent(form_);
+    payment_ = new OrderPaymentCard(paymentStatus_, paymentMethod_, form_);
     connect(payment_, &OrderPaymentCard::paymentStatusChosen, this, &OrderEditorScreen::choosePaymentStatus);
     connect(payment_, &OrderPaymentCard::paymentMethodChosen, this, [this](const QString& method) {
         paymentMethod_ = method;
         markOrderDirty();
     });
-    auto* logistics = new OrderLogisticsCard(deliveryMethod_, urgency_, this);
-    logistics->setParent(form_);
+    auto* logistics = new OrderLogisticsCard(deliveryMethod_, urgency_, form_);
     deliveryAddress_ = logistics->deliveryAddress();
     connect(logistics, &OrderLogisticsCard::deliveryMethodChosen, this, [this](const QString& method) {
         deliveryMethod_ = method;
@@ -140,12 +139,10 @@ QWidget* OrderEditorScreen::buildForm() {
     column->addWidget(payment_);
     column->addWidget(logistics);
     column->addWidget(buildImagesCard());
-    column->addWidget(
-        labelled(pickText(parentWidget(), QStringLiteral("General notes"), QStringLiteral("Nota umum")),
-                 notes_, form_));
+    column->addLayout(
+        labelled(pickText(this, QStringLiteral("General notes"), QStringLiteral("Nota umum")), notes_));
     column->addSpacing(80);
     column->addStretch();
-    return form_;
 }
 
 QWidget* OrderEditorScreen::buildImagesCard() {
@@ -161,7 +158,7 @@ QWidget* OrderEditorScreen::buildPostageCard(QWidget* parent) {
     auto* card = new Card(parent);
     postageFee_ = new QLineEdit(card);
     postageFee_->setObjectName(QStringLiteral("orderPostageFee"));
-    card->addWidget(labelled(QStringLiteral("Postage fee (RM)"), postageFee_, card));
+    card->column()->addLayout(labelled(QStringLiteral("Postage fee (RM)"), postageFee_));
     return card;
 }
 

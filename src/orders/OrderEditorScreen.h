@@ -46,7 +46,7 @@ public:
     void saveOrder();
 
 private:
-    QWidget* buildForm();
+    void buildForm();
     QWidget* buildPostageCard(QWidget* parent);
     QWidget* buildImagesCard();
     void fillFields();

@@ -48,14 +48,6 @@ OrderItemRow::OrderItemRow(const QString& description, double quantity, double u
     filling_ = false;
 }
 
-QBoxLayout* OrderItemRow::captioned(const QString& caption, QWidget* field) {
-    auto* column = new QVBoxLayout;
-    column->setSpacing(2);
-    column->addWidget(new QLabel(caption, this));
-    column->addWidget(field);
-    return column;
-}
-
 QLineEdit* OrderItemRow::lineField(const char* objectName) {
     auto* field = new QLineEdit(this);
     field->setObjectName(QString::fromLatin1(objectName));
@@ -75,12 +67,12 @@ void OrderItemRow::build() {
     remove->setObjectName(QStringLiteral("removeItem"));
     remove->setAutoRaise(true);
     remove->setIcon(choices_.deleteIcon());
-    typeLine->addLayout(captioned(QStringLiteral("Type"), type_), 1);
+    typeLine->addLayout(labelled(QStringLiteral("Type"), type_), 1);
     typeLine->addWidget(remove);
     layout->addLayout(typeLine);
 
     description_ = lineField("itemDescription");
-    layout->addLayout(captioned(QStringLiteral("Description"), description_));
+    layout->addLayout(labelled(QStringLiteral("Description"), description_));
     descriptionError_ = makeErrorLine(QStringLiteral("itemDescriptionError"), this);
     layout->addWidget(descriptionError_);
 
@@ -89,14 +81,14 @@ void OrderItemRow::build() {
     unitPrice_ = lineField("itemUnitPrice");
     lineTotal_ = lineField("itemLineTotal");
     lineTotal_->setReadOnly(true);
-    amounts->addLayout(captioned(QStringLiteral("Qty"), quantity_), 1);
-    amounts->addLayout(captioned(QStringLiteral("Unit Price (RM)"), unitPrice_), 1);
-    amounts->addLayout(captioned(QStringLiteral("Item Total (RM)"), lineTotal_), 1);
+    amounts->addLayout(labelled(QStringLiteral("Qty"), quantity_), 1);
+    amounts->addLayout(labelled(QStringLiteral("Unit Price (RM)"), unitPrice_), 1);
+    amounts->addLayout(labelled(QStringLiteral("Item Total (RM)"), lineTotal_), 1);
     layout->addLayout(amounts);
 
     profile_ = new LazyComboBox(choices_.profiles(), choices_.look(), this);
     profile_->setObjectName(QStringLiteral("itemProfile"));
-    layout->addLayout(captioned(QStringLiteral("Measurement Profile"), profile_));
+    layout->addLayout(labelled(QStringLiteral("Measurement Profile"), profile_));
     showProfileChoice();
 
     connect(type_, &LazyComboBox::activated, this, &OrderItemRow::chooseType);

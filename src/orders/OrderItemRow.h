@@ -49,8 +49,6 @@ signals:
 
 private:
     void build();
-    // The field under its caption, as a layout: a row has no container widget per field.
-    QBoxLayout* captioned(const QString& caption, QWidget* field);
     QLineEdit* lineField(const char* objectName);
     void chooseType(int index);
     void chooseProfile(int index);

@@ -39,7 +39,7 @@ OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent)
     subtotal_ = new QLineEdit(this);
     subtotal_->setObjectName(QStringLiteral("orderItemsSubtotal"));
     subtotal_->setReadOnly(true);
-    layout->addWidget(labelled(QStringLiteral("Item subtotal (RM)"), subtotal_, this));
+    layout->addLayout(labelled(QStringLiteral("Item subtotal (RM)"), subtotal_));
     amountsError_ = makeErrorLine(QStringLiteral("orderAmountsError"), this);
     layout->addWidget(amountsError_);
 }
