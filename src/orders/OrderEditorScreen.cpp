@@ -15,7 +15,6 @@
 #include "orders/OrderPaymentCard.h"
 #include "orders/images/ImageListScreen.h"
 #include "orders/images/NewOrderImagesCard.h"
-#include "orders/images/OrderImageRows.h"
 #include "orders/images/StoredOrderImagesCard.h"
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
@@ -75,12 +74,15 @@ OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args,
     auto* scroll = new QScrollArea(scaffold);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(buildForm());
     save_ = new SaveButton(this);
     save_->setObjectName(QStringLiteral("saveOrder"));
     connect(save_, &QPushButton::clicked, this, &OrderEditorScreen::saveOrder);
+    // Everything goes in place before the form is filled: Qt restyles a moved widget's whole tree.
     scaffold->setBody(withSaveBar(scroll, save_, scaffold));
     layout->addWidget(scaffold);
+    form_ = new QWidget;
+    scroll->setWidget(form_);
+    buildForm();
 
     fillFields();
     attachFieldListeners();
@@ -94,13 +96,11 @@ OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args,
     }
 }
 
-QWidget* OrderEditorScreen::buildForm() {
-    form_ = new QWidget(this);
+void OrderEditorScreen::buildForm() {
     auto* column = new QVBoxLayout(form_);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
-    meta_ = new OrderMetaCard(!args_.customerId, status_, this);
-    meta_->setParent(form_);
+    meta_ = new OrderMetaCard(!args_.customerId, status_, form_);
     meta_->setCustomerName(customerName_);
     connect(meta_, &OrderMetaCard::customerPickRequested, this, &OrderEditorScreen::pickOrderCustomer);
     connect(meta_, &OrderMetaCard::datePickRequested, this, &OrderEditorScreen::pickOrderDate);
@@ -112,15 +112,13 @@ QWidget* OrderEditorScreen::buildForm() {
     connect(items_, &OrderItemsCard::edited, this, &OrderEditorScreen::markOrderDirty);
     connect(items_, &OrderItemsCard::amountsChanged, this, &OrderEditorScreen::recomputeOrderTotals);
     connect(items_, &OrderItemsCard::profilesDelivered, this, &OrderEditorScreen::checkProfileConsistency);
-    payment_ = new OrderPaymentCard(paymentStatus_, paymentMethod_, this);
-    payment_->setParent(form_);
+    payment_ = new OrderPaymentCard(paymentStatus_, paymentMethod_, form_);
     connect(payment_, &OrderPaymentCard::paymentStatusChosen, this, &OrderEditorScreen::choosePaymentStatus);
     connect(payment_, &OrderPaymentCard::paymentMethodChosen, this, [this](const QString& method) {
         paymentMethod_ = method;
         markOrderDirty();
     });
-    auto* logistics = new OrderLogisticsCard(deliveryMethod_, urgency_, this);
-    logistics->setParent(form_);
+    auto* logistics = new OrderLogisticsCard(deliveryMethod_, urgency_, form_);
     deliveryAddress_ = logistics->deliveryAddress();
     connect(logistics, &OrderLogisticsCard::deliveryMethodChosen, this, [this](const QString& method) {
         deliveryMethod_ = method;
@@ -141,12 +139,10 @@ QWidget* OrderEditorScreen::buildForm() {
     column->addWidget(payment_);
     column->addWidget(logistics);
     column->addWidget(buildImagesCard());
-    column->addWidget(
-        labelled(pickText(parentWidget(), QStringLiteral("General notes"), QStringLiteral("Nota umum")),
-                 notes_, form_));
+    column->addLayout(
+        labelled(pickText(this, QStringLiteral("General notes"), QStringLiteral("Nota umum")), notes_));
     column->addSpacing(80);
     column->addStretch();
-    return form_;
 }
 
 QWidget* OrderEditorScreen::buildImagesCard() {
@@ -162,7 +158,7 @@ QWidget* OrderEditorScreen::buildPostageCard(QWidget* parent) {
     auto* card = new Card(parent);
     postageFee_ = new QLineEdit(card);
     postageFee_->setObjectName(QStringLiteral("orderPostageFee"));
-    card->addWidget(labelled(QStringLiteral("Postage fee (RM)"), postageFee_, card));
+    card->column()->addLayout(labelled(QStringLiteral("Postage fee (RM)"), postageFee_));
     return card;
 }
 
@@ -324,71 +320,11 @@ void OrderEditorScreen::leave() {
     }
 }
 
-bool OrderEditorScreen::validate() {
-    const bool hasDueDate = !meta_->dueDate()->text().trimmed().isEmpty();
-    meta_->setDueDateError(hasDueDate ? QString()
-                                      : pickText(this, QStringLiteral("Enter a due date"),
-                                                 QStringLiteral("Sila masukkan tarikh siap")));
-    const bool hasItems = !collectOrderItems(items_->values()).empty();
-    items_->setDescriptionErrors(hasItems ? QString() : QStringLiteral("Add at least one line item"));
-    const bool amountsReadable = readOrderNumber(totalPrice_).has_value();
-    items_->setAmountsError(amountsReadable ? QString()
-                                            : pickText(this, QStringLiteral("The amounts are too large to add up"),
-                                                       QStringLiteral("Jumlahnya terlalu besar untuk dicampur")));
-    return hasDueDate && hasItems && amountsReadable;
-}
-
-void OrderEditorScreen::setSaving(bool saving) {
-    isSaving_ = saving;
-    save_->setSaving(saving);
-    save_->setEnabled(!saving && itemsLoaded_);
-    // Not setEnabled: that walks and restyles every field of the form, twice per save.
-    form_->setAttribute(Qt::WA_TransparentForMouseEvents, saving);
-}
-
-void OrderEditorScreen::saveOrder() {
-    if (isSaving_ || !itemsLoaded_ || !validate()) {
-        return;
-    }
-    setSaving(true);
-    bool saved = false;
-    try {
-        saved = writeOrder();
-    } catch (...) {
-        // The page stays open with its input; the error goes on to the error capture.
-        setSaving(false);
-        reportUnhandledError(std::current_exception(), UnhandledErrorSource::eventHandler);
-        return;
-    }
-    setSaving(false);
-    if (saved) {
-        hasUnsavedChanges_ = false;
-        leave();
-    }
-}
-
-bool OrderEditorScreen::writeOrder() {
-    if (!customerId_) {
-        showSnackbar(this, pickText(this, QStringLiteral("Please select a customer first."),
-                                    QStringLiteral("Sila pilih pelanggan dahulu.")));
-        return false;
-    }
-    std::vector<OrderItemInput> items = collectOrderItems(items_->values());
-    // A "Quick order" profile made here goes with the order: a failed save leaves neither.
-    AppDatabase& database = scope_.read(databaseProvider);
-    MeasurementProfilesRepository& profiles = scope_.read(measurementProfilesRepositoryProvider);
-    Transaction transaction = database.beginTransaction();
-    QSet<std::int64_t> profileIds = customerProfileIds(profiles, *customerId_);
-    std::optional<std::int64_t> orderProfile = chooseOrderProfileId(selectedProfileId_, items, profileIds);
-    bool profileCreated = false;
-    if (!orderProfile) {
-        orderProfile = findOrCreateQuickOrderProfile(database, profiles, *customerId_, &profileCreated);
-        profileIds.insert(*orderProfile);
-    }
-    items = assignOrderProfileToItems(std::move(items), *orderProfile, profileIds);
-
-    OrderFormValues form;
-    form.customerId = *customerId_;
+OrderSaveRequest OrderEditorScreen::saveRequest() const {
+    OrderSaveRequest request;
+    request.customerId = customerId_;
+    request.selectedProfileId = selectedProfileId_;
+    OrderFormValues& form = request.form;
     form.datePlaced = meta_->datePlaced()->text();
     form.dueDate = meta_->dueDate()->text();
     form.fittingDate = meta_->fittingDate()->text();
@@ -403,19 +339,66 @@ bool OrderEditorScreen::writeOrder() {
     form.deliveryAddress = deliveryAddress_->text();
     form.notes = notes_->toPlainText();
     form.storedOrder = args_.order;
-    const OrdersCompanion row = editorToOrdersCompanion(form, items, *orderProfile, appClock().now());
+    request.rows = items_->values();
+    if (pendingImages_) {
+        request.pendingImages = pendingImages_->pendingImages();
+    }
+    return request;
+}
 
-    OrdersRepository& orders = scope_.read(ordersRepositoryProvider);
-    if (args_.order) {
-        orders.updateOrderWithItems(args_.order->id, row, items);
-    } else {
-        const std::int64_t orderId = orders.createOrderWithItems(row, items);
-        insertPendingOrderImages(scope_.read(imageRepositoryProvider), pendingImages_->pendingImages(), *customerId_, *orderProfile, orderId);
+void OrderEditorScreen::showProblems(const OrderFormProblems& problems) {
+    meta_->setDueDateError(problems.noDueDate ? pickText(this, QStringLiteral("Enter a due date"),
+                                                         QStringLiteral("Sila masukkan tarikh siap"))
+                                              : QString());
+    items_->setDescriptionErrors(problems.noItems ? QStringLiteral("Add at least one line item") : QString());
+    items_->setAmountsError(problems.amountsUnreadable
+                                ? pickText(this, QStringLiteral("The amounts are too large to add up"),
+                                           QStringLiteral("Jumlahnya terlalu besar untuk dicampur"))
+                                : QString());
+}
+
+void OrderEditorScreen::setSaving(bool saving) {
+    isSaving_ = saving;
+    save_->setSaving(saving);
+    save_->setEnabled(!saving && itemsLoaded_);
+    // Not setEnabled: that walks and restyles every field of the form, twice per save.
+    form_->setAttribute(Qt::WA_TransparentForMouseEvents, saving);
+}
+
+void OrderEditorScreen::saveOrder() {
+    if (isSaving_ || !itemsLoaded_) {
+        return;
+    }
+    const OrderSaveRequest request = saveRequest();
+    const OrderFormProblems problems = OrderSaving::problemsOf(request);
+    showProblems(problems);
+    if (problems.any()) {
+        return;
+    }
+    setSaving(true);
+    OrderSaveResult result;
+    try {
+        OrderSaving saving(scope_.read(databaseProvider), scope_.read(ordersRepositoryProvider),
+                           scope_.read(measurementProfilesRepositoryProvider), scope_.read(imageRepositoryProvider));
+        result = saving.save(request);
+    } catch (...) {
+        // The page stays open with its input; the error goes on to the error capture.
+        setSaving(false);
+        reportUnhandledError(std::current_exception(), UnhandledErrorSource::eventHandler);
+        return;
+    }
+    setSaving(false);
+    if (result.outcome == OrderSaveResult::Outcome::noCustomer) {
+        showSnackbar(this, pickText(this, QStringLiteral("Please select a customer first."),
+                                    QStringLiteral("Sila pilih pelanggan dahulu.")));
+        return;
+    }
+    if (result.createdProfileId) {
+        selectedProfileId_ = result.createdProfileId;
+    }
+    if (pendingImages_) {
         pendingImages_->clearPendingImages();
     }
-    transaction.commit();
-    if (profileCreated) {
-        selectedProfileId_ = orderProfile;
-    }
-    return true;
+    hasUnsavedChanges_ = false;
+    leave();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/OrdersTable.h"
+#include "orders/OrderSaving.h"
 #include "platform/BackRequestHandler.h"
 #include "ui/navigation/UnsavedChangesHolder.h"
 
@@ -45,7 +46,7 @@ public:
     void saveOrder();
 
 private:
-    QWidget* buildForm();
+    void buildForm();
     QWidget* buildPostageCard(QWidget* parent);
     QWidget* buildImagesCard();
     void fillFields();
@@ -58,10 +59,9 @@ private:
     void pickOrderCustomer();
     void pickOrderDate(QLineEdit* field);
     void choosePaymentStatus(const QString& status);
-    bool validate();
+    OrderSaveRequest saveRequest() const;
+    void showProblems(const OrderFormProblems& problems);
     void setSaving(bool saving);
-    // The save after validation; false when it stopped with a message.
-    bool writeOrder();
     void leave();
 
     ProviderScope& scope_;

@@ -11,15 +11,12 @@
 
 #include <cmath>
 
-QWidget* labelled(const QString& label, QWidget* field, QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(new QLabel(label, box));
-    field->setParent(box);
-    layout->addWidget(field);
-    return box;
+QBoxLayout* labelled(const QString& label, QWidget* field) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->addWidget(new QLabel(label, field->parentWidget()));
+    column->addWidget(field);
+    return column;
 }
 
 QLabel* makeErrorLine(const QString& objectName, QWidget* parent) {

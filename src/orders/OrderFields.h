@@ -4,14 +4,16 @@
 
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QWidget;
 
 // The small building blocks the order editor's cards share.
 
-// The field under its label, in one widget.
-QWidget* labelled(const QString& label, QWidget* field, QWidget* parent);
+// The field under its label, as a layout: the label is built beside the field, in its parent, so
+// neither needs a container widget of its own.
+QBoxLayout* labelled(const QString& label, QWidget* field);
 
 // A line in the error colour under a field, hidden while it has no text (see showErrorLine).
 QLabel* makeErrorLine(const QString& objectName, QWidget* parent);

@@ -2,19 +2,19 @@
 
 #include "data/QuantityText.h"
 #include "documents/DocumentFormatting.h"
+#include "orders/LazyComboBox.h"
 #include "orders/OrderEditorText.h"
 #include "orders/OrderFields.h"
-#include "platform/MaterialIcons.h"
-#include "ui/theme/AppTheme.h"
+#include "orders/OrderItemChoices.h"
 
-#include <QComboBox>
+#include <QAbstractItemModel>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-OrderItemRow::OrderItemRow(QWidget* parent) : QFrame(parent) {
+OrderItemRow::OrderItemRow(const OrderItemChoices& choices, QWidget* parent) : QFrame(parent), choices_(choices) {
     build();
     quantity_->setText(QStringLiteral("1"));
     unitPrice_->setText(formatAmount(0));
@@ -22,7 +22,8 @@ OrderItemRow::OrderItemRow(QWidget* parent) : QFrame(parent) {
     filling_ = false;
 }
 
-OrderItemRow::OrderItemRow(const OrderItem& item, QWidget* parent) : QFrame(parent) {
+OrderItemRow::OrderItemRow(const OrderItem& item, const OrderItemChoices& choices, QWidget* parent)
+    : QFrame(parent), choices_(choices) {
     key_ = item.id;
     itemType_ = item.itemType == QLatin1String("non_measurement") ? productItemType : item.itemType;
     profileId_ = item.profileId;
@@ -36,8 +37,8 @@ OrderItemRow::OrderItemRow(const OrderItem& item, QWidget* parent) : QFrame(pare
 }
 
 OrderItemRow::OrderItemRow(const QString& description, double quantity, double unitPrice,
-                           std::optional<std::int64_t> profileId, QWidget* parent)
-    : QFrame(parent) {
+                           std::optional<std::int64_t> profileId, const OrderItemChoices& choices, QWidget* parent)
+    : QFrame(parent), choices_(choices) {
     profileId_ = profileId;
     build();
     description_->setText(description);
@@ -47,51 +48,51 @@ OrderItemRow::OrderItemRow(const QString& description, double quantity, double u
     filling_ = false;
 }
 
+QLineEdit* OrderItemRow::lineField(const char* objectName) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QString::fromLatin1(objectName));
+    return field;
+}
+
 void OrderItemRow::build() {
     setObjectName(QStringLiteral("orderItemRow"));
     setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);
 
     auto* typeLine = new QHBoxLayout;
-    type_ = new QComboBox(this);
+    type_ = new LazyComboBox(choices_.types(), choices_.look(), this);
     type_->setObjectName(QStringLiteral("itemType"));
-    type_->addItem(QStringLiteral("Garment"), garmentItemType);
-    type_->addItem(QStringLiteral("Product"), productItemType);
-    type_->setCurrentIndex(itemType_ == productItemType ? 1 : 0);
+    type_->setCurrentIndex(OrderItemChoices::typeEntry(itemType_));
     auto* remove = new QToolButton(this);
     remove->setObjectName(QStringLiteral("removeItem"));
     remove->setAutoRaise(true);
-    remove->setIcon(MaterialIcons::icon(QStringLiteral("delete"), AppTheme::current().onSurfaceVariant));
-    typeLine->addWidget(labelled(QStringLiteral("Type"), type_, this), 1);
+    remove->setIcon(choices_.deleteIcon());
+    typeLine->addLayout(labelled(QStringLiteral("Type"), type_), 1);
     typeLine->addWidget(remove);
     layout->addLayout(typeLine);
 
-    description_ = new QLineEdit(this);
-    description_->setObjectName(QStringLiteral("itemDescription"));
-    layout->addWidget(labelled(QStringLiteral("Description"), description_, this));
+    description_ = lineField("itemDescription");
+    layout->addLayout(labelled(QStringLiteral("Description"), description_));
     descriptionError_ = makeErrorLine(QStringLiteral("itemDescriptionError"), this);
     layout->addWidget(descriptionError_);
 
     auto* amounts = new QHBoxLayout;
-    quantity_ = new QLineEdit(this);
-    quantity_->setObjectName(QStringLiteral("itemQuantity"));
-    unitPrice_ = new QLineEdit(this);
-    unitPrice_->setObjectName(QStringLiteral("itemUnitPrice"));
-    lineTotal_ = new QLineEdit(this);
-    lineTotal_->setObjectName(QStringLiteral("itemLineTotal"));
+    quantity_ = lineField("itemQuantity");
+    unitPrice_ = lineField("itemUnitPrice");
+    lineTotal_ = lineField("itemLineTotal");
     lineTotal_->setReadOnly(true);
-    amounts->addWidget(labelled(QStringLiteral("Qty"), quantity_, this), 1);
-    amounts->addWidget(labelled(QStringLiteral("Unit Price (RM)"), unitPrice_, this), 1);
-    amounts->addWidget(labelled(QStringLiteral("Item Total (RM)"), lineTotal_, this), 1);
+    amounts->addLayout(labelled(QStringLiteral("Qty"), quantity_), 1);
+    amounts->addLayout(labelled(QStringLiteral("Unit Price (RM)"), unitPrice_), 1);
+    amounts->addLayout(labelled(QStringLiteral("Item Total (RM)"), lineTotal_), 1);
     layout->addLayout(amounts);
 
-    profile_ = new QComboBox(this);
+    profile_ = new LazyComboBox(choices_.profiles(), choices_.look(), this);
     profile_->setObjectName(QStringLiteral("itemProfile"));
-    layout->addWidget(labelled(QStringLiteral("Measurement Profile"), profile_, this));
-    setProfiles({});
+    layout->addLayout(labelled(QStringLiteral("Measurement Profile"), profile_));
+    showProfileChoice();
 
-    connect(type_, &QComboBox::activated, this, &OrderItemRow::chooseType);
-    connect(profile_, &QComboBox::activated, this, &OrderItemRow::chooseProfile);
+    connect(type_, &LazyComboBox::activated, this, &OrderItemRow::chooseType);
+    connect(profile_, &LazyComboBox::activated, this, &OrderItemRow::chooseProfile);
     connect(remove, &QToolButton::clicked, this, &OrderItemRow::removeRequested);
     connect(description_, &QLineEdit::textChanged, this, [this] {
         if (!filling_) {
@@ -126,14 +127,8 @@ void OrderItemRow::clearProfile() {
     profile_->setCurrentIndex(0);
 }
 
-void OrderItemRow::setProfiles(const std::vector<MeasurementProfile>& profiles) {
-    profile_->clear();
-    profile_->addItem(QStringLiteral("No measurement profile selected"));
-    for (const MeasurementProfile& profile : profiles) {
-        profile_->addItem(profile.label, QVariant::fromValue(qint64(profile.id)));
-    }
-    const int shown = profileId_ ? profile_->findData(QVariant::fromValue(qint64(*profileId_))) : -1;
-    profile_->setCurrentIndex(std::max(shown, 0));
+void OrderItemRow::showProfileChoice() {
+    profile_->setCurrentIndex(choices_.profileEntry(profileId_));
     profile_->setEnabled(itemTakesProfile(itemType_));
 }
 
@@ -142,7 +137,7 @@ void OrderItemRow::setDescriptionError(const QString& message) {
 }
 
 void OrderItemRow::chooseType(int index) {
-    itemType_ = type_->itemData(index).toString();
+    itemType_ = choices_.types()->index(index, 0).data(Qt::UserRole).toString();
     if (!itemTakesProfile(itemType_)) {
         clearProfile();
     }
@@ -151,7 +146,7 @@ void OrderItemRow::chooseType(int index) {
 }
 
 void OrderItemRow::chooseProfile(int index) {
-    const QVariant id = profile_->itemData(index);
+    const QVariant id = choices_.profiles()->index(index, 0).data(Qt::UserRole);
     profileId_ = id.isValid() ? std::optional<std::int64_t>(id.toLongLong()) : std::nullopt;
     emit edited();
 }

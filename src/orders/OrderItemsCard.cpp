@@ -4,6 +4,7 @@
 #include "data/OrderItemInput.h"
 #include "data/RepositoryProviders.h"
 #include "orders/OrderFields.h"
+#include "orders/OrderItemChoices.h"
 #include "orders/OrderItemRow.h"
 #include "platform/MaterialIcons.h"
 #include "platform/core/ProviderScope.h"
@@ -15,7 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent) : Card(parent), scope_(scope) {
+OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent)
+    : Card(parent), scope_(scope), choices_(new OrderItemChoices(this)) {
     QVBoxLayout* layout = column();
     // The heading shares its line with "Add Item".
     QLabel* heading = addHeading(QStringLiteral("Order Items"));
@@ -37,18 +39,18 @@ OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent) : Card(par
     subtotal_ = new QLineEdit(this);
     subtotal_->setObjectName(QStringLiteral("orderItemsSubtotal"));
     subtotal_->setReadOnly(true);
-    layout->addWidget(labelled(QStringLiteral("Item subtotal (RM)"), subtotal_, this));
+    layout->addLayout(labelled(QStringLiteral("Item subtotal (RM)"), subtotal_));
     amountsError_ = makeErrorLine(QStringLiteral("orderAmountsError"), this);
     layout->addWidget(amountsError_);
 }
 
 void OrderItemsCard::addBlankRow() {
-    appendRow(new OrderItemRow(this));
+    appendRow(new OrderItemRow(*choices_, this));
 }
 
 void OrderItemsCard::addPlaceholderRow(const QString& description, double quantity, double unitPrice,
                                        std::optional<std::int64_t> profileId) {
-    appendRow(new OrderItemRow(description, quantity, unitPrice, profileId, this));
+    appendRow(new OrderItemRow(description, quantity, unitPrice, profileId, *choices_, this));
 }
 
 void OrderItemsCard::replaceRows(const std::vector<OrderItem>& items) {
@@ -60,12 +62,11 @@ void OrderItemsCard::replaceRows(const std::vector<OrderItem>& items) {
     }
     rows_.clear();
     for (const OrderItem& item : items) {
-        appendRow(new OrderItemRow(item, this));
+        appendRow(new OrderItemRow(item, *choices_, this));
     }
 }
 
 void OrderItemsCard::appendRow(OrderItemRow* row) {
-    row->setProfiles(profiles_);
     connect(row, &OrderItemRow::edited, this, &OrderItemsCard::edited);
     connect(row, &OrderItemRow::amountsChanged, this, &OrderItemsCard::amountsChanged);
     connect(row, &OrderItemRow::removeRequested, this, [this, row] { removeRow(row); });
@@ -87,11 +88,8 @@ void OrderItemsCard::removeRow(OrderItemRow* row) {
 void OrderItemsCard::followCustomer(std::optional<std::int64_t> customerId) {
     delete profileQuery_;
     profileQuery_ = nullptr;
-    profiles_.clear();
     profileIds_.reset();
-    for (OrderItemRow* row : rows_) {
-        row->setProfiles(profiles_);
-    }
+    showProfiles({});
     if (!customerId) {
         return;
     }
@@ -99,17 +97,21 @@ void OrderItemsCard::followCustomer(std::optional<std::int64_t> customerId) {
         scope_.read(measurementProfilesRepositoryProvider).watchProfilesOfCustomer(this, *customerId);
     profileQuery_->listen(
         [this](const SharedRows<MeasurementProfile>& profiles) {
-            profiles_ = profiles.toVector();
             profileIds_.emplace();
             for (const MeasurementProfile& profile : profiles) {
                 profileIds_->insert(profile.id);
             }
-            for (OrderItemRow* row : rows_) {
-                row->setProfiles(profiles_);
-            }
+            showProfiles(profiles.toVector());
             emit profilesDelivered();
         },
         [](std::exception_ptr) {});
+}
+
+void OrderItemsCard::showProfiles(const std::vector<MeasurementProfile>& profiles) {
+    choices_->setProfiles(profiles);
+    for (OrderItemRow* row : rows_) {
+        row->showProfileChoice();
+    }
 }
 
 bool OrderItemsCard::isForeign(const OrderItemRow* row, const QSet<std::int64_t>& ids) const {

@@ -2,7 +2,7 @@
 
 #include "data/tables/MeasurementProfilesTable.h"
 #include "data/tables/OrderItemsTable.h"
-#include "orders/OrderSaving.h"
+#include "orders/OrderSaveSteps.h"
 #include "ui/theme/Card.h"
 
 #include <QSet>
@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class OrderItemChoices;
 class OrderItemRow;
 class ProviderScope;
 class QLabel;
@@ -56,11 +57,12 @@ signals:
 private:
     void appendRow(OrderItemRow* row);
     void removeRow(OrderItemRow* row);
+    void showProfiles(const std::vector<MeasurementProfile>& profiles);
     bool isForeign(const OrderItemRow* row, const QSet<std::int64_t>& ids) const;
 
     ProviderScope& scope_;
     std::vector<OrderItemRow*> rows_;
-    std::vector<MeasurementProfile> profiles_;
+    OrderItemChoices* choices_;
     std::optional<QSet<std::int64_t>> profileIds_;
     LiveQuery<MeasurementProfile>* profileQuery_ = nullptr;
     QVBoxLayout* rowsLayout_;

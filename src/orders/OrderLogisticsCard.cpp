@@ -20,13 +20,13 @@ OrderLogisticsCard::OrderLogisticsCard(const QString& deliveryMethod, const QStr
                                  deliveryMethod, this);
     connect(method, &QComboBox::activated, this,
             [this, method](int index) { emit deliveryMethodChosen(method->itemData(index).toString()); });
-    layout->addWidget(labelled(
-        pickText(parent, QStringLiteral("Delivery method"), QStringLiteral("Kaedah serahan")), method, this));
+    layout->addLayout(labelled(
+        pickText(parent, QStringLiteral("Delivery method"), QStringLiteral("Kaedah serahan")), method));
 
     deliveryAddress_->setObjectName(QStringLiteral("orderDeliveryAddress"));
-    layout->addWidget(labelled(pickText(parent, QStringLiteral("Delivery address (if applicable)"),
+    layout->addLayout(labelled(pickText(parent, QStringLiteral("Delivery address (if applicable)"),
                                         QStringLiteral("Alamat serahan (jika ada)")),
-                               deliveryAddress_, this));
+                               deliveryAddress_));
 
     auto* urgencyBox = makeChoiceBox(
         QStringLiteral("orderUrgency"),
@@ -35,6 +35,6 @@ OrderLogisticsCard::OrderLogisticsCard(const QString& deliveryMethod, const QStr
         urgency, this);
     connect(urgencyBox, &QComboBox::activated, this,
             [this, urgencyBox](int index) { emit urgencyChosen(urgencyBox->itemData(index).toString()); });
-    layout->addWidget(labelled(
-        pickText(parent, QStringLiteral("Urgency"), QStringLiteral("Keutamaan / urgent")), urgencyBox, this));
+    layout->addLayout(labelled(
+        pickText(parent, QStringLiteral("Urgency"), QStringLiteral("Keutamaan / urgent")), urgencyBox));
 }

@@ -71,23 +71,21 @@ OrderMetaCard::OrderMetaCard(bool pickable, const QString& status, QWidget* pare
     dueDate_ = dateField(QStringLiteral("orderDueDate"));
     fittingDate_ = dateField(QStringLiteral("orderFittingDate"));
     auto* dates = new QHBoxLayout;
-    dates->addWidget(
+    dates->addLayout(
         labelled(pickText(parent, QStringLiteral("Date placed"), QStringLiteral("Tarikh terima tempahan")),
-                 datePlaced_, this),
+                 datePlaced_),
         1);
-    auto* due = new QWidget(this);
-    auto* dueLayout = new QVBoxLayout(due);
-    dueLayout->setContentsMargins(0, 0, 0, 0);
-    dueLayout->addWidget(labelled(
+    auto* due = new QVBoxLayout;
+    due->addLayout(labelled(
         pickText(parent, QStringLiteral("Due / fitting date"), QStringLiteral("Tarikh siap / fitting")),
-        dueDate_, due));
-    dueDateError_ = makeErrorLine(QStringLiteral("orderDueDateError"), due);
-    dueLayout->addWidget(dueDateError_);
-    dates->addWidget(due, 1);
+        dueDate_));
+    dueDateError_ = makeErrorLine(QStringLiteral("orderDueDateError"), this);
+    due->addWidget(dueDateError_);
+    dates->addLayout(due, 1);
     layout->addLayout(dates);
-    layout->addWidget(labelled(pickText(parent, QStringLiteral("Separate fitting date (optional)"),
+    layout->addLayout(labelled(pickText(parent, QStringLiteral("Separate fitting date (optional)"),
                                         QStringLiteral("Tarikh fitting berasingan (jika ada)")),
-                               fittingDate_, this));
+                               fittingDate_));
 
     std::vector<OrderChoice> statuses;
     for (const QString& canonical : canonicalOrderStatuses()) {
@@ -96,9 +94,8 @@ OrderMetaCard::OrderMetaCard(bool pickable, const QString& status, QWidget* pare
     auto* statusBox = makeChoiceBox(QStringLiteral("orderStatus"), statuses, status, this);
     connect(statusBox, &QComboBox::activated, this,
             [this, statusBox](int index) { emit statusChosen(statusBox->itemData(index).toString()); });
-    layout->addWidget(
-        labelled(pickText(parent, QStringLiteral("Order status"), QStringLiteral("Status tempahan")),
-                 statusBox, this));
+    layout->addLayout(labelled(
+        pickText(parent, QStringLiteral("Order status"), QStringLiteral("Status tempahan")), statusBox));
 }
 
 void OrderMetaCard::setCustomerName(const QString& name) {

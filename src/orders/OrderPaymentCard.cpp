@@ -27,14 +27,13 @@ OrderPaymentCard::OrderPaymentCard(const QString& paymentStatus, const QString& 
     QVBoxLayout* layout = column();
 
     grandTotal_ = readOnlyField(QStringLiteral("orderGrandTotal"), this);
-    layout->addWidget(labelled(QStringLiteral("Grand total (RM)"), grandTotal_, this));
+    layout->addLayout(labelled(QStringLiteral("Grand total (RM)"), grandTotal_));
     deposit_ = new QLineEdit(this);
     deposit_->setObjectName(QStringLiteral("orderDeposit"));
-    layout->addWidget(
-        labelled(pickText(parent, QStringLiteral("Money received"), QStringLiteral("Bayaran diterima")),
-                 deposit_, this));
+    layout->addLayout(labelled(
+        pickText(parent, QStringLiteral("Money received"), QStringLiteral("Bayaran diterima")), deposit_));
     balance_ = readOnlyField(QStringLiteral("orderBalance"), this);
-    layout->addWidget(labelled(QStringLiteral("Balance (RM)"), balance_, this));
+    layout->addLayout(labelled(QStringLiteral("Balance (RM)"), balance_));
 
     auto* choices = new QHBoxLayout;
     auto* status = makeChoiceBox(
@@ -56,13 +55,13 @@ OrderPaymentCard::OrderPaymentCard(const QString& paymentStatus, const QString& 
         paymentMethod, this);
     connect(method, &QComboBox::activated, this,
             [this, method](int index) { emit paymentMethodChosen(method->itemData(index).toString()); });
-    choices->addWidget(
-        labelled(pickText(parent, QStringLiteral("Payment status"), QStringLiteral("Status bayaran")), status,
-                 this),
+    choices->addLayout(
+        labelled(pickText(parent, QStringLiteral("Payment status"), QStringLiteral("Status bayaran")),
+                 status),
         1);
-    choices->addWidget(
-        labelled(pickText(parent, QStringLiteral("Payment method"), QStringLiteral("Kaedah bayaran")), method,
-                 this),
+    choices->addLayout(
+        labelled(pickText(parent, QStringLiteral("Payment method"), QStringLiteral("Kaedah bayaran")),
+                 method),
         1);
     layout->addLayout(choices);
 }

@@ -1,71 +1,63 @@
 #pragma once
 
-#include "data/OrderItemInput.h"
-#include "data/tables/OrdersTable.h"
-
-#include <QSet>
-#include <QString>
+#include "orders/OrderSaveSteps.h"
+#include "orders/images/PendingOrderImage.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 class AppDatabase;
+class ImageRepository;
 class MeasurementProfilesRepository;
+class OrdersRepository;
 
-// What one editor row holds, as typed.
-struct OrderItemRowValues {
-    std::optional<std::int64_t> key;
-    QString itemType;
-    std::optional<std::int64_t> profileId;
-    QString description;
-    QString quantity;
-    QString unitPrice;
-    QString notes;
+// Everything a save reads from the editor.
+struct OrderSaveRequest {
+    std::optional<std::int64_t> customerId;
+    // The profile the editor was opened for; the order's first choice.
+    std::optional<std::int64_t> selectedProfileId;
+    OrderFormValues form;
+    std::vector<OrderItemRowValues> rows;
+    // A new order's pictures; an edit has none.
+    std::vector<PendingOrderImage> pendingImages;
 };
 
-// What the editor's form holds apart from its rows.
-struct OrderFormValues {
-    std::int64_t customerId = 0;
-    QString datePlaced;
-    QString dueDate;
-    QString fittingDate;
-    QString totalPrice;
-    QString postageFee;
-    QString deposit;
-    QString status;
-    QString paymentStatus;
-    QString paymentMethod;
-    QString deliveryMethod;
-    QString urgency;
-    QString deliveryAddress;
-    QString notes;
-    // The stored order of an edit; its garment details are written back as they were.
-    std::optional<Order> storedOrder;
+// What keeps a form from being saved; each shows as a message under its fields.
+struct OrderFormProblems {
+    bool noDueDate = false;
+    bool noItems = false;
+    // The total overflowed.
+    bool amountsUnreadable = false;
+
+    bool any() const { return noDueDate || noItems || amountsUnreadable; }
 };
 
-// The rows that have a description, cleaned up the way they are stored.
-std::vector<OrderItemInput> collectOrderItems(const std::vector<OrderItemRowValues>& rows);
+struct OrderSaveResult {
+    enum class Outcome { saved, formIncomplete, noCustomer };
+    Outcome outcome = Outcome::saved;
+    std::int64_t orderId = 0;
+    // The "Quick order" profile made for this order, which the editor keeps as its profile.
+    std::optional<std::int64_t> createdProfileId;
+};
 
-// The ids of the customer's measurement profiles.
-QSet<std::int64_t> customerProfileIds(MeasurementProfilesRepository& profiles, std::int64_t customerId);
+// The rules of saving an order, apart from the window: settles the order's measurement profile
+// (making the customer's "Quick order" profile when none fits), then writes the order, its items and a
+// new order's pictures in one transaction, so a failed save leaves nothing behind.
+class OrderSaving {
+public:
+    OrderSaving(AppDatabase& database, OrdersRepository& orders, MeasurementProfilesRepository& profiles,
+                ImageRepository& images);
 
-// The selected profile when it is the customer's, else the first item's profile that is, else none.
-std::optional<std::int64_t> chooseOrderProfileId(std::optional<std::int64_t> selectedProfileId,
-                                                 const std::vector<OrderItemInput>& items,
-                                                 const QSet<std::int64_t>& profileIds);
+    static OrderFormProblems problemsOf(const OrderSaveRequest& request);
 
-// The customer's profile labelled exactly "Quick order" or "Quick Order"; one labelled "Quick order"
-// (gender "Unspecified") is made when there is none. created tells which happened.
-std::int64_t findOrCreateQuickOrderProfile(AppDatabase& database, MeasurementProfilesRepository& profiles,
-                                           std::int64_t customerId, bool* created);
+    // Writes nothing unless the form is complete and has a customer. Throws what the database throws,
+    // having written nothing.
+    OrderSaveResult save(const OrderSaveRequest& request);
 
-// Garment items without one of the customer's profiles get the order's; products never have one.
-std::vector<OrderItemInput> assignOrderProfileToItems(std::vector<OrderItemInput> items,
-                                                      std::int64_t orderProfileId,
-                                                      const QSet<std::int64_t>& profileIds);
-
-// The order row the form describes. Empty optional fields are written as NULL, so emptying a field of
-// a stored order clears it.
-OrdersCompanion editorToOrdersCompanion(const OrderFormValues& form, const std::vector<OrderItemInput>& items,
-                                        std::int64_t orderProfileId, const QDateTime& now);
+private:
+    AppDatabase& database_;
+    OrdersRepository& orders_;
+    MeasurementProfilesRepository& profiles_;
+    ImageRepository& images_;
+};

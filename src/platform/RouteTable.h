@@ -10,8 +10,8 @@
 
 class QWidget;
 
-// Makes the page of a matched route; the router takes ownership of the widget.
-using PageBuilder = std::function<QWidget*(const RouteMatch&)>;
+// Makes the page of a matched route as a child of the given parent, the router, which owns it.
+using PageBuilder = std::function<QWidget*(const RouteMatch&, QWidget* parent)>;
 // Run on every navigation: the location to go to instead, or nothing to stay.
 using Redirect = std::function<std::optional<QString>(const QString& location)>;
 

@@ -7,17 +7,13 @@
 #include "platform/ResultRelay.h"
 #include "platform/RouterErrorPage.h"
 
-#include <QStackedWidget>
-#include <QVBoxLayout>
+#include <QStackedLayout>
 
 #include <algorithm>
 #include <utility>
 
 Router::Router(RouteTable table, QWidget* parent)
-    : QWidget(parent), table_(std::move(table)), stack_(new QStackedWidget(this)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(stack_);
+    : QWidget(parent), table_(std::move(table)), stack_(new QStackedLayout(this)) {
     go(table_.initialLocation);
 }
 
@@ -32,7 +28,9 @@ Router::~Router() {
     }
 }
 
-Router* Router::of(const QWidget* widget) { return nearestAncestor<Router>(widget); }
+Router* Router::of(const QWidget* widget) {
+    return nearestAncestor<Router>(widget);
+}
 
 void Router::go(const QString& location) {
     const Destination destination = resolve(location);
@@ -141,17 +139,17 @@ Router::Destination Router::resolve(const QString& requested) const {
     }
 }
 
-QWidget* Router::build(const Destination& destination, const QVariant& extra) const {
+QWidget* Router::build(const Destination& destination, const QVariant& extra) {
     if (destination.redirectLoop) {
-        return new RouterErrorPage(RouterErrorPage::Reason::redirectLoop, destination.location);
+        return new RouterErrorPage(RouterErrorPage::Reason::redirectLoop, destination.location, this);
     }
     const Location location = Location::parse(destination.location);
     for (const Route& route : table_.routes) {
         if (const std::optional<RouteMatch> match = RouteMatch::match(route.pattern, location, extra)) {
-            return route.build(*match);
+            return route.build(*match, this);
         }
     }
-    return new RouterErrorPage(RouterErrorPage::Reason::notFound, destination.location);
+    return new RouterErrorPage(RouterErrorPage::Reason::notFound, destination.location, this);
 }
 
 QCoro::Task<QVariant> Router::stackAndWait(QWidget* widget, QString location) {

@@ -10,12 +10,13 @@
 
 #include <vector>
 
-class QStackedWidget;
+class QStackedLayout;
 class ResultRelay;
 
 // Shows the program's pages as a stack; only the top page is visible. Pages reached by a location
-// are built from the route table; other pages (editors) are pushed as they are. Pages and dialogs
-// below the router find it with Router::of.
+// are built from the route table; other pages (editors) are pushed as they are. Every page is a child
+// of the router itself: built with the router as its parent, a page joins the stack without moving,
+// which would restyle its whole tree. Pages and dialogs below the router find it with Router::of.
 class Router : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +25,6 @@ public:
     ~Router() override;
 
     // The router that shows the widget (or the page a dialog belongs to); nullptr when there is none.
-    // A page finds it once it is on the stack, not yet while its builder runs.
     static Router* of(const QWidget* widget);
 
     // Replaces the stack with the location's page. When the bottom page already shows that location
@@ -32,8 +32,8 @@ public:
     void go(const QString& location);
     // Stacks the location's page; completes with the page's result when it leaves the stack.
     QCoro::Task<QVariant> push(const QString& location, const QVariant& extra = {});
-    // Stacks a page that has no location (an editor); completes with its result when it leaves the
-    // stack, a null value when it was removed without one.
+    // Stacks a page that has no location (an editor), best built with the router as its parent;
+    // completes with its result when it leaves the stack, a null value when it was removed without one.
     QCoro::Task<QVariant> pushPage(QWidget* page);
     // Removes the top page, handing the result to whoever waits for it. The last page stays.
     void pop(const QVariant& result = {});
@@ -75,7 +75,7 @@ private:
     };
 
     Destination resolve(const QString& requested) const;
-    QWidget* build(const Destination& destination, const QVariant& extra) const;
+    QWidget* build(const Destination& destination, const QVariant& extra);
     QCoro::Task<QVariant> stackAndWait(QWidget* widget, QString location);
     void stack(QWidget* widget, const QString& location, ResultRelay* waiter);
     void removeTop(const QVariant& result);
@@ -85,7 +85,7 @@ private:
     void performReset();
 
     RouteTable table_;
-    QStackedWidget* stack_;
+    QStackedLayout* stack_;
     std::vector<Page> pages_;
     std::vector<QPointer<QDialog>> overlays_;
     QString shownLocation_;

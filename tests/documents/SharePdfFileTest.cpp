@@ -169,7 +169,7 @@ TEST_F(SharePdfFileTest, EndsWhenTheWindowGoesWhileTheDialogIsOpen) {
 
 TEST_F(SharePdfFileTest, NavigationClosesTheDialogOfARoutedPage) {
     RouteTable table;
-    table.routes = {{QStringLiteral("/"), [](const RouteMatch&) { return new QWidget; }}};
+    table.routes = {{QStringLiteral("/"), [](const RouteMatch&, QWidget* parent) { return new QWidget(parent); }}};
     auto* router = new Router(std::move(table), window.get());
     router->show();
     QCoro::Task<> task;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customers/CustomerScreensFixture.h"
+#include "orders/LazyComboBox.h"
 #include "orders/OrderEditorLauncher.h"
 #include "orders/OrderItemRow.h"
 #include "platform/TaskRunner.h"
@@ -56,8 +57,16 @@ protected:
         field(row, "itemUnitPrice")->setText(unitPrice);
     }
 
+    // The drop-down of that name; a row's own is made when first used, here as by a click.
+    static QComboBox* comboBox(QWidget* parent, const char* objectName) {
+        if (auto* lazy = parent->findChild<LazyComboBox*>(QString::fromLatin1(objectName))) {
+            return lazy->comboBox();
+        }
+        return parent->findChild<QComboBox*>(QString::fromLatin1(objectName));
+    }
+
     static void choose(QWidget* parent, const char* objectName, const QVariant& stored) {
-        auto* box = parent->findChild<QComboBox*>(QString::fromLatin1(objectName));
+        QComboBox* box = comboBox(parent, objectName);
         const int index = box->findData(stored);
         box->setCurrentIndex(index);
         emit box->activated(index);

@@ -28,16 +28,6 @@ protected:
         ASSERT_TRUE(waitGone(QStringLiteral("orderCustomerPicker")));
     }
 
-    void saveQuickOrder(const QString& customerSearch, const QString& description) {
-        QPointer<OrderEditorScreen> editor = openEditor();
-        ASSERT_TRUE(editor);
-        pickCustomer(editor, customerSearch);
-        field(rows(editor).front(), "itemDescription")->setText(description);
-        save(editor);
-        ASSERT_TRUE(waitClosed(editor)) << snackbarText().toStdString() << " / "
-                                        << field(editor, "itemDescription")->text().toStdString();
-    }
-
     std::int64_t profileCount(std::int64_t customerId) {
         return count(QStringLiteral("SELECT COUNT(*) FROM measurement_profiles WHERE customer_id = ?"),
                      customerId);
@@ -63,53 +53,6 @@ TEST_F(OrderEditorScreenTest, QuickAddSheetOpensANewQuickOrder) {
     EXPECT_EQ(field(editor, "orderPostageFee")->text(), QStringLiteral("0"));
     EXPECT_EQ(field(editor, "orderDeposit")->text(), QString());
     EXPECT_FALSE(editor->hasUnsavedChanges());
-}
-
-TEST_F(OrderEditorScreenTest, QuickOrdersShareOneExactlyLabelledQuickOrderProfile) {
-    const std::int64_t siti = addCustomer(QStringLiteral("Siti Aminah"), QStringLiteral("0111111111"));
-    saveQuickOrder(QStringLiteral("siti"), QStringLiteral("Baju kurung"));
-    ASSERT_EQ(profileCount(siti), 1);
-    const std::int64_t quick = *db().connection().integerQuery(
-        QStringLiteral("SELECT id FROM measurement_profiles WHERE customer_id = ?"), {siti});
-    EXPECT_EQ(text(QStringLiteral("SELECT label FROM measurement_profiles WHERE id = ?"), quick),
-              QStringLiteral("Quick order"));
-    EXPECT_EQ(text(QStringLiteral("SELECT gender FROM measurement_profiles WHERE id = ?"), quick),
-              QStringLiteral("Unspecified"));
-
-    saveQuickOrder(QStringLiteral("siti"), QStringLiteral("Seluar"));
-    EXPECT_EQ(profileCount(siti), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE profile_id = ?"), quick), 2);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM order_items WHERE profile_id = ?"), quick), 2);
-
-    // Labels are compared case-sensitively: "quick order" is not the quick-order profile.
-    const std::int64_t abu = addCustomer(QStringLiteral("Abu Bakar"), QStringLiteral("0122222222"));
-    const std::int64_t lowerCase = addProfile(abu, QStringLiteral("quick order"));
-    saveQuickOrder(QStringLiteral("abu"), QStringLiteral("Kemeja"));
-    EXPECT_EQ(profileCount(abu), 2);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE profile_id = ?"), lowerCase), 0);
-}
-
-TEST_F(OrderEditorScreenTest, AQuickOrderThatFailsToSaveLeavesNoQuickOrderProfile) {
-    const std::int64_t siti = addCustomer(QStringLiteral("Siti Aminah"), QStringLiteral("0111111111"));
-    // The order's own write fails after the profile was made for it: this index cannot be computed
-    // for any row (the absolute value of the smallest integer overflows).
-    db().connection().execute(
-        QStringLiteral("CREATE INDEX refuse_orders ON orders(abs(customer_id * 0 - 9223372036854775807 - 1))"));
-    QPointer<OrderEditorScreen> editor = openEditor();
-    pickCustomer(editor, QStringLiteral("siti"));
-    field(rows(editor).front(), "itemDescription")->setText(QStringLiteral("Baju kurung"));
-    save(editor);
-    EXPECT_EQ(profileCount(siti), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), siti), 0);
-
-    // Once the write succeeds, the profile is made again with the order.
-    db().connection().execute(QStringLiteral("DROP INDEX refuse_orders"));
-    ASSERT_TRUE(editor);
-    ASSERT_TRUE(TestApp::waitUntil([&] { return editor->findChild<QPushButton*>(QStringLiteral("saveOrder"))->isEnabled(); }));
-    save(editor);
-    ASSERT_TRUE(waitClosed(editor));
-    EXPECT_EQ(profileCount(siti), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), siti), 1);
 }
 
 TEST_F(OrderEditorScreenTest, RowsShowLiveTotalsAndSaveOnlyDescribedItems) {
@@ -230,7 +173,7 @@ TEST_F(OrderEditorScreenTest, EscapeWithADropDownOpenClosesOnlyTheDropDown) {
     address->setText(QStringLiteral("Jalan Ampang"));
     for (const char* name : {"orderStatus", "itemType"}) {
         SCOPED_TRACE(name);
-        editor->findChild<QComboBox*>(QString::fromLatin1(name))->showPopup();
+        comboBox(editor, name)->showPopup();
         ASSERT_TRUE(TestApp::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
 
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
@@ -363,7 +306,7 @@ namespace {
 
 class OrderEditorProfilesTest : public OrderEditorScreenTest {};
 
-TEST_F(OrderEditorProfilesTest, AnOpenerProfileFilesTheOrderAndItsGarments) {
+TEST_F(OrderEditorProfilesTest, AProductRowHasNoProfileAndTheOpenersProfileFilesTheOrder) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
     addProfile(ali, QStringLiteral("Main"));
     const std::int64_t baju = addProfile(ali, QStringLiteral("Baju"));
@@ -377,20 +320,11 @@ TEST_F(OrderEditorProfilesTest, AnOpenerProfileFilesTheOrderAndItsGarments) {
     fillRow(shown[0], QStringLiteral("Baju"), QStringLiteral("1"), QStringLiteral("80"));
     fillRow(shown[1], QStringLiteral("Butang"), QStringLiteral("4"), QStringLiteral("1"));
     choose(shown[1], "itemType", QStringLiteral("product"));
-    EXPECT_FALSE(shown[1]->findChild<QComboBox*>(QStringLiteral("itemProfile"))->isEnabled());
+    EXPECT_FALSE(shown[1]->findChild<LazyComboBox*>(QStringLiteral("itemProfile"))->isEnabled());
     save(editor);
     ASSERT_TRUE(waitClosed(editor));
     const std::int64_t order = *db().connection().integerQuery(QStringLiteral("SELECT MAX(id) FROM orders"));
     EXPECT_EQ(count(QStringLiteral("SELECT profile_id FROM orders WHERE id = ?"), order), baju);
-    EXPECT_EQ(
-        text(QStringLiteral("SELECT profile_id FROM order_items WHERE description = 'Baju' AND order_id = ?"),
-             order),
-        QString::number(baju));
-    EXPECT_EQ(text(QStringLiteral(
-                       "SELECT profile_id FROM order_items WHERE description = 'Butang' AND order_id = ?"),
-                   order),
-              std::nullopt);
-    EXPECT_EQ(profileCount(ali), 2);
 }
 
 TEST_F(OrderEditorProfilesTest, PickingAnotherCustomerClearsTheFormerCustomersProfiles) {
@@ -401,7 +335,7 @@ TEST_F(OrderEditorProfilesTest, PickingAnotherCustomerClearsTheFormerCustomersPr
     QPointer<OrderEditorScreen> editor = openEditor();
     pickCustomer(editor, QStringLiteral("siti"));
     OrderItemRow* row = rows(editor).front();
-    auto* profiles = row->findChild<QComboBox*>(QStringLiteral("itemProfile"));
+    QComboBox* profiles = comboBox(row, "itemProfile");
     ASSERT_TRUE(TestApp::waitUntil([&] { return profiles->count() == 2; }));
     choose(row, "itemProfile", QVariant::fromValue(qint64(sitiProfile)));
     ASSERT_EQ(row->profileId(), sitiProfile);

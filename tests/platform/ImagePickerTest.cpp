@@ -78,7 +78,7 @@ TEST_F(ImagePickerTest, TheCameraSourceFailsWithoutOpeningAnything) {
 
 TEST(ImagePickerOnAPage, OpensTheDialogThroughTheRouterSoABackRequestClosesIt) {
     RouteTable table;
-    table.routes = {{QStringLiteral("/"), [](const RouteMatch&) { return new QWidget; }}};
+    table.routes = {{QStringLiteral("/"), [](const RouteMatch&, QWidget* parent) { return new QWidget(parent); }}};
     Router router(std::move(table));
     router.resize(800, 600);
     router.show();

@@ -32,16 +32,32 @@ std::shared_ptr<std::optional<T>> collect(QCoro::Task<T> task) {
 // A page that remembers what its route gave it.
 class ProbePage : public QWidget {
 public:
-    explicit ProbePage(const RouteMatch& match) : match(match) {}
+    ProbePage(const RouteMatch& match, QWidget* parent) : QWidget(parent), match(match) {}
     RouteMatch match;
 };
 
 // A page that refuses back requests and goes home instead, as guarded screens do.
 class GuardedPage : public QWidget, public BackRequestHandler {
 public:
+    explicit GuardedPage(QWidget* parent) : QWidget(parent) {}
     bool handleBackRequest() override {
         Router::of(this)->go(QStringLiteral("/"));
         return true;
+    }
+};
+
+// A page whose field counts the restyles its tree goes through.
+class StyleChangeCounter : public QWidget {
+public:
+    explicit StyleChangeCounter(QWidget* parent) : QWidget(parent) { field->installEventFilter(this); }
+
+    QLabel* field = new QLabel(QStringLiteral("Name"), this);
+    int restyles = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        restyles += event->type() == QEvent::StyleChange ? 1 : 0;
+        return false;
     }
 };
 
@@ -52,14 +68,18 @@ protected:
         table.initialLocation = QStringLiteral("/");
         table.routes = {
             {QStringLiteral("/"),
-             [this](const RouteMatch& match) {
+             [this](const RouteMatch& match, QWidget* parent) {
                  ++homeBuilds;
-                 return new ProbePage(match);
+                 return new ProbePage(match, parent);
              }},
-            {QStringLiteral("/guarded"), [](const RouteMatch&) { return new GuardedPage; }},
+            {QStringLiteral("/guarded"),
+             [](const RouteMatch&, QWidget* parent) { return new GuardedPage(parent); }},
             {QStringLiteral("/customers/:customerId/profiles/:profileId/orders"),
-             [](const RouteMatch& match) { return new ProbePage(match); }},
-            {QStringLiteral("/:name"), [](const RouteMatch& match) { return new ProbePage(match); }},
+             [](const RouteMatch& match, QWidget* parent) { return new ProbePage(match, parent); }},
+            {QStringLiteral("/styled"),
+             [](const RouteMatch&, QWidget* parent) { return new StyleChangeCounter(parent); }},
+            {QStringLiteral("/:name"),
+             [](const RouteMatch& match, QWidget* parent) { return new ProbePage(match, parent); }},
         };
         table.redirect = [this](const QString& location) {
             return redirect ? redirect(location) : std::nullopt;
@@ -291,6 +311,24 @@ TEST_F(RouterTest, DialogsFindTheRouterOfTheirPage) {
     EXPECT_EQ(Router::of(dialog), router.get());
     QWidget stray;
     EXPECT_EQ(Router::of(&stray), nullptr);
+}
+
+TEST_F(RouterTest, PagesBuiltInTheRouterJoinTheStackWithoutARestyleOfTheirTree) {
+    const QString appStyle = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QLabel { color: #123456; }"));
+    router->show();
+
+    collect(router->push(QStringLiteral("/styled")));
+    auto* routed = dynamic_cast<StyleChangeCounter*>(router->currentPage());
+    ASSERT_NE(routed, nullptr);
+    auto* pushed = new StyleChangeCounter(router.get());
+    collect(router->pushPage(pushed));
+    runEventTurns();
+
+    EXPECT_EQ(routed->restyles, 0);
+    EXPECT_EQ(pushed->restyles, 0);
+    EXPECT_TRUE(pushed->field->isVisible());
+    qApp->setStyleSheet(appStyle);
 }
 
 TEST(AwaitDialogTest, EndsWhenTheDialogDeletesItselfOnClose) {

@@ -29,52 +29,53 @@ std::optional<ErrorReport> reportFromExtra(const QVariant& extra) {
 
 // The pages of one measurement profile: the ids from the path, the names from the query.
 template <class Screen>
-auto profilePage(ProviderScope& scope, QWidget* host) {
-    return [&scope, host](const RouteMatch& match) {
-        return guardedPage(new Screen(scope, match.intParam(QStringLiteral("customerId")),
-                                      match.intParam(QStringLiteral("profileId")),
-                                      match.queryParam(QStringLiteral("customerName")),
-                                      match.queryParam(QStringLiteral("profileLabel")), host));
+auto profilePage(ProviderScope& scope) {
+    return [&scope](const RouteMatch& match, QWidget* parent) {
+        return guardedPage<Screen>(parent, scope, match.intParam(QStringLiteral("customerId")),
+                                   match.intParam(QStringLiteral("profileId")),
+                                   match.queryParam(QStringLiteral("customerName")),
+                                   match.queryParam(QStringLiteral("profileLabel")));
     };
+}
+
+// A guarded screen whose only argument is the scope.
+template <class Screen>
+auto scopePage(ProviderScope& scope) {
+    return [&scope](const RouteMatch&, QWidget* parent) { return guardedPage<Screen>(parent, scope); };
 }
 
 }  // namespace
 
-RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope& scope, QWidget* host) {
+RouteTable buildRouter(const AsyncValue<AppStartupState>& startup, ProviderScope& scope) {
     RouteTable table;
     table.initialLocation = QStringLiteral("/startup");
     table.redirect = [startup](const QString& location) { return startupRedirect(startup, location); };
     table.routes = {
-        {QStringLiteral("/startup"), [&scope, host](const RouteMatch&) { return new StartupScreen(scope, host); }},
-        {QStringLiteral("/"), [&scope, host](const RouteMatch&) { return new HomeDashboardScreen(scope, host); }},
-        {QStringLiteral("/customers"),
-         [&scope, host](const RouteMatch&) { return guardedPage(new CustomersScreen(scope, host)); }},
+        {QStringLiteral("/startup"),
+         [&scope](const RouteMatch&, QWidget* parent) { return new StartupScreen(scope, parent); }},
+        {QStringLiteral("/"),
+         [&scope](const RouteMatch&, QWidget* parent) { return new HomeDashboardScreen(scope, parent); }},
+        {QStringLiteral("/customers"), scopePage<CustomersScreen>(scope)},
         {QStringLiteral("/customers/:customerId/profiles"),
-         [&scope, host](const RouteMatch& match) {
-             return guardedPage(new CustomerDetailScreen(scope, match.intParam(QStringLiteral("customerId")),
-                                                         match.queryParam(QStringLiteral("name")), host));
+         [&scope](const RouteMatch& match, QWidget* parent) {
+             return guardedPage<CustomerDetailScreen>(parent, scope,
+                                                      match.intParam(QStringLiteral("customerId")),
+                                                      match.queryParam(QStringLiteral("name")));
          }},
         {QStringLiteral("/customers/:customerId/profiles/:profileId/images"),
-         profilePage<ProfileImagesScreen>(scope, host)},
+         profilePage<ProfileImagesScreen>(scope)},
         {QStringLiteral("/customers/:customerId/profiles/:profileId/orders"),
-         profilePage<ProfileOrdersScreen>(scope, host)},
-        {QStringLiteral("/orders"),
-         [&scope, host](const RouteMatch&) { return guardedPage(new OrdersScreen(scope, host)); }},
-        {QStringLiteral("/orders/calendar"),
-         [&scope, host](const RouteMatch&) { return guardedPage(new OrderCalendarScreen(scope, host)); }},
-        {QStringLiteral("/account"),
-         [&scope, host](const RouteMatch&) { return guardedPage(new AccountScreen(scope, host)); }},
-        {QStringLiteral("/directory"),
-         [&scope, host](const RouteMatch&) { return guardedPage(new DirectoryScreen(scope, host)); }},
-        {QStringLiteral("/settings"),
-         [&scope, host](const RouteMatch&) { return guardedPage(new SettingsScreen(scope, host)); }},
-        {QStringLiteral("/about"),
-         [&scope, host](const RouteMatch&) { return guardedPage(new AboutScreen(scope, host)); }},
-        {QStringLiteral("/support"),
-         [&scope, host](const RouteMatch&) { return guardedPage(new SupportScreen(scope, host)); }},
+         profilePage<ProfileOrdersScreen>(scope)},
+        {QStringLiteral("/orders"), scopePage<OrdersScreen>(scope)},
+        {QStringLiteral("/orders/calendar"), scopePage<OrderCalendarScreen>(scope)},
+        {QStringLiteral("/account"), scopePage<AccountScreen>(scope)},
+        {QStringLiteral("/directory"), scopePage<DirectoryScreen>(scope)},
+        {QStringLiteral("/settings"), scopePage<SettingsScreen>(scope)},
+        {QStringLiteral("/about"), scopePage<AboutScreen>(scope)},
+        {QStringLiteral("/support"), scopePage<SupportScreen>(scope)},
         {QStringLiteral("/feedback"),
-         [&scope, host](const RouteMatch& match) {
-             return guardedPage(new FeedbackScreen(scope, reportFromExtra(match.extra()), host));
+         [&scope](const RouteMatch& match, QWidget* parent) {
+             return guardedPage<FeedbackScreen>(parent, scope, reportFromExtra(match.extra()));
          }},
     };
     return table;

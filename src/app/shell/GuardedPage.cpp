@@ -4,15 +4,16 @@
 
 #include <QVBoxLayout>
 
-GuardedPage::GuardedPage(QWidget* screen) : QWidget(screen->parentWidget()) {
+GuardedPage::GuardedPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(screen);
+}
+
+void GuardedPage::hold(QWidget* screen) {
+    layout()->addWidget(screen);
 }
 
 bool GuardedPage::handleBackRequest() {
     goHome(this);
     return true;
 }
-
-QWidget* guardedPage(QWidget* screen) { return new GuardedPage(screen); }

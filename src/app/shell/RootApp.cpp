@@ -54,7 +54,7 @@ void RootApp::rebuild() {
                                 QLocale::Malaysia));
 
     const AsyncValue<AppStartupState> startup = scope_.read(appStartupProvider).state();
-    RouteTable table = buildRouter(startup, scope_, this);
+    RouteTable table = buildRouter(startup, scope_);
     if (!router_) {
         router_ = new Router(std::move(table), this);
         layout()->addWidget(router_);

@@ -32,6 +32,6 @@ MeasurementFormSettingsCard::MeasurementFormSettingsCard(ProviderScope& scope, Q
         if (!router) {
             return;
         }
-        startTask(router->pushPage(new MeasurementFormCustomizationScreen(scope, this)));
+        startTask(router->pushPage(new MeasurementFormCustomizationScreen(scope, router)));
     });
 }

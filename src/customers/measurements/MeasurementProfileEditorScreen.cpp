@@ -134,6 +134,6 @@ QCoro::Task<> openMeasurementProfileEditor(ProviderScope& scope, QWidget* contex
         co_return;
     }
     auto* editor = new MeasurementProfileEditorScreen(scope, customerId, std::move(customerName),
-                                                      std::move(profile), context);
+                                                      std::move(profile), router);
     co_await router->pushPage(editor);
 }

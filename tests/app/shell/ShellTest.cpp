@@ -83,7 +83,8 @@ TEST(ShellTest, ChangingLanguageOrThemeStoresItAndLandsOnHome) {
     ASSERT_NE(menu, nullptr);
     menu->click();
     QCheckBox* darkMode = nullptr;
-    ASSERT_TRUE(TestApp::waitUntil([&] { return (darkMode = app.find<QCheckBox>("drawerDarkMode")) != nullptr; }));
+    ASSERT_TRUE(
+        TestApp::waitUntil([&] { return (darkMode = app.find<QCheckBox>("drawerDarkMode")) != nullptr; }));
     EXPECT_FALSE(darkMode->isChecked());
     darkMode->click();
     EXPECT_TRUE(TestApp::waitUntil([&] { return app.find<QDialog>("appDrawer") == nullptr; }));
@@ -96,14 +97,15 @@ TEST(ShellTest, BackOnAGuardedPageGoesHome) {
     QWidget host;
     RouteTable table;
     table.routes = {
-        {"/", [](const RouteMatch&) { return new QWidget; }},
-        {"/guarded", [](const RouteMatch&) { return guardedPage(new QWidget); }},
+        {"/", [](const RouteMatch&, QWidget* parent) { return new QWidget(parent); }},
+        {"/guarded", [](const RouteMatch&, QWidget* parent) { return guardedPage<QWidget>(parent); }},
     };
     auto* router = new Router(std::move(table), &host);
     router->push("/guarded");
     ASSERT_EQ(router->currentLocation(), "/guarded");
     EXPECT_TRUE(router->handleBackRequest());
-    EXPECT_TRUE(TestApp::waitUntil([&] { return router->currentLocation() == "/" && router->pageCount() == 1; }));
+    EXPECT_TRUE(
+        TestApp::waitUntil([&] { return router->currentLocation() == "/" && router->pageCount() == 1; }));
 }
 
 TEST(ShellTest, BackOnHomeShowsTheHintThenClosesWithinTwoSeconds) {
