@@ -206,10 +206,14 @@ QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signInWith(QStringLi
     DesktopGoogleSignIn& platform = platform_;
     const std::optional<QString> hint = currentUser_ ? std::optional(currentUser_->email) : std::nullopt;
     const std::optional<GoogleTokenGrant> grant = co_await platform.authorize(scopes, hint);
-    if (!grant) {
+    // A sign-in that ends after its session (the data wiped, the program started over) keeps nothing.
+    if (!grant || life.expired()) {
         co_return std::nullopt;
     }
     const GoogleAccountInfo account = co_await platform.api().fetchAccount(grant->accessToken);
+    if (life.expired()) {
+        co_return std::nullopt;
+    }
     co_await keep(platform.tokenStore(), *grant);
     if (life.expired()) {
         co_return std::nullopt;

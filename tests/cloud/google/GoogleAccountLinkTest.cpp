@@ -360,6 +360,20 @@ TEST_F(GoogleAccountLinkTest, AFlowThatOutlivesItsSignInClientEndsWithoutTouchin
         EXPECT_EQ(completeTask(std::move(running)), nullptr);
     }
 
+    // A sign-in in the browser whose client is gone when the browser answers asks and keeps nothing.
+    const auto keptTokens = signIn.secrets.entries;
+    signIn.google.clearRequests();
+    auto signingIn = std::make_unique<GoogleSignIn>(signIn.platform());
+    QCoro::Task<> interactive = [](GoogleSignIn& client) -> QCoro::Task<> {
+        EXPECT_FALSE(co_await client.signIn());
+    }(*signingIn);
+    signingIn.reset();
+    EXPECT_EQ(completeTask(std::move(interactive)), nullptr);
+    for (const auto& request : signIn.google.requests()) {
+        EXPECT_NE(request.path, "/v1/userinfo");
+    }
+    EXPECT_EQ(signIn.secrets.entries, keptTokens);
+
     // A disconnect still revokes and forgets the tokens, which belong to the program, not the client.
     signIn.google.script("POST", "/revoke", {.body = "{}", .delay = 300ms});
     auto client = std::make_unique<GoogleSignIn>(signIn.platform());
