@@ -2,7 +2,8 @@
 // it on a 24-megapixel photo, turn that photo a quarter, crop it, and turn a 12-megapixel one. Each
 // figure is the time from the input until the event loop is idle with the job done, with the longest
 // single event in that time (how long the window could not repaint or take a click), beside its floor
-// from the same round: QImage load, transform and save alone, in a process of its own as well.
+// from the same round, QImage alone in a process of its own: load (open); transform and save of the
+// loaded picture (edits).
 // Five interleaved rounds; each line gives the least, median and most. Exits 1 when a median misses
 // its target.
 #include "data/ImageRepository.h"
@@ -153,6 +154,8 @@ double floorMs(const QString& photo, const std::function<QImage(const QImage&)>&
     reader.setAutoTransform(true);
     const QImage picture = reader.read();
     if (transform) {
+        // An edit starts from the picture the editor decoded when it opened.
+        timer.restart();
         const QString written = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("floor.jpg"));
         if (!transform(picture).save(written, "jpeg", 92)) {
             qFatal("The floor could not write its file.");
@@ -234,7 +237,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("photos of 6000 x 4000 (24 MP) and 4000 x 3000 (12 MP); %d rounds (least / median / most); "
-                "floors: QImage load (open), load + transform + save (edits)\n",
+                "floors: QImage load (open), transform + save of the loaded picture (edits)\n",
                 rounds);
     const struct {
         const char* kind;
