@@ -2,8 +2,10 @@
 // fake Drive on 127.0.0.1, as the user waits: from the click until the event loop is idle again, with
 // the longest time the loop was held up meanwhile (how long the window could not repaint or take a
 // click). Beside them, from the same run, the floors: a plain copy of the database file with fsync,
-// and a plain streamed upload of that file to the same fake Drive.
+// and the Drive requests a backup is made of, sent plainly to the same fake Drive: the streamed upload
+// of that file, the settings document put in place and the backups listed again.
 #include "cloud/backup/BackupController.h"
+#include "cloud/backup/SettingsExport.h"
 #include "cloud/drive/DriveStorageService.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "cloud/google/GoogleSignInService.h"
@@ -103,13 +105,16 @@ double copyWithFsyncMs(const QString& database) {
     return ms;
 }
 
-double plainUploadMs(DriveStorageService& storage, const QString& database) {
+double plainDriveRequestsMs(DriveStorageService& storage, const QString& database) {
     QFile file(database);
     file.open(QIODevice::ReadOnly);
+    const QByteArray settings = exportSettingsDocument().document;
     QElapsedTimer timer;
     timer.start();
-    runUntilDone([&storage, &file]() -> QCoro::Task<> {
+    runUntilDone([&storage, &file, &settings]() -> QCoro::Task<> {
         co_await storage.uploadToBackups(file, QStringLiteral("plain-upload.sqlite"));
+        co_await storage.replaceSettings(settings);
+        co_await storage.listBackups();
     });
     return msOf(timer);
 }
@@ -185,7 +190,7 @@ int main(int argc, char** argv) {
         backups.push_back(measure([&controller] { return controller.runBackup(); }));
         restores.push_back(measure([&controller]() -> QCoro::Task<> { co_await controller.restoreLatest(); }));
         copyFloors.push_back(copyWithFsyncMs(database));
-        uploadFloors.push_back(plainUploadMs(storage, database));
+        uploadFloors.push_back(plainDriveRequestsMs(storage, database));
         backupAllowed.push_back(backupTotalGoalFactor * copyFloors.back() + uploadFloors.back());
     }
     const bool failed = controller.state().lastError.has_value();
@@ -193,9 +198,9 @@ int main(int argc, char** argv) {
     std::printf("%d customers, %d orders: %.1f MB, %d runs\n", customerCount, orderCount,
                 double(QFileInfo(database).size()) / 1e6, runs);
     printSpread("floor: cp + fsync", spreadOf(copyFloors));
-    printSpread("floor: plain upload", spreadOf(uploadFloors));
+    printSpread("floor: plain Drive requests", spreadOf(uploadFloors));
     const bool backupMet =
-        report("backup (allowed: 3 x cp + fsync, plus the plain upload)", backups, backupEventGoalMs, backupAllowed);
+        report("backup (allowed: 3 x cp + fsync, plus the plain Drive requests)", backups, backupEventGoalMs, backupAllowed);
     const bool restoreMet = report("restore (until the restart)", restores, restoreEventGoalMs);
     if (failed) {
         std::printf("the last run failed: %s\n", qPrintable(*controller.state().lastError));
