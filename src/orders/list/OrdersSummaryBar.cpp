@@ -40,11 +40,10 @@ OrdersSummaryBar::OrdersSummaryBar(QWidget* parent) : QFrame(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 10, 12, 10);
     const ThemeColors& theme = AppTheme::current();
-    const QColor grey = theme.onSurfaceVariant;
     active_ = addTile(row, pickText(parent, QStringLiteral("Active"), QStringLiteral("Aktif")),
-                      "summaryActive", grey, this);
+                      "summaryActive", theme.onSurfaceVariant, this);
     completed_ = addTile(row, pickText(parent, QStringLiteral("Completed"), QStringLiteral("Selesai")),
-                         "summaryCompleted", grey, this);
+                         "summaryCompleted", theme.onSurfaceVariant, this);
     overdue_ = addTile(row, pickText(parent, QStringLiteral("Overdue"), QStringLiteral("Lewat")),
                        "summaryOverdue", theme.overdue, this);
 }
