@@ -17,22 +17,28 @@ bool byId(const OrderItem* a, const OrderItem* b) {
     return a->id < b->id;
 }
 
+template <class Group>
+void insertInIdOrder(Group& group, const OrderItem& item) {
+    group.insert(std::upper_bound(group.begin(), group.end(), &item, byId), &item);
+}
+
 }  // namespace
 
-QSet<std::int64_t> OrderItemsByOrder::take(const SharedRows<OrderItem>& items) {
-    QSet<std::int64_t> changed;
+OrderItemsByOrder::Changes OrderItemsByOrder::take(const SharedRows<OrderItem>& items) {
+    Changes changes;
     // The first delivery is grouped at once rather than as one edit per row.
     std::optional<std::vector<RowEdit>> edits =
         inIdOrder_ && !byOrder_.isEmpty() ? editsTo(items) : std::nullopt;
     if (edits) {
-        apply(*edits, changed);
+        apply(*edits, changes.orderIds);
         inIdOrder_ = true;
     } else {
-        regroup(items, changed);
+        regroup(items, changes);
         inIdOrder_ = isInIdOrder(items);
     }
     items_ = items;
-    return changed;
+    taken_ = true;
+    return changes;
 }
 
 OrderItemRefs OrderItemsByOrder::itemsOf(std::int64_t orderId) const {
@@ -102,12 +108,26 @@ void OrderItemsByOrder::apply(const std::vector<RowEdit>& edits, QSet<std::int64
     }
 }
 
-void OrderItemsByOrder::regroup(const SharedRows<OrderItem>& items, QSet<std::int64_t>& changed) {
+void OrderItemsByOrder::regroup(const SharedRows<OrderItem>& items, Changes& changes) {
     const QHash<std::int64_t, Group> previous = std::exchange(byOrder_, {});
-    byOrder_.reserve(previous.size());
+    // Most orders have two or three items; a wrong guess costs one rehash.
+    byOrder_.reserve(previous.isEmpty() ? qsizetype(items.size() / 2) : previous.size());
+    // An order's items are written together, so they mostly follow one another: their group is
+    // looked up once. Held only until the next insertion, which may move every group.
+    Group* current = nullptr;
+    std::int64_t currentOrderId = 0;
     for (const OrderItem& item : items) {
-        add(item);
+        if (!current || item.orderId != currentOrderId) {
+            current = &byOrder_[item.orderId];
+            currentOrderId = item.orderId;
+        }
+        insertInIdOrder(*current, item);
     }
+    if (!taken_) {
+        changes.everyOrder = !byOrder_.isEmpty();
+        return;
+    }
+    QSet<std::int64_t>& changed = changes.orderIds;
     for (auto group = byOrder_.cbegin(); group != byOrder_.cend(); ++group) {
         const auto old = previous.constFind(group.key());
         if (old == previous.constEnd() || !sameItems(*old, *group)) {
@@ -122,8 +142,7 @@ void OrderItemsByOrder::regroup(const SharedRows<OrderItem>& items, QSet<std::in
 }
 
 void OrderItemsByOrder::add(const OrderItem& item) {
-    Group& group = byOrder_[item.orderId];
-    group.insert(std::upper_bound(group.begin(), group.end(), &item, byId), &item);
+    insertInIdOrder(byOrder_[item.orderId], item);
 }
 
 void OrderItemsByOrder::drop(const OrderItem& item) {

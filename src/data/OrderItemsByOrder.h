@@ -18,9 +18,17 @@
 // group, whatever the size of the table.
 class OrderItemsByOrder {
 public:
-    // Takes a newer delivery in place of the one before; returns the ids of the orders whose items
-    // differ from before (in content, order or number).
-    QSet<std::int64_t> take(const SharedRows<OrderItem>& items);
+    // The orders whose items differ from before (in content, order or number).
+    struct Changes {
+        // Every order with items: the first delivery, where naming each would only cost.
+        bool everyOrder = false;
+        QSet<std::int64_t> orderIds;
+
+        bool isEmpty() const { return !everyOrder && orderIds.isEmpty(); }
+    };
+
+    // Takes a newer delivery in place of the one before.
+    Changes take(const SharedRows<OrderItem>& items);
 
     // In id order; none for an order without items. Valid until the next take.
     OrderItemRefs itemsOf(std::int64_t orderId) const;
@@ -39,11 +47,12 @@ private:
     std::optional<std::vector<RowEdit>> editsTo(const SharedRows<OrderItem>& items) const;
     void apply(const std::vector<RowEdit>& edits, QSet<std::int64_t>& changed);
     // Any other delivery: every group made again and compared with the one before.
-    void regroup(const SharedRows<OrderItem>& items, QSet<std::int64_t>& changed);
+    void regroup(const SharedRows<OrderItem>& items, Changes& changes);
     void add(const OrderItem& item);
     void drop(const OrderItem& item);
 
     SharedRows<OrderItem> items_;  // the rows the groups point into
+    bool taken_ = false;           // a delivery was taken
     bool inIdOrder_ = true;
     QHash<std::int64_t, Group> byOrder_;
 };

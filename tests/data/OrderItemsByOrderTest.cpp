@@ -61,15 +61,17 @@ protected:
     QObject screen;
     OrdersRepository orders{*db};
     OrderItemsByOrder grouped;
-    QSet<std::int64_t> changed;
+    OrderItemsByOrder::Changes changed;
 };
 
 TEST_F(OrderItemsByOrderTest, AfterEachWriteTheGroupsEqualAFreshReadAndOnlyTheWrittenOrdersChanged) {
     const std::int64_t a = addOrder(items({"Baju", "Kain"}));
     const std::int64_t b = addOrder(items({"Kurta"}));
     const std::int64_t c = addOrder(items({"Tudung"}));
+    // An item added to an order later sits among other orders' items.
+    db->insert(OrderItemsCompanion{.orderId = a, .description = QStringLiteral("Selendang"), .lineTotal = 5.0});
     follow(orders.watchAllItems(&screen));
-    EXPECT_EQ(changed, (QSet<std::int64_t>{a, b, c}));
+    EXPECT_TRUE(changed.everyOrder);
     expectGroupsOf({a, b, c});
 
     std::int64_t d = 0;
@@ -102,10 +104,11 @@ TEST_F(OrderItemsByOrderTest, AfterEachWriteTheGroupsEqualAFreshReadAndOnlyTheWr
     };
     for (const auto& write : writes) {
         SCOPED_TRACE(write.name);
-        changed.clear();
+        changed = {};
         write.write();
         deliverPosted();
-        EXPECT_EQ(changed, write.changedOrders());
+        EXPECT_FALSE(changed.everyOrder);
+        EXPECT_EQ(changed.orderIds, write.changedOrders());
         expectGroupsOf({a, b, c, d});
     }
     EXPECT_TRUE(grouped.itemsOf(a).empty());
@@ -117,7 +120,7 @@ TEST_F(OrderItemsByOrderTest, ResultsReadAfreshNameOnlyTheOrdersWhoseItemsDiffer
     const std::int64_t b = addOrder(items({"Kurta"}));
     const std::int64_t other = addOrder(items({"Sampin"}));
     follow(orders.watchItemsOfOrders(&screen, {b, a}));
-    EXPECT_EQ(changed, (QSet<std::int64_t>{a, b}));
+    EXPECT_TRUE(changed.everyOrder);
 
     orders.updateOrderWithItems(other, {}, items({"Songkok"}));
     deliverPosted();
@@ -127,7 +130,7 @@ TEST_F(OrderItemsByOrderTest, ResultsReadAfreshNameOnlyTheOrdersWhoseItemsDiffer
 
     orders.updateOrderWithItems(a, {}, items({"Baju"}));
     deliverPosted();
-    EXPECT_EQ(changed, QSet<std::int64_t>{a});
+    EXPECT_EQ(changed.orderIds, QSet<std::int64_t>{a});
     expectGroupsOf({a, b});
 }
 

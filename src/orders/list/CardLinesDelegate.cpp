@@ -56,6 +56,13 @@ bool CardLinesDelegate::forgetCard(std::int64_t orderId) {
     return heights_.remove(orderId);
 }
 
+bool CardLinesDelegate::forgetEveryCard() {
+    cards_.clear();
+    const bool measured = !heights_.isEmpty();
+    heights_.clear();
+    return measured;
+}
+
 const CardLines& CardLinesDelegate::cardOf(const QModelIndex& index) const {
     // More than a few screens of cards: those painted long ago are let go.
     constexpr qsizetype maxKept = 300;

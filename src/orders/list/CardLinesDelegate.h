@@ -47,6 +47,8 @@ public:
     void forgetCards(const QDate& today);
     // Whether that card was measured (and so may have been laid out).
     bool forgetCard(std::int64_t orderId);
+    // The same for every card: whether any was measured.
+    bool forgetEveryCard();
     const CardLines& cardOf(const QModelIndex& index) const;
     // The day the cards were made for.
     const QDate& today() const { return today_; }

@@ -39,6 +39,8 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
         lookups_->setParent(this);
         connect(lookups_, &OrderCardLookups::changed, this, &OrderCardListView::refreshCards);
         connect(lookups_, &OrderCardLookups::itemsChanged, this, &OrderCardListView::refreshCardsOf);
+        connect(lookups_, &OrderCardLookups::itemsOfEveryOrderChanged, this,
+                &OrderCardListView::refreshMeasuredCards);
     }
     cardActions_ = [this, &repository](const Order& order, const QPoint& at) {
         const QString customer = lookups_ ? lookups_->customerName(order.customerId).value_or(QString()) : QString();
@@ -120,6 +122,14 @@ void OrderCardListView::refreshCardsOf(const QSet<std::int64_t>& orderIds) {
         forgotten = delegate_->forgetCard(id) || forgotten;
     }
     if (forgotten) {
+        scheduleDelayedItemsLayout();
+        viewport()->update();
+    }
+}
+
+void OrderCardListView::refreshMeasuredCards() {
+    // Items that arrive before the first layout, as they do on opening, cost no second one.
+    if (delegate_->forgetEveryCard()) {
         scheduleDelayedItemsLayout();
         viewport()->update();
     }

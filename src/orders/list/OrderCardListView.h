@@ -43,6 +43,7 @@ private:
     void followShownOrders();
     void refreshCards();
     void refreshCardsOf(const QSet<std::int64_t>& orderIds);
+    void refreshMeasuredCards();
 
     LiveQueryModel<Order>* orders_;
     OrderCardLookups* lookups_;  // none for cards that show only their order

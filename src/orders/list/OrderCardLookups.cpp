@@ -63,9 +63,11 @@ void OrderCardLookups::followItems(LiveQuery<OrderItem>* query) {
     delete itemsQuery_;
     itemsQuery_ = query;
     const auto take = [this](const SharedRows<OrderItem>& rows) {
-        const QSet<std::int64_t> changedOrders = items_.take(rows);
-        if (!changedOrders.isEmpty()) {
-            emit itemsChanged(changedOrders);
+        const OrderItemsByOrder::Changes changes = items_.take(rows);
+        if (changes.everyOrder) {
+            emit itemsOfEveryOrderChanged();
+        } else if (!changes.orderIds.isEmpty()) {
+            emit itemsChanged(changes.orderIds);
         }
     };
     itemsQuery_->listen(take, [take](std::exception_ptr) { take(SharedRows<OrderItem>()); });

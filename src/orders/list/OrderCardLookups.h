@@ -48,6 +48,8 @@ signals:
     void changed();
     // Only the items of these orders changed.
     void itemsChanged(const QSet<std::int64_t>& orderIds);
+    // The items of every order arrived at once.
+    void itemsOfEveryOrderChanged();
 
 private:
     void followItems(LiveQuery<OrderItem>* query);
