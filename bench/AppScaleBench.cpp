@@ -396,9 +396,7 @@ bool measureColdStart(const Shop& shop) {
         start.floor.push_back(timedStart(QStringLiteral("plain-start"), shop)["ms"]);
     }
     const QString what = QStringLiteral("cold start to the full dashboard, %L1 orders").arg(shop.orders);
-    const bool met = shop.orders <= 50000
-                         ? reportAgainstFloor(what, start.figure, start.floor, 1.5)
-                         : reportAgainstLimitBesideFloor(what, start.figure, start.floor, 1000, "ms");
+    const bool met = reportAgainstFloor(what, start.figure, start.floor, 1.5);
     print(QStringLiteral("peak memory at that start, %L1 orders").arg(shop.orders), medianOf(peak), 0, "MB",
           "-");
     return met;

@@ -6,7 +6,8 @@
 //     before today, here some 37,000 cards; floor: that list's names by SQL in a bare QListView;
 //   open the calendar from the dashboard: the month and the same list; floor: the month's counts by SQL
 //     in a label over that same list;
-//   save an order with the list showing; floor: the same save with a page of no orders showing;
+//   save an order with the list showing: one frame, 16 ms; beside it the same save with a page of no
+//     orders showing;
 //   peak memory after saves with the dashboard showing, then the list and the calendar over it.
 // Five interleaved rounds; each line gives the least, median and most. Exits 1 when a median misses
 // its target.
@@ -18,6 +19,7 @@
 #include "support/ChildRuns.h"
 #include "support/EventTimedApplication.h"
 #include "support/FigureReport.h"
+#include "support/LimitBesideFloor.h"
 #include "support/Memory.h"
 #include "support/PlainList.h"
 #include "support/PlainOrderLists.h"
@@ -205,7 +207,8 @@ int main(int argc, char** argv) {
     met = reportAgainstLimit(QStringLiteral("  its longest event"), list.longest, 100, "ms") && met;
     met = reportAgainstFloor(QStringLiteral("open the calendar"), calendar.ms, plainCalendar.ms, 2.0) && met;
     met = reportAgainstLimit(QStringLiteral("  its longest event"), calendar.longest, 100, "ms") && met;
-    met = reportAgainstFloor(QStringLiteral("save an order, list showing"), save, plainSave, 1.5) && met;
+    met = reportAgainstLimitBesideFloor(QStringLiteral("save an order, list showing"), save, plainSave, 16, "ms") &&
+          met;
     met = reportAgainstLimit(QStringLiteral("peak memory: saves, list, calendar"), peak, 150, "MB") && met;
     // What a load on the machine does to the floors' own longest events tells how far the limits hold.
     std::printf("medians of the floors: the plain list %.1f ms (longest event %.1f), the plain calendar %.1f ms "
