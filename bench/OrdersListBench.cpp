@@ -207,7 +207,8 @@ int main(int argc, char** argv) {
     met = reportAgainstLimit(QStringLiteral("  its longest event"), list.longest, 100, "ms") && met;
     met = reportAgainstFloor(QStringLiteral("open the calendar"), calendar.ms, plainCalendar.ms, 2.0) && met;
     met = reportAgainstLimit(QStringLiteral("  its longest event"), calendar.longest, 100, "ms") && met;
-    met = reportAgainstLimitBesideFloor(QStringLiteral("save an order, list showing"), save, plainSave, 16, "ms") &&
+    met = reportAgainstLimitBesideFloor(QStringLiteral("save an order, list showing"), save, plainSave, 16,
+                                        "ms") &&
           met;
     met = reportAgainstLimit(QStringLiteral("peak memory: saves, list, calendar"), peak, 150, "MB") && met;
     // What a load on the machine does to the floors' own longest events tells how far the limits hold.

@@ -47,14 +47,18 @@ QString currentFileWith(const QString& path, const QString& sql) {
 
 TEST_F(DatabaseReplacementTest, ACopyHoldsTheWholeDatabaseAtTheCurrentVersion) {
     db->execute("INSERT INTO customers (full_name, phone) VALUES ('Aminah', '60111')", {}, "customers");
-    const QString copy = otherFile("copy.sqlite");
+    for (const auto& [name, purpose] :
+         {std::pair{"lasting", CopyPurpose::lasting}, std::pair{"passing", CopyPurpose::passing}}) {
+        SCOPED_TRACE(name);
+        const QString copy = otherFile(QStringLiteral("copy-%1.sqlite").arg(QLatin1String(name)));
 
-    copyDatabaseFile(databasePath(), copy);
+        copyDatabaseFile(databasePath(), copy, purpose);
 
-    RawDatabase file(copy);
-    EXPECT_EQ(file.value("PRAGMA user_version"), "14");
-    EXPECT_EQ(file.rows("SELECT full_name FROM customers"), QStringList{"Aminah"});
-    EXPECT_NO_THROW(prepareBackupFile(copy));
+        RawDatabase file(copy);
+        EXPECT_EQ(file.value("PRAGMA user_version"), "14");
+        EXPECT_EQ(file.rows("SELECT full_name FROM customers"), QStringList{"Aminah"});
+        EXPECT_NO_THROW(prepareBackupFile(copy));
+    }
 }
 
 TEST_F(DatabaseReplacementTest, OnlyADatabaseOfThisProgramWithItsWholeSchemaIsPreparedForARestore) {
@@ -155,7 +159,7 @@ TEST_F(DatabaseReplacementTest, AnotherConnectionReplacesTheContentAfterTheLiveQ
     ASSERT_EQ(delivered, std::vector<QString>{"Local"});
 
     db->endLiveQueries();
-    copyDatabaseFile(legacy, databasePath());
+    copyDatabaseFile(legacy, databasePath(), CopyPurpose::lasting);
     db->execute("UPDATE customers SET notes = 'seen'", {}, "customers");
     deliverPosted();
 

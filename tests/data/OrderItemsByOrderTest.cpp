@@ -69,7 +69,8 @@ TEST_F(OrderItemsByOrderTest, AfterEachWriteTheGroupsEqualAFreshReadAndOnlyTheWr
     const std::int64_t b = addOrder(items({"Kurta"}));
     const std::int64_t c = addOrder(items({"Tudung"}));
     // An item added to an order later sits among other orders' items.
-    db->insert(OrderItemsCompanion{.orderId = a, .description = QStringLiteral("Selendang"), .lineTotal = 5.0});
+    db->insert(
+        OrderItemsCompanion{.orderId = a, .description = QStringLiteral("Selendang"), .lineTotal = 5.0});
     follow(orders.watchAllItems(&screen));
     EXPECT_TRUE(changed.everyOrder);
     expectGroupsOf({a, b, c});

@@ -64,7 +64,9 @@ QCoro::Task<MadeBackup> BackupService::createBackup() {
     // Taken by a worker's own connection a few pages at a time: a write of the program meanwhile waits
     // for the pages being read or makes the copy start over, so the copy is one consistent state.
     BackupWorkFile copy(BackupWorkFile::Kind::backupCopy);
-    std::function<void()> copyWork = [database, copyPath = copy.path()] { copyDatabaseFile(database, copyPath); };
+    std::function<void()> copyWork = [database, copyPath = copy.path()] {
+        copyDatabaseFile(database, copyPath, CopyPurpose::passing);
+    };
     co_await runOnWorker(std::move(copyWork));
     requireLive(life);
     const QDateTime startedAt = appClock().now();
@@ -95,8 +97,8 @@ QCoro::Task<RestoredBackup> BackupService::restoreBackupFile(BackupDescriptor ba
     // The screens of this session go with the restart that follows: none reads the restored tables.
     database.endLiveQueries();
     std::function<void()> swap = [local, kept, downloadPath = download.path()] {
-        copyDatabaseFile(local, kept);
-        copyDatabaseFile(downloadPath, local);
+        copyDatabaseFile(local, kept, CopyPurpose::lasting);
+        copyDatabaseFile(downloadPath, local, CopyPurpose::lasting);
     };
     try {
         co_await runOnWorker(std::move(swap));

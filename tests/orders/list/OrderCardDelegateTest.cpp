@@ -79,8 +79,8 @@ TEST_F(OrderCardDelegateTest, CardsMeasuredWithoutTheirTextsAreAsTallAsTheirLine
 
 TEST_F(OrderCardDelegateTest, CardsLaidOutBeforeTheirItemsArriveGrowToTakeThem) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
-    const std::int64_t order =
-        addOrder(ali, addProfile(ali, QStringLiteral("Baju")), QStringLiteral("Kurta"), day(1), QStringLiteral("cutting"));
+    const std::int64_t order = addOrder(ali, addProfile(ali, QStringLiteral("Baju")), QStringLiteral("Kurta"),
+                                        day(1), QStringLiteral("cutting"));
     for (const char* item : {"Sampin", "Kain", "Tudung"}) {
         addItem(order, QString::fromLatin1(item));
     }
@@ -89,10 +89,11 @@ TEST_F(OrderCardDelegateTest, CardsLaidOutBeforeTheirItemsArriveGrowToTakeThem) 
     // Following the items of the orders shown: they arrive in a query of their own, after the labels.
     auto* lookups = new OrderCardLookups(nullptr, app.scope().read(measurementProfilesRepositoryProvider),
                                          repository, OrderCardLookups::Items::ofShownOrders, nullptr);
-    ASSERT_TRUE(TestApp::waitUntil([&] { return orders.rowCount() == 1 && lookups->profileLabels().size() == 1; }));
-    OrderCardListView cards(repository, &orders, lookups,
-                            new OrderCardDelegate(orders, *lookups, OrderCardDelegate::Place::ordersList, nullptr),
-                            nullptr);
+    ASSERT_TRUE(
+        TestApp::waitUntil([&] { return orders.rowCount() == 1 && lookups->profileLabels().size() == 1; }));
+    OrderCardListView cards(
+        repository, &orders, lookups,
+        new OrderCardDelegate(orders, *lookups, OrderCardDelegate::Place::ordersList, nullptr), nullptr);
     cards.resize(400, 600);
     cards.show();
     cards.doItemsLayout();
@@ -100,7 +101,8 @@ TEST_F(OrderCardDelegateTest, CardsLaidOutBeforeTheirItemsArriveGrowToTakeThem) 
     const int withoutItems = cards.visualRect(orders.index(0)).height();
 
     ASSERT_TRUE(TestApp::waitUntil([&] { return lookups->itemsOf(order).size() == 3; }));
-    EXPECT_TRUE(TestApp::waitUntil([&] { return cards.visualRect(orders.index(0)).height() > withoutItems; }));
+    EXPECT_TRUE(
+        TestApp::waitUntil([&] { return cards.visualRect(orders.index(0)).height() > withoutItems; }));
 }
 
 }  // namespace
