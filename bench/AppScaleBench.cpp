@@ -27,6 +27,7 @@
 #include "platform/Router.h"
 #include "platform/TavroselApplication.h"
 #include "platform/core/ProviderScope.h"
+#include "support/ChildRuns.h"
 #include "support/FigureReport.h"
 #include "support/IdleTimer.h"
 #include "support/LimitBesideFloor.h"
@@ -307,15 +308,9 @@ Figures timedStart(const QString& scenario, const Shop& shop) {
     return figures;
 }
 
-QString load() {
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().split(' ').value(0))
-                                          : QString();
-}
-
 void print(const QString& what, double value, double floor, const char* unit, const QString& goal) {
     std::printf("%-52s %9.1f %-2s  floor %8.1f  %5.1fx  goal %-22s load %s\n", qPrintable(what), value, unit,
-                floor, floor > 0 ? value / floor : 0.0, qPrintable(goal), qPrintable(load()));
+                floor, floor > 0 ? value / floor : 0.0, qPrintable(goal), qPrintable(machineLoad()));
     std::fflush(stdout);
 }
 

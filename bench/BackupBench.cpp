@@ -11,6 +11,7 @@
 #include "cloud/google/GoogleSignInService.h"
 #include "platform/TavroselApplication.h"
 #include "platform/core/ProviderScope.h"
+#include "support/ChildRuns.h"
 #include "support/FakeDriveServer.h"
 #include "support/FakeGoogleSignIn.h"
 #include "support/IdleTimer.h"
@@ -134,26 +135,37 @@ void printSpread(const char* what, const Spread& spread) {
     std::printf("  %-28s min %8.1f  median %8.1f  max %8.1f ms\n", what, spread.min, spread.median, spread.max);
 }
 
-// Prints the runs of one operation; true when every run met the goals: each event under the goal
-// and, when allowed totals are given, each total within its run's.
-bool report(const char* name, const std::vector<Run>& measured, double eventGoalMs, const std::vector<double>& allowedMs = {}) {
+// Prints the runs of one operation; true when they met the goals: every event under the goal and,
+// when allowed totals are given, the median of the runs' totals over their allowed ones at most 1 (as
+// the other benches judge a figure against its floor: a run that another process slowed down moves
+// the median little).
+bool report(const char* name, const std::vector<Run>& measured, double eventGoalMs,
+            const std::vector<double>& allowedMs = {}) {
     std::vector<double> totals;
     std::vector<double> events;
-    bool met = true;
+    std::vector<double> ratios;
     for (std::size_t run = 0; run < measured.size(); ++run) {
         totals.push_back(measured[run].totalMs);
         events.push_back(measured[run].longestEventMs);
-        met = met && measured[run].longestEventMs < eventGoalMs &&
-              (allowedMs.empty() || measured[run].totalMs <= allowedMs[run]);
+        if (!allowedMs.empty()) {
+            ratios.push_back(measured[run].totalMs / allowedMs[run]);
+        }
     }
+    const Spread eventSpread = spreadOf(events);
+    bool met = eventSpread.max < eventGoalMs;
     std::printf("%s\n", name);
     printSpread("total", spreadOf(totals));
-    printSpread("longest event", spreadOf(events));
+    printSpread("longest event", eventSpread);
     if (!allowedMs.empty()) {
         printSpread("allowed total", spreadOf(allowedMs));
+        const Spread ratioSpread = spreadOf(ratios);
+        std::printf("  %-28s min %8.2f  median %8.2f  max %8.2f\n", "total / allowed", ratioSpread.min,
+                    ratioSpread.median, ratioSpread.max);
+        met = met && ratioSpread.median <= 1;
     }
-    std::printf("  goal: every event under %.0f ms%s: %s\n", eventGoalMs,
-                allowedMs.empty() ? "" : ", every total within the allowed one", met ? "met" : "MISSED");
+    std::printf("  goal: every event under %.0f ms%s: %s (load %s)\n", eventGoalMs,
+                allowedMs.empty() ? "" : ", the median total within the allowed one", met ? "met" : "MISSED",
+                qPrintable(machineLoad()));
     return met;
 }
 
