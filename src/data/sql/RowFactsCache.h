@@ -57,15 +57,19 @@ private:
         if (before.size() != after.size() || facts_.size() != after.size()) {
             return false;
         }
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            if (before[i] != after[i] && before[i]->id != after[i]->id) {
-                return false;
-            }
-        }
+        // One walk over the large lists; the few rewritten rows are worked out once it is known they
+        // all stand where they stood.
+        rewritten_.clear();
         for (std::size_t i = 0; i < after.size(); ++i) {
             if (before[i] != after[i]) {
-                facts_[i] = readFacts(*after[i]);
+                if (before[i]->id != after[i]->id) {
+                    return false;
+                }
+                rewritten_.push_back(i);
             }
+        }
+        for (std::size_t i : rewritten_) {
+            facts_[i] = readFacts(*after[i]);
         }
         return true;
     }
@@ -74,5 +78,6 @@ private:
     SharedRows<Row> rows_;
     std::vector<Facts> facts_;
     std::vector<Facts> spare_;  // the next facts are built here, then the two swap
+    std::vector<std::size_t> rewritten_;  // places of the rows rewritten in place
     std::uint64_t generation_ = 0;
 };
