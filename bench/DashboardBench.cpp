@@ -122,13 +122,11 @@ void BM_DashboardRebuild(benchmark::State& state) {
     saved.next() = data.orders[savedId - 1];
     const SharedRows<Order> afterSave = withChangedRows(data.orders, {savedId}, saved.finish());
     OrderFactsCache facts;
-    RowFactsCache<OrderItem, std::int64_t> itemOrders;
     DashboardStatsCache stats;
     bool saveShown = false;
     timed(state, rebuildMs, [&] {
         const SharedRows<Order>& orders = (saveShown = !saveShown) ? afterSave : data.orders;
-        const DashboardRows shown{orders, facts.factsOf(orders), data.items,
-                                  itemOrders.factsOf(data.items, [](const OrderItem& item) { return item.orderId; })};
+        const DashboardRows shown{orders, facts.factsOf(orders), data.items};
         const DashboardSnapshot snapshot = makeDashboardSnapshot(stats, shown, selection, today, "en");
         body->showSnapshot(snapshot, {QStringLiteral("Good morning"), std::nullopt, QString()}, "en");
         // What the next frame does: lay out what changed and paint the visible part.

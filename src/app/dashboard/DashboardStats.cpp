@@ -63,8 +63,7 @@ void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double a
 
 DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
                                      int monthIndex, int year, const QDate& today) {
-    return DashboardStatsCache().statsOf({orders, orderFactsOf(orders), items, orderIdsOf(items)},
-                                         {monthIndex, year, today});
+    return DashboardStatsCache().statsOf({orders, orderFactsOf(orders), items}, {monthIndex, year, today});
 }
 
 std::vector<int> dashboardYears(const std::vector<OrderFacts>& facts, int currentYear) {

@@ -29,15 +29,6 @@ struct ByOrderId {
 
 }  // namespace
 
-std::vector<std::int64_t> orderIdsOf(const SharedRows<OrderItem>& items) {
-    std::vector<std::int64_t> ids;
-    ids.reserve(items.size());
-    for (const OrderItem& item : items) {
-        ids.push_back(item.orderId);
-    }
-    return ids;
-}
-
 void DashboardStatsCache::sortIntoBlocks(const DashboardRows& rows) {
     const SharedRows<Order>& orders = rows.orders;
     const SharedRows<OrderItem>& items = rows.items;
@@ -58,8 +49,8 @@ void DashboardStatsCache::sortIntoBlocks(const DashboardRows& rows) {
         block.orders.push_back(orders.pointers()[i]);
         block.factIndexes.push_back(std::uint32_t(i));
     }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        rowsOf(rows.itemOrderIds[i]).items.push_back(items.pointers()[i]);
+    for (const OrderItem* item : items.pointers()) {
+        rowsOf(item->orderId).items.push_back(item);
     }
 }
 
@@ -162,7 +153,7 @@ DashboardTally DashboardStatsCache::tallyOf(const Rows& rows, const std::vector<
 }
 
 DashboardStats DashboardStatsCache::statsOf(const DashboardRows& rows, const DashboardPeriod& period) {
-    Q_ASSERT(rows.facts.size() == rows.orders.size() && rows.itemOrderIds.size() == rows.items.size());
+    Q_ASSERT(rows.facts.size() == rows.orders.size());
     const std::uint64_t zoneGeneration = LocalTimeCache::current().zoneGeneration();
     if (!(period == period_) || zoneGeneration != zoneGeneration_) {
         blocks_.clear();

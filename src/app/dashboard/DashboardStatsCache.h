@@ -11,17 +11,13 @@
 
 struct OrderFacts;
 
-// The rows the figures are made of: the orders with their facts, and the items with their order ids,
-// one for each in its order.
+// The rows the figures are made of: the orders with their facts, one for each in its order, and the
+// items.
 struct DashboardRows {
     const SharedRows<Order>& orders;
     const std::vector<OrderFacts>& facts;
     const SharedRows<OrderItem>& items;
-    const std::vector<std::int64_t>& itemOrderIds;
 };
-
-// The order id of each item, in the items' order.
-std::vector<std::int64_t> orderIdsOf(const SharedRows<OrderItem>& items);
 
 // The dashboard's figures of the latest rows delivered. Orders are tallied in blocks of consecutive ids
 // and the blocks added up in id order. A delivery shares every row a write did not touch with the one

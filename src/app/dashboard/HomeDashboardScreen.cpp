@@ -100,8 +100,7 @@ QString HomeDashboardScreen::localeName() const {
 void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
-    const DashboardRows rows{orders_, orderFacts_.factsOf(orders_), items_,
-                             itemOrders_.factsOf(items_, [](const OrderItem& item) { return item.orderId; })};
+    const DashboardRows rows{orders_, orderFacts_.factsOf(orders_), items_};
     snapshot_ = makeDashboardSnapshot(stats_, rows, selection_, now.date(), locale);
     const QString businessName = invoiceSettings_.businessName.trimmed();
     const GoogleAccountInfo* account = link_.account();

@@ -7,7 +7,6 @@
 #include "cloud/google/CachedGoogleProfile.h"
 #include "cloud/google/GoogleAuthState.h"
 #include "data/sql/LiveQuery.h"
-#include "data/sql/RowFactsCache.h"
 #include "documents/settings/InvoiceSettings.h"
 #include "platform/BackRequestHandler.h"
 #include "ui/navigation/BackPressExitRule.h"
@@ -53,7 +52,6 @@ private:
     SharedRows<Order> orders_;
     OrderFactsCache orderFacts_;  // so a save works out the days of the orders it wrote, not of all
     SharedRows<OrderItem> items_;  // of every order, so a save reads only the items it wrote
-    RowFactsCache<OrderItem, std::int64_t> itemOrders_;  // so a rebuild reads only the items a save wrote
     DashboardStatsCache stats_;  // so a save tallies again only the orders near those it wrote
     bool rebuildQueued_ = false;
     DashboardSnapshot snapshot_;

@@ -57,8 +57,7 @@ SharedRows<Row> written(const std::vector<Row>& rows) {
 
 DashboardStats cachedStats(DashboardStatsCache& cache, const Shop& shop, const DashboardPeriod& period) {
     const std::vector<OrderFacts> facts = orderFactsOf(shop.orders);
-    const std::vector<std::int64_t> itemOrderIds = orderIdsOf(shop.items);
-    return cache.statsOf({shop.orders, facts, shop.items, itemOrderIds}, period);
+    return cache.statsOf({shop.orders, facts, shop.items}, period);
 }
 
 DashboardStats freshStats(const Shop& shop, const DashboardPeriod& period) {
