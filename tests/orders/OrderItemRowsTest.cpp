@@ -185,9 +185,9 @@ TEST_F(OrderItemRowsTest, BackTabIntoADrawnRowLandsOnItsLastField) {
     app.window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
     OrderItemRow* drawn = rows(editor)[0];
-    reach(rows(editor)[1]);
     // Built after the row below it, the reached row keeps its place in the keyboard's order.
     reach(rows(editor)[2]);
+    reach(rows(editor)[1]);
     field(rows(editor)[1], "itemDescription")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
