@@ -10,6 +10,7 @@
 #include "data/AppDatabase.h"
 #include "data/DatabaseProvider.h"
 #include "orders/OrderEditorLauncher.h"
+#include "orders/OrderItemRow.h"
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
 #include "platform/TavroselApplication.h"
@@ -23,7 +24,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -62,11 +62,10 @@ void say(double openMs, double saveMs) {
     sayFigure("save", saveMs);
 }
 
-// The editor's rows are its item descriptions.
 int shownItems(QWidget* editor) {
     int shown = 0;
-    for (QLineEdit* field : editor->findChildren<QLineEdit*>(QStringLiteral("itemDescription"))) {
-        shown += field->isVisibleTo(editor) ? 1 : 0;
+    for (OrderItemRow* row : editor->findChildren<OrderItemRow*>()) {
+        shown += row->isVisibleTo(editor) ? 1 : 0;
     }
     return shown;
 }

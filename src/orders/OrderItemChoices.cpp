@@ -1,6 +1,7 @@
 #include "orders/OrderItemChoices.h"
 
 #include "data/OrderItemInput.h"
+#include "orders/OrderItemRow.h"
 #include "platform/MaterialIcons.h"
 #include "ui/theme/AppTheme.h"
 
@@ -29,6 +30,18 @@ OrderItemChoices::OrderItemChoices(QWidget* owner)
     look_->hide();
     look_->ensurePolished();
     setProfiles({});
+}
+
+OrderItemChoices::~OrderItemChoices() = default;
+
+OrderItemRow* OrderItemChoices::rowLook() const {
+    if (!rowLook_) {
+        // Outside the card, whose layout a hidden row would upset each time it draws; in a window of its
+        // own, since a row that is a window gets a window's wider margins.
+        rowLookHolder_ = std::make_unique<QWidget>();
+        rowLook_ = new OrderItemRow(*this, rowLookHolder_.get());
+    }
+    return rowLook_;
 }
 
 QAbstractItemModel* OrderItemChoices::types() const { return types_; }

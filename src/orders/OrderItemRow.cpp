@@ -8,17 +8,20 @@
 #include "orders/OrderItemChoices.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 OrderItemRow::OrderItemRow(const OrderItemChoices& choices, QWidget* parent) : QFrame(parent), choices_(choices) {
+    setUpFrame();
     build();
-    quantity_->setText(QStringLiteral("1"));
-    unitPrice_->setText(formatAmount(0));
-    lineTotal_->setText(formatAmount(0));
+    showTexts({QString(), QStringLiteral("1"), formatAmount(0), formatAmount(0)});
     filling_ = false;
 }
 
@@ -28,11 +31,11 @@ OrderItemRow::OrderItemRow(const OrderItem& item, const OrderItemChoices& choice
     itemType_ = item.itemType == QLatin1String("non_measurement") ? productItemType : item.itemType;
     profileId_ = item.profileId;
     notes_ = item.notes.value_or(QString());
-    build();
-    description_->setText(item.description);
-    quantity_->setText(formatQuantity(item.quantity));
-    unitPrice_->setText(formatAmount(item.unitPrice));
-    lineTotal_->setText(formatAmount(item.lineTotal));
+    drawn_ = {item.description, formatQuantity(item.quantity), formatAmount(item.unitPrice),
+              formatAmount(item.lineTotal)};
+    setUpFrame();
+    // Until built, the row itself takes the keyboard's focus and hands it to its first or last field.
+    setFocusPolicy(Qt::StrongFocus);
     filling_ = false;
 }
 
@@ -40,12 +43,16 @@ OrderItemRow::OrderItemRow(const QString& description, double quantity, double u
                            std::optional<std::int64_t> profileId, const OrderItemChoices& choices, QWidget* parent)
     : QFrame(parent), choices_(choices) {
     profileId_ = profileId;
+    setUpFrame();
     build();
-    description_->setText(description);
-    quantity_->setText(formatQuantity(quantity));
-    unitPrice_->setText(orderNumberText(unitPrice));
+    showTexts({description, formatQuantity(quantity), orderNumberText(unitPrice), QString()});
     showAmount(lineTotal_, lineTotalOf(quantity, unitPrice));
     filling_ = false;
+}
+
+void OrderItemRow::setUpFrame() {
+    setObjectName(QStringLiteral("orderItemRow"));
+    setFrameShape(QFrame::StyledPanel);
 }
 
 QLineEdit* OrderItemRow::lineField(const char* objectName) {
@@ -55,9 +62,7 @@ QLineEdit* OrderItemRow::lineField(const char* objectName) {
 }
 
 void OrderItemRow::build() {
-    setObjectName(QStringLiteral("orderItemRow"));
-    setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QVBoxLayout(this);
+    column_ = new QVBoxLayout(this);
 
     auto* typeLine = new QHBoxLayout;
     type_ = new LazyComboBox(choices_.types(), choices_.look(), this);
@@ -69,12 +74,10 @@ void OrderItemRow::build() {
     remove->setIcon(choices_.deleteIcon());
     typeLine->addLayout(labelled(QStringLiteral("Type"), type_), 1);
     typeLine->addWidget(remove);
-    layout->addLayout(typeLine);
+    column_->addLayout(typeLine);
 
     description_ = lineField("itemDescription");
-    layout->addLayout(labelled(QStringLiteral("Description"), description_));
-    descriptionError_ = makeErrorLine(QStringLiteral("itemDescriptionError"), this);
-    layout->addWidget(descriptionError_);
+    column_->addLayout(labelled(QStringLiteral("Description"), description_));
 
     auto* amounts = new QHBoxLayout;
     quantity_ = lineField("itemQuantity");
@@ -84,12 +87,20 @@ void OrderItemRow::build() {
     amounts->addLayout(labelled(QStringLiteral("Qty"), quantity_), 1);
     amounts->addLayout(labelled(QStringLiteral("Unit Price (RM)"), unitPrice_), 1);
     amounts->addLayout(labelled(QStringLiteral("Item Total (RM)"), lineTotal_), 1);
-    layout->addLayout(amounts);
+    column_->addLayout(amounts);
 
     profile_ = new LazyComboBox(choices_.profiles(), choices_.look(), this);
     profile_->setObjectName(QStringLiteral("itemProfile"));
-    layout->addLayout(labelled(QStringLiteral("Measurement Profile"), profile_));
+    column_->addLayout(labelled(QStringLiteral("Measurement Profile"), profile_));
     showProfileChoice();
+
+    // A row built after the rows below it keeps its place in the keyboard's order.
+    QWidget* previous = this;
+    for (QWidget* field : std::initializer_list<QWidget*>{type_, remove, description_, quantity_, unitPrice_,
+                                                          lineTotal_, profile_}) {
+        QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
 
     connect(type_, &LazyComboBox::activated, this, &OrderItemRow::chooseType);
     connect(profile_, &LazyComboBox::activated, this, &OrderItemRow::chooseProfile);
@@ -110,12 +121,45 @@ void OrderItemRow::build() {
     }
 }
 
+void OrderItemRow::open() {
+    if (isOpen()) {
+        return;
+    }
+    filling_ = true;
+    build();
+    showTexts(drawn_);
+    filling_ = false;
+    setFocusPolicy(Qt::NoFocus);
+    // In a shown row the fields would show only on the next turn of the event loop: the user is here now.
+    for (QObject* child : children()) {
+        if (auto* field = qobject_cast<QWidget*>(child)) {
+            field->show();
+        }
+    }
+    column_->activate();
+}
+
+void OrderItemRow::showTexts(const Texts& texts) {
+    description_->setText(texts.description);
+    quantity_->setText(texts.quantity);
+    unitPrice_->setText(texts.unitPrice);
+    lineTotal_->setText(texts.lineTotal);
+}
+
+OrderItemRow::Texts OrderItemRow::texts() const {
+    if (!isOpen()) {
+        return drawn_;
+    }
+    return {description_->text(), quantity_->text(), unitPrice_->text(), lineTotal_->text()};
+}
+
 OrderItemRowValues OrderItemRow::values() const {
-    return {key_, itemType_, profileId_, description_->text(), quantity_->text(), unitPrice_->text(), notes_};
+    const Texts shown = texts();
+    return {key_, itemType_, profileId_, shown.description, shown.quantity, shown.unitPrice, notes_};
 }
 
 double OrderItemRow::lineTotal() const {
-    const std::optional<double> shown = readOrderNumber(lineTotal_->text());
+    const std::optional<double> shown = readOrderNumber(texts().lineTotal);
     if (shown && *shown >= 0) {
         return *shown;
     }
@@ -124,16 +168,146 @@ double OrderItemRow::lineTotal() const {
 
 void OrderItemRow::clearProfile() {
     profileId_ = std::nullopt;
-    profile_->setCurrentIndex(0);
+    showProfileChoice();
 }
 
 void OrderItemRow::showProfileChoice() {
+    if (!isOpen()) {
+        update();
+        return;
+    }
     profile_->setCurrentIndex(choices_.profileEntry(profileId_));
     profile_->setEnabled(itemTakesProfile(itemType_));
 }
 
 void OrderItemRow::setDescriptionError(const QString& message) {
+    if (!descriptionError_) {
+        if (message.isEmpty()) {
+            return;
+        }
+        open();
+        descriptionError_ = makeErrorLine(QStringLiteral("itemDescriptionError"), this);
+        // Under the description: the second of the row's lines.
+        column_->insertWidget(2, descriptionError_);
+    }
     showErrorLine(descriptionError_, message);
+}
+
+void OrderItemRow::drawAs(const OrderItemRow& other, QPainter& painter, const QRect& area) {
+    filling_ = true;
+    itemType_ = other.itemType_;
+    profileId_ = other.profileId_;
+    type_->setCurrentIndex(OrderItemChoices::typeEntry(itemType_));
+    showProfileChoice();
+    showTexts(other.drawn_);
+    filling_ = false;
+    if (size() != other.size()) {
+        resize(other.size());
+    }
+    // Through a picture: rendered straight into another widget's painter, it lands off its place.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    QPixmap picture(area.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    render(&picture, QPoint(), QRegion(area), QWidget::DrawChildren);
+    painter.drawPixmap(area.topLeft(), picture);
+}
+
+QSize OrderItemRow::sizeHint() const {
+    return isOpen() ? QFrame::sizeHint() : choices_.rowLook()->sizeHint();
+}
+
+QSize OrderItemRow::minimumSizeHint() const {
+    return isOpen() ? QFrame::minimumSizeHint() : choices_.rowLook()->minimumSizeHint();
+}
+
+void OrderItemRow::paintEvent(QPaintEvent* event) {
+    if (isOpen()) {
+        QFrame::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    choices_.rowLook()->drawAs(*this, painter, event->rect());
+}
+
+void OrderItemRow::enterEvent(QEnterEvent* event) {
+    open();
+    QFrame::enterEvent(event);
+}
+
+void OrderItemRow::focusInEvent(QFocusEvent* event) {
+    if (isOpen()) {
+        QFrame::focusInEvent(event);
+        return;
+    }
+    open();
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+        break;  // the press goes on to the field under it
+    case Qt::BacktabFocusReason:
+        (profile_->isEnabled() ? static_cast<QWidget*>(profile_) : lineTotal_)->setFocus(event->reason());
+        break;
+    default:
+        type_->setFocus(event->reason());
+    }
+}
+
+bool OrderItemRow::passOnPress(QMouseEvent* event) {
+    // Only a press from the window system: one passed on and ignored by its field comes back here.
+    QWidget* field = event->spontaneous() ? childAt(event->position().toPoint()) : nullptr;
+    if (!field || !field->isEnabled()) {
+        return false;
+    }
+    if (field->focusPolicy() & Qt::ClickFocus) {
+        field->setFocus(Qt::MouseFocusReason);
+    }
+    pressed_ = field;
+    passOnToPressed(event);
+    return true;
+}
+
+void OrderItemRow::passOnToPressed(QMouseEvent* event) {
+    QMouseEvent passed(event->type(), pressed_->mapFrom(this, event->position()), event->scenePosition(),
+                       event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+    QCoreApplication::sendEvent(pressed_, &passed);
+}
+
+void OrderItemRow::mousePressEvent(QMouseEvent* event) {
+    // A press can reach the row before its fields do: the row was only drawn, or was built by this
+    // very press's mouse entering it.
+    open();
+    if (!passOnPress(event)) {
+        QFrame::mousePressEvent(event);
+    }
+}
+
+void OrderItemRow::mouseMoveEvent(QMouseEvent* event) {
+    if (pressed_) {
+        passOnToPressed(event);
+        return;
+    }
+    QFrame::mouseMoveEvent(event);
+}
+
+void OrderItemRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (pressed_) {
+        passOnToPressed(event);
+        pressed_ = nullptr;
+        return;
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+void OrderItemRow::contextMenuEvent(QContextMenuEvent* event) {
+    open();
+    QWidget* field = event->spontaneous() ? childAt(event->pos()) : nullptr;
+    if (!field || !field->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QContextMenuEvent passed(event->reason(), field->mapFrom(this, event->pos()), event->globalPos(),
+                             event->modifiers());
+    QCoreApplication::sendEvent(field, &passed);
 }
 
 void OrderItemRow::chooseType(int index) {
@@ -156,5 +330,6 @@ void OrderItemRow::rewriteLineTotal() {
 }
 
 double OrderItemRow::typedLineTotal() const {
-    return lineTotalOf(rowQuantity(quantity_->text()), rowUnitPrice(unitPrice_->text()));
+    const Texts shown = texts();
+    return lineTotalOf(rowQuantity(shown.quantity), rowUnitPrice(shown.unitPrice));
 }

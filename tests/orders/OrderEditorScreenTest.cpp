@@ -7,12 +7,30 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
+
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count_ += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
 
 class OrderEditorScreenTest : public OrderEditorFixture {
 protected:
@@ -111,6 +129,25 @@ TEST_F(OrderEditorScreenTest, SaveIsRefusedWithoutDescriptionsOrCustomer) {
     EXPECT_EQ(app.router().currentPage(), quick.data());
     EXPECT_FALSE(quick->isSaving());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM orders WHERE customer_id = ?"), ali), 0);
+}
+
+TEST_F(OrderEditorScreenTest, AfterASaveThePageBehindPaintsBeforeTheEditorIsTornDown) {
+    QWidget* behind = app.router().currentPage();
+    QPointer<OrderEditorScreen> editor = openEditor({.customerId = addCustomer(QStringLiteral("Ali"))});
+    ASSERT_TRUE(editor);
+    field(rows(editor).front(), "itemDescription")->setText(QStringLiteral("Baju"));
+    auto* painted = new PaintCount(behind);
+    int paintsBeforeTeardown = -1;
+    QObject::connect(editor, &QObject::destroyed, behind, [&] { paintsBeforeTeardown = painted->count(); });
+    // Clicked inside a running event loop, as the window system's click comes: the helpers that turn the
+    // loop from outside hold deferred deletions back.
+    QEventLoop loop;
+    QObject::connect(editor, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(0, editor, [&] { save(editor); });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_TRUE(editor.isNull());
+    EXPECT_GT(paintsBeforeTeardown, 0);
 }
 
 TEST_F(OrderEditorScreenTest, ChoicesStoreTheirCanonicalWords) {
