@@ -127,7 +127,8 @@ void BM_DashboardRebuild(benchmark::State& state) {
     timed(state, rebuildMs, [&] {
         const SharedRows<Order>& orders = (saveShown = !saveShown) ? afterSave : data.orders;
         const DashboardRows shown{orders, facts.factsOf(orders), data.items};
-        const DashboardSnapshot snapshot = makeDashboardSnapshot(stats, shown, selection, today, "en");
+        const DashboardSnapshot snapshot =
+            makeDashboardSnapshot(stats, shown, facts.years(today.year()), selection, today, "en");
         body->showSnapshot(snapshot, {QStringLiteral("Good morning"), std::nullopt, QString()}, "en");
         // What the next frame does: lay out what changed and paint the visible part.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

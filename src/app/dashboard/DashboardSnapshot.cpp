@@ -4,11 +4,13 @@
 #include "app/dashboard/DashboardStatsCache.h"
 #include "app/dashboard/MonthName.h"
 
+#include <utility>
+
 DashboardSnapshot makeDashboardSnapshot(DashboardStatsCache& cache, const DashboardRows& rows,
-                                        const DashboardSelection& selection, const QDate& today,
-                                        const QString& localeName) {
+                                        std::vector<int> years, const DashboardSelection& selection,
+                                        const QDate& today, const QString& localeName) {
     DashboardSnapshot snapshot;
-    snapshot.years = dashboardYears(rows.facts, today.year());
+    snapshot.years = std::move(years);
     snapshot.year = selection.effectiveYear(snapshot.years);
     snapshot.monthIndex = selection.effectiveMonthIndex(today);
     snapshot.stats = cache.statsOf(rows, {snapshot.monthIndex, snapshot.year, today});

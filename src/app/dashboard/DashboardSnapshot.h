@@ -22,7 +22,8 @@ struct DashboardSnapshot {
     AnalyticsReportMode reportMode = AnalyticsReportMode::month;
 };
 
-// The figures of the rows for the selection, from the cache of the figures shown before.
+// The figures of the rows for the selection, from the cache of the figures shown before. years:
+// dashboardYears of the rows' facts.
 DashboardSnapshot makeDashboardSnapshot(DashboardStatsCache& cache, const DashboardRows& rows,
-                                        const DashboardSelection& selection, const QDate& today,
-                                        const QString& localeName);
+                                        std::vector<int> years, const DashboardSelection& selection,
+                                        const QDate& today, const QString& localeName);

@@ -101,7 +101,8 @@ void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
     const DashboardRows rows{orders_, orderFacts_.factsOf(orders_), items_};
-    snapshot_ = makeDashboardSnapshot(stats_, rows, selection_, now.date(), locale);
+    snapshot_ = makeDashboardSnapshot(stats_, rows, orderFacts_.years(now.date().year()), selection_,
+                                      now.date(), locale);
     const QString businessName = invoiceSettings_.businessName.trimmed();
     const GoogleAccountInfo* account = link_.account();
     const std::optional<QString> photoUrl = account && account->photoUrl ? account->photoUrl : cachedProfile_.photoUrl;

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 // Orders share few distinct status texts, so each text is read once per batch instead of once per order.
@@ -56,7 +58,24 @@ std::vector<OrderFacts> orderFactsOf(const SharedRows<Order>& orders) {
 const std::vector<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<Order>& orders) {
     FactsReader reader;
     // Days worked out in another zone are days no more.
-    return cache_.factsOf(
+    const std::vector<OrderFacts>& facts = cache_.factsOf(
         orders, [&](const Order& order) { return reader.factsOf(order); },
         LocalTimeCache::current().zoneGeneration());
+    if (!sameYearsAsBefore(facts)) {
+        years_ = facts.empty() ? std::vector<int>() : dashboardYears(facts, 0);
+    }
+    return facts;
+}
+
+bool OrderFactsCache::sameYearsAsBefore(const std::vector<OrderFacts>& facts) const {
+    if (!cache_.patchedLast()) {
+        return false;
+    }
+    const auto& replaced = cache_.replacedLast();
+    return std::all_of(replaced.begin(), replaced.end(),
+                       [&facts](const auto& place) { return place.second.year == facts[place.first].year; });
+}
+
+std::vector<int> OrderFactsCache::years(int currentYear) const {
+    return years_.empty() ? std::vector<int>{currentYear} : years_;
 }

@@ -35,7 +35,14 @@ std::vector<OrderFacts> orderFactsOf(const SharedRows<Order>& orders);
 class OrderFactsCache {
 public:
     const std::vector<OrderFacts>& factsOf(const SharedRows<Order>& orders);
+    // dashboardYears of the latest facts. A walk over every order finds them again only when orders
+    // came or went or a save moved one to another year.
+    std::vector<int> years(int currentYear) const;
 
 private:
+    // After factsOf made these facts.
+    bool sameYearsAsBefore(const std::vector<OrderFacts>& facts) const;
+
     RowFactsCache<Order, OrderFacts> cache_;
+    std::vector<int> years_;  // none without orders
 };

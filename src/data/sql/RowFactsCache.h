@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // What was worked out of each row of the latest rows delivered, one for each row in its order. A
@@ -22,7 +23,8 @@ public:
             rows_ = {};
             generation_ = generation;
         }
-        if (patchedInPlace(rows, readFacts)) {
+        patchedLast_ = patchedInPlace(rows, readFacts);
+        if (patchedLast_) {
             rows_ = rows;
             return facts_;
         }
@@ -47,6 +49,11 @@ public:
         return facts_;
     }
 
+    // Whether the last factsOf only worked out again the facts of rows rewritten in place; replacedLast
+    // then holds each one's place and former facts. Otherwise every fact may be new.
+    bool patchedLast() const { return patchedLast_; }
+    const std::vector<std::pair<std::size_t, Facts>>& replacedLast() const { return replaced_; }
+
 private:
     // A save that rewrote rows in place (the same ids in the same places, the usual edit of an order),
     // or the same delivery again: only the rewritten rows are worked out, with no copy of the others.
@@ -59,17 +66,17 @@ private:
         }
         // One walk over the large lists; the few rewritten rows are worked out once it is known they
         // all stand where they stood.
-        rewritten_.clear();
+        replaced_.clear();
         for (std::size_t i = 0; i < after.size(); ++i) {
             if (before[i] != after[i]) {
                 if (before[i]->id != after[i]->id) {
                     return false;
                 }
-                rewritten_.push_back(i);
+                replaced_.emplace_back(i, Facts());
             }
         }
-        for (std::size_t i : rewritten_) {
-            facts_[i] = readFacts(*after[i]);
+        for (auto& [i, former] : replaced_) {
+            former = std::exchange(facts_[i], readFacts(*after[i]));
         }
         return true;
     }
@@ -78,6 +85,7 @@ private:
     SharedRows<Row> rows_;
     std::vector<Facts> facts_;
     std::vector<Facts> spare_;  // the next facts are built here, then the two swap
-    std::vector<std::size_t> rewritten_;  // places of the rows rewritten in place
+    std::vector<std::pair<std::size_t, Facts>> replaced_;
+    bool patchedLast_ = false;
     std::uint64_t generation_ = 0;
 };

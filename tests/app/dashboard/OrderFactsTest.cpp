@@ -1,6 +1,7 @@
 #include "DashboardRows.h"
 #include "support/ScopedTimeZone.h"
 
+#include "app/dashboard/DashboardStats.h"
 #include "app/dashboard/OrderFacts.h"
 #include "data/schema/LocalTimeCache.h"
 #include "data/sql/ChangedRows.h"
@@ -47,6 +48,36 @@ TEST(OrderFactsTest, FactsAfterWritesAreThoseOfTheRowsAsTheyAreNow) {
     EXPECT_FALSE(facts[0].active);
     EXPECT_TRUE(facts[2].active);
     EXPECT_EQ(facts[2].dueDay, QDate(2026, 2, 1));
+}
+
+// The years are kept between saves: after each write they are those a walk over every order finds.
+TEST(OrderFactsTest, YearsAfterWritesAreThoseOfTheOrdersAsTheyAreNow) {
+    SharedRows<Order> rows = rowsOf({{.id = 1, .placed = QDate(2024, 5, 2)},
+                                     {.id = 2, .placed = QDate(2025, 1, 9)},
+                                     {.id = 3, .placed = QDate(2025, 3, 1)}});
+    OrderFactsCache cache;
+    cache.factsOf(rows);
+    EXPECT_EQ(cache.years(2030), (std::vector<int>{2025, 2024}));
+    const struct {
+        const char* name;
+        std::vector<std::int64_t> changed;
+        std::vector<WantedOrder> written;
+        std::vector<int> years;
+    } writes[] = {
+        {"an order edited within its year", {2}, {{.id = 2, .placed = QDate(2025, 2, 9)}}, {2025, 2024}},
+        {"the only order of a year moved to another", {1}, {{.id = 1, .placed = QDate(2025, 5, 2)}}, {2025}},
+        {"an order moved to a new year", {3}, {{.id = 3, .placed = QDate(2023, 12, 31)}}, {2025, 2023}},
+        {"a new order", {4}, {{.id = 4, .placed = QDate(2026, 1, 1)}}, {2026, 2025, 2023}},
+        {"an order deleted", {3}, {}, {2026, 2025}},
+        {"every order deleted", {1, 2, 4}, {}, {2030}},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.name);
+        rows = withChangedRows(rows, write.changed, rowsOf(write.written));
+        cache.factsOf(rows);
+        EXPECT_EQ(cache.years(2030), write.years);
+        EXPECT_EQ(cache.years(2030), dashboardYears(orderFactsOf(rows), 2030));
+    }
 }
 
 // Rows keep the offset they were read with; once a read finds the zone changed, the days are those of
