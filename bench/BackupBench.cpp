@@ -14,6 +14,7 @@
 #include "support/ChildRuns.h"
 #include "support/FakeDriveServer.h"
 #include "support/FakeGoogleSignIn.h"
+#include "support/FigureReport.h"
 #include "support/IdleTimer.h"
 #include "support/ShopFile.h"
 #include "support/TempAppPaths.h"
@@ -135,36 +136,26 @@ void printSpread(const char* what, const Spread& spread) {
     std::printf("  %-28s min %8.1f  median %8.1f  max %8.1f ms\n", what, spread.min, spread.median, spread.max);
 }
 
-// Prints the runs of one operation; true when they met the goals: every event under the goal and,
-// when allowed totals are given, the median of the runs' totals over their allowed ones at most 1 (as
-// the other benches judge a figure against its floor: a run that another process slowed down moves
-// the median little).
-bool report(const char* name, const std::vector<Run>& measured, double eventGoalMs,
-            const std::vector<double>& allowedMs = {}) {
+std::vector<double> totalsOf(const std::vector<Run>& measured) {
     std::vector<double> totals;
+    for (const Run& run : measured) {
+        totals.push_back(run.totalMs);
+    }
+    return totals;
+}
+
+// Prints the runs of one operation; true when every event was under the goal.
+bool report(const char* name, const std::vector<Run>& measured, double eventGoalMs) {
     std::vector<double> events;
-    std::vector<double> ratios;
-    for (std::size_t run = 0; run < measured.size(); ++run) {
-        totals.push_back(measured[run].totalMs);
-        events.push_back(measured[run].longestEventMs);
-        if (!allowedMs.empty()) {
-            ratios.push_back(measured[run].totalMs / allowedMs[run]);
-        }
+    for (const Run& run : measured) {
+        events.push_back(run.longestEventMs);
     }
     const Spread eventSpread = spreadOf(events);
-    bool met = eventSpread.max < eventGoalMs;
+    const bool met = eventSpread.max < eventGoalMs;
     std::printf("%s\n", name);
-    printSpread("total", spreadOf(totals));
+    printSpread("total", spreadOf(totalsOf(measured)));
     printSpread("longest event", eventSpread);
-    if (!allowedMs.empty()) {
-        printSpread("allowed total", spreadOf(allowedMs));
-        const Spread ratioSpread = spreadOf(ratios);
-        std::printf("  %-28s min %8.2f  median %8.2f  max %8.2f\n", "total / allowed", ratioSpread.min,
-                    ratioSpread.median, ratioSpread.max);
-        met = met && ratioSpread.median <= 1;
-    }
-    std::printf("  goal: every event under %.0f ms%s: %s (load %s)\n", eventGoalMs,
-                allowedMs.empty() ? "" : ", the median total within the allowed one", met ? "met" : "MISSED",
+    std::printf("  goal: every event under %.0f ms: %s (load %s)\n", eventGoalMs, met ? "met" : "MISSED",
                 qPrintable(machineLoad()));
     return met;
 }
@@ -211,8 +202,11 @@ int main(int argc, char** argv) {
                 double(QFileInfo(database).size()) / 1e6, runs);
     printSpread("floor: cp + fsync", spreadOf(copyFloors));
     printSpread("floor: plain Drive requests", spreadOf(uploadFloors));
-    const bool backupMet =
-        report("backup (allowed: 3 x cp + fsync, plus the plain Drive requests)", backups, backupEventGoalMs, backupAllowed);
+    bool backupMet = report("backup", backups, backupEventGoalMs);
+    // Judged as the other benches judge a figure: by the median of the rounds' ratios.
+    backupMet = reportAgainstFloor(QStringLiteral("backup total against 3 x cp + fsync + Drive requests"),
+                                   totalsOf(backups), backupAllowed, 1.0) &&
+                backupMet;
     const bool restoreMet = report("restore (until the restart)", restores, restoreEventGoalMs);
     if (failed) {
         std::printf("the last run failed: %s\n", qPrintable(*controller.state().lastError));
