@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString ordersOfCustomer = QStringLiteral("SELECT id FROM orders WHERE customer_id = ?");
+const QString orderIdsOfCustomer = QStringLiteral("SELECT id FROM orders WHERE customer_id = ?");
 
 }  // namespace
 
@@ -63,11 +63,11 @@ void CustomersRepository::deleteCustomerWithDependants(std::int64_t id) {
     Transaction transaction = db_.beginTransaction();
     // Invoice files and items go while the customer's orders still exist to find them by.
     db_.execute(QStringLiteral("DELETE FROM image_metadata WHERE customer_id = ?;"), {id}, "image_metadata");
-    db_.execute(QStringLiteral("DELETE FROM invoice_files WHERE order_id IN (%1);").arg(ordersOfCustomer),
+    db_.execute(QStringLiteral("DELETE FROM invoice_files WHERE order_id IN (%1);").arg(orderIdsOfCustomer),
                 {id}, "invoice_files");
     db_.execute(QStringLiteral("DELETE FROM quotation_files WHERE customer_id = ?;"), {id},
                 "quotation_files");
-    db_.deleteWhere(QStringLiteral("order_items"), QStringLiteral("order_id IN (%1)").arg(ordersOfCustomer),
+    db_.deleteWhere(QStringLiteral("order_items"), QStringLiteral("order_id IN (%1)").arg(orderIdsOfCustomer),
                     {id});
     db_.deleteWhere(QStringLiteral("orders"), QStringLiteral("customer_id = ?"), {id});
     db_.deleteWhere(QStringLiteral("measurement_profiles"), QStringLiteral("customer_id = ?"), {id});

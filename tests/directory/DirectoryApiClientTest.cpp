@@ -17,7 +17,7 @@ using Answer = LoopbackHttpServer::Answer;
 const std::string listingPath = FakeProductService::path("directory/me");
 const std::string logoPath = FakeProductService::path("directory/me/logo");
 
-DirectoryListing formListing() {
+DirectoryListing clientListing() {
     DirectoryListing listing;
     listing.shopName = "Kedai Jahit Ana";
     listing.postcode = "50450";
@@ -85,7 +85,7 @@ TEST_F(DirectoryApiClientTest, ALoadRefusedWithoutABodyIsAFailureNotAMissingList
 TEST_F(DirectoryApiClientTest, SaveCreatesTheListingWithTheSameBytesWhenThePutFindsNone) {
     DirectoryApiClient directory = client();
     const DirectoryListing saved =
-        waitForTask(directory.saveListing(std::nullopt, formListing(), false, "draft"));
+        waitForTask(directory.saveListing(std::nullopt, clientListing(), false, "draft"));
     EXPECT_EQ(saved.id, QString("41"));
     EXPECT_EQ(saved.shopName, "Kedai Jahit Ana");
     EXPECT_EQ(saved.latitude, 3.139);
@@ -110,18 +110,18 @@ TEST_F(DirectoryApiClientTest, SaveCreatesTheListingWithTheSameBytesWhenThePutFi
 
 TEST_F(DirectoryApiClientTest, SaveSendsTheKnownVersionAndRaisesTheConflict) {
     DirectoryApiClient directory = client();
-    waitForTask(directory.saveListing(std::nullopt, formListing(), false, "draft"));
+    waitForTask(directory.saveListing(std::nullopt, clientListing(), false, "draft"));
     service.clearRequests();
 
     const DirectoryListing submitted =
-        waitForTask(directory.saveListing(1, formListing(), true, "submitted"));
+        waitForTask(directory.saveListing(1, clientListing(), true, "submitted"));
     EXPECT_EQ(submitted.status, "submitted");
     EXPECT_EQ(submitted.version, 2);
     const std::string body = service.requests().at(0).body;
     EXPECT_NE(body.find(R"("status":"submitted","expectedVersion":1,"removeLogo":true})"), std::string::npos)
         << body;
 
-    EXPECT_THROW(waitForTask(directory.saveListing(1, formListing(), false, "draft")),
+    EXPECT_THROW(waitForTask(directory.saveListing(1, clientListing(), false, "draft")),
                  DirectoryVersionConflict);
 }
 
@@ -129,12 +129,12 @@ TEST_F(DirectoryApiClientTest, SaveFailuresCarryTheLastAnswer) {
     DirectoryApiClient directory = client();
     service.script("PUT", listingPath, Answer{.status = 404, .body = ""});
     service.script("POST", listingPath, Answer{.status = 404, .body = ""});
-    DirectoryApiError error = failureOf(directory.saveListing(std::nullopt, formListing(), false, "draft"));
+    DirectoryApiError error = failureOf(directory.saveListing(std::nullopt, clientListing(), false, "draft"));
     EXPECT_EQ(error.statusCode(), 404);
     EXPECT_EQ(error.message(), "Unable to save directory profile.");
 
     service.script("PUT", listingPath, Answer{.status = 200, .body = "[1,2]"});
-    error = failureOf(directory.saveListing(std::nullopt, formListing(), false, "draft"));
+    error = failureOf(directory.saveListing(std::nullopt, clientListing(), false, "draft"));
     EXPECT_EQ(error.message(), "Unexpected profile response.");
     EXPECT_FALSE(error.statusCode());
 }

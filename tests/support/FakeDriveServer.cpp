@@ -11,11 +11,9 @@
 
 namespace {
 
-std::string json(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString(); }
-
 void fail(httplib::Response& response, int status, const std::string& message) {
     response.status = status;
-    response.set_content(json({{"error", QJsonObject{{"code", status}, {"message", QString::fromStdString(message)}}}}),
+    response.set_content(compactJson({{"error", QJsonObject{{"code", status}, {"message", QString::fromStdString(message)}}}}),
                          "application/json");
 }
 
@@ -204,7 +202,7 @@ void FakeDriveServer::search(const httplib::Request& request, httplib::Response&
     if (offset + size_t(page.size()) < matched) {
         answer.insert("nextPageToken", QString::number(offset + page.size()));
     }
-    response.set_content(json(answer), "application/json");
+    response.set_content(compactJson(answer), "application/json");
 }
 
 void FakeDriveServer::read(const httplib::Request& request, httplib::Response& response) const {
@@ -221,7 +219,7 @@ void FakeDriveServer::read(const httplib::Request& request, httplib::Response& r
         response.set_content(found->bytes, found->mimeType);
         return;
     }
-    response.set_content(json(resourceOf(*found, commaSeparated(request.get_param_value("fields")))), "application/json");
+    response.set_content(compactJson(resourceOf(*found, commaSeparated(request.get_param_value("fields")))), "application/json");
 }
 
 void FakeDriveServer::createFolder(const httplib::Request& request, httplib::Response& response) {
@@ -236,7 +234,7 @@ void FakeDriveServer::createFolder(const httplib::Request& request, httplib::Res
                                                          : std::string("root")},
                 .hasSize = false};
     const std::string id = insert(folder);
-    response.set_content(json({{"id", QString::fromStdString(id)}}), "application/json");
+    response.set_content(compactJson({{"id", QString::fromStdString(id)}}), "application/json");
 }
 
 void FakeDriveServer::upload(const httplib::Request& request, httplib::Response& response) {
@@ -259,7 +257,7 @@ void FakeDriveServer::upload(const httplib::Request& request, httplib::Response&
                                    .mimeType = parts[1].headers.substr(typeHeader.size()),
                                    .parents = {metadata.value("parents").toArray().first().toString().toStdString()},
                                    .bytes = parts[1].content});
-    response.set_content(json(resourceOf(files_.back(), {"id", "name", "createdTime", "size"})), "application/json");
+    response.set_content(compactJson(resourceOf(files_.back(), {"id", "name", "createdTime", "size"})), "application/json");
 }
 
 void FakeDriveServer::remove(const httplib::Request& request, httplib::Response& response) {

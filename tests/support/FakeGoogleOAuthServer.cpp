@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string json(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString(); }
-
 std::string param(const httplib::Params& params, const std::string& name) {
     const auto found = params.find(name);
     return found == params.end() ? std::string() : found->second;
@@ -184,7 +182,7 @@ void FakeGoogleOAuthServer::userInfo(const httplib::Request& request, httplib::R
     if (account_.withPicture) {
         info.insert("picture", QString::fromStdString(photoUrl()));
     }
-    response.set_content(json(info), "application/json");
+    response.set_content(compactJson(info), "application/json");
 }
 
 void FakeGoogleOAuthServer::revoke(const httplib::Request& request, httplib::Response& response) {
@@ -219,12 +217,12 @@ std::string FakeGoogleOAuthServer::grant(const std::string& requestedScope, bool
         refreshTokenScopes_[refreshToken] = scope;
         answer.insert("refresh_token", QString::fromStdString(refreshToken));
     }
-    return json(answer);
+    return compactJson(answer);
 }
 
 std::string FakeGoogleOAuthServer::newIdToken() {
     const auto part = [](const QJsonObject& object) {
-        return QByteArray::fromStdString(json(object))
+        return QByteArray::fromStdString(compactJson(object))
             .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
             .toStdString();
     };

@@ -1,5 +1,8 @@
 #include "support/LoopbackHttpServer.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -211,4 +214,8 @@ bool LoopbackHttpServer::pause(std::chrono::milliseconds duration) {
 void LoopbackHttpServer::waitForRelease() {
     std::unique_lock lock(mutex_);
     released_.wait(lock, [this] { return releasing_; });
+}
+
+std::string compactJson(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }

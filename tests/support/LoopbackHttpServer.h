@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QJsonObject;
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -120,3 +122,6 @@ private:
     std::vector<Script> scripts_;
     std::vector<LoggedRequest> log_;
 };
+
+// A JSON object as a compact response body.
+std::string compactJson(const QJsonObject& object);

@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString emailKey = QStringLiteral("referral_payout_email");
+const QString payoutEmailKey = QStringLiteral("referral_payout_email");
 const QString fullNameKey = QStringLiteral("referral_payout_full_name");
 const QString bankKey = QStringLiteral("referral_payout_bank");
 const QString accountNumberKey = QStringLiteral("referral_payout_account_number");
@@ -20,7 +20,7 @@ const Provider<PayoutDetailsStore> payoutDetailsStoreProvider{
 
 void PayoutDetailsStore::save(const PayoutDetails& details, const QString& email) const {
     PreferenceStore& store = preferenceStore();
-    store.setString(emailKey, normalizedEmail(email));
+    store.setString(payoutEmailKey, normalizedEmail(email));
     store.setString(fullNameKey, details.fullName.trimmed());
     store.setString(bankKey, details.bank.trimmed());
     store.setString(accountNumberKey, details.accountNumber.trimmed());
@@ -29,7 +29,7 @@ void PayoutDetailsStore::save(const PayoutDetails& details, const QString& email
 std::optional<PayoutDetails> PayoutDetailsStore::loadFor(const QString& email) const {
     const PreferenceStore& store = preferenceStore();
     const QString wanted = normalizedEmail(email);
-    if (wanted.isEmpty() || normalizedEmail(store.getString(emailKey).value_or(QString())) != wanted) {
+    if (wanted.isEmpty() || normalizedEmail(store.getString(payoutEmailKey).value_or(QString())) != wanted) {
         return std::nullopt;
     }
     PayoutDetails details;

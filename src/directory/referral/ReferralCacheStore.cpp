@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString emailKey = QStringLiteral("referral_cached_email");
+const QString cachedEmailKey = QStringLiteral("referral_cached_email");
 const QString updatedAtKey = QStringLiteral("referral_cached_updated_at_millis");
 const QString codeKey = QStringLiteral("referral_cached_code");
 const QString statusKey = QStringLiteral("referral_cached_status");
@@ -22,7 +22,7 @@ const QString commissionTypeKey = QStringLiteral("referral_cached_commission_typ
 const QString commissionValueKey = QStringLiteral("referral_cached_commission_value");
 
 // In the order they are written and removed.
-const QStringList cacheKeys{emailKey,           updatedAtKey,         codeKey,
+const QStringList cacheKeys{cachedEmailKey,           updatedAtKey,         codeKey,
                             statusKey,          shareUrlKey,          totalReferralsKey,
                             totalCommissionKey, pendingCommissionKey, paidCommissionKey,
                             discountTypeKey,    discountValueKey,     commissionTypeKey,
@@ -40,7 +40,7 @@ const Provider<ReferralCacheStore> referralCacheStoreProvider{
 
 std::optional<CachedReferral> ReferralCacheStore::loadCachedReferral() const {
     const PreferenceStore& store = preferenceStore();
-    const auto email = nonBlank(emailKey);
+    const auto email = nonBlank(cachedEmailKey);
     const auto code = nonBlank(codeKey);
     const auto status = nonBlank(statusKey);
     const auto shareUrl = nonBlank(shareUrlKey);
@@ -69,7 +69,7 @@ std::optional<CachedReferral> ReferralCacheStore::loadCachedReferral() const {
 
 void ReferralCacheStore::saveCachedReferral(const QString& email, const ReferralInfo& info) const {
     PreferenceStore& store = preferenceStore();
-    store.setString(emailKey, email.trimmed().toLower());
+    store.setString(cachedEmailKey, email.trimmed().toLower());
     store.setInt(updatedAtKey, appClock().now().toMSecsSinceEpoch());
     store.setString(codeKey, info.code);
     store.setString(statusKey, info.status);

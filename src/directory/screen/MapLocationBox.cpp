@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int previewHeight = 190;
-constexpr double previewRadius = 10;
+constexpr double mapPreviewRadius = 10;
 constexpr int chosenZoom = 16;
 constexpr int overviewZoom = 11;
 
@@ -27,7 +27,7 @@ MapLocationBox::MapLocationBox(MapTileSource& tiles, QWidget* parent) : QWidget(
     preview_ = new MapView(tiles, defaultMapCentre, overviewZoom, false, this);
     preview_->setObjectName(QStringLiteral("mapPreview"));
     preview_->setFixedHeight(previewHeight);
-    preview_->setCornerRadius(previewRadius);
+    preview_->setCornerRadius(mapPreviewRadius);
     layout->addWidget(preview_);
     line_ = new QLabel(this);
     line_->setObjectName(QStringLiteral("mapLocationLine"));

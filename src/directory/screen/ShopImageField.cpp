@@ -15,7 +15,7 @@
 namespace {
 
 constexpr QSize previewSize(160, 90);
-constexpr double previewRadius = 12;
+constexpr double shopImageRadius = 12;
 constexpr int placeholderIconSize = 36;
 
 QPixmap roundedPreview(const QImage& picture, const QString& placeholderIcon) {
@@ -26,7 +26,7 @@ QPixmap roundedPreview(const QImage& picture, const QString& placeholderIcon) {
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath clip;
-    clip.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(previewSize)), previewRadius, previewRadius);
+    clip.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(previewSize)), shopImageRadius, shopImageRadius);
     painter.setClipPath(clip);
     const ThemeColors& colors = AppTheme::current();
     if (!picture.isNull()) {

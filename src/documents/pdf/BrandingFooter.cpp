@@ -16,8 +16,8 @@ const QColor dividerGrey(0xBD, 0xBD, 0xBD);
 const QColor sentenceGrey(0x75, 0x75, 0x75);
 const QColor linkBlue(0x21, 0x96, 0xF3);
 constexpr double dividerHeight = 16;
-constexpr double logoHeight = 20;
-constexpr double gapAfterLogo = 4;
+constexpr double footerLogoHeight = 20;
+constexpr double gapAfterFooterLogo = 4;
 constexpr double gapAfterSentence = 2;
 
 }  // namespace
@@ -31,7 +31,7 @@ void brandingFooter(PdfDocument& document, const QImage& productLogo) {
     const QFont small = pdfFont(8);
     const double sentenceHeight = wrappedTextHeight(document, sentence, small, width);
     const double linkHeight = linkTextHeight(document, host, small, width);
-    document.ensureRoom(dividerHeight + logoHeight + gapAfterLogo + sentenceHeight + gapAfterSentence +
+    document.ensureRoom(dividerHeight + footerLogoHeight + gapAfterFooterLogo + sentenceHeight + gapAfterSentence +
                         linkHeight);
 
     QPainter& painter = document.painter();
@@ -42,8 +42,8 @@ void brandingFooter(PdfDocument& document, const QImage& productLogo) {
     painter.restore();
     document.advance(dividerHeight);
 
-    drawImageInBox(document, productLogo, QRectF(0, document.cursorY(), width, logoHeight), Qt::AlignRight);
-    document.advance(logoHeight + gapAfterLogo);
+    drawImageInBox(document, productLogo, QRectF(0, document.cursorY(), width, footerLogoHeight), Qt::AlignRight);
+    document.advance(footerLogoHeight + gapAfterFooterLogo);
     drawWrappedText(document, QRectF(0, document.cursorY(), width, sentenceHeight), sentence, small,
                     Qt::AlignRight, sentenceGrey);
     document.advance(sentenceHeight + gapAfterSentence);

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr double logoWidth = 84;
-constexpr double logoHeight = 64;
-constexpr double gapAfterLogo = 10;
+constexpr double headerLogoHeight = 64;
+constexpr double gapAfterHeaderLogo = 10;
 constexpr double gapBeforeRightColumn = 12;
 constexpr double rightColumnWidth = 170;
 
@@ -41,9 +41,9 @@ void documentHeader(PdfDocument& document, const std::optional<QImage>& business
     double left = 0;
     double height = 0;
     if (businessLogo) {
-        drawImageInBox(document, *businessLogo, QRectF(0, top, logoWidth, logoHeight));
-        left = logoWidth + gapAfterLogo;
-        height = logoHeight;
+        drawImageInBox(document, *businessLogo, QRectF(0, top, logoWidth, headerLogoHeight));
+        left = logoWidth + gapAfterHeaderLogo;
+        height = headerLogoHeight;
     }
     const double businessWidth = document.contentWidth() - left - gapBeforeRightColumn - rightColumnWidth;
     const PdfTextColumn business = businessColumn(settings, fallbackName);

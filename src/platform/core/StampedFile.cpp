@@ -22,7 +22,7 @@ bool copyBytes(QFile& from, QFile& to) {
     return from.error() == QFileDevice::NoError;
 }
 
-bool entryExists(const QString& path) {
+bool nameTaken(const QString& path) {
     const QFileInfo entry(path);
     return entry.exists() || entry.isSymLink();
 }
@@ -43,7 +43,7 @@ std::unique_ptr<QFile> createStampedFile(const QString& folder, const QString& p
         if (file->open(QIODevice::NewOnly)) {
             return file;
         }
-        if (!entryExists(path)) {
+        if (!nameTaken(path)) {
             throw AppError(QStringLiteral("Cannot create %1: %2")
                                .arg(QDir::toNativeSeparators(path), file->errorString()));
         }

@@ -18,7 +18,7 @@ QLabel* passiveLabel(const QString& text, QWidget* parent) {
 }
 
 // The button paints the icon; the two lines are labels laid out beside it.
-QPushButton* entryButton(const ActionSheet::Entry& entry, QWidget* parent) {
+QPushButton* sheetEntryButton(const ActionSheet::Entry& entry, QWidget* parent) {
     if (entry.subtitle.isEmpty()) {
         return makeMenuEntryButton(entry.icon, entry.text, MenuEntryShape::rounded, parent);
     }
@@ -45,7 +45,7 @@ ActionSheet::ActionSheet(const std::vector<Entry>& entries, QWidget* parent) : Q
     layout->setSpacing(2);
     for (int index = 0; index < int(entries.size()); ++index) {
         const Entry& entry = entries[std::size_t(index)];
-        QPushButton* button = entryButton(entry, this);
+        QPushButton* button = sheetEntryButton(entry, this);
         button->setObjectName(entry.objectName);
         button->setAutoDefault(false);
         // Result codes 0 and 1 mean rejected and accepted; entries start after them.

@@ -50,7 +50,7 @@ const DrawerEntry entries[] = {
 
 constexpr int drawerWidth = 304;
 
-QPushButton* entryButton(const DrawerEntry& entry, const AppLocalizations& l10n, QWidget* parent) {
+QPushButton* drawerEntryButton(const DrawerEntry& entry, const AppLocalizations& l10n, QWidget* parent) {
     QPushButton* button =
         makeMenuEntryButton(QString::fromLatin1(entry.icon),
                             l10n.pick(QString::fromUtf8(entry.english), QString::fromUtf8(entry.malay)),
@@ -92,7 +92,7 @@ AppDrawer::AppDrawer(ProviderScope& scope, QWidget* parent) : QDialog(parent) {
         if (entry.dividerBefore) {
             listLayout->addWidget(makeDivider(list));
         }
-        QPushButton* button = entryButton(entry, l10n, list);
+        QPushButton* button = drawerEntryButton(entry, l10n, list);
         connect(button, &QPushButton::clicked, this,
                 [this, location = QString::fromLatin1(entry.location)] { goTo(location); });
         listLayout->addWidget(button);

@@ -5,10 +5,10 @@
 
 namespace {
 
-const QString key = QStringLiteral("app_locale_code");
+const QString localeKey = QStringLiteral("app_locale_code");
 
 QString storedLocaleCode() {
-    const QString stored = preferenceStore().getString(key).value_or(QString());
+    const QString stored = preferenceStore().getString(localeKey).value_or(QString());
     return isSupportedLocaleCode(stored) ? stored : QStringLiteral("ms");
 }
 
@@ -24,5 +24,5 @@ void LocaleNotifier::setLocaleCode(const QString& code) {
         return;
     }
     setState(code);
-    preferenceStore().setString(key, code);
+    preferenceStore().setString(localeKey, code);
 }

@@ -4,10 +4,10 @@
 
 namespace {
 
-const QString key = QStringLiteral("measurement_unit");
+const QString unitKey = QStringLiteral("measurement_unit");
 
 MeasurementUnit storedUnit() {
-    return preferenceStore().getString(key) == QStringLiteral("inch") ? MeasurementUnit::inch
+    return preferenceStore().getString(unitKey) == QStringLiteral("inch") ? MeasurementUnit::inch
                                                                        : MeasurementUnit::cm;
 }
 
@@ -20,5 +20,5 @@ MeasurementUnitNotifier::MeasurementUnitNotifier() : StateNotifier(storedUnit())
 
 void MeasurementUnitNotifier::setMeasurementUnit(MeasurementUnit unit) {
     setState(unit);
-    preferenceStore().setString(key, unit == MeasurementUnit::inch ? QStringLiteral("inch") : QStringLiteral("cm"));
+    preferenceStore().setString(unitKey, unit == MeasurementUnit::inch ? QStringLiteral("inch") : QStringLiteral("cm"));
 }

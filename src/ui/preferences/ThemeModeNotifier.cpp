@@ -4,10 +4,10 @@
 
 namespace {
 
-const QString key = QStringLiteral("theme_mode");
+const QString themeModeKey = QStringLiteral("theme_mode");
 
 ThemeMode storedThemeMode() {
-    const QString stored = preferenceStore().getString(key).value_or(QString());
+    const QString stored = preferenceStore().getString(themeModeKey).value_or(QString());
     if (stored == QLatin1String("dark")) {
         return ThemeMode::dark;
     }
@@ -40,7 +40,7 @@ ThemeModeNotifier::ThemeModeNotifier() : StateNotifier(storedThemeMode()) {}
 
 void ThemeModeNotifier::setThemeMode(ThemeMode mode) {
     setState(mode);
-    preferenceStore().setString(key, storedText(mode));
+    preferenceStore().setString(themeModeKey, storedText(mode));
 }
 
 void ThemeModeNotifier::toggleThemeMode() {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QDate today(2025, 4, 2);
+const QDate reportToday(2025, 4, 2);
 
 struct ReportFixture {
     std::vector<Order> orders;
@@ -35,7 +35,7 @@ ReportFixture busyMarch() {
                                             .postage = 2}));
     }
     fixture.orders.push_back(makeOrder({.id = 61, .placed = QDate(2025, 7, 1), .total = 10, .postage = 100}));
-    fixture.stats = computeDashboardStats({}, fixture.orders, 2, 2025, today);
+    fixture.stats = computeDashboardStats({}, fixture.orders, 2, 2025, reportToday);
     return fixture;
 }
 
@@ -46,7 +46,7 @@ AnalyticsReportOptions optionsFor(AnalyticsReportMode mode, const QString& busin
     options.year = 2025;
     options.monthIndex = 2;
     options.localeName = locale;
-    options.today = today;
+    options.today = reportToday;
     return options;
 }
 
@@ -120,7 +120,7 @@ TEST(AnalyticsReportTest, YearReportAndMalayMonthNames) {
 
 TEST(AnalyticsReportTest, AnEmptyPeriodSaysSoAndABlankNameIsTavrosel) {
     TempAppPaths paths;
-    const QString path = generateAnalyticsReport(computeDashboardStats({}, {}, 2, 2025, today), {},
+    const QString path = generateAnalyticsReport(computeDashboardStats({}, {}, 2, 2025, reportToday), {},
                                                  optionsFor(AnalyticsReportMode::month, "   "));
     EXPECT_EQ(QFileInfo(path).fileName(), "tavrosel_tavrosel_analytics_2025_03.pdf");
     const PdfReader pdf(path);
@@ -139,7 +139,7 @@ TEST(AnalyticsReportTest, OrderRowsShowCollectedNeverBelowZeroAndDashesForMissin
     owing.deliveryMethod = QStringLiteral(" Pos Laju ");
     owing.quantity = 2.5;
     const std::vector<Order> orders{owing};
-    const QString text = PdfReader(generateAnalyticsReport(computeDashboardStats({}, orders, 2, 2025, today), orders,
+    const QString text = PdfReader(generateAnalyticsReport(computeDashboardStats({}, orders, 2, 2025, reportToday), orders,
                                                            optionsFor(AnalyticsReportMode::month, "Ali")))
                              .text(5, 5);
     EXPECT_TRUE(text.contains(QRegularExpression(

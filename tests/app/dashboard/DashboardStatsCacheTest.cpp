@@ -8,8 +8,8 @@
 
 namespace {
 
-const QDate today(2025, 3, 15);
-const DashboardPeriod march2025{2, 2025, today};
+const QDate shopToday(2025, 3, 15);
+const DashboardPeriod march2025{2, 2025, shopToday};
 
 // A shop whose order ids span several blocks, placed from October 2024 to March 2025.
 struct Shop {
@@ -144,8 +144,8 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
                                          written<OrderItem>({itemNumber(699, order.id, 300),
                                                              itemNumber(700, order.id, 180)}))};
          }},
-        {"another month selected", [](const Shop& s) { return s; }, {1, 2025, today}},
-        {"another year selected", [](const Shop& s) { return s; }, {11, 2024, today}},
+        {"another month selected", [](const Shop& s) { return s; }, {1, 2025, shopToday}},
+        {"another year selected", [](const Shop& s) { return s; }, {11, 2024, shopToday}},
         {"a new day makes more orders overdue",
          [](const Shop& s) { return s; },
          {11, 2024, QDate(2025, 4, 20)}},

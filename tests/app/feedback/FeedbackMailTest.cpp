@@ -8,7 +8,7 @@
 
 namespace {
 
-ErrorReport capturedReport() {
+ErrorReport feedbackReport() {
     ErrorReport report;
     report.category = FeedbackCategory::bug;
     report.errorSummary = QStringLiteral("AppError: Could not save");
@@ -31,7 +31,7 @@ protected:
         input.category = FeedbackCategory::bug;
         input.message = QStringLiteral("  It closed when I saved.\n1) Open order\n2) Save  ");
         input.contact = QStringLiteral(" ali@example.com ");
-        input.report = capturedReport();
+        input.report = feedbackReport();
         input.appVersion = QStringLiteral("1.2.3");
         input.buildNumber = QStringLiteral("45");
         input.localeTag = QStringLiteral("en");

@@ -4,7 +4,7 @@
 
 namespace {
 
-Json goodRecord() {
+Json goodRecordJson() {
     return Json::parse(R"({
         "code": " ANA10 ", "status": "active", "share_url": "https://tavrosel.app/r/ANA10",
         "stats": {"total_referrals": 3, "total_commission": 123456, "pending_commission": "150",
@@ -15,7 +15,7 @@ Json goodRecord() {
 }
 
 TEST(ReferralInfoReaderTest, ReadsACompleteRecordKeepingTextsAsReceived) {
-    const ReferralInfo info = readReferralInfo(goodRecord());
+    const ReferralInfo info = readReferralInfo(goodRecordJson());
     EXPECT_EQ(info.code, " ANA10 ");
     EXPECT_EQ(info.status, "active");
     EXPECT_EQ(info.shareUrl, "https://tavrosel.app/r/ANA10");
@@ -52,7 +52,7 @@ TEST(ReferralInfoReaderTest, ReportsTheFirstMissingPart) {
         {[](Json& r) { r["program"]["commission_type"] = " "; }, "Missing program.commission_type"},
     };
     for (const Case& c : cases) {
-        Json record = goodRecord();
+        Json record = goodRecordJson();
         c.spoil(record);
         try {
             readReferralInfo(record);

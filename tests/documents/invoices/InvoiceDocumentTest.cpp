@@ -11,7 +11,7 @@
 
 namespace {
 
-const Customer siti{.id = 7, .fullName = "Siti Aminah", .phone = " 0123456789 "};
+const Customer sitiWithSpacedPhone{.id = 7, .fullName = "Siti Aminah", .phone = " 0123456789 "};
 
 Order order42(double postage = 10, double deposit = 30) {
     Order order;
@@ -109,7 +109,7 @@ TEST(InvoiceTotalsTest, AnOrderWithoutItemsGetsOneLineThatKeepsItsStoredTotal) {
 TEST(InvoiceMessageTest, ListsEveryLineInOrderEachEndingInALineBreak) {
     InvoiceSettings settings = shopSettings();
     EXPECT_EQ(
-        buildInvoiceMessage(siti, "INV-42", order42(), twoItems, settings),
+        buildInvoiceMessage(sitiWithSpacedPhone, "INV-42", order42(), twoItems, settings),
         "Invoice INV-42\nCustomer: Siti Aminah\nItem:\n- Baju Kurung x1: RM 100.00\n- Seluar x2: RM 50.00\n"
         "Postage: RM 10.00\nTotal: RM 160.00\nDeposit: RM 30.00\nBalance: RM 130.00\n\n"
         "Thank you,\nKedai Jahit Siti\n");
@@ -118,7 +118,7 @@ TEST(InvoiceMessageTest, ListsEveryLineInOrderEachEndingInALineBreak) {
     settings.bankName = "Maybank";
     settings.showDueDate = true;
     settings.businessName.clear();
-    EXPECT_EQ(buildInvoiceMessage(siti, "INV-42", order42(-1, 0), {item("Kebaya", 1.5, 40)}, settings),
+    EXPECT_EQ(buildInvoiceMessage(sitiWithSpacedPhone, "INV-42", order42(-1, 0), {item("Kebaya", 1.5, 40)}, settings),
               "Invoice INV-42\nCustomer: Siti Aminah\nItem:\nDue date: 2024-03-30\n- Kebaya x1.5: RM 60.00\n"
               "Total: RM 60.00\nDeposit: RM 0.00\nBalance: RM 60.00\n\n"
               "Payment details:\nBank: Maybank\nAccount name: Siti Aminah\nAccount no.: 1234\n");
@@ -127,7 +127,7 @@ TEST(InvoiceMessageTest, ListsEveryLineInOrderEachEndingInALineBreak) {
 TEST(InvoicePdfTest, PrintsTheOrderWithItsTotalsAndReplacesItsFile) {
     TempAppPaths paths;
     FakeClock clock;  // 15 March 2024
-    const QString path = buildInvoicePdf(siti, order42(), twoItems, shopSettings());
+    const QString path = buildInvoicePdf(sitiWithSpacedPhone, order42(), twoItems, shopSettings());
     EXPECT_EQ(path, QDir(paths.documents()).filePath("invoices/invoice_INV-42.pdf"));
     const PdfReader pdf(path);
     const QString text = pdf.text();
@@ -163,7 +163,7 @@ TEST(InvoicePdfTest, PrintsTheOrderWithItsTotalsAndReplacesItsFile) {
     InvoiceSettings settings = shopSettings();
     settings.showDueDate = true;
     settings.businessName.clear();
-    const QString again = buildInvoicePdf(siti, order42(-3, 0), {}, settings);
+    const QString again = buildInvoicePdf(sitiWithSpacedPhone, order42(-3, 0), {}, settings);
     EXPECT_EQ(again, path);
     const QString second = PdfReader(again).text();
     for (const char* shown : {"Due date: 2024-03-30", "Tavrosel Invoice", "Items: 1", "Deposit paid"}) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QDate today(2024, 2, 20);
+const QDate gridToday(2024, 2, 20);
 const QDate pastDay(2024, 2, 5);
 
 class MonthGridViewTest : public ::testing::Test {
@@ -23,7 +23,7 @@ protected:
     }
 
     void show(const std::vector<Order>& orders) {
-        view.showMonth(buildMonthGrid(today, orderListFactsOf(sharedOrders(orders)), today), today, today);
+        view.showMonth(buildMonthGrid(gridToday, orderListFactsOf(sharedOrders(orders)), gridToday), gridToday, gridToday);
     }
 
     // The colour under the middle of the day's badge.
@@ -40,11 +40,11 @@ protected:
 TEST_F(MonthGridViewTest, BadgeTurnsWarningColourOnlyWhenAPastDayHoldsActiveWork) {
     std::vector<Order> orders{orderDue(1, pastDay, QStringLiteral("cancelled")),
                               orderDue(2, pastDay, QStringLiteral("picked up")),
-                              orderDue(3, today, QStringLiteral("not started"))};
+                              orderDue(3, gridToday, QStringLiteral("not started"))};
     show(orders);
     EXPECT_EQ(view.grid().markOf(pastDay).dueCount, 2);
     EXPECT_EQ(badgeColour(pastDay), AppTheme::current().primary);
-    EXPECT_EQ(badgeColour(today), AppTheme::current().primary);
+    EXPECT_EQ(badgeColour(gridToday), AppTheme::current().primary);
 
     orders.push_back(orderDue(4, pastDay, QStringLiteral("ready")));
     show(orders);
@@ -53,9 +53,9 @@ TEST_F(MonthGridViewTest, BadgeTurnsWarningColourOnlyWhenAPastDayHoldsActiveWork
 }
 
 TEST_F(MonthGridViewTest, BadgeCountsAreReadableInBothThemes) {
-    show({orderDue(1, pastDay, QStringLiteral("ready")), orderDue(2, today, QStringLiteral("not started"))});
+    show({orderDue(1, pastDay, QStringLiteral("ready")), orderDue(2, gridToday, QStringLiteral("not started"))});
     inEachTheme([&](const ThemeColors&) {
-        for (const QDate& day : {pastDay, today}) {
+        for (const QDate& day : {pastDay, gridToday}) {
             SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
             const QRect cell = view.cellRect(day);
             const QImage badge = view.grab(QRect(cell.center().x() - 6, cell.center().y() + 4, 12, 12)).toImage();

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QDate today(2024, 3, 15);
+const QDate cardToday(2024, 3, 15);
 const ProfileLabels labels{{1, QStringLiteral("Baju Raya")},
                            {2, QStringLiteral("  ")},
                            {3, QStringLiteral("Kain")},
@@ -22,7 +22,7 @@ OrderItem item(const QString& description, double quantity,
 }
 
 Order kurung(std::int64_t profileId = 1) {
-    Order order = orderDue(12, today.addDays(-1), QStringLiteral("ready"));
+    Order order = orderDue(12, cardToday.addDays(-1), QStringLiteral("ready"));
     order.customerId = 4;
     order.profileId = profileId;
     order.garmentType = QStringLiteral("Baju Kurung");
@@ -103,7 +103,7 @@ TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
         SCOPED_TRACE(c.name);
         const SharedRows<OrderItem> items(c.items);
         const OrderCardSource source{c.order, items.pointers(), QStringLiteral("Aminah"), labels};
-        const OrderCardText text = orderCardText(source, false, today);
+        const OrderCardText text = orderCardText(source, false, cardToday);
         EXPECT_EQ(text.profileLine, c.profileLine);
         EXPECT_EQ(text.itemLines, c.itemLines);
         // Cards are measured from the count alone.
@@ -112,7 +112,7 @@ TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
 }
 
 TEST(OrderCardTextTest, NamesTheCustomerOrItsIdAndWordsStatusAndDueDay) {
-    const OrderCardText english = orderCardText({kurung(), {}, std::nullopt, labels}, false, today);
+    const OrderCardText english = orderCardText({kurung(), {}, std::nullopt, labels}, false, cardToday);
     EXPECT_EQ(english.title, "Customer #4");
     EXPECT_EQ(english.statusLine, "STATUS: Ready");
     EXPECT_EQ(english.dueLine, "Due 2024-03-14 (overdue by 1 day)");
@@ -120,12 +120,12 @@ TEST(OrderCardTextTest, NamesTheCustomerOrItsIdAndWordsStatusAndDueDay) {
 
     Order pickedUp = kurung();
     pickedUp.status = QStringLiteral("picked up");
-    const OrderCardText malay = orderCardText({pickedUp, {}, QStringLiteral("Aminah"), labels}, true, today);
+    const OrderCardText malay = orderCardText({pickedUp, {}, QStringLiteral("Aminah"), labels}, true, cardToday);
     EXPECT_EQ(malay.title, "Aminah");
     EXPECT_EQ(malay.statusLine, "STATUS: Diambil");
     EXPECT_EQ(malay.dueLine, "Tarikh siap / fitting 2024-03-14 (Diambil)");
     EXPECT_FALSE(malay.overdue);
-    EXPECT_EQ(orderCardText({kurung(9), {}, std::nullopt, labels}, true, today).profileLine,
+    EXPECT_EQ(orderCardText({kurung(9), {}, std::nullopt, labels}, true, cardToday).profileLine,
               "Baju Kurung - Profil #9");
 }
 
