@@ -42,9 +42,10 @@ int reportStartupFailure(const std::exception& error) {
 // The copy that holds the shop's data did not come forward, so the user is told where to look.
 int tellAlreadyOpen() {
     qWarning("Tavrosel is already open on this data.");
-    QMessageBox::information(nullptr, QStringLiteral("Tavrosel"),
-                             QStringLiteral("Tavrosel sudah dibuka. Sila gunakan tetingkap Tavrosel yang sedang terbuka.\n"
-                                            "Tavrosel is already open. Please use the Tavrosel window that is open."));
+    QMessageBox::information(
+        nullptr, QStringLiteral("Tavrosel"),
+        QStringLiteral("Tavrosel sudah dibuka. Sila gunakan tetingkap Tavrosel yang sedang terbuka.\n"
+                       "Tavrosel is already open. Please use the Tavrosel window that is open."));
     return EXIT_FAILURE;
 }
 
@@ -58,12 +59,12 @@ int main(int argc, char** argv) {
     // Before anything touches the shop's data: two copies would overwrite each other's preferences.
     SingleCopyGuard oneCopy;
     switch (oneCopy.claim()) {
-    case SingleCopyGuard::Start::first:
-        break;
-    case SingleCopyGuard::Start::otherShown:
-        return EXIT_SUCCESS;
-    case SingleCopyGuard::Start::otherNotAnswering:
-        return tellAlreadyOpen();
+        case SingleCopyGuard::Start::first:
+            break;
+        case SingleCopyGuard::Start::otherShown:
+            return EXIT_SUCCESS;
+        case SingleCopyGuard::Start::otherNotAnswering:
+            return tellAlreadyOpen();
     }
 
     try {

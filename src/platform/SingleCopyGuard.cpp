@@ -26,8 +26,9 @@ const char shownAnswer = '1';
 // Named from the data folder, in the user's own runtime folder (the temporary folder where there is none).
 QString serverNameFor(const QString& dataFolder) {
     const QByteArray folder = QFile::encodeName(QFileInfo(dataFolder).canonicalFilePath());
-    const QString name = QStringLiteral("tavrosel-") +
-                         QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(32));
+    const QString name =
+        QStringLiteral("tavrosel-") +
+        QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(32));
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? name : QDir(runtime).filePath(name);
 }
@@ -89,7 +90,7 @@ SingleCopyGuard::Start SingleCopyGuard::askRunningCopy() {
     }
     const bool answered = runningCopy.waitForReadyRead(int(deadline.remainingTime()));
     return answered && runningCopy.read(1) == QByteArray(1, shownAnswer) ? Start::otherShown
-                                                                        : Start::otherNotAnswering;
+                                                                         : Start::otherNotAnswering;
 }
 
 void SingleCopyGuard::answerWaitingStarts() {

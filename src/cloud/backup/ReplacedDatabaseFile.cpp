@@ -20,9 +20,9 @@ const QString journalSuffix = QStringLiteral("-journal");
 QString newReplacedDatabaseFile() {
     const QString folder = appPaths().documentsSubfolder(ProgramFiles::replacedDatabasesFolder().name());
     const std::int64_t stamp = appClock().now().toString(QStringLiteral("yyyyMMddhhmmss")).toLongLong();
-    const std::unique_ptr<QFile> file = createStampedFile(folder, QStringLiteral("seamdesk_replaced_"), stamp,
-                                                          QStringLiteral(".sqlite"),
-                                                          QFile::ReadOwner | QFile::WriteOwner);
+    const std::unique_ptr<QFile> file =
+        createStampedFile(folder, QStringLiteral("seamdesk_replaced_"), stamp, QStringLiteral(".sqlite"),
+                          QFile::ReadOwner | QFile::WriteOwner);
     return file->fileName();
 }
 
@@ -35,10 +35,11 @@ void removeOlderReplacedDatabases(const QString& justMade) {
     const QDir dir(folder.filePath());
     // The names carry the time of the restore, so the newest come first.
     QStringList copies;
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Name | QDir::Reversed)) {
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Name | QDir::Reversed)) {
         const QString name = entry.fileName();
-        if (ProgramFiles::replacedDatabasesFolder().isProgramFileName(name) && !name.endsWith(journalSuffix) &&
-            name != made.fileName()) {
+        if (ProgramFiles::replacedDatabasesFolder().isProgramFileName(name) &&
+            !name.endsWith(journalSuffix) && name != made.fileName()) {
             copies << entry.filePath();
         }
     }

@@ -129,7 +129,7 @@ TEST_F(ProgramStartTest, AnUnreadablePreferenceEntryNeverEndsTheProgram) {
         c.make(appData(), preferences());
         const QFileInfo aside(preferences() + ".corrupt");
         const auto asideExists = [&] { return QFileInfo(aside.filePath()).exists() || QFileInfo(aside.filePath()).isSymLink(); };
-        const auto windowShown = [&] { return QFileInfo::exists(home.filePath("Documents/seamdesk.sqlite")); };
+        const auto windowShown = [&] { return databaseMade(); };
         EXPECT_TRUE(keepsRunning(c.setAside ? std::function<bool()>(asideExists) : windowShown));
         if (c.setAside) {
             EXPECT_TRUE(asideExists());
@@ -202,7 +202,8 @@ TEST_F(ProgramStartTest, ACopyThatWasKilledDoesNotKeepTheNextFromStarting) {
     // The lock names the process that holds it.
     const auto holdsTheLock = [&] {
         QFile file(lock);
-        return file.open(QIODevice::ReadOnly) && file.readLine().trimmed() == QByteArray::number(next->processId());
+        return file.open(QIODevice::ReadOnly) &&
+               file.readLine().trimmed() == QByteArray::number(next->processId());
     };
     ASSERT_TRUE(runsUntil(*next, holdsTheLock));
     EXPECT_TRUE(holdsTheLock());

@@ -180,7 +180,8 @@ TEST_F(BackupRestoreTest, RestoresKeepTheThreeNewestReplacedDatabasesForTheUserA
         EXPECT_EQ(restore(), RestoreOutcome::replaced);
     }
 
-    const QStringList kept{"seamdesk_replaced_20240315103100.sqlite", "seamdesk_replaced_20240315103200.sqlite",
+    const QStringList kept{"seamdesk_replaced_20240315103100.sqlite",
+                           "seamdesk_replaced_20240315103200.sqlite",
                            "seamdesk_replaced_20240315103300.sqlite"};
     const QStringList theUsers{"notes.txt", "seamdesk_replaced_20000101000000.sqlite"};
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
