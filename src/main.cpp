@@ -2,6 +2,7 @@
 #include "app/shell/MainWindow.h"
 #include "cloud/backup/BackupWorkFile.h"
 #include "cloud/google/DesktopGoogleSignIn.h"
+#include "platform/SingleCopyGuard.h"
 #include "platform/TavroselApplication.h"
 #include "platform/core/AppConfig.h"
 
@@ -38,12 +39,33 @@ int reportStartupFailure(const std::exception& error) {
     return EXIT_FAILURE;
 }
 
+// The copy that holds the shop's data did not come forward, so the user is told where to look.
+int tellAlreadyOpen() {
+    qWarning("Tavrosel is already open on this data.");
+    QMessageBox::information(
+        nullptr, QStringLiteral("Tavrosel"),
+        QStringLiteral("Tavrosel sudah dibuka. Sila gunakan tetingkap Tavrosel yang sedang terbuka.\n"
+                       "Tavrosel is already open. Please use the Tavrosel window that is open."));
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     TavroselApplication app(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/full_logo.webp")));
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVROSEL_DESKTOP_ID));
+
+    // Before anything touches the shop's data: two copies would overwrite each other's preferences.
+    SingleCopyGuard oneCopy;
+    switch (oneCopy.claim()) {
+        case SingleCopyGuard::Start::first:
+            break;
+        case SingleCopyGuard::Start::otherShown:
+            return EXIT_SUCCESS;
+        case SingleCopyGuard::Start::otherNotAnswering:
+            return tellAlreadyOpen();
+    }
 
     try {
         // Read first, so a bad configuration file is reported before anything relies on it.
@@ -57,6 +79,7 @@ int main(int argc, char** argv) {
     BackupWorkFile::removeLeftovers();
 
     MainWindow window;
+    oneCopy.showOnLaterStarts(window);
     window.show();
     return app.exec();
 }

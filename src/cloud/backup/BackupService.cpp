@@ -99,6 +99,7 @@ QCoro::Task<RestoredBackup> BackupService::restoreBackupFile(BackupDescriptor ba
     std::function<void()> swap = [local, kept, downloadPath = download.path()] {
         copyDatabaseFile(local, kept, CopyPurpose::lasting);
         copyDatabaseFile(downloadPath, local, CopyPurpose::lasting);
+        removeOlderReplacedDatabases(kept);
     };
     try {
         co_await runOnWorker(std::move(swap));

@@ -5,10 +5,49 @@
 #include "platform/core/ProgramFiles.h"
 #include "platform/core/StampedFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Enough to undo a wrong restore or two; each copy is a whole database.
+constexpr qsizetype keptCopies = 3;
+
+const QString journalSuffix = QStringLiteral("-journal");
+
+}  // namespace
+
 QString newReplacedDatabaseFile() {
     const QString folder = appPaths().documentsSubfolder(ProgramFiles::replacedDatabasesFolder().name());
     const std::int64_t stamp = appClock().now().toString(QStringLiteral("yyyyMMddhhmmss")).toLongLong();
     const std::unique_ptr<QFile> file =
-        createStampedFile(folder, QStringLiteral("seamdesk_replaced_"), stamp, QStringLiteral(".sqlite"));
+        createStampedFile(folder, QStringLiteral("seamdesk_replaced_"), stamp, QStringLiteral(".sqlite"),
+                          QFile::ReadOwner | QFile::WriteOwner);
     return file->fileName();
+}
+
+void removeOlderReplacedDatabases(const QString& justMade) {
+    const QFileInfo made(justMade);
+    const QFileInfo folder(made.absolutePath());
+    if (folder.isSymLink() || folder.isJunction()) {
+        return;
+    }
+    const QDir dir(folder.filePath());
+    // The names carry the time of the restore, so the newest come first.
+    QStringList copies;
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Name | QDir::Reversed)) {
+        const QString name = entry.fileName();
+        if (ProgramFiles::replacedDatabasesFolder().isProgramFileName(name) &&
+            !name.endsWith(journalSuffix) && name != made.fileName()) {
+            copies << entry.filePath();
+        }
+    }
+    for (const QString& older : copies.mid(keptCopies - 1)) {
+        QFile::remove(older);
+        const QFileInfo journal(older + journalSuffix);
+        if (journal.isFile() && !journal.isSymLink()) {
+            QFile::remove(journal.filePath());
+        }
+    }
 }

@@ -35,12 +35,12 @@ QString pickedImageExtension(const QString& fileName) {
 }
 
 std::unique_ptr<QFile> createStampedFile(const QString& folder, const QString& prefix, std::int64_t firstStamp,
-                                         const QString& extension) {
+                                         const QString& extension, QFile::Permissions permissions) {
     const QDir dir(folder);
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         const QString path = dir.filePath(prefix + QString::number(firstStamp + attempt) + extension);
         auto file = std::make_unique<QFile>(path);
-        if (file->open(QIODevice::NewOnly)) {
+        if (file->open(QIODevice::NewOnly, permissions)) {
             return file;
         }
         if (!nameTaken(path)) {

@@ -12,10 +12,13 @@ QString pickedImageExtension(const QString& fileName);
 
 // Creates and opens for writing a new file in the folder named prefix + stamp + extension, trying the
 // stamps from firstStamp upward until a name is free. The file is created exclusively: an existing
-// file or link of that name is never replaced, followed or written through. Throws AppError when no
-// file can be created.
+// file or link of that name is never replaced, followed or written through. It is created with the
+// permissions given, less the user's umask. Throws AppError when no file can be created.
 std::unique_ptr<QFile> createStampedFile(const QString& folder, const QString& prefix, std::int64_t firstStamp,
-                                         const QString& extension);
+                                         const QString& extension,
+                                         QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner |
+                                                                          QFile::ReadGroup | QFile::WriteGroup |
+                                                                          QFile::ReadOther | QFile::WriteOther);
 
 // Ends the writing of a file made by createStampedFile: flushes and closes it, and returns its path
 // in the platform's form. When the writer reported a failure (`written` false) or the file did, the

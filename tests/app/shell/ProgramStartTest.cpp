@@ -1,6 +1,8 @@
 #include "support/TestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -19,10 +24,10 @@ class ProgramStartTest : public ::testing::Test {
 protected:
     QString appData() const { return home.filePath(".local/share/Tavrosel"); }
     QString preferences() const { return appData() + "/preferences.json"; }
+    bool databaseMade() const { return QFileInfo::exists(home.filePath("Documents/seamdesk.sqlite")); }
 
-    // Whether the program is still running once `settled` holds (or after 20 s) and a second later; it
-    // is ended then. A sanitised build starts slowly on a loaded machine, so no fixed wait would do.
-    bool keepsRunning(const std::function<bool()>& settled) {
+    // The program, started in the test's home folder.
+    std::unique_ptr<QProcess> start() {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home.path());
         environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
@@ -33,9 +38,24 @@ protected:
         for (auto it = extraEnvironment.begin(); it != extraEnvironment.end(); ++it) {
             environment.insert(it.key(), it.value());
         }
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(TAVROSEL_APP_BINARY), {});
+        auto program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(environment);
+        program->start(QStringLiteral(TAVROSEL_APP_BINARY), {});
+        return program;
+    }
+
+    // Whether the program is still running once `settled` holds (or after 20 s) and a second later; it
+    // is ended then. A sanitised build starts slowly on a loaded machine, so no fixed wait would do.
+    bool keepsRunning(const std::function<bool()>& settled) {
+        const std::unique_ptr<QProcess> program = start();
+        const bool running = runsUntil(*program, settled);
+        program->kill();
+        program->waitForFinished();
+        return running;
+    }
+
+    // Whether the program is still running once `settled` holds (or after 20 s) and a second later.
+    bool runsUntil(QProcess& program, const std::function<bool()>& settled) {
         if (!program.waitForStarted()) {
             return false;
         }
@@ -49,11 +69,35 @@ protected:
         standardError += program.readAllStandardError();
         if (ended) {
             ADD_FAILURE() << standardError.toStdString();
-            return false;
         }
-        program.kill();
-        program.waitForFinished();
-        return true;
+        return !ended;
+    }
+
+    // Whether a program started now ends by itself with success (within 30 s), as one does that finds a
+    // copy running on its data and brings that copy's window to the front.
+    bool endsShowingTheRunningCopy() {
+        const std::unique_ptr<QProcess> later = start();
+        const bool ended = later->waitForFinished(30000);
+        standardError += later->readAllStandardError();
+        return ended && later->exitStatus() == QProcess::NormalExit && later->exitCode() == EXIT_SUCCESS;
+    }
+
+    // Every entry of the program's data (its data folder and Documents) with its size and time of change.
+    QStringList dataEntries() const {
+        QStringList entries;
+        for (const QString& root : {appData(), home.filePath("Documents")}) {
+            QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QFileInfo entry(it.next());
+                entries << QStringLiteral("%1 %2 %3")
+                               .arg(entry.filePath())
+                               .arg(entry.size())
+                               .arg(entry.lastModified().toMSecsSinceEpoch());
+            }
+        }
+        entries.sort();
+        return entries;
     }
 
     QTemporaryDir home;
@@ -85,7 +129,7 @@ TEST_F(ProgramStartTest, AnUnreadablePreferenceEntryNeverEndsTheProgram) {
         c.make(appData(), preferences());
         const QFileInfo aside(preferences() + ".corrupt");
         const auto asideExists = [&] { return QFileInfo(aside.filePath()).exists() || QFileInfo(aside.filePath()).isSymLink(); };
-        const auto windowShown = [&] { return QFileInfo::exists(home.filePath("Documents/seamdesk.sqlite")); };
+        const auto windowShown = [&] { return databaseMade(); };
         EXPECT_TRUE(keepsRunning(c.setAside ? std::function<bool()>(asideExists) : windowShown));
         if (c.setAside) {
             EXPECT_TRUE(asideExists());
@@ -115,6 +159,57 @@ TEST_F(ProgramStartTest, DatabaseCopiesACrashLeftAreRemovedAtTheNextStart) {
     EXPECT_TRUE(keepsRunning([&] { return leftovers() == QStringList{"notes.txt"}; }));
 
     EXPECT_EQ(leftovers(), QStringList{"notes.txt"});
+}
+
+TEST_F(ProgramStartTest, ASecondStartOnTheSameDataShowsTheRunningCopyAndWritesNothing) {
+    const std::unique_ptr<QProcess> first = start();
+    ASSERT_TRUE(runsUntil(*first, [&] { return databaseMade(); }));
+    // The first copy answers once its window is up; from then on it writes nothing by itself.
+    ASSERT_TRUE(endsShowingTheRunningCopy()) << standardError.toStdString();
+    const QStringList before = dataEntries();
+
+    EXPECT_TRUE(endsShowingTheRunningCopy()) << standardError.toStdString();
+
+    EXPECT_EQ(dataEntries(), before);
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+TEST_F(ProgramStartTest, AStartTheRunningCopyDoesNotAnswerSaysTavroselIsAlreadyOpenAndWritesNothing) {
+    const std::unique_ptr<QProcess> first = start();
+    ASSERT_TRUE(runsUntil(*first, [&] { return databaseMade(); }));
+    // Stopped, as a copy that hangs is.
+    ASSERT_EQ(::kill(pid_t(first->processId()), SIGSTOP), 0);
+    const QStringList before = dataEntries();
+
+    const std::unique_ptr<QProcess> second = start();
+    // Its message waits for the user.
+    EXPECT_TRUE(runsUntil(*second, [&] { return standardError.contains("Tavrosel is already open"); }));
+
+    EXPECT_TRUE(standardError.contains("Tavrosel is already open")) << standardError.toStdString();
+    EXPECT_EQ(dataEntries(), before);
+    ::kill(pid_t(first->processId()), SIGCONT);
+}
+
+TEST_F(ProgramStartTest, ACopyThatWasKilledDoesNotKeepTheNextFromStarting) {
+    const std::unique_ptr<QProcess> killed = start();
+    ASSERT_TRUE(runsUntil(*killed, [&] { return databaseMade(); }));
+    killed->kill();
+    killed->waitForFinished();
+    const QString lock = appData() + "/tavrosel.lock";
+    ASSERT_TRUE(QFileInfo::exists(lock));
+
+    const std::unique_ptr<QProcess> next = start();
+    // The lock names the process that holds it.
+    const auto holdsTheLock = [&] {
+        QFile file(lock);
+        return file.open(QIODevice::ReadOnly) &&
+               file.readLine().trimmed() == QByteArray::number(next->processId());
+    };
+    ASSERT_TRUE(runsUntil(*next, holdsTheLock));
+    EXPECT_TRUE(holdsTheLock());
+
+    EXPECT_TRUE(endsShowingTheRunningCopy()) << standardError.toStdString();
+    EXPECT_EQ(next->state(), QProcess::Running);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/core/PreferenceStore.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -160,6 +161,37 @@ TEST_F(BackupRestoreTest, AFailedDownloadChangesNothingAndNoBackupsMeansNoRestor
     ASSERT_TRUE(status().lastError);
     EXPECT_TRUE(status().lastError->startsWith("HttpException: "));
     EXPECT_EQ(localCustomers(), QStringList{"Local customer"});
+}
+
+TEST_F(BackupRestoreTest, RestoresKeepTheThreeNewestReplacedDatabasesForTheUserAlone) {
+    addBackup("backup-new.sqlite", databaseWith({"Restored"}), "2024-02-01T00:00:00.000Z");
+    const QString folder = documents("replaced_databases");
+    EXPECT_EQ(restore(), RestoreOutcome::replaced);
+    const QString oldest = *status().replacedDatabaseCopy;
+    writeFile(oldest + "-journal", "journal");
+    // The user's own files there stay, and so does a link even when it has the form of an old copy.
+    writeFile(QDir(folder).filePath("notes.txt"), "mine");
+    const QString linkedAway = QDir(paths.root()).filePath("linked-away.sqlite");
+    writeFile(linkedAway, "elsewhere");
+    ASSERT_TRUE(QFile::link(linkedAway, QDir(folder).filePath("seamdesk_replaced_20000101000000.sqlite")));
+
+    for (int later = 1; later <= 3; ++later) {
+        clock.advance(std::chrono::minutes(1));
+        EXPECT_EQ(restore(), RestoreOutcome::replaced);
+    }
+
+    const QStringList kept{"seamdesk_replaced_20240315103100.sqlite",
+                           "seamdesk_replaced_20240315103200.sqlite",
+                           "seamdesk_replaced_20240315103300.sqlite"};
+    const QStringList theUsers{"notes.txt", "seamdesk_replaced_20000101000000.sqlite"};
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+              theUsers + kept);
+    EXPECT_EQ(bytesOf(linkedAway), "elsewhere");
+    EXPECT_EQ(status().replacedDatabaseCopy, QDir(folder).filePath(kept.back()));
+    for (const QString& name : kept) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(storedPermissions(QDir(folder).filePath(name)), QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 
 }  // namespace
