@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <ostream>
 #include <tuple>
 
 namespace {
@@ -33,6 +34,8 @@ struct SavingScreen {
     const char* english;
     const char* malay;
 };
+
+void PrintTo(const SavingScreen& screen, std::ostream* out) { *out << screen.name; }
 
 // The whole program with the real error capture, on a disk that refuses writes while a screen saves.
 class StorageFailureScreensTest : public ImageScreensFixture,
