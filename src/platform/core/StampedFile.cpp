@@ -46,7 +46,7 @@ std::unique_ptr<QFile> createStampedFile(const QString& folder, const QString& p
         const QString path = dir.filePath(prefix + QString::number(firstStamp + attempt) + extension);
         auto file = std::make_unique<QFile>(path);
         errno = 0;
-        if (file->open(QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        if (file->open(QIODevice::NewOnly)) {
             // A failure of the writer that follows is then its own.
             errno = 0;
             return file;
@@ -61,13 +61,14 @@ std::unique_ptr<QFile> createStampedFile(const QString& folder, const QString& p
 }
 
 QString finishStampedFile(QFile& file, bool written) {
-    // The file is unbuffered: the writer's failed write set errno last.
+    // What the writer's own failed write left, if it failed.
     int systemError = errno;
-    bool flushed = written && file.error() == QFileDevice::NoError && file.flush();
-    // Some file systems report a full disk only when the data is forced out.
-    if (flushed && ::fsync(file.handle()) != 0) {
+    bool flushed = written && file.error() == QFileDevice::NoError;
+    if (flushed) {
+        // Writers may ignore a short write; the buffered rest meets the full disk here.
+        errno = 0;
+        flushed = file.flush() && ::fsync(file.handle()) == 0;
         systemError = errno;
-        flushed = false;
     }
     const QString error = file.errorString();
     file.close();
