@@ -14,10 +14,10 @@
 #include <optional>
 
 // Turns errors that nothing caught into reports: drops quick repeats of the same error, keeps the
-// newest report as the pending one and announces it. A storage failure (full disk, read-only or
-// locked file) is no fault of the program: it is announced to the storage-failure listeners instead,
-// and nothing is stored. One instance for the whole program; it
-// outlives every provider scope, so a restart of the application keeps it.
+// newest report as the pending one and announces it. A storage failure (a full disk, a file or folder
+// that may not be written) is no fault of the program: it goes to the storage-failure listeners
+// instead, and nothing is stored. One instance for the whole program; it outlives every provider
+// scope, so a restart of the application keeps it.
 class ErrorReporter : public QObject {
     Q_OBJECT
 public:
