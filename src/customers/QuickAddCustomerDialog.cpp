@@ -4,14 +4,19 @@
 #include "data/RepositoryProviders.h"
 #include "platform/core/AppError.h"
 #include "platform/core/ProviderScope.h"
+#include "platform/core/StorageError.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/l10n/StorageFailureText.h"
 #include "ui/navigation/ModalDialog.h"
 
 #include <QLabel>
 
 namespace {
 
-QString failureText(const std::exception& error) {
+QString failureText(const std::exception& error, bool malay) {
+    if (const auto* storage = dynamic_cast<const StorageError*>(&error)) {
+        return storageFailureText(*storage, malay);
+    }
     if (const auto* appError = dynamic_cast<const AppError*>(&error)) {
         return appError->text();
     }
@@ -44,10 +49,11 @@ void QuickAddCustomerDialog::save() {
         return;
     }
     try {
-        scope().read(customersRepositoryProvider).insertCustomer(fields()->companion());
+        const SavedThing customer{QStringLiteral("the customer"), QStringLiteral("pelanggan")};
+        whileSaving(customer, [&] { scope().read(customersRepositoryProvider).insertCustomer(fields()->companion()); });
     } catch (const std::exception& error) {
-        // In practice the phone's length rule; its message names the field and the rule.
-        showError(failureText(error));
+        // In practice the phone's length rule, whose message names the field and the rule, or a full disk.
+        showError(failureText(error, isMalay(this)));
         return;
     }
     accept();

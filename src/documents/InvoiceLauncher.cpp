@@ -10,6 +10,7 @@
 #include "documents/settings/InvoiceSettingsStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
+#include "platform/core/StorageError.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/widgets/SnackbarHost.h"
 
@@ -44,10 +45,14 @@ QCoro::Task<> generateInvoiceForOrder(ProviderScope& scope, QWidget* context, In
     const QString number = invoiceNumberForOrder(order.id);
     const std::vector<OrderItem> items =
         request.items ? *request.items : scope.read(ordersRepositoryProvider).getItemsOfOrder(order.id);
-    const QString path = QFileInfo(buildInvoicePdf(*customer, order, items, *settings)).absoluteFilePath();
-    scope.read(invoiceFilesRepositoryProvider)
-        .insertInvoiceFile(
-            InvoiceFilesCompanion{.orderId = order.id, .filePath = path, .createdAt = appClock().now()});
+    const SavedThing invoice{QStringLiteral("the invoice"), QStringLiteral("invois")};
+    const QString path = whileSaving(invoice, [&] {
+        const QString written = QFileInfo(buildInvoicePdf(*customer, order, items, *settings)).absoluteFilePath();
+        scope.read(invoiceFilesRepositoryProvider)
+            .insertInvoiceFile(
+                InvoiceFilesCompanion{.orderId = order.id, .filePath = written, .createdAt = appClock().now()});
+        return written;
+    });
     const QString message = buildInvoiceMessage(*customer, number, order, items, *settings);
     co_await showInvoiceSendSheet(context, path, message, *customer);
 }

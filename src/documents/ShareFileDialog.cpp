@@ -2,6 +2,8 @@
 
 #include "platform/AwaitDialog.h"
 #include "platform/TaskRunner.h"
+#include "platform/core/AppError.h"
+#include "platform/core/WholeFileWrite.h"
 #include "ui/l10n/AppLocalizations.h"
 
 #include <QClipboard>
@@ -14,7 +16,6 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -100,18 +101,19 @@ QCoro::Task<> ShareFileDialog::saveCopy() {
 }
 
 bool ShareFileDialog::writeCopy(const QString& targetPath) const {
-    // The picker has asked before a file is replaced; QSaveFile swaps it in whole or not at all.
+    // The picker has asked before a file is replaced; it is swapped in whole or not at all.
     QFile source(filePath_);
     if (!source.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly)) {
         return false;
     }
     const QByteArray content = source.readAll();
     if (source.error() != QFileDevice::NoError) {
         return false;
     }
-    return target.write(content) == content.size() && target.commit();
+    try {
+        writeWholeFile(targetPath, content, targetPath);
+    } catch (const AppError&) {
+        return false;
+    }
+    return true;
 }

@@ -21,6 +21,7 @@
 #include "platform/UnhandledErrors.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
+#include "platform/core/StorageError.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ConfirmationDialog.h"
 #include "ui/navigation/ModalDialog.h"
@@ -380,7 +381,8 @@ void OrderEditorScreen::saveOrder() {
     try {
         OrderSaving saving(scope_.read(databaseProvider), scope_.read(ordersRepositoryProvider),
                            scope_.read(measurementProfilesRepositoryProvider), scope_.read(imageRepositoryProvider));
-        result = saving.save(request);
+        const SavedThing order{QStringLiteral("the order"), QStringLiteral("tempahan")};
+        result = whileSaving(order, [&] { return saving.save(request); });
     } catch (...) {
         // The page stays open with its input; the error goes on to the error capture.
         setSaving(false);

@@ -23,6 +23,14 @@ void ErrorReporter::recordUnhandledError(std::exception_ptr error, const QString
         return;
     }
     const QScopedValueRollback<bool> busy(recording_, true);
+    try {
+        std::rethrow_exception(error);
+    } catch (const StorageError& storage) {
+        emit storageFailures(storage);
+        return;
+    } catch (...) {
+        // Every other error becomes a report.
+    }
 
     ErrorReport report;
     report.category = FeedbackCategory::bug;
@@ -57,6 +65,11 @@ bool ErrorReporter::isDuplicateError(const ErrorReport& report) {
     lastAcceptedAt_ = checkedAt;
     lastKey_ = key;
     return false;
+}
+
+QMetaObject::Connection ErrorReporter::listenStorageFailures(QObject* context,
+                                                             std::function<void(const StorageError&)> listener) {
+    return connect(this, &ErrorReporter::storageFailures, context, std::move(listener), Qt::DirectConnection);
 }
 
 QMetaObject::Connection ErrorReporter::listen(QObject* context,

@@ -3,6 +3,7 @@
 #include "app/errors/ErrorReport.h"
 #include "app/errors/FeedbackStore.h"
 #include "platform/core/ProgramInstance.h"
+#include "platform/core/StorageError.h"
 
 #include <QObject>
 
@@ -13,8 +14,10 @@
 #include <optional>
 
 // Turns errors that nothing caught into reports: drops quick repeats of the same error, keeps the
-// newest report as the pending one and announces it. One instance for the whole program; it
-// outlives every provider scope, so a restart of the application keeps it.
+// newest report as the pending one and announces it. A storage failure (a full disk, a file or folder
+// that may not be written) is no fault of the program: it goes to the storage-failure listeners
+// instead, and nothing is stored. One instance for the whole program; it outlives every provider
+// scope, so a restart of the application keeps it.
 class ErrorReporter : public QObject {
     Q_OBJECT
 public:
@@ -38,12 +41,16 @@ public:
     // for as long as the context lives. A report announced while nobody listens is lost.
     QMetaObject::Connection listen(QObject* context, std::function<void(const ErrorReport&)> listener);
 
+    // Calls the listener at once for every storage failure from now on, for as long as the context lives.
+    QMetaObject::Connection listenStorageFailures(QObject* context, std::function<void(const StorageError&)> listener);
+
     std::optional<ErrorReport> loadPendingReport() const { return store_.loadPendingReport(); }
     void clearPendingReport() { store_.clearPendingReport(); }
 
 signals:
     // Emitted at once on announcement; connect through listen(), which queues the delivery.
     void reports(const ErrorReport& report);
+    void storageFailures(const StorageError& error);
 
 private:
     FeedbackStore store_;

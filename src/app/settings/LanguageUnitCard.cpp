@@ -2,6 +2,7 @@
 
 #include "platform/ConnectGuarded.h"
 #include "platform/core/ProviderScope.h"
+#include "platform/core/StorageError.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/preferences/LocaleNotifier.h"
 #include "ui/preferences/MeasurementUnitNotifier.h"
@@ -48,7 +49,8 @@ LanguageUnitCard::LanguageUnitCard(ProviderScope& scope, QWidget* parent) : Card
         const QString code = choice == english_ ? QStringLiteral("en") : QStringLiteral("ms");
         LocaleNotifier& locale = scope.read(localeProvider);
         if (locale.state() != code) {
-            locale.setLocaleCode(code);
+            const SavedThing language{QStringLiteral("the language choice"), QStringLiteral("pilihan bahasa")};
+            whileSaving(language, [&] { locale.setLocaleCode(code); });
         }
     });
     auto* units = new QButtonGroup(this);
@@ -58,7 +60,8 @@ LanguageUnitCard::LanguageUnitCard(ProviderScope& scope, QWidget* parent) : Card
         const MeasurementUnit chosen = choice == inches_ ? MeasurementUnit::inch : MeasurementUnit::cm;
         MeasurementUnitNotifier& unit = scope.read(measurementUnitProvider);
         if (unit.state() != chosen) {
-            unit.setMeasurementUnit(chosen);
+            const SavedThing unitChoice{QStringLiteral("the measurement unit"), QStringLiteral("pilihan unit ukuran")};
+            whileSaving(unitChoice, [&] { unit.setMeasurementUnit(chosen); });
         }
     });
 

@@ -1,6 +1,7 @@
 #include "app/shell/RootApp.h"
 
 #include "app/errors/ErrorReportOffer.h"
+#include "app/errors/ErrorReporter.h"
 #include "app/shell/AppRoutes.h"
 #include "app/shell/AppStartupState.h"
 #include "app/shell/QuickAddSheet.h"
@@ -10,10 +11,12 @@
 #include "platform/Router.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/l10n/StorageFailureText.h"
 #include "ui/preferences/LocaleNotifier.h"
 #include "ui/preferences/ThemeModeNotifier.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/ThemeModeColors.h"
+#include "ui/widgets/SnackbarHost.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -23,6 +26,10 @@ RootApp::RootApp(ProviderScope& scope, QWidget* parent) : QWidget(parent), scope
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     errorReportOffer_ = std::make_unique<ErrorReportOffer>(scope_, *this);
+    // Told where the user is, in the chosen language; the page keeps what was typed.
+    errorReporter().listenStorageFailures(this, [this](const StorageError& error) {
+        showSnackbar(this, storageFailureText(error, isMalay(this)));
+    });
 
     auto onChange = [this](auto&) {
         if (listening_) {

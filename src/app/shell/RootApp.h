@@ -15,7 +15,7 @@ class Router;
 
 // The routed application: follows the start-up state, the theme mode and the language, and builds a
 // new route table whenever one of them changes (which brings the user back to "/"). Captured error
-// reports are offered to the user for as long as it lives.
+// reports are offered to the user for as long as it lives, and storage failures shown as a message.
 class RootApp : public QWidget, public LocalizationHost, public DrawerAccountHost, public ShellHost {
     Q_OBJECT
 public:

@@ -1,11 +1,10 @@
 #include "cloud/backup/RestoredFile.h"
 
-#include "platform/core/AppError.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Clock.h"
+#include "platform/core/WholeFileWrite.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace RestoredFile {
 
@@ -27,10 +26,7 @@ QString timestamp() {
 
 QString write(const QString& folder, const QString& fileName, const QByteArray& bytes) {
     const QString path = QDir(appPaths().documentsSubfolder(folder)).filePath(fileName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw AppError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    }
+    writeWholeFile(path, bytes, QDir::toNativeSeparators(path));
     return path;
 }
 

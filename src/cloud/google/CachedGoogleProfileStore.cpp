@@ -4,10 +4,10 @@
 #include "cloud/google/GooglePhoto.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/core/WholeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -62,10 +62,7 @@ QCoro::Task<> CachedGoogleProfileStore::downloadAvatar(std::optional<QString> ph
             co_return;
         }
         const QString path = QDir(appPaths().documentsFolder()).filePath(ProgramFiles::googleAvatarFileName());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(*photo) != photo->size() || !file.commit()) {
-            co_return;
-        }
+        writeWholeFile(path, *photo, path);
         preferenceStore().setString(avatarFilePathKey, path);
     } catch (const std::exception&) {
         // The avatar is a nicety: the earlier file and key stay.

@@ -9,6 +9,7 @@
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
+#include "platform/core/StorageError.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/preferences/MeasurementUnitNotifier.h"
@@ -95,11 +96,14 @@ QCoro::Task<> MeasurementProfileEditorScreen::saveMeasurementProfile() {
     setSaving(true);
     QPointer<MeasurementProfileEditorScreen> self(this);
     try {
-        const MeasurementProfilesCompanion row = form_->companion(customerId_);
-        MeasurementProfilesRepository& profiles = scope_.read(measurementProfilesRepositoryProvider);
-        const std::int64_t id = profileId_ ? (profiles.updateProfile(*profileId_, row), *profileId_)
-                                           : profiles.insertProfile(row);
-        scope_.read(measurementCustomValuesStoreProvider).writeProfileCustomValues(id, form_->customValues());
+        const SavedThing profile{QStringLiteral("the measurement profile"), QStringLiteral("profil ukuran")};
+        whileSaving(profile, [&] {
+            const MeasurementProfilesCompanion row = form_->companion(customerId_);
+            MeasurementProfilesRepository& profiles = scope_.read(measurementProfilesRepositoryProvider);
+            const std::int64_t id = profileId_ ? (profiles.updateProfile(*profileId_, row), *profileId_)
+                                               : profiles.insertProfile(row);
+            scope_.read(measurementCustomValuesStoreProvider).writeProfileCustomValues(id, form_->customValues());
+        });
         saved_ = true;
         if (Router* router = Router::of(this)) {
             router->pop();

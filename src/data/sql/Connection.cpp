@@ -1,6 +1,7 @@
 #include "data/sql/Connection.h"
 
 #include "data/sql/DatabaseError.h"
+#include "data/sql/DatabaseFailure.h"
 
 #include <sqlite3.h>
 
@@ -52,7 +53,7 @@ void Connection::execute(const QString& sql) {
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
         sqlite3_free(error);
-        throw DatabaseError(message);
+        throwDatabaseFailure(db_, sqlite3_extended_errcode(db_), message);
     }
 }
 
@@ -108,7 +109,8 @@ void Connection::copyInto(Connection& target) {
     }
     const int finished = sqlite3_backup_finish(backup);
     if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
-        throw DatabaseError(QString::fromUtf8(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished)));
+        const int failure = stepped != SQLITE_DONE ? stepped : finished;
+        throwDatabaseFailure(target.db_, failure, QString::fromUtf8(sqlite3_errstr(failure)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data/sql/Statement.h"
 
 #include "data/sql/DatabaseError.h"
+#include "data/sql/DatabaseFailure.h"
 
 #include <sqlite3.h>
 
@@ -61,8 +62,9 @@ bool Statement::step() {
     }
     // The engine's text describes the failure; resetting returns the statement to a usable state.
     const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    const int failure = sqlite3_extended_errcode(db_);
     sqlite3_reset(handle_);
-    throw DatabaseError(message);
+    throwDatabaseFailure(db_, failure, message);
 }
 
 void Statement::reset() {

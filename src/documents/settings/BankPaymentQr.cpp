@@ -4,7 +4,6 @@
 #include "platform/core/ProgramFiles.h"
 
 #include <QImageReader>
-#include <QSaveFile>
 
 // Texts of read codes as UTF-8.
 #define ZX_USE_UTF8 1
@@ -75,9 +74,6 @@ QString storeBankPaymentQr(const QString& pickedPath) {
     const QImage image = renderQrImage(*text);
     const QString path = newStoredImagePath(ProgramFiles::invoiceQrFolder(), QStringLiteral("bank_qr_"),
                                             QStringLiteral(".png"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        throw AppError(QStringLiteral("Cannot write the payment QR image %1").arg(path));
-    }
+    writeStoredImage(path, image, "PNG");
     return path;
 }

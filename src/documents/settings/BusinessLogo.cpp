@@ -3,12 +3,12 @@
 #include "documents/settings/StoredImageFiles.h"
 #include "platform/core/AppError.h"
 #include "platform/core/ProgramFiles.h"
+#include "platform/core/StorageError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <optional>
@@ -48,11 +48,12 @@ std::optional<QString> storeProcessed(const QString& pickedPath, bool asPng) {
     const QImage logo = centredSquare(picture);
     const QString path = newStoredImagePath(ProgramFiles::invoiceLogosFolder(), prefix,
                                             asPng ? QStringLiteral(".png") : QStringLiteral(".jpg"));
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         (asPng ? logo.save(&file, "PNG") : onWhite(logo).save(&file, "JPEG", jpegQuality)) &&
-                         file.commit();
-    return written ? std::optional<QString>(path) : std::nullopt;
+    if (asPng) {
+        writeStoredImage(path, logo, "PNG");
+    } else {
+        writeStoredImage(path, onWhite(logo), "JPEG", jpegQuality);
+    }
+    return path;
 }
 
 QString storeCopy(const QString& pickedPath, const QString& extension) {
@@ -73,6 +74,9 @@ QString storeBusinessLogo(const QString& pickedPath) {
         if (const auto stored = storeProcessed(pickedPath, extension == QLatin1String(".png"))) {
             return *stored;
         }
+    } catch (const StorageError&) {
+        // A copy would meet the same full or locked disk.
+        throw;
     } catch (const std::exception&) {
         // Falls back to the plain copy below.
     }

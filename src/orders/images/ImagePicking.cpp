@@ -3,6 +3,7 @@
 #include "orders/images/ImageDetailsDialog.h"
 #include "orders/images/ImageSourceSheet.h"
 #include "orders/images/PickedImageStore.h"
+#include "platform/core/StorageError.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,7 +14,8 @@ QCoro::Task<std::optional<QString>> pickAndStoreImage(QWidget* host, ImageSource
     if (!picked || !alive) {
         co_return std::nullopt;
     }
-    co_return storePickedImage(*picked);
+    const SavedThing picture{QStringLiteral("the picture"), QStringLiteral("gambar")};
+    co_return whileSaving(picture, [&] { return storePickedImage(*picked); });
 }
 
 QCoro::Task<std::optional<PendingOrderImage>> pickOrderImage(QWidget* host) {

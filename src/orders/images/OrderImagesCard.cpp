@@ -4,7 +4,9 @@
 #include "orders/images/ImageStrip.h"
 #include "orders/images/ImageStripDelegate.h"
 #include "orders/images/ThumbnailPainting.h"
+#include "platform/core/StorageError.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/l10n/StorageFailureText.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QLabel>
@@ -40,6 +42,10 @@ QCoro::Task<> OrderImagesCard::addPicture(std::function<void(const PendingOrderI
         const std::optional<PendingOrderImage> picked = co_await pickOrderImage(this);
         if (picked && self) {
             keep(*picked);
+        }
+    } catch (const StorageError& error) {
+        if (self) {
+            showSnackbar(this, storageFailureText(error, isMalay(this)));
         }
     } catch (...) {
         if (self) {

@@ -2,12 +2,12 @@
 
 #include "platform/core/AppError.h"
 #include "platform/core/AppPaths.h"
+#include "platform/core/WholeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <cmath>
 #include <filesystem>
@@ -81,16 +81,9 @@ void PreferenceStore::save() const {
         return;
     }
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw AppError(QStringLiteral("Cannot write the preferences file %1: %2").arg(filePath_, file.errorString()));
-    }
-    file.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
     // It holds the shop's details, the feedback draft and the pending error report: the user's alone.
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (!file.commit()) {
-        throw AppError(QStringLiteral("Cannot write the preferences file %1: %2").arg(filePath_, file.errorString()));
-    }
+    writeWholeFile(filePath_, QJsonDocument(values_).toJson(QJsonDocument::Indented),
+                   QStringLiteral("the preferences file %1").arg(filePath_), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 std::optional<QString> PreferenceStore::getString(const QString& key) const {

@@ -32,8 +32,8 @@ public:
     bool contains(const QString& key) const { return values_.contains(key); }
     QStringList keys() const { return values_.keys(); }
 
-    // Each write throws AppError when the file cannot be replaced; memory keeps the new value. Without
-    // a file, writes change memory only.
+    // Each write throws when the file cannot be replaced (StorageError when the disk refuses it); the
+    // file stays as it was and memory keeps the new value. Without a file, writes change memory only.
     void setString(const QString& key, const QString& value);
     void setBool(const QString& key, bool value);
     void setInt(const QString& key, qint64 value);

@@ -1,9 +1,14 @@
 #include "platform/core/StampedFile.h"
 
 #include "platform/core/AppError.h"
+#include "platform/core/StorageError.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -40,24 +45,37 @@ std::unique_ptr<QFile> createStampedFile(const QString& folder, const QString& p
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         const QString path = dir.filePath(prefix + QString::number(firstStamp + attempt) + extension);
         auto file = std::make_unique<QFile>(path);
+        errno = 0;
         if (file->open(QIODevice::NewOnly, permissions)) {
+            // A failure of the writer that follows is then its own.
+            errno = 0;
             return file;
         }
+        const int openError = errno;
         if (!nameTaken(path)) {
-            throw AppError(QStringLiteral("Cannot create %1: %2")
-                               .arg(QDir::toNativeSeparators(path), file->errorString()));
+            throwWriteFailure(openError, QStringLiteral("Cannot create %1: %2")
+                                             .arg(QDir::toNativeSeparators(path), file->errorString()));
         }
     }
     throw AppError(QStringLiteral("Cannot find a free file name in %1").arg(QDir::toNativeSeparators(folder)));
 }
 
 QString finishStampedFile(QFile& file, bool written) {
-    const bool flushed = written && file.error() == QFileDevice::NoError && file.flush();
+    // What the writer's own failed write left, if it failed.
+    int systemError = errno;
+    bool flushed = written && file.error() == QFileDevice::NoError;
+    if (flushed) {
+        // Writers may ignore a short write; the buffered rest meets the full disk here.
+        errno = 0;
+        flushed = file.flush() && ::fsync(file.handle()) == 0;
+        systemError = errno;
+    }
     const QString error = file.errorString();
     file.close();
     if (!flushed || file.error() != QFileDevice::NoError) {
         file.remove();
-        throw AppError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(file.fileName()), error));
+        throwWriteFailure(systemError,
+                          QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(file.fileName()), error));
     }
     return QDir::toNativeSeparators(file.fileName());
 }

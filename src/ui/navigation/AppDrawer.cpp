@@ -6,6 +6,7 @@
 #include "platform/TaskRunner.h"
 #include "platform/core/AppPackageInfo.h"
 #include "platform/core/ProviderScope.h"
+#include "platform/core/StorageError.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/DrawerAccountHost.h"
 #include "ui/navigation/DrawerProfileHeader.h"
@@ -106,7 +107,10 @@ AppDrawer::AppDrawer(ProviderScope& scope, QWidget* parent) : QDialog(parent) {
     darkMode->setLayoutDirection(Qt::RightToLeft);
     darkMode->setChecked(scope.read(themeModeProvider).state() == ThemeMode::dark);
     // The drawer stays open; the theme change rebuilds the application, which closes it.
-    connectGuarded(darkMode, &QCheckBox::toggled, this, [&scope] { scope.read(themeModeProvider).toggleThemeMode(); });
+    connectGuarded(darkMode, &QCheckBox::toggled, this, [&scope] {
+        const SavedThing theme{QStringLiteral("the theme choice"), QStringLiteral("pilihan tema")};
+        whileSaving(theme, [&scope] { scope.read(themeModeProvider).toggleThemeMode(); });
+    });
     listLayout->addWidget(darkMode);
     listLayout->addStretch();
 

@@ -10,6 +10,9 @@
 #include "support/TestPictures.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 
@@ -41,6 +44,24 @@ protected:
     }
     std::vector<ImageMeta> imageRows() {
         return db().select<ImageMeta>(QStringLiteral("SELECT * FROM image_metadata ORDER BY id;"));
+    }
+
+    // Adds a picture to the new order's card, answering the details dialog with the type and notes.
+    bool addPending(const QString& pickedPath, const QString& type, const QString& notes) {
+        if (!addThroughGallery(QStringLiteral("addPendingImage"), pickedPath)) {
+            return false;
+        }
+        auto* dialog = shownDialog(QStringLiteral("imageDetailsDialog"));
+        if (!dialog) {
+            return false;
+        }
+        auto* typeBox = dialog->findChild<QComboBox*>(QStringLiteral("imageType"));
+        typeBox->setCurrentIndex(typeBox->findData(type));
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("imageNotes"))->setPlainText(notes);
+        dialog->findChild<QPushButton*>(QStringLiteral("save"))->click();
+        const bool closed = waitGone(QStringLiteral("imageDetailsDialog"));
+        runEventTurns();  // the flow goes on once the dialog has finished
+        return closed;
     }
 
     // Clears the message on screen and any waiting after it.

@@ -31,24 +31,6 @@ protected:
                            .customerName = QStringLiteral("Aisyah")});
     }
 
-    // Adds a picture to the new order's card, answering the details dialog with the type and notes.
-    bool addPending(const QString& pickedPath, const QString& type, const QString& notes) {
-        if (!addThroughGallery(QStringLiteral("addPendingImage"), pickedPath)) {
-            return false;
-        }
-        auto* dialog = shownDialog(QStringLiteral("imageDetailsDialog"));
-        if (!dialog) {
-            return false;
-        }
-        auto* typeBox = dialog->findChild<QComboBox*>(QStringLiteral("imageType"));
-        typeBox->setCurrentIndex(typeBox->findData(type));
-        dialog->findChild<QPlainTextEdit*>(QStringLiteral("imageNotes"))->setPlainText(notes);
-        dialog->findChild<QPushButton*>(QStringLiteral("save"))->click();
-        const bool closed = waitGone(QStringLiteral("imageDetailsDialog"));
-        runEventTurns();  // the flow goes on once the dialog has finished
-        return closed;
-    }
-
     QStringList storedFiles() { return QDir(imagesFolder()).entryList(QDir::Files, QDir::Name); }
 
     ImageStrip* strip(QWidget* editor) { return editor->findChild<ImageStrip*>(QStringLiteral("orderImageStrip")); }

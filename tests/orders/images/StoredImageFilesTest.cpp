@@ -4,6 +4,7 @@
 #include "platform/core/StampedFile.h"
 
 #include "support/FakeClock.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempAppPaths.h"
 #include "support/TestFiles.h"
 #include "support/TestPictures.h"
@@ -15,10 +16,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -89,26 +86,6 @@ TEST_F(StoredImageFilesTest, ALinkPlantedAtTheNameIsNeitherFollowedNorReplaced) 
     EXPECT_EQ(contents(victim), "keep me");
     EXPECT_FALSE(QFileInfo::exists(picked("nowhere")));
 }
-
-// Files may grow no larger than the limit for the life of the object; a write past it fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
-};
 
 TEST_F(StoredImageFilesTest, AFailedCopyThrowsAndLeavesNoFileBehind) {
     EXPECT_THROW(storePickedImage(picked("missing.jpg")), AppError);

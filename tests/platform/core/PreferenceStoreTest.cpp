@@ -1,5 +1,7 @@
 #include "platform/core/AppError.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/core/StorageError.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -165,6 +167,29 @@ TEST_F(PreferenceStoreTest, FailedWriteThrowsAndKeepsTheValueInMemory) {
     PreferenceStore store(dir.filePath("blocked/preferences.json"));
     EXPECT_THROW(store.setString("a", "2"), AppError);
     EXPECT_EQ(store.getString("a"), QString("2"));
+}
+
+TEST_F(PreferenceStoreTest, AWriteTheDiskCutsShortLeavesTheFileAsItWasAndSaysTheDiskIsFull) {
+    PreferenceStore store(path());
+    store.writeAll({{"invoice_business_name", "Kedai Jahit Aminah"}, {"invoice_bank_account", "1234567890"}});
+    const QByteArray before = readFile(path());
+    {
+        const FileSizeLimit fullDisk(16);
+        try {
+            store.setString("app_locale_code", "en");
+            ADD_FAILURE() << "the write did not fail";
+        } catch (const StorageError& error) {
+            EXPECT_EQ(error.failure(), StorageFailure::diskFull);
+            EXPECT_TRUE(error.text().contains(path())) << error.text().toStdString();
+        }
+        EXPECT_EQ(readFile(path()), before);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"preferences.json"});
+    // Memory kept the value, and the next write with room saves everything.
+    store.setString("theme_mode", "dark");
+    const QJsonObject onDisk = QJsonDocument::fromJson(readFile(path())).object();
+    EXPECT_EQ(onDisk.value("app_locale_code").toString(), "en");
+    EXPECT_EQ(onDisk.value("invoice_business_name").toString(), "Kedai Jahit Aminah");
 }
 
 TEST_F(PreferenceStoreTest, RefusesNonFiniteNumbers) {
