@@ -21,8 +21,11 @@ QString trimmed(const QString& text) {
     return text.mid(start, end - start);
 }
 
-// A value that is not a number is kept, so the column rules refuse it by name.
 double atLeastZero(double value) { return value < 0 ? 0 : value; }
+
+std::optional<double> presentValue(const Value<double>& field) {
+    return field.isPresent() ? std::optional<double>(field.value()) : std::nullopt;
+}
 
 }  // namespace
 
@@ -53,18 +56,38 @@ std::vector<OrderItemInput> normalizeOrderItems(const std::vector<OrderItemInput
     return normalized;
 }
 
-OrderTotals computeOrderTotals(const std::vector<OrderItemInput>& items, double postageFee, double deposit) {
+OrderTotals computeOrderTotals(const OrderAmounts& amounts) {
     double total = 0.0;
-    for (const OrderItemInput& item : items) {
-        total += item.lineTotal;
+    if (amounts.lineTotals.empty()) {
+        total = amounts.storedTotal.value_or(0);
+    } else {
+        for (const double lineTotal : amounts.lineTotals) {
+            total += lineTotal;
+        }
+        total += countedAmount(amounts.postageFee.value_or(0));
     }
-    total += atLeastZero(postageFee);
-    const double difference = total - atLeastZero(deposit);
+    const double difference = total - countedAmount(amounts.deposit.value_or(0));
     const double balance = std::isnan(difference) ? INFINITY : atLeastZero(difference);
     return {total, balance};
 }
 
-double companionDoubleOrZero(const Value<double>& field) { return field.isPresent() ? field.value() : 0.0; }
+double countedAmount(double amount) { return atLeastZero(amount); }
+
+OrderAmounts storedOrderAmounts(const Order& order) {
+    return {.postageFee = order.postageFee, .deposit = order.deposit, .storedTotal = order.totalPrice};
+}
+
+double storedItemsPrice(const Order& order) {
+    return atLeastZero(order.totalPrice.value_or(0) - countedAmount(order.postageFee));
+}
+
+OrderAmounts savedOrderAmounts(const OrdersCompanion& order, const std::vector<OrderItemInput>& items) {
+    OrderAmounts amounts{.postageFee = presentValue(order.postageFee), .deposit = presentValue(order.deposit)};
+    for (const OrderItemInput& item : items) {
+        amounts.lineTotals.push_back(item.lineTotal);
+    }
+    return amounts;
+}
 
 OrdersCompanion applyOrderTotals(OrdersCompanion order, const OrderTotals& totals) {
     order.id = Value<std::int64_t>::absent();

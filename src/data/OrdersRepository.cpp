@@ -64,8 +64,7 @@ std::vector<OrderItem> OrdersRepository::getItemsOfOrder(std::int64_t orderId) {
 std::int64_t OrdersRepository::createOrderWithItems(const OrdersCompanion& order,
                                                     const std::vector<OrderItemInput>& items) {
     const auto normalized = normalizeOrderItems(items);
-    const OrderTotals totals = computeOrderTotals(normalized, companionDoubleOrZero(order.postageFee),
-                                                  companionDoubleOrZero(order.deposit));
+    const OrderTotals totals = computeOrderTotals(savedOrderAmounts(order, normalized));
     Transaction transaction = db_.beginTransaction();
     const std::int64_t orderId = db_.insert(applyOrderTotals(order, totals));
     insertItems(orderId, normalized);
@@ -76,8 +75,7 @@ std::int64_t OrdersRepository::createOrderWithItems(const OrdersCompanion& order
 void OrdersRepository::updateOrderWithItems(std::int64_t orderId, const OrdersCompanion& order,
                                             const std::vector<OrderItemInput>& items) {
     const auto normalized = normalizeOrderItems(items);
-    const OrderTotals totals = computeOrderTotals(normalized, companionDoubleOrZero(order.postageFee),
-                                                  companionDoubleOrZero(order.deposit));
+    const OrderTotals totals = computeOrderTotals(savedOrderAmounts(order, normalized));
     Transaction transaction = db_.beginTransaction();
     db_.update(orderId, applyOrderTotals(order, totals));
     db_.deleteWhere(QStringLiteral("order_items"), QStringLiteral("order_id = ?"), {orderId});

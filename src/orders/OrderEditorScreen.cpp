@@ -2,6 +2,7 @@
 
 #include "data/DatabaseProvider.h"
 #include "data/OrderStatus.h"
+#include "data/OrderTotals.h"
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "documents/DocumentFormatting.h"
@@ -39,8 +40,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <limits>
 
 OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args, QWidget* parent)
     : QWidget(parent), scope_(scope), args_(std::move(args)) {
@@ -184,8 +183,7 @@ void OrderEditorScreen::fillFields() {
     // Until the stored items arrive (and for an order stored without any) one row stands for the
     // whole order, priced so that it keeps the stored total.
     const double quantity = order.quantity > 0 ? order.quantity : 1;
-    const double itemsTotal = std::max(0.0, order.totalPrice.value_or(0) - std::max(0.0, order.postageFee));
-    items_->addPlaceholderRow(order.garmentType, quantity, itemsTotal / quantity, order.profileId);
+    items_->addPlaceholderRow(order.garmentType, quantity, storedItemsPrice(order) / quantity, order.profileId);
 }
 
 void OrderEditorScreen::attachFieldListeners() {
@@ -195,7 +193,7 @@ void OrderEditorScreen::attachFieldListeners() {
     }
     connect(notes_, &QTextEdit::textChanged, this, &OrderEditorScreen::markOrderDirty);
     connect(postageFee_, &QLineEdit::textChanged, this, &OrderEditorScreen::recomputeOrderTotals);
-    connect(payment_->deposit(), &QLineEdit::textChanged, this, &OrderEditorScreen::recomputeOrderBalance);
+    connect(payment_->deposit(), &QLineEdit::textChanged, this, &OrderEditorScreen::recomputeOrderTotals);
     flagUnreadableNumber(postageFee_);
     flagUnreadableNumber(payment_->deposit());
 }
@@ -216,18 +214,13 @@ void OrderEditorScreen::markOrderDirty() {
 }
 
 void OrderEditorScreen::recomputeOrderTotals() {
-    const double subtotal = items_->subtotal();
-    const double postage = std::max(0.0, readOrderNumber(postageFee_->text()).value_or(0));
-    totalPrice_ = formatAmount(subtotal + postage);
-    items_->showSubtotal(subtotal);
-    recomputeOrderBalance();
-}
-
-void OrderEditorScreen::recomputeOrderBalance() {
-    // The total is unreadable only when it overflowed: then so is the balance, never 0.
-    const double total = readOrderNumber(totalPrice_).value_or(std::numeric_limits<double>::infinity());
-    const double received = readOrderNumber(payment_->deposit()->text()).value_or(0);
-    payment_->showAmounts(total, std::max(0.0, total - received));
+    // The repository's rule, so the balance shown is the one saved.
+    const OrderTotals totals = computeOrderTotals({.lineTotals = items_->lineTotals(),
+                                                   .postageFee = readOrderNumber(postageFee_->text()),
+                                                   .deposit = readOrderNumber(payment_->deposit()->text())});
+    totalPrice_ = formatAmount(totals.total);
+    items_->showSubtotal(items_->subtotal());
+    payment_->showAmounts(totals.total, totals.balance);
 }
 
 void OrderEditorScreen::checkProfileConsistency() {

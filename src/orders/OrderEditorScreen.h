@@ -54,7 +54,6 @@ private:
     void loadOrderItemsIntoEditor(std::int64_t orderId);
     void markOrderDirty();
     void recomputeOrderTotals();
-    void recomputeOrderBalance();
     void checkProfileConsistency();
     void pickOrderCustomer();
     void pickOrderDate(QLineEdit* field);

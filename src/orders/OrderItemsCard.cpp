@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <numeric>
+
 OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent)
     : Card(parent), scope_(scope), choices_(new OrderItemChoices(this)) {
     QVBoxLayout* layout = column();
@@ -140,12 +142,17 @@ std::vector<OrderItemRowValues> OrderItemsCard::values() const {
     return values;
 }
 
-double OrderItemsCard::subtotal() const {
-    double sum = 0;
+std::vector<double> OrderItemsCard::lineTotals() const {
+    std::vector<double> totals;
     for (const OrderItemRow* row : rows_) {
-        sum += row->lineTotal();
+        totals.push_back(row->lineTotal());
     }
-    return sum;
+    return totals;
+}
+
+double OrderItemsCard::subtotal() const {
+    const std::vector<double> totals = lineTotals();
+    return std::accumulate(totals.begin(), totals.end(), 0.0);
 }
 
 void OrderItemsCard::showSubtotal(double subtotal) {

@@ -42,6 +42,8 @@ public:
     bool hasForeignProfiles(const QSet<std::int64_t>& ids) const;
 
     std::vector<OrderItemRowValues> values() const;
+    // Each row's line total, rows with a blank description included.
+    std::vector<double> lineTotals() const;
     double subtotal() const;
     void showSubtotal(double subtotal);
     void setDescriptionErrors(const QString& message);

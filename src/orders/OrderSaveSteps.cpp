@@ -144,15 +144,14 @@ OrdersCompanion editorToOrdersCompanion(const OrderFormValues& form, const std::
     row.dueDate = parseOrderDate(form.dueDate).value_or(now);
     row.fittingDate = parseOrderDate(form.fittingDate);
 
-    const double deposit = readOrderNumber(form.deposit).value_or(0);
-    row.deposit = deposit;
-    row.balance = std::max(0.0, readOrderNumber(form.totalPrice).value_or(0) - deposit);
+    // A negative deposit is kept as typed; the repository's totals count it as 0. They also give
+    // total_price and balance, from the saved items.
+    row.deposit = readOrderNumber(form.deposit).value_or(0);
     double quantity = 0;
     for (const OrderItemInput& item : items) {
         quantity += item.quantity;
     }
     row.quantity = quantity > 0 ? quantity : 1.0;
-    row.totalPrice = readOrderNumber(form.totalPrice);
     row.postageFee = std::max(0.0, readOrderNumber(form.postageFee).value_or(0));
     row.paymentStatus = textOrNull(form.paymentStatus);
     row.paymentMethod = textOrNull(form.paymentMethod);

@@ -108,6 +108,23 @@ TEST_F(OrderEditorScreenTest, RowsShowLiveTotalsAndSaveOnlyDescribedItems) {
               QStringLiteral("Baju"));
 }
 
+TEST_F(OrderEditorScreenTest, ANegativeMoneyReceivedShowsTheBalanceThatIsSaved) {
+    const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
+    QPointer<OrderEditorScreen> editor =
+        openEditor({.customerId = ali, .customerName = QStringLiteral("Ali")});
+    ASSERT_TRUE(editor);
+    fillRow(rows(editor).front(), QStringLiteral("Baju"), QStringLiteral("1"), QStringLiteral("100"));
+    field(editor, "orderDeposit")->setText(QStringLiteral("-50"));
+
+    EXPECT_EQ(field(editor, "orderBalance")->text(), QStringLiteral("100.00"));
+
+    save(editor);
+    ASSERT_TRUE(waitClosed(editor));
+    const std::int64_t order = *db().connection().integerQuery(QStringLiteral("SELECT MAX(id) FROM orders"));
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT balance FROM orders WHERE id = ?"), order), 100.0);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT deposit FROM orders WHERE id = ?"), order), -50.0);
+}
+
 TEST_F(OrderEditorScreenTest, SaveIsRefusedWithoutDescriptionsOrCustomer) {
     const std::int64_t ali = addCustomer(QStringLiteral("Ali"));
     QPointer<OrderEditorScreen> editor =

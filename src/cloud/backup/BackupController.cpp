@@ -31,14 +31,15 @@ QCoro::Task<bool> BackupController::accessGranted(Self self, Refusals refusals) 
 
 QCoro::Task<bool> BackupController::permissionGranted(Self self, DriveRequest request, QString refusal) {
     GoogleSignInService& signIn = self->scope_.read(googleSignInServiceProvider);
-    const bool granted = co_await (signIn.*request)();
+    const ScopeAnswer answer = co_await (signIn.*request)();
     if (!self) {
         co_return false;
     }
-    if (!granted) {
+    // A sign-in that a newer one replaced was never answered: the newer one tells.
+    if (answer == ScopeAnswer::declined) {
         self->setLastError(refusal);
     }
-    co_return granted;
+    co_return answer == ScopeAnswer::granted;
 }
 
 QCoro::Task<WorkStart> BackupController::runGuardedWork(Self self, Refusals refusals, Work work) {
@@ -120,6 +121,26 @@ QCoro::Task<> BackupController::refreshBackups() {
         BackupStatus next = self->state();
         next.hasAttemptedInitialDiscovery = true;
         self->setState(next);
+    }
+}
+
+QCoro::Task<> BackupController::takeFirstLook() {
+    if (takingFirstLook_) {
+        co_return;
+    }
+    const Self self(this);
+    takingFirstLook_ = true;
+    std::exception_ptr failure;
+    try {
+        co_await refreshBackups();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self) {
+        self->takingFirstLook_ = false;
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "cloud/backup/BackupService.h"
 #include "cloud/backup/BackupStatus.h"
+#include "cloud/google/ScopeAnswer.h"
 #include "platform/core/Provider.h"
 #include "platform/core/StateNotifier.h"
 
@@ -14,8 +15,9 @@
 class GoogleSignInService;
 class ProviderScope;
 
-// Whether an operation went ahead: not when Drive access was refused (lastError says so), nor while
-// another operation runs (the card's disabled buttons show it).
+// Whether an operation went ahead: not when Drive access was refused (lastError says so) or its
+// sign-in gave way to a newer one, nor while another operation runs (the card's disabled buttons
+// show it).
 enum class WorkStart { started, accessRefused, busy };
 
 // How a restore ended: the local database kept, or replaced, with or without the backup's settings.
@@ -29,6 +31,9 @@ public:
     BackupController(BackupService& service, ProviderScope& scope);
 
     QCoro::Task<> refreshBackups();
+    // The settings screen's first look at the backups: refreshBackups, unless a first look is still
+    // under way (its access request waiting for the user sets nothing the screen could go by).
+    QCoro::Task<> takeFirstLook();
     // Uploads the pending images, then the database and the settings.
     QCoro::Task<> runBackup();
     // Restores the newest backup, then the settings and the images. Once the local database has been
@@ -44,7 +49,7 @@ public:
 private:
     using Self = QPointer<BackupController>;
     using Work = std::function<QCoro::Task<>()>;
-    using DriveRequest = QCoro::Task<bool> (GoogleSignInService::*)();
+    using DriveRequest = QCoro::Task<ScopeAnswer> (GoogleSignInService::*)();
 
     // What lastError says when a Drive permission is refused. Only the legacy import also reads
     // files the program did not make.
@@ -54,7 +59,8 @@ private:
     };
 
     // Asks for the permissions in turn; the first refused one's message becomes lastError and the
-    // answer is no. Yes means the controller still exists.
+    // answer is no, as it is without a message when a newer sign-in took the place of the request.
+    // Yes means the controller still exists.
     static QCoro::Task<bool> accessGranted(Self self, Refusals refusals);
     static QCoro::Task<bool> permissionGranted(Self self, DriveRequest request, QString refusal);
     // Once access is granted and nothing else runs: marks the work as running, runs it and records its
@@ -72,6 +78,7 @@ private:
 
     BackupService& service_;
     ProviderScope& scope_;
+    bool takingFirstLook_ = false;
 };
 
 extern const Provider<BackupController> backupControllerProvider;

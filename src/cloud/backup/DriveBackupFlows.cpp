@@ -87,11 +87,11 @@ QCoro::Task<> restoreLatestBackup(QWidget* card, ProviderScope& scope) {
 
 QCoro::Task<> chooseBackupFolder(QWidget* card, ProviderScope& scope) {
     QPointer<QWidget> shown(card);
-    const bool granted = co_await scope.read(googleSignInServiceProvider).requestDriveFileAccess();
-    if (!shown) {
+    const ScopeAnswer answer = co_await scope.read(googleSignInServiceProvider).requestDriveFileAccess();
+    if (!shown || answer == ScopeAnswer::superseded) {
         co_return;
     }
-    if (!granted) {
+    if (answer == ScopeAnswer::declined) {
         showSnackbar(shown, QStringLiteral("Drive permission is required to select backup folder."));
         co_return;
     }

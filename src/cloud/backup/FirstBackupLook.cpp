@@ -1,6 +1,7 @@
 #include "cloud/backup/FirstBackupLook.h"
 
 #include "cloud/backup/BackupController.h"
+#include "cloud/google/DesktopGoogleSignIn.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
@@ -11,10 +12,12 @@
 
 namespace {
 
+// Not while a sign-in waits for the user in the browser: the look's own would take its place.
 bool wantsFirstLook(ProviderScope& scope) {
     const BackupStatus& status = scope.read(backupControllerProvider).state();
     return scope.read(googleAuthProvider).state().isLinked() && status.recentBackups.empty() &&
-           !status.backupInProgress && !status.lastError && !status.hasAttemptedInitialDiscovery;
+           !status.backupInProgress && !status.lastError && !status.hasAttemptedInitialDiscovery &&
+           !desktopGoogleSignIn().browserWait().isWaiting();
 }
 
 }  // namespace
@@ -25,9 +28,10 @@ void lookForBackupsWhenLinked(ProviderScope& scope, QWidget* screen) {
             return;
         }
         QTimer::singleShot(0, screen, [&scope] {
-            // Several changes in one turn schedule several looks; only the first still finds nothing known.
+            // Both providers speak at once, and keep speaking while the look waits for Drive access:
+            // the controller takes one look at a time.
             if (wantsFirstLook(scope)) {
-                startTask(scope.read(backupControllerProvider).refreshBackups());
+                startTask(scope.read(backupControllerProvider).takeFirstLook());
             }
         });
     };

@@ -50,11 +50,11 @@ ImageSyncController::ImageSyncController(ImageRepository& images, DriveStorageSe
 
 QCoro::Task<> ImageSyncController::uploadPendingImages() {
     QPointer<ImageSyncController> self(this);
-    const bool granted = co_await signIn_.requestDriveFileAccess();
-    if (!self) {
+    const ScopeAnswer answer = co_await signIn_.requestDriveFileAccess();
+    if (!self || answer == ScopeAnswer::superseded) {
         co_return;
     }
-    if (!granted) {
+    if (answer == ScopeAnswer::declined) {
         ImageSyncState refused = state();
         refused.lastError = QStringLiteral("Drive permission is required to sync images.");
         setState(refused);

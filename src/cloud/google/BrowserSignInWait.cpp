@@ -9,7 +9,9 @@ void BrowserSignInWait::cancel() {
 }
 
 void BrowserSignInWait::replace(LoopbackRedirectReceiver& receiver) {
-    cancel();
+    if (receiver_) {
+        receiver_->supersede();
+    }
     receiver_ = &receiver;
     connect(&receiver, &LoopbackRedirectReceiver::finished, this, [this, &receiver] { release(&receiver); });
     connect(&receiver, &QObject::destroyed, this, &BrowserSignInWait::release);

@@ -52,6 +52,9 @@ QCoro::Task<std::optional<GoogleTokenGrant>> DesktopGoogleSignIn::authorize(QStr
     }
     // Ends at once when the wait was cancelled meanwhile.
     const std::optional<QUrlQuery> redirect = co_await receiver.waitForRedirect(options_.browserTimeLimit);
+    if (receiver.wasSuperseded()) {
+        throw SignInSuperseded();
+    }
     if (receiver.wasCancelled()) {
         co_return std::nullopt;
     }

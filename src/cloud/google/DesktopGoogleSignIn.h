@@ -10,8 +10,16 @@
 #include <QStringList>
 
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <optional>
+
+// A sign-in that a newer one took the place of before the user answered it: no answer, so never a
+// refusal. The sign-in client turns it into its own result; it never reaches a screen.
+class SignInSuperseded : public std::exception {
+public:
+    const char* what() const noexcept override { return "a newer sign-in took the place of this one"; }
+};
 
 // The desktop sign-in: the authorisation page opens in the user's browser (through UrlLauncher) and
 // its answer comes back to a listener on 127.0.0.1 at the redirect port, with PKCE (S256) and a
@@ -31,10 +39,10 @@ public:
     GoogleOAuthApi& api() { return api_; }
     BrowserSignInWait& browserWait() { return browserWait_; }
 
-    // Asks the user to grant the scopes (full names) in the browser. None when the user declines, the
-    // wait is cancelled or a newer sign-in takes its place; every other failure is raised: no client
-    // identifier configured, the port taken, the browser not opened, the time limit passed, a refused
-    // code.
+    // Asks the user to grant the scopes (full names) in the browser. None when the user declines or
+    // the wait is cancelled; SignInSuperseded when a newer sign-in takes its place; every other failure
+    // is raised too: no client identifier configured, the port taken, the browser not opened, the time
+    // limit passed, a refused code.
     QCoro::Task<std::optional<GoogleTokenGrant>> authorize(QStringList scopes, std::optional<QString> loginHint);
 
 private:

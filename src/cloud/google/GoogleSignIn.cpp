@@ -110,7 +110,11 @@ QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signInSilently() {
 }
 
 QCoro::Task<std::optional<GoogleAccountInfo>> GoogleSignIn::signIn() {
-    co_return co_await signInWith(signInScopes);
+    try {
+        co_return co_await signInWith(signInScopes);
+    } catch (const SignInSuperseded&) {
+        co_return std::nullopt;
+    }
 }
 
 QCoro::Task<bool> GoogleSignIn::disconnect() {
@@ -142,7 +146,7 @@ QCoro::Task<> GoogleSignIn::forget() {
     co_await platform_.tokenStore().removeAll(allEntries);
 }
 
-QCoro::Task<bool> GoogleSignIn::requestScopes(QStringList scopes) {
+QCoro::Task<ScopeAnswer> GoogleSignIn::requestScopes(QStringList scopes) {
     const Life life = life_;
     GoogleTokenStore& tokens = platform_.tokenStore();
     const auto allGranted = [&](const QStringList& granted) {
@@ -151,17 +155,23 @@ QCoro::Task<bool> GoogleSignIn::requestScopes(QStringList scopes) {
     };
     const QStringList granted = co_await grantedScopes(tokens);
     if (allGranted(granted)) {
-        co_return true;
+        co_return ScopeAnswer::granted;
     }
     if (life.expired()) {
-        co_return false;
+        co_return ScopeAnswer::declined;
     }
-    const std::optional<GoogleAccountInfo> account = co_await signInWith(signInScopes + scopes);
+    QStringList asked = signInScopes + scopes;
+    std::optional<GoogleAccountInfo> account;
+    try {
+        account = co_await signInWith(std::move(asked));
+    } catch (const SignInSuperseded&) {
+        co_return ScopeAnswer::superseded;
+    }
     if (!account) {
-        co_return false;
+        co_return ScopeAnswer::declined;
     }
     const QStringList grantedNow = co_await grantedScopes(tokens);
-    co_return allGranted(grantedNow);
+    co_return allGranted(grantedNow) ? ScopeAnswer::granted : ScopeAnswer::declined;
 }
 
 QCoro::Task<std::optional<HttpHeaders>> GoogleSignIn::authHeaders() {

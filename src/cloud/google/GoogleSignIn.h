@@ -3,6 +3,7 @@
 #include "cloud/google/GoogleAccountInfo.h"
 #include "cloud/google/GoogleIdToken.h"
 #include "cloud/google/GoogleTokenGrant.h"
+#include "cloud/google/ScopeAnswer.h"
 #include "platform/HttpMessage.h"
 #include "platform/core/Provider.h"
 
@@ -29,7 +30,8 @@ public:
     // From the stored tokens, renewing the access token when it has expired and a refresh token is
     // at hand; shows nothing and never fails: any failure yields none.
     QCoro::Task<std::optional<GoogleAccountInfo>> signInSilently();
-    // In the browser; none when the user declines, other failures raised.
+    // In the browser; none when the user declines or a newer sign-in takes its place, other failures
+    // raised.
     QCoro::Task<std::optional<GoogleAccountInfo>> signIn();
     // Revokes the grant at Google, then forgets every token and the current user whatever Google
     // answered: yes when it confirmed the revoke (or nothing was granted).
@@ -37,9 +39,9 @@ public:
     // Forgets every token and the current user on this computer only, asking Google nothing. For
     // this run they are gone as soon as the call returns, from the keychain when the task ends.
     QCoro::Task<> forget();
-    // True when the scopes (full names) are granted: at once when they already are, otherwise after
-    // asking in the browser (false when the user declines or leaves one out).
-    QCoro::Task<bool> requestScopes(QStringList scopes);
+    // Granted at once when the scopes (full names) already are, otherwise the answer to asking in the
+    // browser: declined also when the user leaves one out.
+    QCoro::Task<ScopeAnswer> requestScopes(QStringList scopes);
     // "Authorization" and "X-Goog-AuthUser" for the current user with a valid access token; none
     // (and the current user forgotten) when no valid token can be had.
     QCoro::Task<std::optional<HttpHeaders>> authHeaders();
@@ -50,6 +52,7 @@ public:
 private:
     using Life = std::weak_ptr<const int>;
 
+    // Raises SignInSuperseded when a newer sign-in takes its place.
     QCoro::Task<std::optional<GoogleAccountInfo>> signInWith(QStringList scopes);
 
     DesktopGoogleSignIn& platform_;

@@ -22,19 +22,19 @@ QCoro::Task<bool> GoogleSignInService::disconnect() { return client_.disconnect(
 
 QCoro::Task<std::optional<HttpHeaders>> GoogleSignInService::authHeaders() { return client_.authHeaders(); }
 
-QCoro::Task<bool> GoogleSignInService::requestDriveFileAccess() {
+QCoro::Task<ScopeAnswer> GoogleSignInService::requestDriveFileAccess() {
     return requestDriveScope(QStringLiteral("https://www.googleapis.com/auth/drive.file"));
 }
 
-QCoro::Task<bool> GoogleSignInService::requestDriveReadAccess() {
+QCoro::Task<ScopeAnswer> GoogleSignInService::requestDriveReadAccess() {
     return requestDriveScope(QStringLiteral("https://www.googleapis.com/auth/drive.readonly"));
 }
 
-QCoro::Task<bool> GoogleSignInService::requestDriveScope(QString scope) {
+QCoro::Task<ScopeAnswer> GoogleSignInService::requestDriveScope(QString scope) {
     if (!client_.currentUser()) {
         const std::optional<GoogleAccountInfo> account = co_await client_.signInSilently();
         if (!account) {
-            co_return false;
+            co_return ScopeAnswer::declined;
         }
     }
     const QStringList scopes{scope};

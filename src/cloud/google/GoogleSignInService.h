@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/google/GoogleAccountInfo.h"
+#include "cloud/google/ScopeAnswer.h"
 #include "platform/HttpMessage.h"
 #include "platform/core/Provider.h"
 
@@ -22,13 +23,13 @@ public:
     // Yes when Google confirmed the revoke; the tokens are forgotten either way.
     QCoro::Task<bool> disconnect();
     QCoro::Task<std::optional<HttpHeaders>> authHeaders();
-    // No, without any prompt, when no account signs in silently; otherwise the answer to asking for
-    // the Drive scope, which opens the browser only when the scope is not granted yet.
-    QCoro::Task<bool> requestDriveFileAccess();
-    QCoro::Task<bool> requestDriveReadAccess();
+    // Declined, without any prompt, when no account signs in silently; otherwise the answer to asking
+    // for the Drive scope, which opens the browser only when the scope is not granted yet.
+    QCoro::Task<ScopeAnswer> requestDriveFileAccess();
+    QCoro::Task<ScopeAnswer> requestDriveReadAccess();
 
 private:
-    QCoro::Task<bool> requestDriveScope(QString scope);
+    QCoro::Task<ScopeAnswer> requestDriveScope(QString scope);
 
     GoogleSignIn& client_;
 };

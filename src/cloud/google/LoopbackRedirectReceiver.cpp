@@ -74,6 +74,14 @@ void LoopbackRedirectReceiver::cancel() {
     finishSoon();
 }
 
+void LoopbackRedirectReceiver::supersede() {
+    if (redirect_ || cancelled_) {
+        return;
+    }
+    superseded_ = true;
+    cancel();
+}
+
 void LoopbackRedirectReceiver::accept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         // Each connection outlives the receiver long enough to deliver its page, then goes.

@@ -29,7 +29,10 @@ public:
     QCoro::Task<std::optional<QUrlQuery>> waitForRedirect(std::chrono::milliseconds timeLimit);
     // Ends the wait without a redirect and frees the port at once.
     void cancel();
+    // Cancels for a newer sign-in that takes this one's place: the user never answered this one.
+    void supersede();
     bool wasCancelled() const { return cancelled_; }
+    bool wasSuperseded() const { return superseded_; }
 
 signals:
     // The wait ended: the redirect came, the time limit passed or it was cancelled.
@@ -45,4 +48,5 @@ private:
     QTcpServer server_;
     std::optional<QUrlQuery> redirect_;
     bool cancelled_ = false;
+    bool superseded_ = false;
 };

@@ -1,31 +1,22 @@
 #include "documents/invoices/InvoiceTotals.h"
 
 #include "data/OrderItemInput.h"
-
-#include <algorithm>
-
-namespace {
-
-double atLeastZero(double amount) {
-    return std::max(amount, 0.0);
-}
-
-}  // namespace
+#include "data/OrderTotals.h"
 
 QString invoiceNumberForOrder(std::int64_t orderId) {
     return QStringLiteral("INV-") + QString::number(orderId);
 }
 
 InvoiceTotals computeInvoiceTotals(const std::vector<OrderItem>& lines, const Order& order) {
-    InvoiceTotals totals;
-    totals.postage = atLeastZero(order.postageFee);
+    OrderAmounts amounts = storedOrderAmounts(order);
     for (const OrderItem& line : lines) {
-        totals.total += line.lineTotal;
+        amounts.lineTotals.push_back(line.lineTotal);
     }
-    totals.total += totals.postage;
-    totals.deposit = atLeastZero(order.deposit);
-    totals.balance = atLeastZero(totals.total - totals.deposit);
-    return totals;
+    const OrderTotals sums = computeOrderTotals(amounts);
+    return {.postage = countedAmount(order.postageFee),
+            .total = sums.total,
+            .deposit = countedAmount(order.deposit),
+            .balance = sums.balance};
 }
 
 std::vector<OrderItem> invoiceItemsOrFallback(const Order& order, const std::vector<OrderItem>& items) {
@@ -33,7 +24,7 @@ std::vector<OrderItem> invoiceItemsOrFallback(const Order& order, const std::vec
         return items;
     }
     // The stored total already holds the postage, which the invoice adds on its own row.
-    const double price = atLeastZero(order.totalPrice.value_or(0) - atLeastZero(order.postageFee));
+    const double price = storedItemsPrice(order);
     return {OrderItem{.id = 0,
                       .orderId = order.id,
                       .itemType = garmentItemType,

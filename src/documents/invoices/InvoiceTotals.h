@@ -9,7 +9,7 @@
 #include <vector>
 
 // The numbers of one order's invoice, always worked out from the invoice lines, the postage and the
-// deposit; the order's stored balance is never read.
+// deposit by the order's own rule (computeOrderTotals); the order's stored balance is never read.
 struct InvoiceTotals {
     double postage = 0;  // the order's postage fee, 0 when negative
     double total = 0;    // the line totals plus the postage

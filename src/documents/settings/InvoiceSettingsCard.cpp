@@ -146,11 +146,11 @@ void InvoiceSettingsCard::buildForm() {
         QStringLiteral("Enabled by default. Turn off to hide Tavrosel branding on invoices/quotations."),
         this);
 
-    auto* save = new FilledButton(text("Save", "Simpan"), QStringLiteral("save"), this);
-    save->setObjectName(QStringLiteral("saveInvoiceSettings"));
-    connect(save, &QPushButton::clicked, this, &InvoiceSettingsCard::submitInvoiceSettingsForm);
-    addSaveShortcut(save);
-    form->addWidget(save, 0, Qt::AlignRight);
+    save_ = new FilledButton(text("Save", "Simpan"), QStringLiteral("save"), this);
+    save_->setObjectName(QStringLiteral("saveInvoiceSettings"));
+    connect(save_, &QPushButton::clicked, this, &InvoiceSettingsCard::submitInvoiceSettingsForm);
+    addSaveShortcut(save_);
+    form->addWidget(save_, 0, Qt::AlignRight);
 }
 
 void InvoiceSettingsCard::follow(const InvoiceSettings& settings) {
@@ -174,6 +174,12 @@ void InvoiceSettingsCard::fillForm() {
 
 void InvoiceSettingsCard::markDirty() {
     dirty_ = true;
+}
+
+void InvoiceSettingsCard::setStoring(StoredImageField* field, bool storing) {
+    field->setBusy(storing);
+    // A save now would keep the picture the form showed before.
+    save_->setEnabled(!logo_->isBusy() && !qr_->isBusy());
 }
 
 void InvoiceSettingsCard::showQr() {
@@ -235,7 +241,7 @@ QCoro::Task<> InvoiceSettingsCard::pickBankPaymentQr() {
         if (!picked || !self) {
             co_return;
         }
-        qr_->setBusy(true);
+        setStoring(qr_, true);
         auto storing = storedOnWorker(storeBankPaymentQr, *picked);
         stored = co_await std::move(storing);
     } catch (const QrNotFoundException&) {
@@ -248,7 +254,7 @@ QCoro::Task<> InvoiceSettingsCard::pickBankPaymentQr() {
         deleteStoredImageFile(stored.value_or(QString()));
         co_return;
     }
-    qr_->setBusy(false);
+    setStoring(qr_, false);
     if (stored) {
         replaceQr(*stored);
         qrError_.clear();
@@ -281,7 +287,7 @@ QCoro::Task<> InvoiceSettingsCard::pickBusinessLogo() {
         if (!picked || !self) {
             co_return;
         }
-        logo_->setBusy(true);
+        setStoring(logo_, true);
         auto storing = storedOnWorker(storeBusinessLogo, *picked);
         stored = co_await std::move(storing);
     } catch (const std::exception&) {
@@ -292,7 +298,7 @@ QCoro::Task<> InvoiceSettingsCard::pickBusinessLogo() {
         deleteStoredImageFile(stored.value_or(QString()));
         co_return;
     }
-    logo_->setBusy(false);
+    setStoring(logo_, false);
     if (failed) {
         showSnackbar(this, QStringLiteral("Could not select logo right now."));
         co_return;

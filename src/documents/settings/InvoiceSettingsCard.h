@@ -7,6 +7,7 @@
 
 class ProviderScope;
 class QCheckBox;
+class QPushButton;
 class InvoiceSettingsTexts;
 class StoredImageField;
 
@@ -24,6 +25,8 @@ private:
     void follow(const InvoiceSettings& settings);
     void fillForm();
     void markDirty();
+    // While a picked picture is stored on its worker, Save waits with the picture's button.
+    void setStoring(StoredImageField* field, bool storing);
     void showQr();
     // The form's QR becomes the path ("" for none). A replaced file that only the form named goes at
     // once; one that the stored settings name goes when the form is saved without it.
@@ -46,4 +49,5 @@ private:
     StoredImageField* qr_ = nullptr;
     QCheckBox* showDueDate_ = nullptr;
     QCheckBox* watermark_ = nullptr;
+    QPushButton* save_ = nullptr;
 };

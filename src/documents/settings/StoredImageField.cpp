@@ -119,6 +119,7 @@ void StoredImageField::showImage(const QString& path, const QString& error) {
 }
 
 void StoredImageField::setBusy(bool busy) {
+    busy_ = busy;
     pick_->setEnabled(!busy);
     if (busy) {
         pickBusy_->start();

@@ -32,6 +32,7 @@ public:
     void showImage(const QString& path, const QString& error = QString());
     // While a picked picture is being stored: the pick button turns and takes no second pick.
     void setBusy(bool busy);
+    bool isBusy() const { return busy_; }
 
 signals:
     void pickRequested();
@@ -47,6 +48,7 @@ private:
     ButtonBusyIcon* pickBusy_;
     QPushButton* remove_;
     QLabel* error_;
+    bool busy_ = false;
 };
 
 // The business logo row: an 84 pt preview, "Choose logo" and "Remove".

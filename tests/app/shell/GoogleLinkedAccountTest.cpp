@@ -74,8 +74,9 @@ TEST_F(GoogleLinkedAccountTest, TheProductServiceGetsTheIdTokenAndNeverTheDriveA
     waitForTask(auth().link());
     ASSERT_TRUE(auth().state().isLinked());
     // Drive access widens the same access token; it must still stay at home.
-    ASSERT_TRUE(waitForTask(scope->read(googleSignInProvider).requestScopes(
-        {QStringLiteral("https://www.googleapis.com/auth/drive.file")})));
+    ASSERT_EQ(waitForTask(scope->read(googleSignInProvider).requestScopes(
+                  {QStringLiteral("https://www.googleapis.com/auth/drive.file")})),
+              ScopeAnswer::granted);
 
     DirectoryApiClient directory(service.baseUrl(), linked(), {5s, 5s, 5s});
     EXPECT_THROW(waitForTask(directory.loadListing()), DirectoryApiError);  // no listing yet

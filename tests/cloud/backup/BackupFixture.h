@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         DriveFixture::SetUp();
         GoogleSignInService& signIn = scope.read(googleSignInServiceProvider);
-        ASSERT_TRUE(waitForTask(signIn.requestDriveFileAccess()));
-        ASSERT_TRUE(waitForTask(signIn.requestDriveReadAccess()));
+        ASSERT_EQ(waitForTask(signIn.requestDriveFileAccess()), ScopeAnswer::granted);
+        ASSERT_EQ(waitForTask(signIn.requestDriveReadAccess()), ScopeAnswer::granted);
         drive.acceptOnly(this->signIn.google.currentAccessToken());
     }
 

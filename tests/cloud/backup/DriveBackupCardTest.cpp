@@ -80,6 +80,21 @@ protected:
         confirmation->findChild<QPushButton*>("confirmAccept")->click();
     }
 
+    // Linked as from the account screen, then Settings opened; the user has not answered Drive's
+    // prompt yet.
+    void linkThenOpenSettings() {
+        app.start();
+        waitForTask(app.scope().read(googleAuthProvider).link());
+        ASSERT_TRUE(app.scope().read(googleAuthProvider).state().isLinked());
+        signIn.browser.visits = false;
+        const qsizetype opened = signIn.browser.opened.size();
+        app.router().go("/settings");
+        ASSERT_TRUE(app.waitForLocation("/settings"));
+        ASSERT_TRUE(TestApp::waitUntil([&] { return signIn.browser.opened.size() > opened; }));
+        runUntilIdle();
+    }
+    const BackupStatus& status() { return app.scope().read(backupControllerProvider).state(); }
+
     // The program started over at its start screen after a restore.
     bool startedOver() {
         return TestApp::waitUntil([&] {
@@ -111,6 +126,35 @@ TEST_F(DriveBackupCardTest, SignedOutTheCardSaysSoAndABackupAsksDriveNothing) {
 
     EXPECT_TRUE(textBecomes("backupError", "Drive permission is required to create backups."));
     EXPECT_TRUE(drive.requests().empty());
+}
+
+TEST_F(DriveBackupCardTest, OpeningSettingsRightAfterLinkingAsksForDriveOnce) {
+    linkThenOpenSettings();
+
+    EXPECT_EQ(signIn.browser.opened.size(), 2) << "the link, then one Drive prompt";
+    EXPECT_EQ(text("backupError"), "");
+    EXPECT_EQ(status().lastError, std::nullopt);
+
+    signIn.browser.visit(signIn.browser.opened.back());
+    EXPECT_TRUE(TestApp::waitUntil([&] { return status().hasAttemptedInitialDiscovery; }, 15000));
+    EXPECT_EQ(text("backupError"), "");
+    EXPECT_EQ(signIn.browser.opened.size(), 2);
+}
+
+TEST_F(DriveBackupCardTest, ASignInThatANewerOneTookThePlaceOfIsNoRefusal) {
+    linkThenOpenSettings();
+    const qsizetype opened = signIn.browser.opened.size();
+
+    button("runBackupButton")->click();
+    ASSERT_TRUE(TestApp::waitUntil([&] { return signIn.browser.opened.size() > opened; }));
+    runUntilIdle();
+
+    EXPECT_EQ(text("backupError"), "");
+    EXPECT_EQ(status().lastError, std::nullopt);
+    signIn.browser.visit(signIn.browser.opened.back());
+    EXPECT_TRUE(TestApp::waitUntil([&] { return status().lastBackupAt && !status().backupInProgress; }, 15000));
+    EXPECT_EQ(text("backupError"), "");
+    EXPECT_EQ(signIn.browser.opened.size(), opened + 1);
 }
 
 TEST_F(DriveBackupCardTest, ADriveThatCannotBeReachedIsToldInPlainWords) {

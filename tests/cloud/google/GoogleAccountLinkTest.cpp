@@ -266,12 +266,12 @@ TEST_F(GoogleAccountLinkTest, StartUpRemovesTheRefreshTokenAndMovesClearTextEntr
 }
 
 TEST_F(GoogleAccountLinkTest, DriveAccessAsksNothingWithoutAnAccountAndOnlyOnceWhenLinked) {
-    EXPECT_FALSE(waitForTask(service().requestDriveFileAccess()));
+    EXPECT_EQ(waitForTask(service().requestDriveFileAccess()), ScopeAnswer::declined);
     EXPECT_TRUE(signIn.browser.opened.isEmpty());
 
     waitForTask(auth().link());
-    EXPECT_TRUE(waitForTask(service().requestDriveFileAccess()));
-    EXPECT_TRUE(waitForTask(service().requestDriveFileAccess()));
+    EXPECT_EQ(waitForTask(service().requestDriveFileAccess()), ScopeAnswer::granted);
+    EXPECT_EQ(waitForTask(service().requestDriveFileAccess()), ScopeAnswer::granted);
     ASSERT_EQ(signIn.browser.opened.size(), 2);
     const QUrl asked = signIn.browser.opened[1];
     EXPECT_EQ(param(asked, "include_granted_scopes"), "true");
@@ -279,8 +279,8 @@ TEST_F(GoogleAccountLinkTest, DriveAccessAsksNothingWithoutAnAccountAndOnlyOnceW
 
     // A scope the user leaves out is a no; the earlier grant still holds.
     signIn.google.setWithheldScope("https://www.googleapis.com/auth/drive.readonly");
-    EXPECT_FALSE(waitForTask(service().requestDriveReadAccess()));
-    EXPECT_TRUE(waitForTask(service().requestDriveFileAccess()));
+    EXPECT_EQ(waitForTask(service().requestDriveReadAccess()), ScopeAnswer::declined);
+    EXPECT_EQ(waitForTask(service().requestDriveFileAccess()), ScopeAnswer::granted);
     EXPECT_EQ(signIn.browser.opened.size(), 3);
 
     const auto headers = waitForTask(service().authHeaders());

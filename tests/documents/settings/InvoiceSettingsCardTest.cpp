@@ -235,6 +235,29 @@ QString writeQrPhoto(const QString& path) {
     return path;
 }
 
+TEST_F(InvoiceSettingsCardTest, SaveWaitsForAPickedPictureAndThenStoresIt) {
+    const QString photo = writeQrPhoto(app.paths().root() + "/picked/counter.jpg");
+    for (const char* pick : {"logoPick", "qrPick"}) {
+        SCOPED_TRACE(pick);
+        picker.answers.enqueue(photo);
+        click(pick);
+        ASSERT_TRUE(TestApp::waitUntil([&] { return !field<QPushButton>(pick)->isEnabled(); }));
+
+        EXPECT_FALSE(field<QPushButton>("saveInvoiceSettings")->isEnabled());
+        click("saveInvoiceSettings");
+        ASSERT_TRUE(TestApp::waitUntil([&] { return field<QPushButton>(pick)->isEnabled(); }));
+        runEventTurns();
+        click("saveInvoiceSettings");
+        takeSnackbar();
+    }
+
+    const QString logo = stored().value("invoice_business_logo_path").toString();
+    EXPECT_TRUE(logo.startsWith(app.paths().documents() + "/invoice_logos/")) << logo.toStdString();
+    EXPECT_TRUE(storedQr().startsWith(app.paths().documents() + "/invoice_qr/")) << storedQr().toStdString();
+    EXPECT_EQ(QDir(app.paths().documents() + "/invoice_logos").entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(storedQrFiles().size(), 1);
+}
+
 TEST_F(InvoiceSettingsCardTest, LeavingWhileAPickedPictureIsStoredLeavesNoFileBehind) {
     const QString photo = writeQrPhoto(app.paths().root() + "/picked/counter.jpg");
     for (const char* pick : {"logoPick", "qrPick"}) {
