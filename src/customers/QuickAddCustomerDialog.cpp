@@ -38,15 +38,18 @@ QuickAddCustomerDialog::QuickAddCustomerDialog(ProviderScope& scope, QWidget* pa
 void QuickAddCustomerDialog::save() {
     error_->clear();
     error_->hide();
+    fields()->clearPhoneError();
     if (fields()->trimmedName().isEmpty() || fields()->normalizedPhone().isEmpty()) {
         showError(pickText(this, QStringLiteral("Please fill in the required fields."),
                            QStringLiteral("Sila isi ruangan wajib.")));
         return;
     }
+    if (!fields()->acceptsPhone()) {
+        return;
+    }
     try {
         scope().read(customersRepositoryProvider).insertCustomer(fields()->companion());
     } catch (const std::exception& error) {
-        // In practice the phone's length rule; its message names the field and the rule.
         showError(failureText(error));
         return;
     }
