@@ -3,6 +3,7 @@
 #include "platform/AwaitDialog.h"
 #include "platform/TaskRunner.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/FileDialogWords.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -76,6 +77,7 @@ QCoro::Task<> ShareFileDialog::saveCopy() {
         this, pickText(this, QStringLiteral("Save a copy"), QStringLiteral("Simpan salinan")));
     picker->setObjectName(QStringLiteral("saveCopyPicker"));
     picker->setAcceptMode(QFileDialog::AcceptSave);
+    useProgramWords(picker, pickText(this, QStringLiteral("Save"), QStringLiteral("Simpan")));
     picker->setNameFilter(QStringLiteral("PDF (*.pdf)"));
     picker->setDefaultSuffix(QStringLiteral("pdf"));
     picker->setWindowModality(Qt::WindowModal);
