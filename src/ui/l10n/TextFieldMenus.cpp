@@ -82,6 +82,10 @@ bool TextFieldMenus::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     useOurWords(menu, isMalay(static_cast<QWidget*>(watched)));
+    // The style etches unavailable entries in the light colour, which smears them on a dark menu.
+    QPalette palette = menu->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
+    menu->setPalette(palette);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
     event->accept();
