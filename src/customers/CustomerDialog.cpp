@@ -2,35 +2,10 @@
 
 #include "customers/CustomerFormFields.h"
 #include "data/RepositoryProviders.h"
-#include "data/tables/CustomersTable.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ModalDialog.h"
-
-namespace {
-
-// What the user should change so that the table takes the phone; empty when it will. The table's own
-// refusal names no field a user sees and speaks English only.
-QString phoneProblem(const QString& normalizedPhone, const QWidget* context) {
-    if (normalizedPhone.isEmpty()) {
-        return pickText(context, QStringLiteral("Please enter the phone number."),
-                        QStringLiteral("Sila masukkan nombor telefon."));
-    }
-    const Column& rule = *CustomersTable::schema().column(QStringLiteral("phone"));
-    if (normalizedPhone.size() < rule.minLength || normalizedPhone.size() > rule.maxLength) {
-        return pickText(
-                   context,
-                   QStringLiteral("The phone number must have %1 to %2 digits, including the 60 in front."),
-                   QStringLiteral(
-                       "Nombor telefon mesti mempunyai %1 hingga %2 digit, termasuk 60 di hadapan."))
-            .arg(rule.minLength)
-            .arg(rule.maxLength);
-    }
-    return {};
-}
-
-}  // namespace
 
 CustomerDialog::CustomerDialog(ProviderScope& scope, const Customer& customer, QWidget* parent)
     : CustomerFormDialog(
@@ -42,9 +17,7 @@ CustomerDialog::CustomerDialog(ProviderScope& scope, const Customer& customer, Q
 }
 
 void CustomerDialog::save() {
-    const QString problem = phoneProblem(fields()->normalizedPhone(), this);
-    fields()->showPhoneError(problem);
-    if (!problem.isEmpty()) {
+    if (!fields()->acceptsPhone()) {
         return;
     }
     try {

@@ -84,6 +84,33 @@ CustomersCompanion CustomerFormFields::companion() const {
     return row;
 }
 
+QString CustomerFormFields::phoneProblem() const {
+    const QString phone = normalizedPhone();
+    if (phone.isEmpty()) {
+        return pickText(this, QStringLiteral("Please enter the phone number."),
+                        QStringLiteral("Sila masukkan nombor telefon."));
+    }
+    const Column& rule = *CustomersTable::schema().column(QStringLiteral("phone"));
+    if (phone.size() < rule.minLength || phone.size() > rule.maxLength) {
+        return pickText(this,
+                        QStringLiteral("The phone number must have %1 to %2 digits, including the 60 in front."),
+                        QStringLiteral("Nombor telefon mesti mempunyai %1 hingga %2 digit, termasuk 60 di hadapan."))
+            .arg(rule.minLength)
+            .arg(rule.maxLength);
+    }
+    return {};
+}
+
+bool CustomerFormFields::acceptsPhone() {
+    const QString problem = phoneProblem();
+    showPhoneError(problem);
+    return problem.isEmpty();
+}
+
+void CustomerFormFields::clearPhoneError() {
+    showPhoneError({});
+}
+
 void CustomerFormFields::showPhoneError(const QString& text) {
     phoneError_->setText(text);
     phoneError_->setVisible(!text.isEmpty());

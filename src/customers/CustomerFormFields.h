@@ -24,11 +24,18 @@ public:
     // really clears a field the user emptied.
     CustomersCompanion companion() const;
 
-    // Shows the text in red under the phone field and gives that field the keyboard; the empty text
-    // hides it.
-    void showPhoneError(const QString& text);
+    // Whether the customers table takes the phone as it is stored. When it does not, says why in red
+    // under the phone field and gives that field the keyboard; the table's own refusal names no field
+    // a user sees and speaks English only.
+    bool acceptsPhone();
+    // Hides what acceptsPhone said.
+    void clearPhoneError();
 
 private:
+    // What the user should change so that the table takes the phone; empty when it will.
+    QString phoneProblem() const;
+    void showPhoneError(const QString& text);
+
     QLineEdit* fullName_;
     QLineEdit* phone_;
     QLabel* phoneError_;

@@ -43,16 +43,20 @@ QuickAddCustomerDialog::QuickAddCustomerDialog(ProviderScope& scope, QWidget* pa
 void QuickAddCustomerDialog::save() {
     error_->clear();
     error_->hide();
+    fields()->clearPhoneError();
     if (fields()->trimmedName().isEmpty() || fields()->normalizedPhone().isEmpty()) {
         showError(pickText(this, QStringLiteral("Please fill in the required fields."),
                            QStringLiteral("Sila isi ruangan wajib.")));
+        return;
+    }
+    if (!fields()->acceptsPhone()) {
         return;
     }
     try {
         const SavedThing customer{QStringLiteral("the customer"), QStringLiteral("pelanggan")};
         whileSaving(customer, [&] { scope().read(customersRepositoryProvider).insertCustomer(fields()->companion()); });
     } catch (const std::exception& error) {
-        // In practice the phone's length rule, whose message names the field and the rule, or a full disk.
+        // The phone's rule is checked on the field above; what is left is a full disk or a fault.
         showError(failureText(error, isMalay(this)));
         return;
     }

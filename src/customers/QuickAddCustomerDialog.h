@@ -6,8 +6,9 @@
 
 class QLabel;
 
-// Adds a customer. Missing fields and a refused insert are shown in the red line above the fields and
-// the dialog stays open with what was typed; a successful insert closes it.
+// Adds a customer. Missing fields and a refused insert are shown in the red line above the fields, a
+// phone the customers table would refuse under the phone field, and the dialog stays open with what
+// was typed; a successful insert closes it.
 class QuickAddCustomerDialog : public CustomerFormDialog {
     Q_OBJECT
 public:

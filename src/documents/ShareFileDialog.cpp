@@ -5,6 +5,7 @@
 #include "platform/core/AppError.h"
 #include "platform/core/WholeFileWrite.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/FileDialogWords.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -77,6 +78,7 @@ QCoro::Task<> ShareFileDialog::saveCopy() {
         this, pickText(this, QStringLiteral("Save a copy"), QStringLiteral("Simpan salinan")));
     picker->setObjectName(QStringLiteral("saveCopyPicker"));
     picker->setAcceptMode(QFileDialog::AcceptSave);
+    useProgramWords(picker, pickText(this, QStringLiteral("Save"), QStringLiteral("Simpan")));
     picker->setNameFilter(QStringLiteral("PDF (*.pdf)"));
     picker->setDefaultSuffix(QStringLiteral("pdf"));
     picker->setWindowModality(Qt::WindowModal);

@@ -1,5 +1,7 @@
 #include "customers/CustomerScreensFixture.h"
 
+#include "customers/QuickAddCustomerDialog.h"
+#include "platform/TaskRunner.h"
 #include "support/CustomerListProbe.h"
 #include "support/FakeUrlLauncher.h"
 #include "ui/preferences/LocaleNotifier.h"
@@ -80,13 +82,9 @@ TEST_F(CustomerDialogsTest, QuickAddRefusalsShowInRedAndKeepTheDialog) {
     struct Case {
         const char* name;
         const char* phone;
-        const char* expected;  // the error text, or the field the rule message must name
     };
-    const Case cases[] = {
-        {"   ", "0123456789", "Please fill in the required fields."},
-        {"Ali", "abc", "Please fill in the required fields."},
-        {"Ali", "12345", nullptr},  // 6012345: 7 characters, refused by the phone's length rule
-    };
+    // A phone outside the table's length rule is named under the field (below).
+    const Case cases[] = {{"   ", "0123456789"}, {"Ali", "abc"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "name \"" << c.name << "\", phone \"" << c.phone << '"');
         fill(dialog, "customerFullName", c.name);
@@ -94,12 +92,7 @@ TEST_F(CustomerDialogsTest, QuickAddRefusalsShowInRedAndKeepTheDialog) {
         press(dialog, "customerDialogSave");
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(error->isVisible());
-        if (c.expected) {
-            EXPECT_EQ(error->text(), c.expected);
-        } else {
-            EXPECT_TRUE(error->text().contains("phone")) << error->text().toStdString();
-            EXPECT_NE(error->text(), "Please fill in the required fields.");
-        }
+        EXPECT_EQ(error->text(), "Please fill in the required fields.");
         error->ensurePolished();
         EXPECT_EQ(error->palette().color(QPalette::WindowText), AppTheme::current().error);
         EXPECT_EQ(dialog->findChild<QLineEdit*>("customerPhone")->text(), c.phone);
@@ -151,6 +144,8 @@ TEST_F(CustomerDialogsTest, EditingWritesEmptiedOptionalFieldsAsNull) {
               1);
 }
 
+// Both dialogs check the phone as the table will; the add dialog names an empty phone among the
+// required fields instead.
 TEST_F(CustomerDialogsTest, APhoneTheTableWouldRefuseIsNamedUnderTheFieldInTheChosenLanguage) {
     addCustomer("Ali", "60123456789");
     const QString length = "The phone number must have 10 to 15 digits, including the 60 in front.";
@@ -159,43 +154,62 @@ TEST_F(CustomerDialogsTest, APhoneTheTableWouldRefuseIsNamedUnderTheFieldInTheCh
         const char* phone;
         QString english;
         QString malay;
+        bool empty;
     } cases[] = {
-        {"", "Please enter the phone number.", "Sila masukkan nombor telefon."},
-        {"abc", "Please enter the phone number.", "Sila masukkan nombor telefon."},
-        {"12345", length, panjang},             // 6012345: 7 characters
-        {"0123456789012345", length, panjang},  // 17 characters
+        {"", "Please enter the phone number.", "Sila masukkan nombor telefon.", true},
+        {"abc", "Please enter the phone number.", "Sila masukkan nombor telefon.", true},
+        {"12345", length, panjang, false},             // 6012345: 7 characters
+        {"0123456789012345", length, panjang, false},  // 17 characters
+    };
+    const struct {
+        const char* objectName;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"customerDialog", [&] { ASSERT_TRUE(list.pressButton("Ali", "customerEdit")); }},
+        {"quickAddCustomerDialog",
+         [&] { startTask(openQuickAddCustomerDialog(app.scope(), app.router().currentPage())); }},
     };
     for (const char* locale : {"en", "ms"}) {
-        SCOPED_TRACE(locale);
-        app.scope().read(localeProvider).setLocaleCode(locale);
-        runUntilIdle();  // a new language rebuilds the pages
-        ASSERT_TRUE(go("/customers"));
-        ASSERT_TRUE(list.waitForTile("Ali"));
-        ASSERT_TRUE(list.pressButton("Ali", "customerEdit"));
-        QPointer<QDialog> dialog = shown<QDialog>("customerDialog");
-        ASSERT_NE(dialog, nullptr);
-        auto* error = dialog->findChild<QLabel*>("customerPhoneError");
-        ASSERT_NE(error, nullptr);
-        EXPECT_FALSE(error->isVisible());
-        fill(dialog, "customerFullName", "Ali bin Abu");
-        for (const auto& row : cases) {
-            SCOPED_TRACE(row.phone);
-            fill(dialog, "customerPhone", row.phone);
-            press(dialog, "customerDialogSave");
-            runUntilIdle();
-            ASSERT_FALSE(dialog.isNull());
-            EXPECT_TRUE(dialog->isVisible());
-            EXPECT_TRUE(error->isVisible());
-            EXPECT_EQ(error->text(), QString(locale) == "ms" ? row.malay : row.english);
-            EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QLineEdit*>("customerPhone"));
-            EXPECT_EQ(dialog->findChild<QLineEdit*>("customerPhone")->text(), row.phone);
-            EXPECT_EQ(dialog->findChild<QLineEdit*>("customerFullName")->text(), "Ali bin Abu");
+        for (const auto& kind : dialogs) {
+            SCOPED_TRACE(::testing::Message() << locale << ", " << kind.objectName);
+            app.scope().read(localeProvider).setLocaleCode(locale);
+            runUntilIdle();  // a new language rebuilds the pages
+            ASSERT_TRUE(go("/customers"));
+            ASSERT_TRUE(list.waitForTile("Ali"));
+            kind.open();
+            QPointer<QDialog> dialog = shown<QDialog>(kind.objectName);
+            ASSERT_NE(dialog, nullptr);
+            auto* error = dialog->findChild<QLabel*>("customerPhoneError");
+            ASSERT_NE(error, nullptr);
+            EXPECT_FALSE(error->isVisible());
+            const bool adding = QString(kind.objectName) == "quickAddCustomerDialog";
+            fill(dialog, "customerFullName", "Ali bin Abu");
+            for (const auto& row : cases) {
+                if (adding && row.empty) {
+                    continue;
+                }
+                SCOPED_TRACE(row.phone);
+                fill(dialog, "customerPhone", row.phone);
+                press(dialog, "customerDialogSave");
+                runUntilIdle();
+                ASSERT_FALSE(dialog.isNull());
+                EXPECT_TRUE(dialog->isVisible());
+                EXPECT_TRUE(error->isVisible());
+                EXPECT_EQ(error->text(), QString(locale) == "ms" ? row.malay : row.english);
+                EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QLineEdit*>("customerPhone"));
+                EXPECT_EQ(dialog->findChild<QLineEdit*>("customerPhone")->text(), row.phone);
+                EXPECT_EQ(dialog->findChild<QLineEdit*>("customerFullName")->text(), "Ali bin Abu");
+                if (auto* formError = dialog->findChild<QLabel*>("customerDialogError")) {
+                    EXPECT_FALSE(formError->isVisible());
+                }
+            }
+            EXPECT_TRUE(unhandledErrors.empty());
+            ASSERT_EQ(customers().size(), 1u);
+            EXPECT_EQ(customers().at(0).fullName, "Ali");
+            EXPECT_EQ(customers().at(0).phone, "60123456789");
+            press(dialog, "customerDialogCancel");
+            ASSERT_TRUE(waitGone(kind.objectName));
         }
-        EXPECT_TRUE(unhandledErrors.empty());
-        EXPECT_EQ(customers().at(0).fullName, "Ali");
-        EXPECT_EQ(customers().at(0).phone, "60123456789");
-        press(dialog, "customerDialogCancel");
-        ASSERT_TRUE(waitGone("customerDialog"));
     }
 }
 

@@ -2,9 +2,8 @@
 #include "platform/Router.h"
 #include "platform/core/AppError.h"
 #include "support/FakeUrlLauncher.h"
+#include "support/LocalizedWindow.h"
 #include "support/WaitForTask.h"
-#include "ui/l10n/AppLocalizations.h"
-#include "ui/l10n/LocalizationHost.h"
 
 #include <QClipboard>
 #include <QCoroTask>
@@ -24,16 +23,6 @@
 #include <memory>
 
 namespace {
-
-// Gives the widgets on it a language, as the application window does; none until one is set.
-class LocalizedWindow : public QWidget, public LocalizationHost {
-public:
-    const AppLocalizations* localizations() const override { return localizations_.get(); }
-    void setLanguage(const QString& code) { localizations_ = localizationsForLocale(code); }
-
-private:
-    std::unique_ptr<AppLocalizations> localizations_;
-};
 
 class SharePdfFileTest : public ::testing::Test {
 protected:

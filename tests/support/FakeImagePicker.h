@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ImagePicker.h"
+#include "ui/widgets/ImagePicker.h"
 
 #include <QList>
 #include <QQueue>

@@ -9,6 +9,7 @@
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/l10n/TextFieldMenus.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ MainWindow::MainWindow() : restartScope_(new AppRestartScope(this)), snackbars_(
             &MainWindow::closeTopPage);
     connect(new QShortcut(QKeySequence::New, this), &QShortcut::activated, this, &MainWindow::openQuickAdd);
     qApp->installEventFilter(this);
+    qApp->installEventFilter(new TextFieldMenus(this));
     QTimer::singleShot(0, this, &MainWindow::tellWhenPreferencesAreNotSaved);
 }
 

@@ -11,6 +11,7 @@
 #include "cloud/google/BrowserSignInNotice.h"
 #include "cloud/google/GoogleAccountUnlink.h"
 #include "cloud/google/GoogleAuthController.h"
+#include "cloud/google/LinkFailureWords.h"
 #include "platform/MaterialIcons.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
@@ -181,7 +182,7 @@ void DriveBackupCard::showState() {
     unlink_->setVisible(link.isLinked());
     const bool linkFailed = link.kind() == GoogleAuthState::Kind::error;
     linkError_->setText(linkFailed ? pickText(this, QStringLiteral("Error: "), QStringLiteral("Ralat: ")) +
-                                         plainFailureWords(link.message(), QStringLiteral("Google"), malay)
+                                         linkFailureWords(link, malay)
                                    : QString());
     linkError_->setVisible(linkFailed);
 

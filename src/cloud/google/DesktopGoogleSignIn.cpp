@@ -2,10 +2,10 @@
 
 #include "cloud/google/LoopbackRedirectReceiver.h"
 #include "cloud/google/OAuthPkce.h"
+#include "cloud/google/SignInFailure.h"
 #include "platform/HttpClient.h"
 #include "platform/UrlLauncher.h"
 #include "platform/core/AppConfig.h"
-#include "platform/core/AppError.h"
 #include "platform/core/PreferenceStore.h"
 
 namespace {
@@ -37,7 +37,9 @@ std::unique_ptr<DesktopGoogleSignIn> DesktopGoogleSignIn::createDefault() {
 QCoro::Task<std::optional<GoogleTokenGrant>> DesktopGoogleSignIn::authorize(QStringList scopes,
                                                                             std::optional<QString> loginHint) {
     if (appConfig().googleClientId.trimmed().isEmpty()) {
-        throw AppError(QStringLiteral("Google sign-in is not set up in this copy of Tavrosel (no client identifier)."));
+        throw SignInFailure(
+            QStringLiteral("Google sign-in is not set up in this copy of Tavrosel (no client identifier)."),
+            QStringLiteral("Log masuk Google belum disediakan dalam salinan Tavrosel ini (tiada pengecam klien)."));
     }
     const OAuthPkce pkce = OAuthPkce::generate();
     LoopbackRedirectReceiver receiver(QString::fromLatin1(pkce.state));
@@ -48,7 +50,8 @@ QCoro::Task<std::optional<GoogleTokenGrant>> DesktopGoogleSignIn::authorize(QStr
     QUrl address = authorizationAddress(scopes, pkce, redirectUri, loginHint);
     const bool opened = co_await urlLauncher().launch(std::move(address));
     if (!opened && !receiver.wasCancelled()) {
-        throw AppError(QStringLiteral("The web browser could not be opened for Google sign-in."));
+        throw SignInFailure(QStringLiteral("The web browser could not be opened for Google sign-in."),
+                            QStringLiteral("Pelayar web tidak dapat dibuka untuk log masuk Google."));
     }
     // Ends at once when the wait was cancelled meanwhile.
     const std::optional<QUrlQuery> redirect = co_await receiver.waitForRedirect(options_.browserTimeLimit);
@@ -59,7 +62,8 @@ QCoro::Task<std::optional<GoogleTokenGrant>> DesktopGoogleSignIn::authorize(QStr
         co_return std::nullopt;
     }
     if (!redirect) {
-        throw AppError(QStringLiteral("Google sign-in timed out waiting for the browser."));
+        throw SignInFailure(QStringLiteral("Google sign-in timed out waiting for the browser."),
+                            QStringLiteral("Log masuk Google tamat masa semasa menunggu pelayar web."));
     }
     const QString error = redirect->queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
     if (error == QLatin1String("access_denied")) {
@@ -67,7 +71,9 @@ QCoro::Task<std::optional<GoogleTokenGrant>> DesktopGoogleSignIn::authorize(QStr
     }
     const QString code = redirect->queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
     if (!error.isEmpty() || code.isEmpty()) {
-        throw AppError(QStringLiteral("Google sign-in failed: %1").arg(error.isEmpty() ? QStringLiteral("no code") : error));
+        throw SignInFailure(
+            QStringLiteral("Google sign-in failed: %1").arg(error.isEmpty() ? QStringLiteral("no code") : error),
+            QStringLiteral("Log masuk Google gagal: %1").arg(error.isEmpty() ? QStringLiteral("tiada kod") : error));
     }
     co_return co_await api_.exchangeCode(code, pkce.verifier, redirectUri);
 }

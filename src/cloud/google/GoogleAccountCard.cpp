@@ -3,10 +3,10 @@
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
-#include "ui/l10n/PlainFailureWords.h"
 #include "cloud/google/BrowserSignInNotice.h"
 #include "cloud/google/GoogleAccountUnlink.h"
 #include "cloud/google/GoogleAuthController.h"
+#include "cloud/google/LinkFailureWords.h"
 #include "platform/MaterialIcons.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
@@ -46,7 +46,7 @@ QString statusLine(const GoogleAuthState& state, const QWidget* context) {
         return pickText(context, QStringLiteral("Linked as "), QStringLiteral("Dipaut sebagai ")) + state.account()->email;
     case GoogleAuthState::Kind::error:
         return pickText(context, QStringLiteral("Error: "), QStringLiteral("Ralat: ")) +
-               plainFailureWords(state.message(), QStringLiteral("Google"), isMalay(context));
+               linkFailureWords(state, isMalay(context));
     }
     return {};
 }

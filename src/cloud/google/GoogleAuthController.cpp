@@ -2,11 +2,26 @@
 
 #include "cloud/google/CachedGoogleProfileController.h"
 #include "cloud/google/GoogleSignInService.h"
+#include "cloud/google/SignInFailure.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ExceptionMessage.h"
 #include "platform/core/ProviderScope.h"
 
 #include <QPointer>
+
+namespace {
+
+GoogleAuthState failedState(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SignInFailure& own) {
+        return GoogleAuthState::error(own.text(), own.malay());
+    } catch (...) {
+        return GoogleAuthState::error(exceptionMessage(failure));
+    }
+}
+
+}  // namespace
 
 const Provider<GoogleAuthController> googleAuthProvider{
     "googleAuthProvider", [](ProviderScope& scope) {
@@ -54,7 +69,7 @@ QCoro::Task<> GoogleAuthController::guarded(Operation operation, QCoro::Task<> s
         co_await std::move(step);
     } catch (...) {
         if (GoogleAuthController* self = operation.current()) {
-            self->setState(GoogleAuthState::error(exceptionMessage(std::current_exception())));
+            self->setState(failedState(std::current_exception()));
         }
     }
 }

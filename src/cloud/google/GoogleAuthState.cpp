@@ -6,9 +6,10 @@ GoogleAuthState GoogleAuthState::linked(GoogleAccountInfo account) {
     return state;
 }
 
-GoogleAuthState GoogleAuthState::error(QString message) {
+GoogleAuthState GoogleAuthState::error(QString message, QString malayMessage) {
     GoogleAuthState state(Kind::error);
     state.message_ = std::move(message);
+    state.malayMessage_ = std::move(malayMessage);
     return state;
 }
 

@@ -15,7 +15,8 @@ public:
     static GoogleAuthState signedOut() { return GoogleAuthState(Kind::signedOut); }
     static GoogleAuthState linkInProgress() { return GoogleAuthState(Kind::linkInProgress); }
     static GoogleAuthState linked(GoogleAccountInfo account);
-    static GoogleAuthState error(QString message);
+    // malayMessage: the failure's own Malay words, when it has them.
+    static GoogleAuthState error(QString message, QString malayMessage = {});
 
     Kind kind() const { return kind_; }
     bool isLinked() const { return kind_ == Kind::linked; }
@@ -23,6 +24,8 @@ public:
     const GoogleAccountInfo* account() const { return account_ ? &*account_ : nullptr; }
     // The failure's text in the error state, empty otherwise.
     const QString& message() const { return message_; }
+    // The failure's Malay words when it has its own, empty otherwise.
+    const QString& malayMessage() const { return malayMessage_; }
 
     bool operator==(const GoogleAuthState&) const = default;
     // "GoogleAuthState.signedOut()", "GoogleAuthState.linked(account: …)", "GoogleAuthState.error(message: …)".
@@ -34,4 +37,5 @@ private:
     Kind kind_;
     std::optional<GoogleAccountInfo> account_;
     QString message_;
+    QString malayMessage_;
 };

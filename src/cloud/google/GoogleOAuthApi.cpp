@@ -1,7 +1,7 @@
 #include "cloud/google/GoogleOAuthApi.h"
 
+#include "cloud/google/SignInFailure.h"
 #include "platform/core/AppConfig.h"
-#include "platform/core/AppError.h"
 #include "platform/core/Clock.h"
 
 #include <QJsonDocument>
@@ -19,13 +19,19 @@ std::optional<QString> nonEmptyText(const QJsonObject& json, const char* key) {
     return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
+// What Google refused, in both languages.
+struct Refused {
+    QString english;
+    QString malay;
+};
+
 // Names Google's error code only: the rest of an error answer may repeat what was sent.
-[[noreturn]] void refused(const QString& what, const HttpResponse& response) {
+[[noreturn]] void refused(const Refused& what, const HttpResponse& response) {
     const QString code = jsonObjectOf(response).value(QLatin1String("error")).toString();
-    throw AppError(QStringLiteral("Google sign-in failed: %1 was refused (HTTP %2%3).")
-                       .arg(what)
-                       .arg(response.status)
-                       .arg(code.isEmpty() ? QString() : QStringLiteral(": ") + code));
+    const QString answer =
+        QStringLiteral("HTTP %1%2").arg(response.status).arg(code.isEmpty() ? QString() : QStringLiteral(": ") + code);
+    throw SignInFailure(QStringLiteral("Google sign-in failed: %1 was refused (%2).").arg(what.english, answer),
+                        QStringLiteral("Log masuk Google gagal: %1 ditolak (%2).").arg(what.malay, answer));
 }
 
 GoogleTokenGrant grantOf(const HttpResponse& response) {
@@ -33,7 +39,8 @@ GoogleTokenGrant grantOf(const HttpResponse& response) {
     GoogleTokenGrant grant;
     grant.accessToken = json.value(QLatin1String("access_token")).toString();
     if (grant.accessToken.isEmpty()) {
-        throw AppError(QStringLiteral("Google sign-in failed: the token answer carried no access token."));
+        throw SignInFailure(QStringLiteral("Google sign-in failed: the token answer carried no access token."),
+                            QStringLiteral("Log masuk Google gagal: jawapan Google tidak membawa token akses."));
     }
     grant.expiresAt = appClock().now().addSecs(json.value(QLatin1String("expires_in")).toInteger(3600));
     grant.refreshToken = nonEmptyText(json, "refresh_token");
@@ -72,7 +79,7 @@ QCoro::Task<GoogleTokenGrant> GoogleOAuthApi::exchangeCode(QString code, QByteAr
     addClientIdentity(form);
     const HttpResponse response = co_await postForm(appConfig().googleTokenUrl, std::move(form));
     if (response.status != 200) {
-        refused(QStringLiteral("the sign-in code"), response);
+        refused({QStringLiteral("the sign-in code"), QStringLiteral("kod log masuk")}, response);
     }
     co_return grantOf(response);
 }
@@ -86,7 +93,7 @@ QCoro::Task<std::optional<GoogleTokenGrant>> GoogleOAuthApi::refresh(QString ref
         co_return std::nullopt;
     }
     if (response.status != 200) {
-        refused(QStringLiteral("renewing the sign-in"), response);
+        refused({QStringLiteral("renewing the sign-in"), QStringLiteral("pembaharuan log masuk")}, response);
     }
     co_return grantOf(response);
 }
@@ -99,13 +106,14 @@ QCoro::Task<GoogleAccountInfo> GoogleOAuthApi::fetchAccount(QString accessToken)
     request.maxResponseBytes = largestAnswer;
     const HttpResponse response = co_await http_.send(std::move(request));
     if (response.status != 200) {
-        refused(QStringLiteral("reading the account"), response);
+        refused({QStringLiteral("reading the account"), QStringLiteral("pembacaan akaun")}, response);
     }
     const QJsonObject json = jsonObjectOf(response);
     GoogleAccountInfo account{json.value(QLatin1String("email")).toString(), nonEmptyText(json, "name"),
                               nonEmptyText(json, "picture")};
     if (account.email.isEmpty()) {
-        throw AppError(QStringLiteral("Google sign-in failed: the account has no e-mail address."));
+        throw SignInFailure(QStringLiteral("Google sign-in failed: the account has no e-mail address."),
+                            QStringLiteral("Log masuk Google gagal: akaun ini tiada alamat e-mel."));
     }
     co_return account;
 }
@@ -116,6 +124,6 @@ QCoro::Task<> GoogleOAuthApi::revoke(QString token) {
     const bool alreadyInvalid =
         response.status == 400 && jsonObjectOf(response).value(QLatin1String("error")) == QLatin1String("invalid_token");
     if (response.status != 200 && !alreadyInvalid) {
-        refused(QStringLiteral("unlinking the account"), response);
+        refused({QStringLiteral("unlinking the account"), QStringLiteral("penyahpautan akaun")}, response);
     }
 }

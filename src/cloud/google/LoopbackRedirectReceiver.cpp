@@ -1,6 +1,6 @@
 #include "cloud/google/LoopbackRedirectReceiver.h"
 
-#include "platform/core/AppError.h"
+#include "cloud/google/SignInFailure.h"
 
 #include <QCoroSignal>
 #include <QTcpSocket>
@@ -43,9 +43,12 @@ LoopbackRedirectReceiver::LoopbackRedirectReceiver(QString expectedState, QObjec
 
 void LoopbackRedirectReceiver::listen(quint16 port) {
     if (!server_.listen(QHostAddress::LocalHost, port)) {
-        throw AppError(QStringLiteral("Google sign-in needs port %1 on this computer, but another program is "
-                                      "using it. Close that program and try again.")
-                           .arg(port));
+        throw SignInFailure(QStringLiteral("Google sign-in needs port %1 on this computer, but another program is "
+                                           "using it. Close that program and try again.")
+                                .arg(port),
+                            QStringLiteral("Log masuk Google memerlukan port %1 pada komputer ini, tetapi program lain "
+                                           "sedang menggunakannya. Tutup program itu dan cuba lagi.")
+                                .arg(port));
     }
 }
 

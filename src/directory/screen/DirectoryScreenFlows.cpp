@@ -3,7 +3,7 @@
 #include "directory/DirectoryListingSync.h"
 #include "directory/ShopImageFiles.h"
 #include "directory/screen/DirectoryScreen.h"
-#include "platform/ImagePicker.h"
+#include "ui/widgets/ImagePicker.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QPointer>

@@ -7,7 +7,6 @@
 #include "documents/settings/InvoiceSettingsTexts.h"
 #include "documents/settings/StoredImageField.h"
 #include "documents/settings/StoredImageFiles.h"
-#include "platform/ImagePicker.h"
 #include "platform/TaskRunner.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/ProviderScope.h"
@@ -17,6 +16,7 @@
 #include "ui/theme/CardHeading.h"
 #include "ui/theme/Divider.h"
 #include "ui/theme/FilledButton.h"
+#include "ui/widgets/ImagePicker.h"
 #include "ui/widgets/SaveShortcut.h"
 #include "ui/widgets/SnackbarHost.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/tables/ImageMetadataTable.h"
 #include "orders/images/ImageMetadataDialog.h"
-#include "platform/ImagePicker.h"
+#include "ui/widgets/ImagePicker.h"
 
 #include <QCoroTask>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "orders/images/PendingOrderImage.h"
-#include "platform/ImagePicker.h"
+#include "ui/widgets/ImagePicker.h"
 
 #include <QCoroTask>
 

@@ -78,7 +78,9 @@ void OrderCardListView::updateGeometries() {
 
 void OrderCardListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     TileListView::currentChanged(current, previous);
-    if (!scrollsWithPage_ || !current.isValid()) {
+    // A click makes its card current where it is, with auto-scrolling off meanwhile: the page stays
+    // still under the pointer and the menu a right click opens.
+    if (!scrollsWithPage_ || !current.isValid() || !hasAutoScroll()) {
         return;
     }
     // The page scrolls to the card the keyboard moved to.

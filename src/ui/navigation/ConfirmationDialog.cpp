@@ -34,19 +34,25 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& mess
     layout->addLayout(texts_);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* cancel = buttons->addButton(
+    cancel_ = buttons->addButton(
         cancelText.isEmpty() ? pickText(parent, QStringLiteral("Cancel"), QStringLiteral("Batal"))
                              : cancelText,
         QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("confirmCancel"));
+    cancel_->setObjectName(QStringLiteral("confirmCancel"));
     auto* accept = buttons->addButton(confirmText, QDialogButtonBox::AcceptRole);
     accept->setObjectName(QStringLiteral("confirmAccept"));
     // Enter never confirms an irreversible action.
-    cancel->setDefault(true);
+    cancel_->setDefault(true);
     accept->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, [this] { closeDialog(this); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { closeDialog(this); });
     connect(accept, &QPushButton::clicked, this, &ConfirmationDialog::confirm);
     layout->addWidget(buttons);
+}
+
+void ConfirmationDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The button box puts the confirming button first in the tab order, where Space would press it.
+    cancel_->setFocus(Qt::OtherFocusReason);
 }
 
 void ConfirmationDialog::addWarning(const QString& text) {

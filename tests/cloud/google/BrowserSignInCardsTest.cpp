@@ -77,9 +77,9 @@ TEST_P(BrowserSignInCardsTest, ABrowserThatCannotBeOpenedIsAFailureTheCardShows)
 
     app.find<QPushButton>(card().linkButton)->click();
 
-    const QString failure = QString(language() == 0 ? "Error: " : "Ralat: ") +
-                            "The web browser could not be opened for Google sign-in.";
-    EXPECT_TRUE(TestApp::waitUntil([&] { return shownText(card().failureLine) == failure; }))
+    const QString failure[] = {"Error: The web browser could not be opened for Google sign-in.",
+                               "Ralat: Pelayar web tidak dapat dibuka untuk log masuk Google."};
+    EXPECT_TRUE(TestApp::waitUntil([&] { return shownText(card().failureLine) == failure[language()]; }))
         << shownText(card().failureLine).toStdString();
     EXPECT_FALSE(noticeShown());
     EXPECT_TRUE(app.find<QPushButton>(card().linkButton)->isEnabled());

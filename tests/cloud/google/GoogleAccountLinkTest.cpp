@@ -211,7 +211,8 @@ TEST_F(GoogleAccountLinkTest, ABrowserThatNeverAnswersEndsTheLinkAtTheTimeLimit)
 
     waitForTask(auth().link());
 
-    EXPECT_EQ(auth().state(), GoogleAuthState::error("Google sign-in timed out waiting for the browser."));
+    EXPECT_EQ(auth().state().kind(), GoogleAuthState::Kind::error);
+    EXPECT_EQ(auth().state().message(), "Google sign-in timed out waiting for the browser.");
 }
 
 TEST_F(GoogleAccountLinkTest, WithoutAKeychainTheLinkHoldsForThisRunOnly) {

@@ -10,7 +10,10 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -306,6 +309,51 @@ TEST_F(OrdersScreenTest, ALongListWordsOnlyTheCardsPainted) {
     const int kept = static_cast<CardLinesDelegate*>(cards()->itemDelegate())->keptCardCount();
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, orders / 3);
+}
+
+// A right click on a card far down the page, even one partly out of view, opens the menu at the pointer
+// over the card it names: the page does not move under it.
+TEST_F(OrdersScreenTest, ARightClickFarDownTheListLeavesThePageWhereItWas) {
+    std::vector<std::int64_t> made;
+    for (int count = 0; count < 40; ++count) {
+        made.push_back(order(1 + count % 7, QStringLiteral("cutting")));
+    }
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return shownIds().size() == made.size(); }));
+    runUntilIdle();
+    OrderCardListView* list = cards();
+    QScrollArea* page = nullptr;
+    for (QWidget* ancestor = list->parentWidget(); ancestor && !page; ancestor = ancestor->parentWidget()) {
+        page = qobject_cast<QScrollArea*>(ancestor);
+    }
+    ASSERT_NE(page, nullptr);
+    QScrollBar* bar = page->verticalScrollBar();
+    bar->setValue(bar->maximum() * 3 / 4);
+    const int scrolled = bar->value();
+    ASSERT_GT(scrolled, 0);
+
+    // A card the top of the page's view cuts through.
+    const QPoint inView(page->viewport()->width() / 2, 5);
+    const QPoint at = list->viewport()->mapFrom(page->viewport(), inView);
+    const QModelIndex clicked = list->indexAt(at);
+    ASSERT_TRUE(clicked.isValid());
+    ASSERT_LT(list->viewport()->mapTo(page->viewport(), list->visualRect(clicked).topLeft()).y(), 0);
+    const QPoint pointer = list->viewport()->mapToGlobal(at);
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+    if (!QApplication::activePopupWidget()) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, pointer);
+        QCoreApplication::sendEvent(list->viewport(), &event);
+    }
+    QMenu* menu = openContextMenu();
+    ASSERT_NE(menu, nullptr);
+    runEventTurns();
+
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(list->indexAt(list->viewport()->mapFromGlobal(pointer)), clicked);
+    EXPECT_EQ(menu->pos(), pointer);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(TestApp::waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 }  // namespace

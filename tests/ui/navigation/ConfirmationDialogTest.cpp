@@ -1,6 +1,9 @@
 #include "ui/navigation/ConfirmationDialog.h"
 
+#include "support/WaitForTask.h"
+
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,6 +28,27 @@ TEST(ConfirmationDialogTest, EnterNeverConfirms) {
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         EXPECT_FALSE(dialog.isVisible());
     }
+}
+
+// Space presses the focused button: the question opens on Cancel, so a Space right away keeps the data.
+TEST(ConfirmationDialogTest, OpensOnCancelAndSpaceCancels) {
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    auto* dialog = new ConfirmationDialog(QStringLiteral("Delete customer"), QStringLiteral("Delete Ali?"),
+                                          QStringLiteral("Delete"), &window);
+    bool confirmed = false;
+    dialog->setConfirmAction([&confirmed] { confirmed = true; });
+    const QPointer<ConfirmationDialog> open(dialog);
+    dialog->open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("confirmCancel"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    EXPECT_FALSE(confirmed);
+    EXPECT_TRUE(waitUntil([&] { return !open || !open->isVisible(); }));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-#include "platform/ImagePicker.h"
+#include "ui/widgets/ImagePicker.h"
 
 #include "platform/AwaitDialog.h"
 #include "platform/Router.h"
 #include "platform/core/AppError.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/FileDialogWords.h"
 
 #include <QFileDialog>
 #include <QPointer>
@@ -16,11 +18,15 @@ QCoro::Task<std::optional<QString>> ImagePicker::pickImage(QWidget* parent, Imag
 }
 
 QCoro::Task<std::optional<QString>> ImagePicker::chooseFile(QWidget* parent) {
-    QPointer<QFileDialog> dialog = new QFileDialog(parent);
+    QPointer<QFileDialog> dialog =
+        new QFileDialog(parent, pickText(parent, QStringLiteral("Choose a picture"), QStringLiteral("Pilih gambar")));
     dialog->setObjectName(QStringLiteral("imagePickerDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.heic *.bmp *.gif)"));
+    useProgramWords(dialog, pickText(parent, QStringLiteral("Open"), QStringLiteral("Buka")));
+    // Only the formats the program can show.
+    dialog->setNameFilter(pickText(parent, QStringLiteral("Pictures"), QStringLiteral("Gambar")) +
+                          QStringLiteral(" (*.jpg *.jpeg *.png *.webp *.gif *.bmp)"));
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
 
     // Through the router when there is one, so that navigating away closes the dialog.

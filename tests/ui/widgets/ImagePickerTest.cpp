@@ -1,9 +1,12 @@
-#include "platform/ImagePicker.h"
+#include "ui/widgets/ImagePicker.h"
+
 #include "platform/Router.h"
 #include "platform/core/AppError.h"
-
+#include "support/LocalizedWindow.h"
 #include "support/WaitForTask.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -40,7 +43,6 @@ TEST_F(ImagePickerTest, OpensAWindowModalImageDialogWithoutBlockingAndReturnsThe
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_TRUE(dialog->nameFilters().join(' ').contains("*.heic"));
 
     dialog->setDirectory(folder.path());
     dialog->selectFile(folder.filePath("IMG_0001.jpg"));
@@ -48,6 +50,50 @@ TEST_F(ImagePickerTest, OpensAWindowModalImageDialogWithoutBlockingAndReturnsThe
 
     EXPECT_EQ(waitForTask(std::move(pick)), folder.filePath("IMG_0001.jpg"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return openDialog() == nullptr; }, 2000));
+}
+
+// Qt's own dialog, never the system's, in the window's language, offering only what the program reads.
+TEST_F(ImagePickerTest, SpeaksTheWindowsLanguageAndOffersTheFormatsTheProgramReads) {
+    const struct {
+        const char* language;
+        QStringList labels;  // look in, file name, type, the two buttons
+        QString filter;
+    } languages[] = {
+        {"en", {"Look in:", "File name:", "Files of type:", "Open", "Cancel"}, "Pictures"},
+        {"ms", {"Cari dalam:", "Nama fail:", "Jenis fail:", "Buka", "Batal"}, "Gambar"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        LocalizedWindow window;
+        window.setLanguage(QString::fromLatin1(language.language));
+        window.show();
+        QCoro::Task<std::optional<QString>> pick = picker.pickImage(&window, ImageSource::gallery);
+        auto* dialog = window.findChild<QFileDialog*>("imagePickerDialog");
+        ASSERT_NE(dialog, nullptr);
+
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QStringList labels;
+        for (auto label : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType, QFileDialog::Accept,
+                           QFileDialog::Reject}) {
+            labels << dialog->labelText(label);
+        }
+        EXPECT_EQ(labels, language.labels);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QStringList shown;
+        for (QAbstractButton* button : buttons->buttons()) {
+            shown << button->text();
+        }
+        shown.sort();
+        QStringList expectedButtons{language.labels[3], language.labels[4]};
+        expectedButtons.sort();
+        EXPECT_EQ(shown, expectedButtons);
+        EXPECT_EQ(dialog->nameFilters(),
+                  QStringList{language.filter + " (*.jpg *.jpeg *.png *.webp *.gif *.bmp)"});
+
+        dialog->reject();
+        EXPECT_EQ(waitForTask(std::move(pick)), std::nullopt);
+    }
 }
 
 TEST_F(ImagePickerTest, CancellingGivesNothing) {

@@ -14,7 +14,8 @@ class QWidget;
 enum class ImageSource { camera, gallery };
 
 // Lets the user take or choose one image. The computer has no camera source: asking for one throws
-// AppError. The gallery is a file dialog; tests answer in place of the user by overriding chooseFile.
+// AppError. The gallery is Qt's own file dialog in the window's language, offering the picture formats the
+// program reads; tests answer in place of the user by overriding chooseFile.
 class ImagePicker {
 public:
     virtual ~ImagePicker() = default;
