@@ -100,6 +100,34 @@ TEST_F(OrdersScreenTest, NextSevenDaysListsOverdueWorkFirstAndCountsEveryOrder) 
     EXPECT_TRUE(app.find<QWidget>(QStringLiteral("statusFilterMenu"))->isVisible());
 }
 
+TEST_F(OrdersScreenTest, TheStatusMenuIsWorkedFromTheKeyboard) {
+    const std::int64_t notStarted = order(1, QStringLiteral("not started"));
+    const std::int64_t cutting = order(2, QStringLiteral("cutting"));
+    const std::int64_t ready = order(3, QStringLiteral("ready"));
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    ASSERT_TRUE(waitForIds({notStarted, cutting, ready}));
+    click(QStringLiteral("statusFilterBox"));
+    auto* menu = waitFor<QWidget>(QStringLiteral("statusFilterMenu"));
+    ASSERT_NE(menu, nullptr);
+    // Keys reach the popup the way the window system hands them over.
+    const auto press = [menu](Qt::Key key) { QTest::keyClick(menu->windowHandle(), key); };
+
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(statusSummary(), "Not started");
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    EXPECT_EQ(statusSummary(), "Not started, Cutting fabric");
+    ASSERT_TRUE(waitForIds({notStarted, cutting}));
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Enter);
+    EXPECT_EQ(statusSummary(), "All statuses");
+    EXPECT_TRUE(menu->isVisible());
+}
+
 TEST_F(OrdersScreenTest, DateRangeKeepsThePreviousChipWhenCancelledAndReopensWithTheLastRange) {
     const std::int64_t overdue = order(-5, QStringLiteral("ready"));
     const std::int64_t yesterday = order(-1, QStringLiteral("picked up"));
