@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -116,12 +117,13 @@ TEST(FocusRingTest, AButtonReachedByTheKeyboardShowsItsRingAndNothingInside) {
             row->addWidget(button);
             dialog.show();
             dialog.activateWindow();
-            other->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            other->setFocus();
             ASSERT_TRUE(TestApp::waitUntil([&] { return other->hasFocus(); }));
             // Within the ring and clear of the rounded ends, where the ring itself bends inwards.
             const QRect inside = button->rect().adjusted(button->height() / 2, 3, -button->height() / 2, -3);
             const QImage without = button->grab(inside).toImage();
-            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);
             ASSERT_TRUE(TestApp::waitUntil([&] { return button->hasFocus(); }));
             // The text may sit a pixel elsewhere once the ring takes its room, but no new colour appears.
             EXPECT_EQ(coloursMissingFrom(button->grab(inside).toImage(), without), 0);
