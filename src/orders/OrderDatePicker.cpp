@@ -1,15 +1,13 @@
 #include "orders/OrderDatePicker.h"
 
+#include "orders/DatePickerLook.h"
 #include "orders/OrderEditorText.h"
-#include "platform/MaterialIcons.h"
 #include "ui/navigation/ModalDialog.h"
-#include "ui/theme/AppTheme.h"
 #include "ui/widgets/OkCancelButtons.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 OrderDatePicker::OrderDatePicker(QDate initial, QWidget* parent)
@@ -19,14 +17,7 @@ OrderDatePicker::OrderDatePicker(QDate initial, QWidget* parent)
     calendar_->setObjectName(QStringLiteral("orderDateCalendar"));
     calendar_->setDateRange(firstPickableOrderDate(), lastPickableOrderDate());
     calendar_->setSelectedDate(clampToPickableRange(initial));
-    // Our icons for the month arrows, not the toolkit's.
-    const QColor iconColour = AppTheme::current().onSurface;
-    for (const auto& [button, icon] : {std::pair{"qt_calendar_prevmonth", "chevron_left"},
-                                       std::pair{"qt_calendar_nextmonth", "chevron_right"}}) {
-        if (auto* arrow = calendar_->findChild<QToolButton*>(QString::fromLatin1(button))) {
-            arrow->setIcon(MaterialIcons::icon(QString::fromLatin1(icon), iconColour));
-        }
-    }
+    applyDatePickerLook(*calendar_);
     layout->addWidget(calendar_);
     QDialogButtonBox* buttons = makeOkCancelButtons(this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("orderDateOk"));

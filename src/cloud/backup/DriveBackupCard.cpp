@@ -19,11 +19,13 @@
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/Divider.h"
 #include "ui/theme/FilledButton.h"
-#include "ui/widgets/BusyIconButton.h"
 #include "ui/widgets/BusySpinner.h"
+#include "ui/widgets/ButtonBusyIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,8 +92,10 @@ DriveBackupCard::DriveBackupCard(ProviderScope& scope, QWidget* parent)
       backupLine_(makeLine(QStringLiteral("backupLine"), this)),
       lastError_(makeLine(QStringLiteral("backupError"), this)),
       settingsLeftOut_(makeLine(QStringLiteral("backupSettingsLeftOut"), this)),
-      runBackup_(new BusyIconButton(pickText(parent, QStringLiteral("Run backup now"), QStringLiteral("Backup sekarang")),
-                                    QStringLiteral("backup"), this)),
+      runBackup_(new FilledButton(pickText(parent, QStringLiteral("Run backup now"), QStringLiteral("Backup sekarang")),
+                                  QStringLiteral("backup"), this)),
+      // The button is disabled while busy: the circle takes the colour of its disabled text.
+      runBackupBusy_(new ButtonBusyIcon(runBackup_, 16, 2, AppTheme::current().onSurfaceVariant)),
       restore_(makeButton(QStringLiteral("restoreLatestButton"), QStringLiteral("restore"),
                           pickText(parent, QStringLiteral("Restore latest"), QStringLiteral("Pulih dari Backup")), this)),
       selectFolder_(makeButton(QStringLiteral("selectBackupFolderButton"), QStringLiteral("folder_open"),
@@ -108,7 +112,7 @@ DriveBackupCard::DriveBackupCard(ProviderScope& scope, QWidget* parent)
 
     connect(link_, &QPushButton::clicked, this, [this] { startTask(scope_.read(googleAuthProvider).link()); });
     connect(unlink_, &QPushButton::clicked, this, [this] { startTask(unlinkGoogleAccount(this, scope_)); });
-    connect(runBackup_, &QPushButton::clicked, this, [this] { startTask(scope_.read(backupControllerProvider).runBackup()); });
+    connect(runBackup_, &QPushButton::clicked, this, [this] { startTask(runBackup()); });
     connect(restore_, &QPushButton::clicked, this, [this] { startTask(restoreLatestBackup(this, scope_)); });
     connect(selectFolder_, &QPushButton::clicked, this, [this] { startTask(chooseBackupFolder(this, scope_)); });
     connect(importLegacy_, &QPushButton::clicked, this, [this] { startTask(importLegacyBackups(this, scope_)); });
@@ -173,6 +177,20 @@ void DriveBackupCard::addBackupPart(QVBoxLayout* layout) {
     layout->addWidget(importLegacy_);
 }
 
+QCoro::Task<> DriveBackupCard::runBackup() {
+    const QPointer<DriveBackupCard> shown(this);
+    backupRunning_ = true;
+    showState();
+    // Also when asking for the Drive access fails.
+    const auto finished = qScopeGuard([shown] {
+        if (shown) {
+            shown->backupRunning_ = false;
+            shown->showState();
+        }
+    });
+    co_await scope_.read(backupControllerProvider).runBackup();
+}
+
 void DriveBackupCard::showState() {
     const bool malay = isMalay(this);
     const DriveHealthLine health = driveHealthLine(scope_.read(driveHealthProvider).state(), malay);
@@ -197,8 +215,13 @@ void DriveBackupCard::showState() {
     settingsLeftOut_->setVisible(!status.settingsLeftOut.isEmpty());
 
     const bool working = status.busy();
-    runBackup_->setBusy(status.backupInProgress);
-    runBackup_->setEnabled(!working && !scope_.read(imageSyncControllerProvider).state().isSyncing);
+    const bool backingUp = backupRunning_ || status.backupInProgress;
+    if (backingUp) {
+        runBackupBusy_->start();
+    } else {
+        runBackupBusy_->stop();
+    }
+    runBackup_->setEnabled(!working && !backingUp && !scope_.read(imageSyncControllerProvider).state().isSyncing);
     restore_->setEnabled(scope_.read(latestBackupProvider).state().has_value() && !working);
     selectFolder_->setEnabled(!working);
     importLegacy_->setEnabled(!working);

@@ -15,8 +15,9 @@
 #include <algorithm>
 
 MeasurementFieldTile::MeasurementFieldTile(const MeasurementFormCustomization& layout,
-                                           const QString& sectionId, const QString& fieldId, QWidget* parent)
+                                           const MeasurementFormSection& section, int position, QWidget* parent)
     : QFrame(parent) {
+    const QString& fieldId = section.fieldIds[position];
     setObjectName(QStringLiteral("fieldTile"));
     setStyleSheet(QStringLiteral("QFrame#fieldTile { border: 1px solid %1; border-radius: 12px; }")
                       .arg(AppTheme::current().outline.name()));
@@ -64,8 +65,10 @@ MeasurementFieldTile::MeasurementFieldTile(const MeasurementFormCustomization& l
     auto* bottom = new QHBoxLayout;
     auto* up = iconToolButton(QStringLiteral("moveFieldUp"), QStringLiteral("arrow_upward"),
                               QStringLiteral("Move up"), this);
+    up->setEnabled(position > 0);
     auto* down = iconToolButton(QStringLiteral("moveFieldDown"), QStringLiteral("arrow_downward"),
                                 QStringLiteral("Move down"), this);
+    down->setEnabled(position < section.fieldIds.size() - 1);
     connect(up, &QToolButton::clicked, this, [this] { emit moveRequested(-1); });
     connect(down, &QToolButton::clicked, this, [this] { emit moveRequested(1); });
     bottom->addWidget(up);
@@ -73,11 +76,11 @@ MeasurementFieldTile::MeasurementFieldTile(const MeasurementFormCustomization& l
     bottom->addWidget(new QLabel(QStringLiteral("Section"), this));
     auto* sections = new QComboBox(this);
     sections->setObjectName(QStringLiteral("fieldSection"));
-    for (const MeasurementFormSection& section : layout.sections) {
-        sections->addItem(section.name, section.id);
+    for (const MeasurementFormSection& each : layout.sections) {
+        sections->addItem(each.name, each.id);
     }
-    sections->setCurrentIndex(sections->findData(sectionId));
-    connect(sections, &QComboBox::activated, this, [this, sections, sectionId](int index) {
+    sections->setCurrentIndex(sections->findData(section.id));
+    connect(sections, &QComboBox::activated, this, [this, sections, sectionId = section.id](int index) {
         const QString chosen = sections->itemData(index).toString();
         if (chosen != sectionId) {
             emit sectionChosen(chosen);

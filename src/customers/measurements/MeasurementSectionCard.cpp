@@ -58,8 +58,9 @@ MeasurementSectionCard::MeasurementSectionCard(const MeasurementFormCustomizatio
         empty->setObjectName(QStringLiteral("sectionEmpty"));
         group->addWidget(empty);
     }
-    for (const QString& fieldId : section.fieldIds) {
-        auto* tile = new MeasurementFieldTile(layout, section.id, fieldId, group);
+    for (int fieldPosition = 0; fieldPosition < section.fieldIds.size(); ++fieldPosition) {
+        const QString& fieldId = section.fieldIds[fieldPosition];
+        auto* tile = new MeasurementFieldTile(layout, section, fieldPosition, group);
         connect(tile, &MeasurementFieldTile::visibilityChanged, this, [this, layout, fieldId](bool visible) {
             emit layoutEdited(setDefaultFieldVisible(layout, fieldId, visible));
         });

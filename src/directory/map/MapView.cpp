@@ -34,11 +34,14 @@ MapView::MapView(MapTileSource& tiles, tile_math::GeoPoint centre, int zoom, boo
     }
     connect(&tiles, &MapTileSource::tileReady, this, [this](tile_math::TileId id) {
         if (id.zoom == zoom_) {
+            toldFailures_.clear();
             update();
         }
     });
+    // Every repaint asks again for the tiles that failed: each kind of failure is told once, and again
+    // only after a tile has come since.
     connect(&tiles, &MapTileSource::tileFailed, this, [this](tile_math::TileId id, TileFailure failure) {
-        if (id.zoom == zoom_ && isVisible()) {
+        if (id.zoom == zoom_ && isVisible() && toldFailures_.insert(failure).second) {
             emit tileFailed(failure);
         }
     });
@@ -56,6 +59,12 @@ void MapView::setCentre(tile_math::GeoPoint centre) {
 void MapView::setZoom(int zoom) {
     zoom_ = std::clamp(zoom, tile_math::minZoom, tile_math::maxZoom);
     update();
+}
+
+void MapView::setCornerRadius(double radius) {
+    cornerRadius_ = radius;
+    // Outside the rounded corners the parent's background shows, so the view no longer covers all it owns.
+    setAttribute(Qt::WA_OpaquePaintEvent, radius <= 0);
 }
 
 void MapView::setPin(Pin pin, tile_math::GeoPoint marker, int glyphSize) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <set>
 
 class MapTileSource;
 
@@ -27,13 +28,14 @@ public:
     void setZoom(int zoom);
     // A pin standing on `marker`, or fixed in the middle of the view while the map moves beneath it.
     void setPin(Pin pin, tile_math::GeoPoint marker = {}, int glyphSize = 38);
-    void setCornerRadius(double radius) { cornerRadius_ = radius; }
+    void setCornerRadius(double radius);
     // Whether any tile has been drawn yet; before that the map is a blank area.
     bool showsTiles() const { return tileShown_; }
 
 signals:
     void centreChanged(tile_math::GeoPoint centre);
     void firstTileShown();
+    // Once for each kind of failure, and again only after a tile has come since.
     void tileFailed(TileFailure failure);
 
 protected:
@@ -60,4 +62,5 @@ private:
     double cornerRadius_ = 0;
     std::optional<QPointF> dragFrom_;
     bool tileShown_ = false;
+    std::set<TileFailure> toldFailures_;
 };

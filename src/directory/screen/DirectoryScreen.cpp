@@ -112,12 +112,16 @@ DirectoryScreen::DirectoryScreen(ProviderScope& scope, QWidget* parent) : QWidge
 DirectoryScreen::~DirectoryScreen() = default;
 
 QWidget* DirectoryScreen::buildForm() {
-    auto* scroll = new QScrollArea(pages_);
+    auto* page = new QWidget(pages_);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    auto* scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* form = new QWidget(scroll);
     auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(16, 16, 16, 96);
+    column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
     fields_ = std::make_unique<DirectoryFields>(form);
 
@@ -182,16 +186,19 @@ QWidget* DirectoryScreen::buildForm() {
     column->addWidget(sectionTitle(QStringLiteral("Servis"), form));
     column->addWidget(fields_->services);
 
-    column->addWidget(buildButtons(form));
     column->addStretch(1);
     scroll->setWidget(form);
-    return scroll;
+    pageLayout->addWidget(scroll, 1);
+    pageLayout->addWidget(buildButtons(page));
+    return page;
 }
 
-QWidget* DirectoryScreen::buildButtons(QWidget* form) {
-    auto* row = new QWidget(form);
+// A bar below the form: the buttons stay in reach, and messages are shown above them, never over them.
+QWidget* DirectoryScreen::buildButtons(QWidget* page) {
+    auto* row = new QWidget(page);
+    row->setProperty("keepsSnackbarsAbove", true);
     auto* buttons = new QHBoxLayout(row);
-    buttons->setContentsMargins(0, 8, 0, 0);
+    buttons->setContentsMargins(16, 8, 16, 16);
     draftButton_ = new OutlinedButton(QStringLiteral("Simpan Draf"), QStringLiteral("save"), row);
     draftButton_->setObjectName(QStringLiteral("saveDraftButton"));
     submitButton_ = new FilledButton(QStringLiteral("Hantar Semakan"), QStringLiteral("send"), row);

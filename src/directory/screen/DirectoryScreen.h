@@ -50,7 +50,7 @@ public:
 
 private:
     QWidget* buildForm();
-    QWidget* buildButtons(QWidget* form);
+    QWidget* buildButtons(QWidget* page);
     QCoro::Task<> startDirectoryScreen();
     QCoro::Task<> pickShopImage();
     void removeShopImage();

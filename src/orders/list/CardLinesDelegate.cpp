@@ -147,7 +147,8 @@ void CardLinesDelegate::paintContent(QPainter* painter, const QRect& rect, const
         painter->fillRect(QRect(tile.left(), tile.top(), 4, tile.height()), AppTheme::current().overdue);
     }
     if (withDividers_ && index.row() + 1 < index.model()->rowCount()) {
-        painter->setPen(AppTheme::current().outline);
+        // A soft line, as between the rows of every other list.
+        painter->setPen(AppTheme::current().outlineVariant);
         painter->drawLine(tile.bottomLeft(), tile.bottomRight());
     }
     int top = rect.top();

@@ -1,38 +1,48 @@
 #include "orders/list/OrdersDateRangePicker.h"
 
+#include "orders/DatePickerLook.h"
 #include "orders/OrderEditorText.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ModalDialog.h"
+#include "ui/theme/AppTheme.h"
 #include "ui/widgets/OkCancelButtons.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
-// A month calendar that tints the days of the chosen range.
+#include <algorithm>
+
+// A month calendar that tints the days of the chosen range beneath their numbers, so the numbers keep
+// their contrast.
 class RangeCalendar : public QCalendarWidget {
 public:
-    using QCalendarWidget::QCalendarWidget;
+    explicit RangeCalendar(QWidget* parent) : QCalendarWidget(parent) {
+        connect(this, &QCalendarWidget::currentPageChanged, this, [this] { tintShownDays(); });
+    }
 
     void setRange(const DateRange& range) {
         range_ = range;
-        updateCells();
-    }
-
-protected:
-    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override {
-        QCalendarWidget::paintCell(painter, rect, date);
-        if (date >= range_.start && date <= range_.end) {
-            QColor tint = palette().color(QPalette::Highlight);
-            tint.setAlpha(70);
-            painter->fillRect(rect, tint);
-        }
+        tintShownDays();
     }
 
 private:
+    // Only the days a page can show: a range may span a century.
+    void tintShownDays() {
+        setDateTextFormat(QDate(), QTextCharFormat());
+        QTextCharFormat tint;
+        tint.setBackground(AppTheme::current().primaryContainer);
+        // A page shows its month and less than two weeks of each month beside it.
+        const QDate first(yearShown(), monthShown(), 1);
+        const QDate last = std::min(range_.end, first.addMonths(1).addDays(14));
+        for (QDate day = std::max(range_.start, first.addDays(-14)); day <= last; day = day.addDays(1)) {
+            setDateTextFormat(day, tint);
+        }
+    }
+
     DateRange range_;
 };
 
@@ -52,6 +62,7 @@ OrdersDateRangePicker::OrdersDateRangePicker(const DateRange& initial, QWidget* 
     calendar_->setFirstDayOfWeek(Qt::Monday);
     calendar_->setDateRange(firstPickableOrderDate(), lastPickableOrderDate());
     calendar_->setSelectedDate(start_);
+    applyDatePickerLook(*calendar_);
     layout->addWidget(calendar_);
     connect(calendar_, &QCalendarWidget::clicked, this, &OrdersDateRangePicker::choose);
     connect(calendar_, &QCalendarWidget::activated, this, &OrdersDateRangePicker::chooseOrConfirm);

@@ -84,7 +84,7 @@ QWidget* OrdersScreen::buildHeader() {
     connect(statusBox_, &StatusFilterBox::filterChanged, this, &OrdersScreen::arrangeCards);
     layout->addWidget(statusBox_);
     layout->addSpacing(8);
-    layout->addWidget(makeDivider(header, AppTheme::current().outline));
+    layout->addWidget(makeDivider(header, AppTheme::current().outlineVariant));
     return header;
 }
 

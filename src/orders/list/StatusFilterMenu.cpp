@@ -5,6 +5,7 @@
 #include "ui/theme/Divider.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,6 +51,17 @@ void StatusFilterMenu::popUpBelow(QWidget* anchor) {
     resize(std::clamp(anchor->width(), narrowest, widest), sizeHint().height());
     move(anchor->mapToGlobal(QPoint(0, anchor->height())));
     show();
+    // A popup takes the keyboard only through a row of its own; from there the arrows move between rows.
+    all_->setFocus(Qt::PopupFocusReason);
+}
+
+void StatusFilterMenu::keyPressEvent(QKeyEvent* event) {
+    auto* row = qobject_cast<QCheckBox*>(focusWidget());
+    if (row && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        row->click();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void StatusFilterMenu::tick(const QString& key) {

@@ -10,7 +10,7 @@ class QCheckBox;
 
 // The pop-up list of the status filter: "All statuses", the seven statuses and "Unpaid balance", each
 // with a tick box. It stays open while the user ticks, shows every change at once and closes on a
-// click outside it or on Escape.
+// click outside it or on Escape. The arrow keys move between the rows.
 class StatusFilterMenu : public QFrame {
     Q_OBJECT
 public:
@@ -21,6 +21,10 @@ public:
 
 signals:
     void filterChanged(const StatusFilter& filter);
+
+protected:
+    // Enter ticks the row that has the keyboard, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void tick(const QString& key);

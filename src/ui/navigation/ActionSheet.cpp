@@ -47,7 +47,8 @@ ActionSheet::ActionSheet(const std::vector<Entry>& entries, QWidget* parent) : Q
         const Entry& entry = entries[std::size_t(index)];
         QPushButton* button = sheetEntryButton(entry, this);
         button->setObjectName(entry.objectName);
-        button->setAutoDefault(false);
+        // Enter chooses the entry that has the keyboard, as Space does.
+        button->setAutoDefault(true);
         // Result codes 0 and 1 mean rejected and accepted; entries start after them.
         connect(button, &QPushButton::clicked, this, [this, index] { done(index + 2); });
         layout->addWidget(button);

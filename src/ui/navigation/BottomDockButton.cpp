@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int focusRingWidth = 2;
+
 QColor contentColour(bool selected) {
     const ThemeColors& colors = AppTheme::current();
     return selected ? colors.primary : colors.onSurfaceVariant;
@@ -35,6 +37,12 @@ void BottomDockButton::paintEvent(QPaintEvent*) {
         QPainterPath area;
         area.addRoundedRect(rect(), 16, 16);
         painter.fillPath(area, QColor(colour.red(), colour.green(), colour.blue(), isDown() ? 40 : 20));
+    }
+    // Where the keyboard is: the same ring in the primary colour as every other control.
+    if (hasFocus()) {
+        painter.setPen(QPen(AppTheme::current().primary, focusRingWidth));
+        const qreal inset = focusRingWidth / 2.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 16, 16);
     }
 
     const int iconSize = landscape ? 20 : 24;

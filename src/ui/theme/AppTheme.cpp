@@ -94,7 +94,8 @@ QString focusRules(const ThemeColors& c) {
     return QStringLiteral(
                "QPushButton:focus, QComboBox:focus, QDateEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus {"
                " border: 2px solid %1; }"
-               "QPushButton[primary=\"true\"]:focus { border: 2px solid %2; }")
+               "QPushButton[primary=\"true\"]:focus { border: 2px solid %2; }"
+               "QToolButton[fab=\"true\"]:focus { border: 2px solid %1; }")
         .arg(c.primary.name(), c.onSurface.name());
 }
 
@@ -103,7 +104,9 @@ QString styleSheetFor(const ThemeColors& c) {
                "QFrame#card { background: %1; border: 1px solid %2; border-radius: 12px; }"
                "QFrame#errorCard { background: %8; border: none; border-radius: 12px; }"
                "QFrame#errorCard QLabel { color: %9; }"
-               "QPushButton { padding: 6px 14px; border-radius: 18px; border: 1px solid %2; background: %1; }"
+               // Focus shows as the ring of focusRules alone, without the style's box inside it.
+               "QPushButton { padding: 6px 14px; border-radius: 18px; border: 1px solid %2; background: %1;"
+               " outline: none; }"
                "QPushButton:hover { background: %3; }"
                "QPushButton[primary=\"true\"] { background: %4; color: %5; border: none; }"
                "QPushButton[outlined=\"true\"] { color: %4; border-color: %6; }"

@@ -137,4 +137,28 @@ TEST_F(DesktopKeysTest, CtrlNOpensTheQuickAddSheetAndCtrlFTheSearch) {
     EXPECT_EQ(search()->selectedText(), "Siti");
 }
 
+TEST_F(DesktopKeysTest, InTheQuickAddSheetTheArrowsMoveAndEnterChoosesTheEntryWithTheKeyboard) {
+    QTest::keyClick(&app.window(), Qt::Key_N, Qt::ControlModifier);
+    QDialog* sheet = shownDialog("actionSheet");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    const auto press = [sheet](Qt::Key key) {
+        QTest::keyClick(sheet->windowHandle(), key);
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    EXPECT_EQ(press(Qt::Key_Down), "quickAddCustomer");
+    EXPECT_EQ(press(Qt::Key_Down), "quickAddOrder");
+    EXPECT_EQ(press(Qt::Key_Up), "quickAddCustomer");
+    ASSERT_EQ(press(Qt::Key_Down), "quickAddOrder");
+
+    // The entry with the keyboard, not the sheet's first.
+    press(Qt::Key_Return);
+
+    ASSERT_TRUE(gone("actionSheet"));
+    EXPECT_TRUE(TestApp::waitUntil([&] {
+        QWidget* page = app.router().currentPage();
+        return page && page->objectName() == "orderEditorScreen";
+    }));
+}
+
 }  // namespace

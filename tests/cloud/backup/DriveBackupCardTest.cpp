@@ -5,12 +5,14 @@
 #include "data/DatabaseProvider.h"
 #include "data/tables/CustomersTable.h"
 #include "support/FakeDriveServer.h"
+#include "support/Contrast.h"
 #include "support/FakeGoogleSignIn.h"
 #include "support/TestApp.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,18 @@ protected:
         }, 15000);
     }
 
+    // How clearly the button's icon stands out on the button's own fill, drawn as its state draws it.
+    static double iconContrast(QPushButton* button) {
+        const QRgb fill = commonestColour(button->grab().toImage());
+        QImage shown(button->iconSize(), QImage::Format_ARGB32);
+        shown.fill(fill);
+        QPainter painter(&shown);
+        button->icon().paint(&painter, shown.rect(), Qt::AlignCenter,
+                             button->isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        painter.end();
+        return strongestContrast(shown, fill);
+    }
+
     int downloads() const {
         int count = 0;
         for (const auto& request : drive.requests()) {
@@ -169,6 +183,27 @@ TEST_F(DriveBackupCardTest, ADriveThatCannotBeReachedIsToldInPlainWords) {
     // The card names what failed; the class name and the address stay in the status.
     EXPECT_TRUE(textBecomes("backupError", "Google Drive tidak dapat dihubungi. Semak sambungan internet dan cuba lagi."));
     EXPECT_TRUE(app.scope().read(backupControllerProvider).state().lastError->startsWith("HttpException: "));
+}
+
+TEST_F(DriveBackupCardTest, RunBackupShowsItIsWorkingFromThePressOnWhileDriveDoesNotAnswer) {
+    openSettings();
+    button("driveLinkButton")->click();
+    ASSERT_TRUE(textBecomes("driveHealthLine", "Drive dipaut dan berfungsi dengan baik."));
+    ASSERT_TRUE(textBecomes("backupLine", "Belum ada backup"));
+    drive.script("GET", "/drive/v3/files", {.fault = LoopbackHttpServer::Fault::hang}, LoopbackHttpServer::always);
+    QPushButton* runBackup = button("runBackupButton");
+    const qint64 idleIcon = runBackup->icon().cacheKey();
+
+    runBackup->click();
+
+    // At once: a turning circle in place of the icon, plain to see on the disabled button.
+    EXPECT_FALSE(runBackup->isEnabled());
+    EXPECT_NE(runBackup->icon().cacheKey(), idleIcon);
+    EXPECT_GE(iconContrast(runBackup), 3.0);
+    // And still while the backup waits for Drive.
+    ASSERT_TRUE(TestApp::waitUntil([&] { return app.scope().read(backupControllerProvider).state().backupInProgress; }));
+    EXPECT_FALSE(runBackup->isEnabled());
+    EXPECT_GE(iconContrast(runBackup), 3.0);
 }
 
 TEST_F(DriveBackupCardTest, WhileABackupRunsOnlyNothingElseThatTouchesTheDatabaseCanStart) {

@@ -1,5 +1,6 @@
 #include "customers/CustomerScreensFixture.h"
 
+#include "customers/measurements/MeasurementFieldTile.h"
 #include "customers/measurements/MeasurementFormCustomizationScreen.h"
 #include "customers/measurements/MeasurementFormCustomizationStore.h"
 #include "customers/measurements/MeasurementSectionCard.h"
@@ -78,6 +79,27 @@ TEST_F(MeasurementFormCustomizationScreenTest, OpensTheDefaultLayoutWithEverySec
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(inCard<QLabel>(i, QStringLiteral("fieldLabel"))->isVisible());
     }
+}
+
+TEST_F(MeasurementFormCustomizationScreenTest, AFieldCannotBeMovedPastTheEndsOfItsSection) {
+    ASSERT_TRUE(open());
+    // Each section's fields, in order: the up button of the first and the down button of the last are off.
+    const auto checkEnds = [this] {
+        const std::vector<MeasurementSectionCard*> cards = sectionCards();
+        for (std::size_t card = 0; card < cards.size(); ++card) {
+            const QList<MeasurementFieldTile*> tiles = cards[card]->findChildren<MeasurementFieldTile*>();
+            for (int row = 0; row < tiles.size(); ++row) {
+                SCOPED_TRACE(testing::Message() << "section " << card << ", field " << row);
+                EXPECT_EQ(tiles[row]->findChild<QToolButton*>(QStringLiteral("moveFieldUp"))->isEnabled(), row > 0);
+                EXPECT_EQ(tiles[row]->findChild<QToolButton*>(QStringLiteral("moveFieldDown"))->isEnabled(),
+                          row < tiles.size() - 1);
+            }
+        }
+    };
+    checkEnds();
+    inCard<QToolButton>(0, QStringLiteral("moveFieldDown"))->click();
+    ASSERT_TRUE(TestApp::waitUntil([this] { return fieldLabels()[0][1] == QStringLiteral("Head circumference"); }));
+    checkEnds();
 }
 
 TEST_F(MeasurementFormCustomizationScreenTest, TogglingAFieldKeepsThePageWhereItWasScrolled) {

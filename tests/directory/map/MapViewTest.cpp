@@ -1,5 +1,6 @@
 #include "directory/map/MapTileSource.h"
 #include "directory/map/MapView.h"
+#include "support/WaitForTask.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -53,6 +54,47 @@ TEST(MapView, AReadOnlyMapTakesNoInput) {
     map.show();
     EXPECT_TRUE(map.testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(map.focusPolicy(), Qt::NoFocus);
+}
+
+TEST(MapView, TilesThatCannotBeLoadedAreToldOnceHoweverOftenTheMapIsRepainted) {
+    MapFixture fixture;
+    MapView map(fixture.tiles, {3.139, 101.6869}, 11, false);
+    map.resize(400, 190);
+    QSignalSpy told(&map, &MapView::tileFailed);
+    QSignalSpy failed(&fixture.tiles, &MapTileSource::tileFailed);
+    map.show();
+    const auto settled = [&] {
+        return waitUntil([&] { return failed.count() > 0 && failed.count() == fixture.tiles.requestsSent(); });
+    };
+    ASSERT_TRUE(settled());
+    const int firstPaint = int(failed.count());
+    // Each repaint (a scroll of the page) asks again for the tiles that failed.
+    for (int paint = 0; paint < 2; ++paint) {
+        map.repaint();
+        ASSERT_TRUE(settled());
+    }
+    EXPECT_GT(failed.count(), firstPaint);
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.first().first().value<TileFailure>(), TileFailure::network);
+}
+
+TEST(MapView, RoundedCornersShowThePageBehindThem) {
+    MapFixture fixture;
+    QWidget page;
+    page.setAutoFillBackground(true);
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, QColor(0x22, 0x1C, 0x15));
+    page.setPalette(palette);
+    page.resize(220, 170);
+    auto* map = new MapView(fixture.tiles, {3.139, 101.6869}, 11, false, &page);
+    map->setGeometry(10, 10, 200, 150);
+    map->setCornerRadius(10);
+    page.show();
+    const QImage picture = page.grab().toImage();
+    for (const QPoint corner : {QPoint(10, 10), QPoint(209, 10), QPoint(10, 159), QPoint(209, 159)}) {
+        SCOPED_TRACE(testing::Message() << corner.x() << "," << corner.y());
+        EXPECT_EQ(picture.pixelColor(corner), QColor(0x22, 0x1C, 0x15));
+    }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -235,6 +237,31 @@ TEST_F(DirectorySyncTest, ConnectionTroubleIsToldAtMostOnceEveryTwoSeconds) {
     QTest::qWait(2100);
     waitForTask(screen->reloadDirectoryListing(true), 8000);
     EXPECT_EQ(snackbars->currentText(), message);
+}
+
+TEST_F(DirectorySyncTest, MessagesNeverCoverTheFormsButtons) {
+    service.script("GET", listingPath, Answer{404, "", "text/plain"});
+    // Sized before it is shown: a shown window takes a new size only later.
+    window.resize(900, 600);
+    DirectoryScreen* screen = openSynced();
+    screen->resize(900, 600);
+    runEventTurns();
+    auto* scroll = screen->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (const char* name : {"saveDraftButton", "submitListingButton"}) {
+        // Scrolled so that the button shows at the bottom of the page, where messages appear.
+        for (const int belowButton : {0, 24}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << belowButton << " px below it");
+            QPushButton* button = saveButton(screen, name);
+            scroll->verticalScrollBar()->setValue(0);
+            scroll->ensureWidgetVisible(button, 0, belowButton);
+            snackbars->show(QStringLiteral("Tidak dapat memuat jubin peta (OSM). Sila cuba lagi."));
+            const QRect buttonArea(button->mapTo(&window, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(buttonArea.bottom() < window.height());
+            EXPECT_FALSE(snackbars->geometry().intersects(buttonArea));
+            snackbars->hideCurrent();
+        }
+    }
 }
 
 TEST_F(DirectorySyncTest, TheShopImageIsUploadedCutToSixteenByNineAndItsCopyIsRemoved) {

@@ -5,6 +5,9 @@
 #include "orders/list/OrdersDateRangePicker.h"
 #include "orders/list/StatusFilter.h"
 #include "platform/Location.h"
+#include "support/Contrast.h"
+#include "ui/preferences/ThemeModeNotifier.h"
+#include "ui/theme/AppTheme.h"
 #include "ui/widgets/LineLimitedLabel.h"
 
 #include <QAbstractItemView>
@@ -101,6 +104,58 @@ TEST_F(OrdersScreenTest, NextSevenDaysListsOverdueWorkFirstAndCountsEveryOrder) 
     EXPECT_EQ(counts(), (QStringList{"4", "1", "1"}));
     // The menu stayed open through every tick.
     EXPECT_TRUE(app.find<QWidget>(QStringLiteral("statusFilterMenu"))->isVisible());
+}
+
+TEST_F(OrdersScreenTest, TheStatusMenuIsWorkedFromTheKeyboard) {
+    const std::int64_t notStarted = order(1, QStringLiteral("not started"));
+    const std::int64_t cutting = order(2, QStringLiteral("cutting"));
+    const std::int64_t ready = order(3, QStringLiteral("ready"));
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    ASSERT_TRUE(waitForIds({notStarted, cutting, ready}));
+    click(QStringLiteral("statusFilterBox"));
+    auto* menu = waitFor<QWidget>(QStringLiteral("statusFilterMenu"));
+    ASSERT_NE(menu, nullptr);
+    // Keys reach the popup the way the window system hands them over.
+    const auto press = [menu](Qt::Key key) { QTest::keyClick(menu->windowHandle(), key); };
+
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(statusSummary(), "Not started");
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    EXPECT_EQ(statusSummary(), "Not started, Cutting fabric");
+    ASSERT_TRUE(waitForIds({notStarted, cutting}));
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Enter);
+    EXPECT_EQ(statusSummary(), "All statuses");
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(OrdersScreenTest, CardsAreSetApartBySoftLinesInBothThemes) {
+    const std::int64_t first = order(1, QStringLiteral("ready"));
+    const std::int64_t second = order(2, QStringLiteral("cutting"));
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        if (dark) {
+            // The theme change rebuilds the program on its home page.
+            app.scope().read(themeModeProvider).toggleThemeMode();
+            ASSERT_TRUE(TestApp::waitUntil([] { return AppTheme::current().dark; }));
+            ASSERT_TRUE(app.waitForLocation(QStringLiteral("/")));
+        }
+        ASSERT_TRUE(go(QStringLiteral("/orders")));
+        ASSERT_TRUE(waitForIds({first, second}));
+        OrderCardListView* list = cards();
+        const QRect card = list->visualRect(list->model()->index(0, 0));
+        const QImage picture = list->viewport()->grab().toImage();
+        const QPoint onLine(card.right() - 8, card.bottom());
+        const double ratio = contrastRatio(picture.pixel(onLine), picture.pixel(onLine - QPoint(0, 3)));
+        // Seen, but quieter than any text.
+        EXPECT_GE(ratio, 1.5);
+        EXPECT_LE(ratio, 3.0);
+    }
 }
 
 TEST_F(OrdersScreenTest, DateRangeKeepsThePreviousChipWhenCancelledAndReopensWithTheLastRange) {

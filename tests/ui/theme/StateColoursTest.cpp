@@ -39,6 +39,11 @@ TEST(StateColoursTest, StateTextsAndMarksAreReadableInBothThemes) {
         {"a note on a card", &ThemeColors::onSurfaceVariant, &ThemeColors::surface, false, 4.5},
         {"overdue figure on a panel", &ThemeColors::overdue, &ThemeColors::surfaceVariant, false, 4.5},
         {"figures on a panel", &ThemeColors::onSurfaceVariant, &ThemeColors::surfaceVariant, false, 4.5},
+        {"weekend day of a date picker", &ThemeColors::error, &ThemeColors::surface, false, 4.5},
+        {"weekend name on a date picker's header", &ThemeColors::error, &ThemeColors::surfaceVariant, false, 4.5},
+        {"weekend day inside a chosen range", &ThemeColors::error, &ThemeColors::primaryContainer, false, 4.5},
+        {"weekday inside a chosen range", &ThemeColors::onSurface, &ThemeColors::primaryContainer, false, 4.5},
+        {"month arrows on a date picker's bar", &ThemeColors::onPrimary, &ThemeColors::primary, false, 3.0},
     };
     inEachTheme([&](const ThemeColors& colours) {
         for (const Pair& pair : pairs) {
