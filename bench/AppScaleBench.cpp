@@ -19,8 +19,9 @@
 //     50,000 orders and 300 MB at 200,000; and what each further order costs, from the two shops.
 // Exits 1 when one of those misses.
 //
-//   bench_AppScaleBench            every figure
-//   bench_AppScaleBench --quick    the small shops only
+//   bench_AppScaleBench              every figure
+//   bench_AppScaleBench --quick      the small shops only
+//   bench_AppScaleBench --calendar   the calendar alone, in both large shops
 #include "app/dashboard/HomeDashboardScreen.h"
 #include "app/errors/ErrorHooks.h"
 #include "app/shell/AppRestartScope.h"
@@ -30,6 +31,7 @@
 #include "data/DatabaseProvider.h"
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
+#include "orders/list/OrderCardListView.h"
 #include "platform/Router.h"
 #include "platform/TavroselApplication.h"
 #include "platform/core/ProviderScope.h"
@@ -48,7 +50,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -245,12 +246,13 @@ void savePause(int argc, char** argv, int customers, int orders, SaveKind kind, 
     endChild();
 }
 
+// The orders the page lists, also those whose cards are not laid out yet.
 int shownCards(RunningProgram& program) {
-    auto* cards = program.find<QAbstractItemView>("orderCards");
+    auto* cards = program.find<OrderCardListView>("orderCards");
     if (!cards) {
         qFatal("No order cards showed.");
     }
-    return cards->model()->rowCount();
+    return cards->orderCount();
 }
 
 // Resident memory after start, and after the orders list, the calendar over it and 20 new orders.
@@ -590,6 +592,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const bool quick = app.arguments().contains(QStringLiteral("--quick"));
     QTemporaryDir root;
+    if (app.arguments().contains(QStringLiteral("--calendar"))) {
+        const bool medium = measureCalendar(makeShop(root, 10000, 50000));
+        const bool large = measureCalendar(makeShop(root, 40000, 200000));
+        return medium && large ? 0 : 1;
+    }
     const Shop small = makeShop(root, 2000, 10000);
     const Shop medium = makeShop(root, 10000, 50000);
     std::printf("%-52s %12s  %14s  %6s  %-27s %s\n", "", "figure", "floor", "ratio", "goal", "load");

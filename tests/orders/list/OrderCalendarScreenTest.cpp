@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -171,6 +172,20 @@ TEST_F(OrderCalendarScreenTest, ADayShowsOnlyItsOwnOrdersAndTheMonthMovesWithout
     click(QStringLiteral("rangeChipNext30Days"));
     ASSERT_TRUE(waitForIds({overdueEarlier, onFifth, upcoming}));
     EXPECT_EQ(grid()->selectedDay(), february(5));
+}
+
+TEST_F(OrderCalendarScreenTest, AWindowOfManyOrdersLaysOutAPageOfCardsAndAnotherAtItsEnd) {
+    for (int count = 0; count < 130; ++count) {
+        order(1 + count % 19, QStringLiteral("cutting"));
+    }
+    ASSERT_TRUE(go(QStringLiteral("/orders/calendar")));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return cards()->orderCount() == 130; }));
+    EXPECT_EQ(cards()->model()->rowCount(), 100);
+
+    QScrollBar* scroll = cards()->verticalScrollBar();
+    ASSERT_TRUE(TestApp::waitUntil([&] { return scroll->maximum() > 0; }));
+    scroll->setValue(scroll->maximum());
+    EXPECT_TRUE(TestApp::waitUntil([&] { return cards()->model()->rowCount() == 130; }));
 }
 
 TEST_F(OrderCalendarScreenTest, ACardOpensTheOrderInTheEditor) {
