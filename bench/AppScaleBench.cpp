@@ -1,20 +1,27 @@
 // What a user of a large shop waits for, measured end to end on the real main window (offscreen,
-// QT_NO_GLIB=1): opening the customer list and typing in its search, opening the orders list, saving
-// an order while the dashboard shows, starting the program until the dashboard shows every figure, and
-// the memory all that takes. Each figure is printed next to its floor, the same result reached the
-// plainest way in the same run, and its goal. Every figure comes from a fresh process (this program
-// started again with --child), so each starts cold and has its own peak memory; the load of the machine
-// is printed with each, since other work on it slows every figure. The orders list, the save and the
-// cold start run five interleaved rounds of figure and floor (least / median / most):
+// QT_NO_GLIB=1): opening the customer list and typing in its search, opening the orders list and the
+// calendar, saving a new order, rewriting one and deleting one while the dashboard or the orders list
+// shows, starting the program until the dashboard shows every figure, and the memory all that takes.
+// Each figure is printed next to its floor, the same result reached the plainest way in the same run,
+// and its goal. Every figure comes from a fresh process (this program started again with --child) on a
+// fresh copy of the shop, so each starts cold and has its own peak memory; the load of the machine is
+// printed with each, since other work on it slows every figure. Figures and floors run five interleaved
+// rounds (least / median / most):
 //   open the orders list: within 1.2x its floor, the list's own orders by SQL (filters first) joined
 //     to the customers' names in a bare QListView;
-//   save an order with the dashboard showing, from the save until the event loop is idle: one frame,
-//     16 ms; its floor is the bare commit inside it;
-//   cold start to the full dashboard: within 1.5x a bare window computing the same figures by SQL.
+//   open the calendar from the dashboard: within 2x its floor, the month's counts by SQL in a label
+//     over the very orders it lists, read by SQL into a bare QListView; its longest event within 50 ms
+//     at 50,000 orders and 100 ms at 200,000;
+//   save a new order, rewrite one and delete one, with the dashboard and with the orders list showing,
+//     from the save until the event loop is idle: one frame, 16 ms; its floor is the bare commit inside;
+//   cold start to the full dashboard: within 1.5x a bare window computing the same figures by SQL;
+//   resident memory after start, and after the orders list, the calendar and 20 saves: under 100 MB at
+//     50,000 orders and 300 MB at 200,000; and what each further order costs, from the two shops.
 // Exits 1 when one of those misses.
 //
-//   bench_AppScaleBench            every figure
-//   bench_AppScaleBench --quick    the small shops only
+//   bench_AppScaleBench              every figure
+//   bench_AppScaleBench --quick      the small shops only
+//   bench_AppScaleBench --calendar   the calendar alone, in both large shops
 #include "app/dashboard/HomeDashboardScreen.h"
 #include "app/errors/ErrorHooks.h"
 #include "app/shell/AppRestartScope.h"
@@ -24,6 +31,7 @@
 #include "data/DatabaseProvider.h"
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
+#include "orders/list/OrderCardListView.h"
 #include "platform/Router.h"
 #include "platform/TavroselApplication.h"
 #include "platform/core/ProviderScope.h"
@@ -35,6 +43,7 @@
 #include "support/PlainDashboard.h"
 #include "support/PlainList.h"
 #include "support/PlainOrderLists.h"
+#include "support/EventTimedApplication.h"
 #include "support/ShopFile.h"
 #include "ui/models/TileListView.h"
 
@@ -43,6 +52,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -175,10 +185,51 @@ void plainOrderList(int argc, char** argv, const QString& path) {
     endChild();
 }
 
-// Saves like the order editor does, a few times, with the dashboard showing.
-void savePause(int argc, char** argv, int orders) {
+// The saves a user makes: a new order (the most common, due in five days so the orders list shows it),
+// a rewrite of an order with new items, and a deletion.
+enum class SaveKind { newOrder, rewrite, deletion };
+
+SaveKind saveKindNamed(const QString& name) {
+    return name == QLatin1String("new") ? SaveKind::newOrder
+                                        : (name == QLatin1String("rewrite") ? SaveKind::rewrite : SaveKind::deletion);
+}
+
+// The save-th save of that kind, as the order editor or a card's deletion makes it.
+void saveOnce(OrdersRepository& repository, SaveKind kind, int save, int customers, int orders) {
+    const std::vector<OrderItemInput> items = {
+        {.description = QStringLiteral("Product 1"), .lineTotal = 120},
+        {.description = QStringLiteral("Product 2"), .lineTotal = 30.0 + save}};
+    switch (kind) {
+        case SaveKind::newOrder: {
+            const std::int64_t customer = 1 + save % customers;
+            const QDateTime now = QDateTime::currentDateTime();
+            repository.createOrderWithItems(OrdersCompanion{.customerId = customer,
+                                                            .profileId = customer,
+                                                            .garmentType = QStringLiteral("Baju Kurung"),
+                                                            .datePlaced = std::optional<QDateTime>(now),
+                                                            .dueDate = now.addDays(5),
+                                                            .status = QStringLiteral("new")},
+                                            items);
+            return;
+        }
+        case SaveKind::rewrite:
+            repository.updateOrderWithItems(
+                orders / 2,
+                OrdersCompanion{.status = save % 2 ? QStringLiteral("ready") : QStringLiteral("cutting")}, items);
+            return;
+        case SaveKind::deletion:
+            repository.deleteOrder(orders / 2 + save);
+            return;
+    }
+}
+
+// Saves of one kind, a few times, with a page showing: the median pause until idle and bare commit.
+void savePause(int argc, char** argv, int customers, int orders, SaveKind kind, const QString& page) {
     TavroselApplication app(argc, argv);
     RunningProgram program(orders);
+    if (page != QLatin1String("/")) {
+        msUntilIdle([&] { program.router().go(page); });
+    }
     OrdersRepository& repository = program.scope().read(ordersRepositoryProvider);
     std::vector<double> commits;
     std::vector<double> pauses;
@@ -186,17 +237,63 @@ void savePause(int argc, char** argv, int orders) {
         pauses.push_back(msUntilIdle([&] {
             QElapsedTimer commit;
             commit.start();
-            repository.updateOrderWithItems(
-                orders / 2,
-                OrdersCompanion{.status = save % 2 ? QStringLiteral("ready") : QStringLiteral("cutting")},
-                {{.description = QStringLiteral("Product 1"), .lineTotal = 120},
-                 {.description = QStringLiteral("Product 2"), .lineTotal = 30.0 + save}});
+            saveOnce(repository, kind, save, customers, orders);
             commits.push_back(double(commit.nsecsElapsed()) / 1e6);
         }));
     }
     say("pause", medianOf(pauses));
     say("commit", medianOf(commits));
-    say("peak", peakResidentMb());
+    endChild();
+}
+
+// The orders the page lists, also those whose cards are not laid out yet.
+int shownCards(RunningProgram& program) {
+    auto* cards = program.find<OrderCardListView>("orderCards");
+    if (!cards) {
+        qFatal("No order cards showed.");
+    }
+    return cards->orderCount();
+}
+
+// Resident memory after start, and after the orders list, the calendar over it and 20 new orders.
+void memoryAfterUse(int argc, char** argv, int customers, int orders) {
+    TavroselApplication app(argc, argv);
+    RunningProgram program(orders);
+    say("started", residentMb());
+    msUntilIdle([&] { program.router().go(QStringLiteral("/orders")); });
+    auto* calendar = program.find<QPushButton>("viewCalendar");
+    msUntilIdle([&] { calendar->click(); });
+    if (shownCards(program) == 0) {
+        qFatal("The calendar listed no orders.");
+    }
+    OrdersRepository& repository = program.scope().read(ordersRepositoryProvider);
+    for (int save = 0; save < 20; ++save) {
+        msUntilIdle([&] { saveOnce(repository, SaveKind::newOrder, save, customers, orders); });
+    }
+    say("used", residentMb());
+    endChild();
+}
+
+void openCalendar(int argc, char** argv, int orders) {
+    EventTimedApplication<TavroselApplication> app(argc, argv);
+    RunningProgram program(orders);
+    const UserWait wait = userWaitAfter(app, [&] { program.router().go(QStringLiteral("/orders/calendar")); });
+    say("open", wait.ms);
+    say("longest", wait.longestEventMs);
+    say("shown", shownCards(program));
+    endChild();
+}
+
+void openPlainCalendar(int argc, char** argv, const QString& path) {
+    EventTimedApplication<QApplication> app(argc, argv);
+    std::unique_ptr<PlainCalendar> window;
+    const UserWait wait = userWaitAfter(app, [&] {
+        window = std::make_unique<PlainCalendar>(path, QDate::currentDate());
+        window->show();
+    });
+    say("open", wait.ms);
+    say("longest", wait.longestEventMs);
+    say("shown", window->listedOrders());
     endChild();
 }
 
@@ -217,8 +314,15 @@ int runChild(int argc, char** argv) {
         orderList(argc, argv, orders);
     } else if (scenario == QLatin1String("plain-orders")) {
         plainOrderList(argc, argv, path);
-    } else if (scenario == QLatin1String("save")) {
-        savePause(argc, argv, orders);
+    } else if (scenario == QLatin1String("calendar")) {
+        openCalendar(argc, argv, orders);
+    } else if (scenario == QLatin1String("plain-calendar")) {
+        openPlainCalendar(argc, argv, path);
+    } else if (scenario == QLatin1String("save") && argc >= 7) {
+        savePause(argc, argv, customers, orders, saveKindNamed(QString::fromLatin1(argv[5])),
+                  QString::fromLatin1(argv[6]));
+    } else if (scenario == QLatin1String("memory")) {
+        memoryAfterUse(argc, argv, customers, orders);
     }
     return 1;
 }
@@ -240,7 +344,22 @@ QString runtimeFolder(const Shop& shop) {
     return folder;
 }
 
-QProcess* startChild(const QString& scenario, const Shop& shop) {
+QString pristineShopPath(const QString& home) {
+    return home + QStringLiteral("/pristine.sqlite");
+}
+
+// Every child starts on the shop as it was made: saves and deletions of one child are not another's.
+void freshShopCopy(const Shop& shop) {
+    const QString path = databasePath(shop.home);
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+        QFile::remove(path + suffix);
+    }
+    if (!QFile::copy(pristineShopPath(shop.home), path)) {
+        qFatal("Could not copy the shop's database.");
+    }
+}
+
+QProcess* startChild(const QString& scenario, const Shop& shop, const QStringList& more = {}) {
     auto* child = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
@@ -255,7 +374,8 @@ QProcess* startChild(const QString& scenario, const Shop& shop) {
     child->setStandardErrorFile(childLog(shop));
     child->start(
         QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--child"), scenario, QString::number(shop.customers), QString::number(shop.orders)});
+        QStringList{QStringLiteral("--child"), scenario, QString::number(shop.customers), QString::number(shop.orders)} +
+            more);
     return child;
 }
 
@@ -281,14 +401,16 @@ Figures figuresOf(QProcess* child) {
     return figures;
 }
 
-Figures runChild(const QString& scenario, const Shop& shop) {
-    std::unique_ptr<QProcess> child(startChild(scenario, shop));
+Figures runChild(const QString& scenario, const Shop& shop, const QStringList& more = {}) {
+    freshShopCopy(shop);
+    std::unique_ptr<QProcess> child(startChild(scenario, shop, more));
     checkEnded(child.get(), shop);
     return figuresOf(child.get());
 }
 
 // The time from starting a process until it says it is ready, with what else it said.
 Figures timedStart(const QString& scenario, const Shop& shop) {
+    freshShopCopy(shop);
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<QProcess> child(startChild(scenario, shop));
@@ -317,7 +439,7 @@ void print(const QString& what, double value, double floor, const char* unit, co
 Shop makeShop(const QTemporaryDir& root, int customers, int orders) {
     const QString home = root.filePath(QStringLiteral("shop%1").arg(orders));
     QDir().mkpath(home + QStringLiteral("/Documents"));
-    writeShopFile(databasePath(home), customers, orders);
+    writeShopFile(pristineShopPath(home), customers, orders);
     return {home, customers, orders};
 }
 
@@ -361,24 +483,88 @@ bool measureOrderList(const Shop& shop) {
                               open.figure, open.floor, 1.2);
 }
 
-// The pause from the save until the event loop is idle, beside the bare commit inside it.
-bool measureSave(const Shop& shop) {
-    Rounds pause;
-    std::vector<double> peak;
-    for (int round = 0; round < rounds; ++round) {
-        Figures program = runChild(QStringLiteral("save"), shop);
-        pause.figure.push_back(program["pause"]);
-        pause.floor.push_back(program["commit"]);
-        peak.push_back(program["peak"]);
-    }
-    const QString size = QStringLiteral("%L1 orders").arg(shop.orders);
-    bool met = reportAgainstLimitBesideFloor(QStringLiteral("save an order, dashboard showing, %1").arg(size),
-                                             pause.figure, pause.floor, 16, "ms");
-    if (shop.orders <= 50000) {
-        met = reportAgainstLimit(QStringLiteral("peak memory after saves, %1").arg(size), peak, 150, "MB") &&
-              met;
+// The pause from each kind of save until the event loop is idle, with the dashboard and with the
+// orders list showing, beside the bare commit inside it.
+bool measureSaves(const Shop& shop) {
+    bool met = true;
+    for (const auto& [page, pageName] : {std::pair{QStringLiteral("/"), "dashboard"},
+                                         std::pair{QStringLiteral("/orders"), "orders list"}}) {
+        for (const auto& [kind, kindName] : {std::pair{QStringLiteral("new"), "save a new order"},
+                                             std::pair{QStringLiteral("rewrite"), "rewrite an order"},
+                                             std::pair{QStringLiteral("delete"), "delete an order"}}) {
+            Rounds pause;
+            for (int round = 0; round < rounds; ++round) {
+                Figures program = runChild(QStringLiteral("save"), shop, {kind, page});
+                pause.figure.push_back(program["pause"]);
+                pause.floor.push_back(program["commit"]);
+            }
+            met = reportAgainstLimitBesideFloor(
+                      QStringLiteral("%1, %2 showing, %L3 orders").arg(kindName, pageName).arg(shop.orders),
+                      pause.figure, pause.floor, 16, "ms") &&
+                  met;
+        }
     }
     return met;
+}
+
+// Opening the calendar from the dashboard beside its floor, and its longest event.
+bool measureCalendar(const Shop& shop) {
+    Rounds open;
+    std::vector<double> longest;
+    std::vector<double> floorLongest;
+    for (int round = 0; round < rounds; ++round) {
+        const Figures program = runChild(QStringLiteral("calendar"), shop);
+        const Figures plain = runChild(QStringLiteral("plain-calendar"), shop);
+        if (program.at(QStringLiteral("shown")) != plain.at(QStringLiteral("shown"))) {
+            qFatal("The calendar lists %.0f orders, its floor %.0f.", program.at(QStringLiteral("shown")),
+                   plain.at(QStringLiteral("shown")));
+        }
+        open.figure.push_back(program.at(QStringLiteral("open")));
+        open.floor.push_back(plain.at(QStringLiteral("open")));
+        longest.push_back(program.at(QStringLiteral("longest")));
+        floorLongest.push_back(plain.at(QStringLiteral("longest")));
+    }
+    const QString size = QStringLiteral("%L1 orders").arg(shop.orders);
+    bool met = reportAgainstFloor(QStringLiteral("open the calendar, %1").arg(size), open.figure, open.floor, 2.0);
+    met = reportAgainstLimitBesideFloor(QStringLiteral("  its longest event, %1").arg(size), longest, floorLongest,
+                                        shop.orders <= 50000 ? 50 : 100, "ms") &&
+          met;
+    return met;
+}
+
+// Resident memory after start and after the orders list, the calendar and 20 saves, in megabytes
+// (medians), and whether the latter met its limit.
+struct MemoryUse {
+    double started = 0;
+    double used = 0;
+    bool met = false;
+};
+
+MemoryUse measureMemory(const Shop& shop) {
+    std::vector<double> started;
+    std::vector<double> used;
+    for (int round = 0; round < rounds; ++round) {
+        const Figures program = runChild(QStringLiteral("memory"), shop);
+        started.push_back(program.at(QStringLiteral("started")));
+        used.push_back(program.at(QStringLiteral("used")));
+    }
+    const QString size = QStringLiteral("%L1 orders").arg(shop.orders);
+    const double limit = shop.orders <= 50000 ? 100 : 300;
+    reportAgainstLimit(QStringLiteral("resident memory after start, %1").arg(size), started, limit, "MB");
+    const bool met = reportAgainstLimit(QStringLiteral("  after list, calendar, 20 saves, %1").arg(size), used,
+                                        limit, "MB");
+    return {medianOf(started), medianOf(used), met};
+}
+
+// What each further order costs: the program's own share is the same for any shop, so only the
+// difference between two shops tells how memory grows with the orders.
+void printMemoryPerOrder(const Shop& small, const MemoryUse& smallUse, const Shop& large, const MemoryUse& largeUse) {
+    const double moreOrders = large.orders - small.orders;
+    const QString span = QStringLiteral("%L1 to %L2").arg(small.orders).arg(large.orders);
+    print(QStringLiteral("memory per added order after start, %1").arg(span),
+          (largeUse.started - smallUse.started) * 1e6 / moreOrders, 0, "B", "-");
+    print(QStringLiteral("  after list, calendar, 20 saves, %1").arg(span),
+          (largeUse.used - smallUse.used) * 1e6 / moreOrders, 0, "B", "-");
 }
 
 bool measureColdStart(const Shop& shop) {
@@ -406,6 +592,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const bool quick = app.arguments().contains(QStringLiteral("--quick"));
     QTemporaryDir root;
+    if (app.arguments().contains(QStringLiteral("--calendar"))) {
+        const bool medium = measureCalendar(makeShop(root, 10000, 50000));
+        const bool large = measureCalendar(makeShop(root, 40000, 200000));
+        return medium && large ? 0 : 1;
+    }
     const Shop small = makeShop(root, 2000, 10000);
     const Shop medium = makeShop(root, 10000, 50000);
     std::printf("%-52s %12s  %14s  %6s  %-27s %s\n", "", "figure", "floor", "ratio", "goal", "load");
@@ -413,12 +604,19 @@ int main(int argc, char** argv) {
     const double mediumList = measureCustomerList(medium);
     printMemoryPerCustomer(small, smallList, medium, mediumList);
     bool met = measureOrderList(medium);
-    met = measureSave(medium) && met;
+    met = measureCalendar(medium) && met;
+    met = measureSaves(medium) && met;
     met = measureColdStart(medium) && met;
+    const MemoryUse mediumMemory = measureMemory(medium);
+    met = mediumMemory.met && met;
     if (!quick) {
         const Shop large = makeShop(root, 40000, 200000);
-        met = measureSave(large) && met;
+        met = measureCalendar(large) && met;
+        met = measureSaves(large) && met;
         met = measureColdStart(large) && met;
+        const MemoryUse largeMemory = measureMemory(large);
+        met = largeMemory.met && met;
+        printMemoryPerOrder(medium, mediumMemory, large, largeMemory);
     }
     if (!met) {
         std::printf("\nSOME FIGURES MISSED THEIR TARGETS (MISSED above)\n");

@@ -13,6 +13,7 @@
 // its target.
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
+#include "orders/list/OrderCardListView.h"
 #include "platform/Router.h"
 #include "platform/TavroselApplication.h"
 #include "platform/core/ProviderScope.h"
@@ -51,12 +52,13 @@ void say(const UserWait& wait) {
     sayFigure("longest", wait.longestEventMs);
 }
 
+// The orders the page lists, also those whose cards are not laid out yet.
 int shownCards(StartedProgram& program) {
-    auto* cards = program.router().currentPage()->findChild<QAbstractItemView*>(QStringLiteral("orderCards"));
+    auto* cards = program.router().currentPage()->findChild<OrderCardListView*>(QStringLiteral("orderCards"));
     if (!cards) {
         qFatal("No order cards showed.");
     }
-    return cards->model()->rowCount();
+    return cards->orderCount();
 }
 
 void openPage(int argc, char** argv, const QString& location) {

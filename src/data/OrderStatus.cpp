@@ -107,9 +107,11 @@ QString orderStatusLabel(const QString& status, bool malay) {
     return canonical;
 }
 
-bool isActiveOrder(const Order& order) {
-    const QString status = normalizeOrderStatus(order.status);
-    return status != QLatin1String("Picked up") && status != QLatin1String("Cancelled");
+bool isActiveOrder(const Order& order) { return isActiveStatus(order.status); }
+
+bool isActiveStatus(const QString& status) {
+    const QString canonical = normalizeOrderStatus(status);
+    return canonical != QLatin1String("Picked up") && canonical != QLatin1String("Cancelled");
 }
 
 bool isCompletedOrder(const Order& order) { return normalizeOrderStatus(order.status) == QLatin1String("Picked up"); }

@@ -18,6 +18,8 @@ QString orderStatusLabel(const QString& status, bool malay);
 
 // Neither "Picked up" nor "Cancelled".
 bool isActiveOrder(const Order& order);
+// The same for a stored status text.
+bool isActiveStatus(const QString& status);
 bool isCompletedOrder(const Order& order);
 // Active and due on a calendar day before today (the start of the current local day).
 bool isOverdueOrder(const Order& order, const QDateTime& today);

@@ -1,6 +1,7 @@
 #include "data/OrdersRepository.h"
 
 #include "data/OrderTotals.h"
+#include "data/schema/LocalTimeCache.h"
 
 #include <algorithm>
 
@@ -8,6 +9,12 @@ namespace {
 
 const QString ordersOfCustomer = QStringLiteral("SELECT * FROM orders WHERE customer_id = ?;");
 const QString ordersOfProfile = QStringLiteral("SELECT * FROM orders WHERE profile_id = ?;");
+const QString ordersDueBetween =
+    QStringLiteral("SELECT * FROM orders WHERE due_date >= ? AND due_date < ? ORDER BY due_date, id;");
+
+SqlValues secondsOf(const QDateTime& from, const QDateTime& until) {
+    return {std::int64_t(from.toSecsSinceEpoch()), std::int64_t(until.toSecsSinceEpoch())};
+}
 
 // Stays below SQLite's limit on bound values in one statement.
 constexpr std::size_t idsPerStatement = 30000;
@@ -28,6 +35,37 @@ LiveQuery<Order>* OrdersRepository::watchOrdersOfProfile(QObject* owner, std::in
 
 std::vector<Order> OrdersRepository::getOrdersOfProfile(std::int64_t profileId) {
     return db_.select<Order>(ordersOfProfile, {profileId});
+}
+
+LiveQuery<Order>* OrdersRepository::watchOrdersDueBetween(QObject* owner, const QDateTime& from,
+                                                          const QDateTime& until) {
+    return db_.watch<Order>(owner, {"orders"}, ordersDueBetween, secondsOf(from, until));
+}
+
+LiveQuery<OrderDue>* OrdersRepository::watchDueDatesBetween(QObject* owner, const QDateTime& from,
+                                                            const QDateTime& until) {
+    return watchDueDates(
+        owner, QStringLiteral("SELECT id, due_date, status FROM orders WHERE due_date >= ? AND due_date < ?;"),
+        secondsOf(from, until));
+}
+
+LiveQuery<OrderDue>* OrdersRepository::watchAnyOrder(QObject* owner) {
+    return watchDueDates(owner, QStringLiteral("SELECT id, due_date, status FROM orders LIMIT 1;"), {});
+}
+
+LiveQuery<OrderDue>* OrdersRepository::watchDueDates(QObject* owner, QString sql, SqlValues values) {
+    return db_.watch<OrderDue>(owner, {"orders"}, [this, sql, values](SharedRowsBuilder<OrderDue>& orders) {
+        StatementUse statement = db_.connection().use(sql, values);
+        const int id = statement->columnIndex(u"id");
+        const int due = statement->columnIndex(u"due_date");
+        const int status = statement->columnIndex(u"status");
+        LocalTimeCache& localTime = LocalTimeCache::current();
+        localTime.checkZone();
+        while (statement->step()) {
+            orders.next() = {statement->integerAt(id), localTime.fromSecsSinceEpoch(statement->integerAt(due)),
+                             statement->textAt(status)};
+        }
+    });
 }
 
 LiveQuery<OrderItem>* OrdersRepository::watchItemsOfOrders(QObject* owner,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/AppDatabase.h"
+#include "data/OrderDue.h"
 #include "data/OrderItemInput.h"
 #include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
@@ -18,6 +19,12 @@ public:
     LiveQuery<Order>* watchOrdersOfCustomer(QObject* owner, std::int64_t customerId);
     LiveQuery<Order>* watchOrdersOfProfile(QObject* owner, std::int64_t profileId);
     std::vector<Order> getOrdersOfProfile(std::int64_t profileId);
+    // The orders due from `from` up to, not including, `until`, by due time (then id).
+    LiveQuery<Order>* watchOrdersDueBetween(QObject* owner, const QDateTime& from, const QDateTime& until);
+    // The same orders' due time and status alone, in no particular order.
+    LiveQuery<OrderDue>* watchDueDatesBetween(QObject* owner, const QDateTime& from, const QDateTime& until);
+    // One order's due time and status, or none when there are no orders.
+    LiveQuery<OrderDue>* watchAnyOrder(QObject* owner);
     // With no ids: delivers one empty list and never runs a statement.
     LiveQuery<OrderItem>* watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds);
     std::vector<OrderItem> getItemsOfOrder(std::int64_t orderId);
@@ -33,6 +40,7 @@ public:
     void deleteOrder(std::int64_t orderId);
 
 private:
+    LiveQuery<OrderDue>* watchDueDates(QObject* owner, QString sql, SqlValues values);
     void itemsOfOrders(const std::vector<std::int64_t>& orderIds, SharedRowsBuilder<OrderItem>& items);
     void insertItems(std::int64_t orderId, const std::vector<OrderItemInput>& items);
 

@@ -111,7 +111,8 @@ void SchemaMigrator::migrate() {
 void SchemaMigrator::createIndexes() {
     static const std::pair<const char*, const char*> indexed[] = {
         {"order_items", "order_id"},    {"orders", "customer_id"},
-        {"orders", "profile_id"},       {"measurement_profiles", "customer_id"},
+        {"orders", "profile_id"},       {"orders", "due_date"},
+        {"measurement_profiles", "customer_id"},
         {"image_metadata", "order_id"}, {"image_metadata", "profile_id"}};
     QString sql = QStringLiteral("BEGIN;");
     for (const auto& [table, column] : indexed) {

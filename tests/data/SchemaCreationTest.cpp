@@ -32,7 +32,8 @@ TEST_F(SchemaCreationTest, CreatesTheSevenTablesAtVersion14WithTheIndexesOfItsLo
         QStringList({"table customers", "table sqlite_sequence", "table measurement_profiles", "table orders",
                      "table order_items", "table image_metadata", "table invoice_files",
                      "table quotation_files", "index order_items_by_order_id", "index orders_by_customer_id",
-                     "index orders_by_profile_id", "index measurement_profiles_by_customer_id",
+                     "index orders_by_profile_id", "index orders_by_due_date",
+                     "index measurement_profiles_by_customer_id",
                      "index image_metadata_by_order_id", "index image_metadata_by_profile_id"}));
     EXPECT_EQ(file.value("SELECT sql FROM sqlite_master WHERE name = 'order_items_by_order_id'"),
               R"(CREATE INDEX "order_items_by_order_id" ON "order_items" ("order_id"))");
@@ -42,7 +43,7 @@ TEST_F(SchemaCreationTest, CreatesTheSevenTablesAtVersion14WithTheIndexesOfItsLo
     file.exec("DROP INDEX order_items_by_order_id; DROP INDEX image_metadata_by_profile_id;");
     AppDatabase reopened;
     reopened.connection();
-    EXPECT_EQ(file.value("SELECT count(*) FROM sqlite_master WHERE type = 'index'"), "6");
+    EXPECT_EQ(file.value("SELECT count(*) FROM sqlite_master WHERE type = 'index'"), "7");
     EXPECT_EQ(file.value("PRAGMA user_version"), "14");
     EXPECT_EQ(file.value("SELECT sql FROM sqlite_master WHERE name = 'customers'"), customersDdl);
 }

@@ -13,6 +13,8 @@ struct MonthGrid {
     struct Day {
         int dueCount = 0;
         bool overdue = false;
+
+        bool operator==(const Day&) const = default;
     };
 
     QDate firstDay;
@@ -24,6 +26,8 @@ struct MonthGrid {
     // The day a cell shows; an invalid date for a leading empty cell.
     QDate dayAt(int cell) const;
     const Day& markOf(const QDate& day) const { return days[std::size_t(day.day() - 1)]; }
+
+    bool operator==(const MonthGrid&) const = default;
 };
 
 // The grid of the month that holds `month`, with the orders (by their facts) due in it.

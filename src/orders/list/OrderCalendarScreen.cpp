@@ -1,5 +1,6 @@
 #include "orders/list/OrderCalendarScreen.h"
 
+#include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "orders/OrderEditorLauncher.h"
 #include "orders/list/CalendarMonthPanel.h"
@@ -29,14 +30,18 @@ QDate firstOfMonth(const QDate& day) {
 constexpr double portraitGridShare = 0.45;
 constexpr double landscapeGridShare = 0.3;
 
+// Far more cards than a window shows at once.
+constexpr int cardsPerPage = 100;
+
 }  // namespace
 
 OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
     : QWidget(parent),
       scope_(scope),
+      repository_(scope.read(ordersRepositoryProvider)),
       focusedMonth_(firstOfMonth(localToday())),
       selectedDay_(localToday()),
-      orders_(new LiveQueryModel<Order>(scope.read(ordersRepositoryProvider).watchAllOrders(nullptr), this)) {
+      orders_(new LiveQueryModel<Order>(repository_.watchAllOrders(nullptr), this)) {
     setObjectName(QStringLiteral("orderCalendarScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,6 +70,8 @@ OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
     dividerPalette.setColor(QPalette::WindowText, AppTheme::current().outline);
     divider_->setPalette(dividerPalette);
     cards_ = makeOrderCards(scope, orders_, OrderCardDelegate::Place::calendar, body);
+    // A window lists every overdue order of the shop, often thousands.
+    cards_->showInPages(cardsPerPage);
     cards_->setBottomRoom(dockClearance(parent));
     split_ = new QBoxLayout(QBoxLayout::TopToBottom, body);
     split_->setContentsMargins(0, 0, 0, 0);
@@ -82,8 +89,15 @@ OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
     connect(rangePanel_, &OrdersRangePanel::rangeChanged, this, &OrderCalendarScreen::takeRange);
     connect(cards_, &TileListView::openRequested, this,
             [this](const QModelIndex& index) { editOrder(cards_->orderAt(index)); });
-    connect(orders_, &LiveQueryModelBase::updated, this, &OrderCalendarScreen::showOrders);
+    showOrders();
+    repository_.watchAnyOrder(this)->listen(
+        [this](const SharedRows<OrderDue>& orders) {
+            anyOrder_ = !orders.empty();
+            showOrders();
+        },
+        [](std::exception_ptr) {});
     layOut();
+    followMonth();
     arrangeCards();
 }
 
@@ -112,32 +126,51 @@ void OrderCalendarScreen::layOut() {
 }
 
 void OrderCalendarScreen::arrangeCards() {
-    orders_->setArrangement([facts = &facts_, range = rangePanel_->range(),
-                             dateRange = rangePanel_->dateRange()](const SharedRows<Order>& orders) {
-        return filterOrdersByRange(orderListFactsOf(*facts, orders), range, dateRange, localToday());
+    const OrdersRange range = rangePanel_->range();
+    const DateRange dateRange = rangePanel_->dateRange();
+    const bool everyOrder = range != OrdersRange::customRange;
+    if (everyOrder != followsEveryOrder_ || !everyOrder) {
+        followsEveryOrder_ = everyOrder;
+        orders_->follow(everyOrder ? repository_.watchAllOrders(nullptr)
+                                   : repository_.watchOrdersDueBetween(nullptr, dateRange.start.startOfDay(),
+                                                                       dateRange.end.addDays(1).startOfDay()));
+    }
+    orders_->setArrangement([facts = &tableFacts_, everyOrder, range, dateRange](const SharedRows<Order>& orders) {
+        return filterOrdersByRange(everyOrder ? orderListFactsOf(*facts, orders) : orderListFactsOf(orders),
+                                   range, dateRange, localToday());
     });
     showMonth();
 }
 
 void OrderCalendarScreen::showOrders() {
     cards_->setEmptyText(
-        orders_->allRows().empty()
-            ? pickText(this, QStringLiteral("No orders yet. Use + to add a new order."),
-                       QStringLiteral("Belum ada tempahan. Guna butang + untuk tambah tempahan."))
-            : pickText(this, QStringLiteral("No orders due on this day."),
-                       QStringLiteral("Tiada tempahan untuk hari ini.")));
+        anyOrder_ ? pickText(this, QStringLiteral("No orders due on this day."),
+                             QStringLiteral("Tiada tempahan untuk hari ini."))
+                  : pickText(this, QStringLiteral("No orders yet. Use + to add a new order."),
+                             QStringLiteral("Belum ada tempahan. Guna butang + untuk tambah tempahan.")));
+}
+
+void OrderCalendarScreen::followMonth() {
+    delete monthOrders_;
+    monthFacts_.clear();
+    monthOrders_ = repository_.watchDueDatesBetween(this, focusedMonth_.startOfDay(),
+                                                    focusedMonth_.addMonths(1).startOfDay());
+    // Until it is read, and after a failed read, the month counts no orders.
+    const auto take = [this](const SharedRows<OrderDue>& orders) {
+        monthFacts_ = orderListFactsOf(orders);
+        showMonth();
+    };
+    monthOrders_->listen(take, [take](std::exception_ptr) { take({}); });
     showMonth();
 }
 
 void OrderCalendarScreen::showMonth() {
-    monthPanel_->showMonth(
-        buildMonthGrid(focusedMonth_, orderListFactsOf(facts_, orders_->allRows()), localToday()),
-        selectedDay_, localToday());
+    monthPanel_->showMonth(buildMonthGrid(focusedMonth_, monthFacts_, localToday()), selectedDay_, localToday());
 }
 
 void OrderCalendarScreen::moveMonth(int months) {
     focusedMonth_ = focusedMonth_.addMonths(months);
-    showMonth();
+    followMonth();
 }
 
 void OrderCalendarScreen::chooseDay(const QDate& day) {

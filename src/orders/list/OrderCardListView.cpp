@@ -5,6 +5,7 @@
 #include "orders/list/OrderCardLookups.h"
 #include "orders/list/OrderRangeFilter.h"
 #include "platform/TaskRunner.h"
+#include "ui/models/RowPagesModel.h"
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -61,6 +62,10 @@ void OrderCardListView::scrollWithPage() {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     updateGeometries();
+}
+
+void OrderCardListView::showInPages(int pageRows) {
+    setModel(new RowPagesModel(orders_, pageRows, this));
 }
 
 void OrderCardListView::updateGeometries() {

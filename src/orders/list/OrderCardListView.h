@@ -30,6 +30,11 @@ public:
     // The list takes the height of all its cards and leaves the scrolling to the page around it; only
     // the cards in view are painted.
     void scrollWithPage();
+    // Lays out a page of cards, and a page more each time the list is scrolled to its end: a list of
+    // thousands of orders measures only the cards scrolled through.
+    void showInPages(int pageRows);
+    // How many orders the list holds, also those not laid out yet.
+    int orderCount() const { return orders_->rowCount(); }
     const Order& orderAt(const QModelIndex& index) const { return orders_->rowAt(index.row()); }
     // Only for a list made with lookups.
     const OrderCardLookups& lookups() const { return *lookups_; }

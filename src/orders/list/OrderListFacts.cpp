@@ -2,30 +2,40 @@
 
 #include "data/OrderStatus.h"
 #include "data/schema/LocalTimeCache.h"
-#include "orders/list/OrderRangeFilter.h"
 
 namespace {
 
-OrderListFacts listFactsOf(const Order& order) {
-    return {.dueDay = dueDayOf(order),
-            .dueTime = order.dueDate.toMSecsSinceEpoch(),
-            .active = isActiveOrder(order),
-            .completed = isCompletedOrder(order)};
+OrderListFacts listFactsOf(const QDateTime& dueDate, const QString& status) {
+    return {.dueDay = LocalTimeCache::current().localDate(dueDate),
+            .dueTime = dueDate.toMSecsSinceEpoch(),
+            .active = isActiveStatus(status),
+            .completed = normalizeOrderStatus(status) == QLatin1String("Picked up")};
+}
+
+template <class Row>
+std::vector<OrderListFacts> listFactsOfEach(const SharedRows<Row>& orders) {
+    std::vector<OrderListFacts> facts;
+    facts.reserve(orders.size());
+    for (const Row& order : orders) {
+        facts.push_back(listFactsOf(order.dueDate, order.status));
+    }
+    return facts;
 }
 
 }  // namespace
 
 std::vector<OrderListFacts> orderListFactsOf(const SharedRows<Order>& orders) {
-    std::vector<OrderListFacts> facts;
-    facts.reserve(orders.size());
-    for (const Order& order : orders) {
-        facts.push_back(listFactsOf(order));
-    }
-    return facts;
+    return listFactsOfEach(orders);
+}
+
+std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderDue>& orders) {
+    return listFactsOfEach(orders);
 }
 
 const std::vector<OrderListFacts>& orderListFactsOf(RowFactsCache<Order, OrderListFacts>& cache,
                                                     const SharedRows<Order>& orders) {
     // Days worked out in another zone are days no more.
-    return cache.factsOf(orders, listFactsOf, LocalTimeCache::current().zoneGeneration());
+    return cache.factsOf(
+        orders, [](const Order& order) { return listFactsOf(order.dueDate, order.status); },
+        LocalTimeCache::current().zoneGeneration());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/OrderDue.h"
 #include "data/sql/RowFactsCache.h"
 #include "data/sql/SharedRows.h"
 #include "data/tables/OrdersTable.h"
@@ -22,6 +23,9 @@ struct OrderListFacts {
 
 // The facts of each order, in the orders' order.
 std::vector<OrderListFacts> orderListFactsOf(const SharedRows<Order>& orders);
+
+// The same for orders known by their due time and status alone.
+std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderDue>& orders);
 
 // The same for the latest orders delivered, kept in the cache: only the rows a save wrote are worked out
 // again, and every row once the local time zone changed.

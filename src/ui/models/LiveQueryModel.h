@@ -36,17 +36,15 @@ public:
     using Arrangement = std::function<std::vector<std::size_t>(const SharedRows<Row>&)>;
     using DisplayText = std::function<QString(const Row&)>;
 
-    LiveQueryModel(LiveQuery<Row>* query, QObject* parent) : LiveQueryModelBase(parent) {
-        query->setParent(this);
-        query->listen(
-            [this](const SharedRows<Row>& rows) {
-                readFailed_ = false;
-                setRows(rows);
-            },
-            [this](std::exception_ptr) {
-                readFailed_ = true;
-                setRows({});
-            });
+    LiveQueryModel(LiveQuery<Row>* query, QObject* parent) : LiveQueryModelBase(parent) { listenTo(query); }
+
+    // Shows the rows of another query from its first delivery on; until then, none. The query before
+    // ends.
+    void follow(LiveQuery<Row>* query) {
+        delete query_;
+        listenTo(query);
+        readFailed_ = false;
+        setRows({});
     }
 
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -95,6 +93,20 @@ public:
     }
 
 private:
+    void listenTo(LiveQuery<Row>* query) {
+        query_ = query;
+        query->setParent(this);
+        query->listen(
+            [this](const SharedRows<Row>& rows) {
+                readFailed_ = false;
+                setRows(rows);
+            },
+            [this](std::exception_ptr) {
+                readFailed_ = true;
+                setRows({});
+            });
+    }
+
     void setRows(const SharedRows<Row>& rows) {
         // The rows shown so far stay alive until the new ones are in place.
         const SharedRows<Row> previous = std::exchange(rows_, rows);
@@ -102,7 +114,9 @@ private:
     }
 
     void show(const SharedRows<Row>& rows) {
-        const std::vector<const Row*> wanted = pick(rows);
+        // No rows, nothing to pick: a filter or arrangement that keeps what it worked out of the rows
+        // before keeps it for the next delivery.
+        const std::vector<const Row*> wanted = rows.empty() ? std::vector<const Row*>() : pick(rows);
         if (!sameIdsInPlace(wanted)) {
             const RowDiff diff = diffRows(idsOf(shown_), idsOf(wanted));
             removeLeavingRows(diff.oldRowStays);
@@ -207,6 +221,7 @@ private:
         }
     }
 
+    LiveQuery<Row>* query_ = nullptr;
     SharedRows<Row> rows_;
     std::vector<const Row*> shown_;  // rows of rows_, or of the delivery before while it is replaced
     Filter filter_;

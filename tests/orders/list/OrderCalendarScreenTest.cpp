@@ -1,10 +1,14 @@
 #include "OrderListScreensFixture.h"
 
+#include "data/OrdersRepository.h"
+#include "data/RepositoryProviders.h"
 #include "orders/OrderEditorScreen.h"
 #include "orders/list/MonthGridView.h"
+#include "orders/list/OrderRangeFilter.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -36,6 +40,44 @@ protected:
         return label && label->isVisible() ? label->text() : QString();
     }
 
+    // The month's grid and a picked range's orders as worked out over every order of the shop.
+    std::vector<OrderListFacts> factsOfEveryOrder(std::vector<std::int64_t>& ids) {
+        SharedRowsBuilder<Order> orders;
+        db().selectInto(orders, QStringLiteral("SELECT * FROM orders ORDER BY id;"));
+        const SharedRows<Order> rows = orders.finish();
+        ids.clear();
+        for (const Order& order : rows) {
+            ids.push_back(order.id);
+        }
+        return orderListFactsOf(rows);
+    }
+
+    MonthGrid fullMonth(const QDate& month) {
+        std::vector<std::int64_t> ids;
+        return buildMonthGrid(month, factsOfEveryOrder(ids), february(20));
+    }
+
+    std::vector<std::int64_t> fullRange(const QDate& start, const QDate& end) {
+        std::vector<std::int64_t> ids;
+        const std::vector<OrderListFacts> facts = factsOfEveryOrder(ids);
+        std::vector<std::int64_t> kept;
+        for (std::size_t place :
+             filterOrdersByRange(facts, OrdersRange::customRange, {start, end}, february(20))) {
+            kept.push_back(ids[place]);
+        }
+        return kept;
+    }
+
+    // Checks the month shown and each listed day against the computation over every order.
+    void expectSameAsEveryOrder(const QDate& month, const std::vector<int>& days) {
+        EXPECT_TRUE(TestApp::waitUntil([&] { return grid()->grid() == fullMonth(month); }));
+        for (int day : days) {
+            SCOPED_TRACE(day);
+            tapDay(day);
+            EXPECT_TRUE(waitForIds(fullRange(february(day), february(day))));
+        }
+    }
+
     std::int64_t ali = 0;
     std::int64_t baju = 0;
 };
@@ -57,6 +99,51 @@ TEST_F(OrderCalendarScreenTest, MonthGridCountsDueOrdersAndMarksPastDaysWithActi
     order(5, QStringLiteral("in progress"));
     ASSERT_TRUE(TestApp::waitUntil([&] { return grid()->grid().markOf(february(5)).dueCount == 3; }));
     EXPECT_TRUE(grid()->grid().markOf(february(5)).overdue);
+}
+
+TEST_F(OrderCalendarScreenTest, TheMonthAndAChosenDayShowWhatEveryOrderGivesAsOrdersComeAndGo) {
+    // On the month's first and last moments and just outside them, in wordings of every kind.
+    const std::vector<std::pair<QDateTime, QString>> dues = {
+        {QDateTime(QDate(2024, 1, 31), QTime(23, 59, 59)), QStringLiteral("ready")},
+        {QDateTime(february(1), QTime(0, 0)), QStringLiteral("picked up")},
+        {QDateTime(february(1), QTime(8, 0)), QStringLiteral("Sewing")},
+        {QDateTime(february(5), QTime(9, 0)), QStringLiteral("cancelled")},
+        {QDateTime(february(5), QTime(18, 0)), QStringLiteral("Collected")},
+        {QDateTime(february(19), QTime(23, 0)), QStringLiteral("cutting")},
+        {QDateTime(february(19), QTime(7, 0)), QStringLiteral("cutting")},
+        {QDateTime(february(20), QTime(0, 0)), QStringLiteral("pattern")},
+        {QDateTime(february(29), QTime(23, 59, 59)), QStringLiteral("ready")},
+        {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QStringLiteral("in progress")},
+    };
+    std::vector<std::int64_t> ids;
+    for (const auto& [due, status] : dues) {
+        ids.push_back(addOrder(ali, baju, QStringLiteral("Kurta"), due, status));
+    }
+    ASSERT_TRUE(go(QStringLiteral("/orders/calendar")));
+    {
+        SCOPED_TRACE("as opened");
+        expectSameAsEveryOrder(february(1), {1, 5, 7, 19, 20, 29});
+    }
+    click(QStringLiteral("calendarNextMonth"));
+    EXPECT_TRUE(TestApp::waitUntil([&] { return grid()->grid() == fullMonth(QDate(2024, 3, 1)); }));
+    click(QStringLiteral("calendarPreviousMonth"));
+    click(QStringLiteral("calendarPreviousMonth"));
+    EXPECT_TRUE(TestApp::waitUntil([&] { return grid()->grid() == fullMonth(QDate(2024, 1, 1)); }));
+    click(QStringLiteral("calendarNextMonth"));
+
+    // Active work joins a past day of finished orders; the 19th loses one of its two.
+    tapDay(5);
+    order(5, QStringLiteral("in progress"));
+    app.scope().read(ordersRepositoryProvider).deleteOrder(ids[5]);
+    // The day shown follows without being chosen again.
+    EXPECT_TRUE(waitForIds(fullRange(february(5), february(5))));
+    EXPECT_EQ(shownIds().size(), 3u);
+    {
+        SCOPED_TRACE("after an order came and another went");
+        expectSameAsEveryOrder(february(1), {5, 19});
+    }
+    EXPECT_TRUE(grid()->grid().markOf(february(5)).overdue);
+    EXPECT_EQ(grid()->grid().markOf(february(19)).dueCount, 1);
 }
 
 TEST_F(OrderCalendarScreenTest, ADayShowsOnlyItsOwnOrdersAndTheMonthMovesWithoutThem) {
@@ -85,6 +172,20 @@ TEST_F(OrderCalendarScreenTest, ADayShowsOnlyItsOwnOrdersAndTheMonthMovesWithout
     click(QStringLiteral("rangeChipNext30Days"));
     ASSERT_TRUE(waitForIds({overdueEarlier, onFifth, upcoming}));
     EXPECT_EQ(grid()->selectedDay(), february(5));
+}
+
+TEST_F(OrderCalendarScreenTest, AWindowOfManyOrdersLaysOutAPageOfCardsAndAnotherAtItsEnd) {
+    for (int count = 0; count < 130; ++count) {
+        order(1 + count % 19, QStringLiteral("cutting"));
+    }
+    ASSERT_TRUE(go(QStringLiteral("/orders/calendar")));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return cards()->orderCount() == 130; }));
+    EXPECT_EQ(cards()->model()->rowCount(), 100);
+
+    QScrollBar* scroll = cards()->verticalScrollBar();
+    ASSERT_TRUE(TestApp::waitUntil([&] { return scroll->maximum() > 0; }));
+    scroll->setValue(scroll->maximum());
+    EXPECT_TRUE(TestApp::waitUntil([&] { return cards()->model()->rowCount() == 130; }));
 }
 
 TEST_F(OrderCalendarScreenTest, ACardOpensTheOrderInTheEditor) {
