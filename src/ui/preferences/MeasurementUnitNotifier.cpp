@@ -7,8 +7,7 @@ namespace {
 const QString key = QStringLiteral("measurement_unit");
 
 MeasurementUnit storedUnit() {
-    return preferenceStore().getString(key) == QStringLiteral("inch") ? MeasurementUnit::inch
-                                                                       : MeasurementUnit::cm;
+    return measurementUnitFromText(preferenceStore().getString(key).value_or(QString())).value_or(MeasurementUnit::cm);
 }
 
 }  // namespace
@@ -20,5 +19,5 @@ MeasurementUnitNotifier::MeasurementUnitNotifier() : StateNotifier(storedUnit())
 
 void MeasurementUnitNotifier::setMeasurementUnit(MeasurementUnit unit) {
     setState(unit);
-    preferenceStore().setString(key, unit == MeasurementUnit::inch ? QStringLiteral("inch") : QStringLiteral("cm"));
+    preferenceStore().setString(key, measurementUnitText(unit));
 }

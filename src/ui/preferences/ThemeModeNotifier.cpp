@@ -7,26 +7,7 @@ namespace {
 const QString key = QStringLiteral("theme_mode");
 
 ThemeMode storedThemeMode() {
-    const QString stored = preferenceStore().getString(key).value_or(QString());
-    if (stored == QLatin1String("dark")) {
-        return ThemeMode::dark;
-    }
-    if (stored == QLatin1String("system")) {
-        return ThemeMode::system;
-    }
-    return ThemeMode::light;
-}
-
-QString storedText(ThemeMode mode) {
-    switch (mode) {
-        case ThemeMode::system:
-            return QStringLiteral("system");
-        case ThemeMode::dark:
-            return QStringLiteral("dark");
-        case ThemeMode::light:
-            break;
-    }
-    return QStringLiteral("light");
+    return themeModeFromText(preferenceStore().getString(key).value_or(QString())).value_or(ThemeMode::light);
 }
 
 }  // namespace
@@ -40,7 +21,7 @@ ThemeModeNotifier::ThemeModeNotifier() : StateNotifier(storedThemeMode()) {}
 
 void ThemeModeNotifier::setThemeMode(ThemeMode mode) {
     setState(mode);
-    preferenceStore().setString(key, storedText(mode));
+    preferenceStore().setString(key, themeModeText(mode));
 }
 
 void ThemeModeNotifier::toggleThemeMode() {
