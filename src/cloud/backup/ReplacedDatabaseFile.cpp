@@ -8,7 +8,6 @@
 QString newReplacedDatabaseFile() {
     const QString folder = appPaths().documentsSubfolder(ProgramFiles::replacedDatabasesFolder().name());
     const std::int64_t stamp = appClock().now().toString(QStringLiteral("yyyyMMddhhmmss")).toLongLong();
-    const std::unique_ptr<QFile> file =
-        createStampedFile(folder, QStringLiteral("seamdesk_replaced_"), stamp, QStringLiteral(".sqlite"));
-    return file->fileName();
+    StampedFile file(folder, QStringLiteral("seamdesk_replaced_"), stamp, QStringLiteral(".sqlite"));
+    return file.finish(true);
 }

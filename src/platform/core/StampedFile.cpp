@@ -4,6 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +33,34 @@ bool entryExists(const QString& path) {
     return entry.exists() || entry.isSymLink();
 }
 
+// ".", then six letters or digits: the form of the temporary names that leftovers are known by.
+QString temporarySuffix() {
+    static const char characters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix = QStringLiteral(".");
+    for (int i = 0; i < 6; ++i) {
+        suffix += QLatin1Char(characters[QRandomGenerator::global()->bounded(int(sizeof characters) - 1)]);
+    }
+    return suffix;
+}
+
+// Moves the file to a name that is free; errno EEXIST when that name is taken. Where the file system
+// cannot refuse to replace within the rename, a second hard link does the same.
+bool renameWithoutReplacing(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    if (::link(source.constData(), target.constData()) != 0) {
+        return false;
+    }
+    ::unlink(source.constData());
+    return true;
+}
+
 }  // namespace
 
 QString pickedImageExtension(const QString& fileName) {
@@ -34,32 +68,50 @@ QString pickedImageExtension(const QString& fileName) {
     return dot > 0 ? fileName.mid(dot) : QStringLiteral(".jpg");
 }
 
-std::unique_ptr<QFile> createStampedFile(const QString& folder, const QString& prefix, std::int64_t firstStamp,
-                                         const QString& extension) {
-    const QDir dir(folder);
+StampedFile::StampedFile(QString folder, QString prefix, std::int64_t firstStamp, QString extension)
+    : folder_(std::move(folder)), prefix_(std::move(prefix)), firstStamp_(firstStamp), extension_(std::move(extension)) {
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
-        const QString path = dir.filePath(prefix + QString::number(firstStamp + attempt) + extension);
-        auto file = std::make_unique<QFile>(path);
-        if (file->open(QIODevice::NewOnly)) {
-            return file;
+        file_.setFileName(stampedPath(0) + temporarySuffix());
+        if (file_.open(QIODevice::NewOnly)) {
+            return;
         }
-        if (!entryExists(path)) {
+        if (!entryExists(file_.fileName())) {
             throw AppError(QStringLiteral("Cannot create %1: %2")
-                               .arg(QDir::toNativeSeparators(path), file->errorString()));
+                               .arg(QDir::toNativeSeparators(file_.fileName()), file_.errorString()));
         }
     }
-    throw AppError(QStringLiteral("Cannot find a free file name in %1").arg(QDir::toNativeSeparators(folder)));
+    throw AppError(QStringLiteral("Cannot find a free file name in %1").arg(QDir::toNativeSeparators(folder_)));
 }
 
-QString finishStampedFile(QFile& file, bool written) {
-    const bool flushed = written && file.error() == QFileDevice::NoError && file.flush();
-    const QString error = file.errorString();
-    file.close();
-    if (!flushed || file.error() != QFileDevice::NoError) {
-        file.remove();
-        throw AppError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(file.fileName()), error));
+StampedFile::~StampedFile() {
+    if (!finished_) {
+        file_.remove();
     }
-    return QDir::toNativeSeparators(file.fileName());
+}
+
+QString StampedFile::finish(bool written) {
+    const bool flushed = written && file_.error() == QFileDevice::NoError && file_.flush();
+    const QString error = file_.errorString();
+    file_.close();
+    if (!flushed || file_.error() != QFileDevice::NoError) {
+        throw AppError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(stampedPath(0)), error));
+    }
+    for (int attempt = 0; attempt < maxAttempts; ++attempt) {
+        const QString path = stampedPath(attempt);
+        if (renameWithoutReplacing(file_.fileName(), path)) {
+            finished_ = true;
+            return QDir::toNativeSeparators(path);
+        }
+        if (errno != EEXIST) {
+            throw AppError(
+                QStringLiteral("Cannot create %1: %2").arg(QDir::toNativeSeparators(path), qt_error_string(errno)));
+        }
+    }
+    throw AppError(QStringLiteral("Cannot find a free file name in %1").arg(QDir::toNativeSeparators(folder_)));
+}
+
+QString StampedFile::stampedPath(int attempt) const {
+    return QDir(folder_).filePath(prefix_ + QString::number(firstStamp_ + attempt) + extension_);
 }
 
 QString copyIntoStampedFile(const QString& sourcePath, const QString& folder, const QString& prefix,
@@ -69,6 +121,6 @@ QString copyIntoStampedFile(const QString& sourcePath, const QString& folder, co
         throw AppError(
             QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(sourcePath), source.errorString()));
     }
-    const std::unique_ptr<QFile> copy = createStampedFile(folder, prefix, firstStamp, extension);
-    return finishStampedFile(*copy, copyBytes(source, *copy));
+    StampedFile copy(folder, prefix, firstStamp, extension);
+    return copy.finish(copyBytes(source, copy.file()));
 }
