@@ -20,7 +20,8 @@ constexpr int uploadJpegQuality = 90;
 qint64 stampNow() { return appClock().now().toMSecsSinceEpoch(); }
 
 QString writePreparedJpeg(const QImage& prepared) {
-    StampedFile file(shopImageFolder(), QStringLiteral("store_image_pre_"), stampNow(), QStringLiteral(".jpg"));
+    StampedFile file(shopImageFolder(), QStringLiteral("store_image_pre_"), stampNow(),
+                     QStringLiteral(".jpg"));
     QImageWriter writer(&file.file(), "jpeg");
     writer.setQuality(uploadJpegQuality);
     const bool written = writer.write(prepared);

@@ -13,7 +13,9 @@ namespace {
 void deleteProgramFolder(const QDir& parent, const ProgramFolder& folder, QStringList& notDeleted) {
     notDeleted << sweepProgramFolder(
         parent, folder,
-        [&folder](const QString& name) { return folder.isProgramFileName(name) || folder.isUnfinishedFileName(name); },
+        [&folder](const QString& name) {
+            return folder.isProgramFileName(name) || folder.isUnfinishedFileName(name);
+        },
         EmptyFolder::remove);
 }
 

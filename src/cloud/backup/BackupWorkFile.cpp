@@ -60,8 +60,8 @@ bool isAbandoned(const QString& path) {
 void removeUnheld(const QDir& folder, const ProgramFolder& names) {
     const QString journal = QStringLiteral("-journal");
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString database = entry.fileName().endsWith(journal) ? entry.filePath().chopped(journal.size())
-                                                                     : entry.filePath();
+        const QString database =
+            entry.fileName().endsWith(journal) ? entry.filePath().chopped(journal.size()) : entry.filePath();
         const bool unheld = !QFileInfo::exists(database) || isAbandoned(database);
         if (names.isProgramFileName(entry.fileName()) && !entry.isSymLink() && unheld) {
             QFile::remove(entry.filePath());
@@ -87,8 +87,9 @@ void BackupWorkFile::removeLeftovers() {
     }
     try {
         // Whole copies of the shop's database that crashes of earlier versions left there, open to read.
-        sweepProgramFolder(QDir(appPaths().temporaryFolder()), names,
-                           [&names](const QString& name) { return names.isProgramFileName(name); }, EmptyFolder::remove);
+        sweepProgramFolder(
+            QDir(appPaths().temporaryFolder()), names,
+            [&names](const QString& name) { return names.isProgramFileName(name); }, EmptyFolder::remove);
     } catch (const AppError&) {
     }
 }

@@ -78,7 +78,8 @@ struct Choice {
 const Choice choices[] = {
     {SettingsDocument::themeMode, [](const QString& value) { return themeModeFromText(value).has_value(); }},
     {SettingsDocument::localeCode, isSupportedLocaleCode},
-    {SettingsDocument::measurementUnit, [](const QString& value) { return measurementUnitFromText(value).has_value(); }},
+    {SettingsDocument::measurementUnit,
+     [](const QString& value) { return measurementUnitFromText(value).has_value(); }},
 };
 
 // Whether the member holds a value at all: absent and null leave the setting as it is, unnoted.

@@ -13,7 +13,7 @@ struct SettingsImportResult {
 };
 
 // Writes the preferences of a "settings.json" back, member by member: a member that is absent, null,
-// of another type or a value the program does not offer leaves its preference as it is. The logo, payment QR and shop image carried in
-// it are written as new files of the program's folders. Never raises: a document that is not UTF-8
-// JSON changes nothing, and a failure halfway keeps what was written before it.
+// of another type or a value the program does not offer leaves its preference as it is. The logo, payment QR
+// and shop image carried in it are written as new files of the program's folders. Never raises: a document
+// that is not UTF-8 JSON changes nothing, and a failure halfway keeps what was written before it.
 SettingsImportResult importSettingsDocument(const QByteArray& bytes);

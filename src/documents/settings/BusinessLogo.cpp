@@ -57,9 +57,9 @@ std::optional<QString> storeProcessed(const QString& pickedPath, bool asPng) {
 }
 
 QString storeCopy(const QString& pickedPath, const QString& extension) {
-    return copyIntoStampedFile(pickedPath, appPaths().documentsSubfolder(ProgramFiles::invoiceLogosFolder().name()),
-                               prefix, appClock().now().toMSecsSinceEpoch(),
-                               extension.isEmpty() ? QStringLiteral(".jpg") : extension);
+    return copyIntoStampedFile(
+        pickedPath, appPaths().documentsSubfolder(ProgramFiles::invoiceLogosFolder().name()), prefix,
+        appClock().now().toMSecsSinceEpoch(), extension.isEmpty() ? QStringLiteral(".jpg") : extension);
 }
 
 }  // namespace

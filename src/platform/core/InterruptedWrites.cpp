@@ -13,7 +13,8 @@ void removeInterruptedWrites() {
         const QDir documents(appPaths().documentsFolder());
         for (const ProgramFolder& folder : ProgramFiles::documentsFolders()) {
             sweepProgramFolder(
-                documents, folder, [&folder](const QString& name) { return folder.isUnfinishedFileName(name); },
+                documents, folder,
+                [&folder](const QString& name) { return folder.isUnfinishedFileName(name); },
                 EmptyFolder::keep);
         }
         for (const QFileInfo& entry : documents.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {

@@ -30,7 +30,8 @@ bool deleteOwnPlainFile(const QFileInfo& entry) {
 }
 
 QStringList sweepProgramFolder(const QDir& parent, const ProgramFolder& folder,
-                               const std::function<bool(const QString& fileName)>& chosen, EmptyFolder emptyFolder) {
+                               const std::function<bool(const QString& fileName)>& chosen,
+                               EmptyFolder emptyFolder) {
     QStringList notDeleted;
     const QFileInfo info(parent.filePath(folder.name()));
     if (isLink(info) || !info.isDir()) {

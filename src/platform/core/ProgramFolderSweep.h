@@ -15,7 +15,8 @@ enum class EmptyFolder { keep, remove };
 // its name that is anything else (a folder, a link, another account's file) stays and is no failure
 // either, and a folder that is a link is never entered. Returns what could not be deleted.
 QStringList sweepProgramFolder(const QDir& parent, const ProgramFolder& folder,
-                               const std::function<bool(const QString& fileName)>& chosen, EmptyFolder emptyFolder);
+                               const std::function<bool(const QString& fileName)>& chosen,
+                               EmptyFolder emptyFolder);
 
 // Deletes the entry when it is a plain file of this user; false when such a file could not be deleted.
 bool deleteOwnPlainFile(const QFileInfo& entry);

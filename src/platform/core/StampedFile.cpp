@@ -69,7 +69,10 @@ QString pickedImageExtension(const QString& fileName) {
 }
 
 StampedFile::StampedFile(QString folder, QString prefix, std::int64_t firstStamp, QString extension)
-    : folder_(std::move(folder)), prefix_(std::move(prefix)), firstStamp_(firstStamp), extension_(std::move(extension)) {
+    : folder_(std::move(folder)),
+      prefix_(std::move(prefix)),
+      firstStamp_(firstStamp),
+      extension_(std::move(extension)) {
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         file_.setFileName(stampedPath(0) + temporarySuffix());
         if (file_.open(QIODevice::NewOnly)) {
@@ -80,7 +83,8 @@ StampedFile::StampedFile(QString folder, QString prefix, std::int64_t firstStamp
                                .arg(QDir::toNativeSeparators(file_.fileName()), file_.errorString()));
         }
     }
-    throw AppError(QStringLiteral("Cannot find a free file name in %1").arg(QDir::toNativeSeparators(folder_)));
+    throw AppError(
+        QStringLiteral("Cannot find a free file name in %1").arg(QDir::toNativeSeparators(folder_)));
 }
 
 StampedFile::~StampedFile() {
@@ -94,7 +98,8 @@ QString StampedFile::finish(bool written) {
     const QString error = file_.errorString();
     file_.close();
     if (!flushed || file_.error() != QFileDevice::NoError) {
-        throw AppError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(stampedPath(0)), error));
+        throw AppError(
+            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(stampedPath(0)), error));
     }
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         const QString path = stampedPath(attempt);
@@ -103,11 +108,12 @@ QString StampedFile::finish(bool written) {
             return QDir::toNativeSeparators(path);
         }
         if (errno != EEXIST) {
-            throw AppError(
-                QStringLiteral("Cannot create %1: %2").arg(QDir::toNativeSeparators(path), qt_error_string(errno)));
+            throw AppError(QStringLiteral("Cannot create %1: %2")
+                               .arg(QDir::toNativeSeparators(path), qt_error_string(errno)));
         }
     }
-    throw AppError(QStringLiteral("Cannot find a free file name in %1").arg(QDir::toNativeSeparators(folder_)));
+    throw AppError(
+        QStringLiteral("Cannot find a free file name in %1").arg(QDir::toNativeSeparators(folder_)));
 }
 
 QString StampedFile::stampedPath(int attempt) const {

@@ -7,7 +7,8 @@ namespace {
 const QString key = QStringLiteral("measurement_unit");
 
 MeasurementUnit storedUnit() {
-    return measurementUnitFromText(preferenceStore().getString(key).value_or(QString())).value_or(MeasurementUnit::cm);
+    return measurementUnitFromText(preferenceStore().getString(key).value_or(QString()))
+        .value_or(MeasurementUnit::cm);
 }
 
 }  // namespace

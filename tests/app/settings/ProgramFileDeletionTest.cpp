@@ -81,7 +81,8 @@ TEST_F(ProgramFileDeletionTest, ClearsTheDatabaseCopiesEarlierVersionsLeftInTheT
 
     EXPECT_TRUE(deleteProgramFiles().isEmpty());
 
-    EXPECT_EQ(QDir(old).entryList(QDir::Files | QDir::System), (QStringList{"backup_copy_Zz9yX8.sqlite", "notes.txt"}));
+    EXPECT_EQ(QDir(old).entryList(QDir::Files | QDir::System),
+              (QStringList{"backup_copy_Zz9yX8.sqlite", "notes.txt"}));
     QFile kept(outside("keep.sqlite"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "kept");

@@ -7,10 +7,10 @@
 #include "cloud/google/GoogleAuthController.h"
 #include "data/DatabaseProvider.h"
 #include "data/tables/CustomersTable.h"
+#include "platform/UnhandledErrors.h"
 #include "support/FakeDriveServer.h"
 #include "support/FakeGoogleSignIn.h"
 #include "support/TestApp.h"
-#include "platform/UnhandledErrors.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QDialog>
@@ -179,9 +179,10 @@ TEST_F(DriveBackupCardTest, ABackupWithASettingOfAnotherTypeStaysOnTheCardWithIt
 
     button("runBackupButton")->click();
 
-    EXPECT_TRUE(textBecomes("backupSettingsLeftOut",
-                            "Pangkalan data dan tetapan telah dibackup, kecuali tetapan berikut yang disimpan dalam "
-                            "bentuk yang tidak dapat dibaca: referral_payout_email"))
+    EXPECT_TRUE(
+        textBecomes("backupSettingsLeftOut",
+                    "Pangkalan data dan tetapan telah dibackup, kecuali tetapan berikut yang disimpan dalam "
+                    "bentuk yang tidak dapat dibaca: referral_payout_email"))
         << text("backupLine").toStdString() << " / " << text("backupError").toStdString();
     EXPECT_EQ(text("backupError"), "");
     runUntilIdle();

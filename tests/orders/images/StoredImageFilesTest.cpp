@@ -148,7 +148,8 @@ bool killedWhileWriting(rlim_t bytes, const std::function<void()>& write) {
 }
 
 TEST_F(StoredImageFilesTest, AnEditKilledHalfwayLeavesNoPictureUnderALastingNameAndTheNextStartRemovesIt) {
-    const QString earlier = QFileInfo(saveEditedImage(QImage(40, 30, QImage::Format_RGB32), 1, 1710469800000)).fileName();
+    const QString earlier =
+        QFileInfo(saveEditedImage(QImage(40, 30, QImage::Format_RGB32), 1, 1710469800000)).fileName();
     QImage edited(1600, 1200, QImage::Format_RGB32);
     for (int y = 0; y < edited.height(); ++y) {
         for (int x = 0; x < edited.width(); ++x) {
@@ -165,7 +166,8 @@ TEST_F(StoredImageFilesTest, AnEditKilledHalfwayLeavesNoPictureUnderALastingName
     }
     EXPECT_EQ(lasting, QStringList{earlier});
     ASSERT_EQ(unfinished.size(), 1);
-    EXPECT_TRUE(ProgramFiles::imagesFolder().isUnfinishedFileName(unfinished[0])) << unfinished[0].toStdString();
+    EXPECT_TRUE(ProgramFiles::imagesFolder().isUnfinishedFileName(unfinished[0]))
+        << unfinished[0].toStdString();
 
     removeInterruptedWrites();
 
