@@ -5,6 +5,7 @@
 #include "platform/SingleCopyGuard.h"
 #include "platform/TavroselApplication.h"
 #include "platform/core/AppConfig.h"
+#include "platform/core/InterruptedWrites.h"
 
 #include <QCoroTask>
 #include <QIcon>
@@ -75,8 +76,10 @@ int main(int argc, char** argv) {
         return reportStartupFailure(error);
     }
     installErrorHooks();
-    // A database copy of a backup or restore that a crash ended would otherwise stay for good.
+    // What a crash or kill left (database copies of a backup or restore, half-written pictures and
+    // documents) would otherwise stay for good.
     BackupWorkFile::removeLeftovers();
+    removeInterruptedWrites();
 
     MainWindow window;
     oneCopy.showOnLaterStarts(window);

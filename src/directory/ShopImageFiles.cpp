@@ -20,12 +20,12 @@ constexpr int uploadJpegQuality = 90;
 qint64 stampNow() { return appClock().now().toMSecsSinceEpoch(); }
 
 QString writePreparedJpeg(const QImage& prepared) {
-    const std::unique_ptr<QFile> file =
-        createStampedFile(shopImageFolder(), QStringLiteral("store_image_pre_"), stampNow(), QStringLiteral(".jpg"));
-    QImageWriter writer(file.get(), "jpeg");
+    StampedFile file(shopImageFolder(), QStringLiteral("store_image_pre_"), stampNow(),
+                     QStringLiteral(".jpg"));
+    QImageWriter writer(&file.file(), "jpeg");
     writer.setQuality(uploadJpegQuality);
     const bool written = writer.write(prepared);
-    return finishStampedFile(*file, written);
+    return file.finish(written);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 enum class UnhandledErrorSource {
     eventHandler,  // escaped an event handler or slot (the application object's notify)
     asyncTask,     // escaped a coroutine started with startTask
+    toldOnScreen,  // a fault the screen where it happened tells of: recorded, offered at the next start
 };
 
 using UnhandledErrorHandler = std::function<void(std::exception_ptr, UnhandledErrorSource)>;

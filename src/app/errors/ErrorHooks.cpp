@@ -21,6 +21,10 @@ void handleUnhandledError(std::exception_ptr error, UnhandledErrorSource source)
             errorReporter().recordUnhandledError(error, QString::fromLatin1(platformDispatcherSource),
                                                  std::nullopt);
             break;
+        case UnhandledErrorSource::toldOnScreen:
+            errorReporter().recordUnhandledError(error, QString::fromLatin1(platformDispatcherSource),
+                                                 std::nullopt, ErrorReporter::Prompt::atNextStart);
+            break;
     }
 }
 

@@ -17,7 +17,7 @@ QString duplicateKey(const ErrorReport& report) {
 }  // namespace
 
 void ErrorReporter::recordUnhandledError(std::exception_ptr error, const QString& source,
-                                         const std::optional<QString>& stackTrace) {
+                                         const std::optional<QString>& stackTrace, Prompt prompt) {
     if (recording_) {
         qWarning("Error raised while recording an error, not recorded: %s", qUtf8Printable(errorText(error)));
         return;
@@ -50,7 +50,9 @@ void ErrorReporter::recordUnhandledError(std::exception_ptr error, const QString
         reportUnhandledError(std::current_exception(), UnhandledErrorSource::asyncTask);
         return;
     }
-    emit reports(report);
+    if (prompt == Prompt::now) {
+        emit reports(report);
+    }
 }
 
 bool ErrorReporter::isDuplicateError(const ErrorReport& report) {

@@ -26,12 +26,16 @@ public:
 
     static std::unique_ptr<ErrorReporter> createDefault() { return std::make_unique<ErrorReporter>(); }
 
-    // Builds the report, drops it as a duplicate or stores it as the pending report and announces it.
-    // When storing fails, that failure goes on to the program's unhandled-error handler and the
-    // report is not announced. An error raised while a recording runs is not recorded (it would
-    // most likely fail the same way); it is written to the console instead.
+    // Whether the user is offered the report now, or only at the next start (it waits as the pending
+    // report) because the screen where the fault happened already tells of it.
+    enum class Prompt { now, atNextStart };
+
+    // Builds the report, drops it as a duplicate or stores it as the pending report and announces it
+    // (only when it is offered now). When storing fails, that failure goes on to the program's
+    // unhandled-error handler and the report is not announced. An error raised while a recording runs
+    // is not recorded (it would most likely fail the same way); it is written to the console instead.
     void recordUnhandledError(std::exception_ptr error, const QString& source,
-                              const std::optional<QString>& stackTrace);
+                              const std::optional<QString>& stackTrace, Prompt prompt = Prompt::now);
 
     // True when the report repeats the last accepted one less than three whole seconds later (on
     // the monotonic clock); otherwise it becomes the last accepted one.

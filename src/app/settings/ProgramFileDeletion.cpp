@@ -2,44 +2,21 @@
 
 #include "platform/core/AppPaths.h"
 #include "platform/core/ProgramFiles.h"
+#include "platform/core/ProgramFolderSweep.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-constexpr QDir::Filters everyEntry = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
-
-bool isLink(const QFileInfo& entry) {
-    return entry.isSymLink() || entry.isJunction();
-}
-
-// The program writes plain files only: an entry of its name that is anything else (a folder, a link)
-// is the user's and stays, and is no failure either.
-void deleteProgramFile(const QFileInfo& entry, QStringList& notDeleted) {
-    if (isLink(entry) || !entry.isFile()) {
-        return;
-    }
-    if (!QFile::remove(entry.filePath())) {
-        notDeleted << entry.filePath();
-    }
-}
-
+// The program's files, and those a kill left half-written under their temporary names.
 void deleteProgramFolder(const QDir& parent, const ProgramFolder& folder, QStringList& notDeleted) {
-    const QFileInfo info(parent.filePath(folder.name()));
-    if (isLink(info) || !info.isDir()) {
-        return;
-    }
-    const QDir dir(info.filePath());
-    for (const QFileInfo& entry : dir.entryInfoList(everyEntry)) {
-        if (folder.isProgramFileName(entry.fileName())) {
-            deleteProgramFile(entry, notDeleted);
-        }
-    }
-    if (dir.isEmpty(everyEntry) && !parent.rmdir(folder.name())) {
-        notDeleted << info.filePath();
-    }
+    notDeleted << sweepProgramFolder(
+        parent, folder,
+        [&folder](const QString& name) {
+            return folder.isProgramFileName(name) || folder.isUnfinishedFileName(name);
+        },
+        EmptyFolder::remove);
 }
 
 }  // namespace
@@ -50,9 +27,13 @@ QStringList deleteProgramFiles() {
     for (const ProgramFolder& folder : ProgramFiles::documentsFolders()) {
         deleteProgramFolder(documents, folder, notDeleted);
     }
-    deleteProgramFile(QFileInfo(documents.filePath(ProgramFiles::googleAvatarFileName())), notDeleted);
+    const QFileInfo avatar(documents.filePath(ProgramFiles::googleAvatarFileName()));
+    if (!deleteOwnPlainFile(avatar)) {
+        notDeleted << avatar.filePath();
+    }
     const QDir temporary(appPaths().temporaryFolder());
     deleteProgramFolder(temporary, ProgramFiles::editedImagesFolder(), notDeleted);
+    deleteProgramFolder(temporary, ProgramFiles::backupWorkFolder(), notDeleted);
     deleteProgramFolder(QDir(appPaths().applicationDataFolder()), ProgramFiles::backupWorkFolder(), notDeleted);
     return notDeleted;
 }

@@ -98,7 +98,8 @@ void BackupController::noteSettingsLeftOut(const QStringList& keys) {
     setState(next);
     const AppError note(QStringLiteral("Settings stored with another type were backed up as absent: %1")
                             .arg(keys.join(QStringLiteral(", "))));
-    reportUnhandledError(std::make_exception_ptr(note), UnhandledErrorSource::asyncTask);
+    // The card's own line tells the user; the report only waits for the next start.
+    reportUnhandledError(std::make_exception_ptr(note), UnhandledErrorSource::toldOnScreen);
 }
 
 void BackupController::setLastError(std::optional<QString> text) {

@@ -3,6 +3,7 @@
 #include "platform/core/AppError.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/ProgramFiles.h"
+#include "platform/core/ProgramFolderSweep.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,6 +56,19 @@ bool isAbandoned(const QString& path) {
     return abandoned;
 }
 
+// Removes the work files in the folder that no running backup or restore holds, with their journals.
+void removeUnheld(const QDir& folder, const ProgramFolder& names) {
+    const QString journal = QStringLiteral("-journal");
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString database =
+            entry.fileName().endsWith(journal) ? entry.filePath().chopped(journal.size()) : entry.filePath();
+        const bool unheld = !QFileInfo::exists(database) || isAbandoned(database);
+        if (names.isProgramFileName(entry.fileName()) && !entry.isSymLink() && unheld) {
+            QFile::remove(entry.filePath());
+        }
+    }
+}
+
 }  // namespace
 
 BackupWorkFile::BackupWorkFile(Kind kind) : file_(templateFor(kind)) {
@@ -67,21 +81,16 @@ BackupWorkFile::BackupWorkFile(Kind kind) : file_(templateFor(kind)) {
 
 void BackupWorkFile::removeLeftovers() {
     const ProgramFolder& names = ProgramFiles::backupWorkFolder();
-    QString path;
     try {
-        path = QDir(appPaths().applicationDataFolder()).filePath(names.name());
+        removeUnheld(QDir(QDir(appPaths().applicationDataFolder()).filePath(names.name())), names);
     } catch (const AppError&) {
-        return;
     }
-    const QString journal = QStringLiteral("-journal");
-    const QDir folder(path);
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString database = entry.fileName().endsWith(journal) ? entry.filePath().chopped(journal.size())
-                                                                     : entry.filePath();
-        const bool unheld = !QFileInfo::exists(database) || isAbandoned(database);
-        if (names.isProgramFileName(entry.fileName()) && !entry.isSymLink() && unheld) {
-            QFile::remove(entry.filePath());
-        }
+    try {
+        // Whole copies of the shop's database that crashes of earlier versions left there, open to read.
+        sweepProgramFolder(
+            QDir(appPaths().temporaryFolder()), names,
+            [&names](const QString& name) { return names.isProgramFileName(name); }, EmptyFolder::remove);
+    } catch (const AppError&) {
     }
 }
 

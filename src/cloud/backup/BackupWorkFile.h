@@ -14,7 +14,8 @@ public:
     explicit BackupWorkFile(Kind kind);
 
     // Removes the work files that no running backup or restore holds (a crash left them behind), with
-    // the engine's journals beside them. Never raises: what stays is tried again at the next start.
+    // the engine's journals beside them, and those of earlier versions in the temporary folder. Never
+    // raises: what stays is tried again at the next start.
     static void removeLeftovers();
 
     // For the database engine, which opens the file by its name.

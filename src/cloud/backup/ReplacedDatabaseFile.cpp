@@ -20,10 +20,9 @@ const QString journalSuffix = QStringLiteral("-journal");
 QString newReplacedDatabaseFile() {
     const QString folder = appPaths().documentsSubfolder(ProgramFiles::replacedDatabasesFolder().name());
     const std::int64_t stamp = appClock().now().toString(QStringLiteral("yyyyMMddhhmmss")).toLongLong();
-    const std::unique_ptr<QFile> file =
-        createStampedFile(folder, QStringLiteral("seamdesk_replaced_"), stamp, QStringLiteral(".sqlite"),
-                          QFile::ReadOwner | QFile::WriteOwner);
-    return file->fileName();
+    StampedFile file(folder, QStringLiteral("seamdesk_replaced_"), stamp, QStringLiteral(".sqlite"),
+                     QFile::ReadOwner | QFile::WriteOwner);
+    return file.finish(true);
 }
 
 void removeOlderReplacedDatabases(const QString& justMade) {

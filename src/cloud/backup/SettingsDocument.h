@@ -11,9 +11,11 @@ struct Member {
     const char* preference;
 };
 
-// Stored on import whatever the text, also when empty.
-inline constexpr Member appearance[] = {
-    {"themeMode", "theme_mode"}, {"localeCode", "app_locale_code"}, {"measurementUnit", "measurement_unit"}};
+// Stored on import only when the program offers that value.
+inline constexpr Member themeMode{"themeMode", "theme_mode"};
+inline constexpr Member localeCode{"localeCode", "app_locale_code"};
+inline constexpr Member measurementUnit{"measurementUnit", "measurement_unit"};
+inline constexpr Member appearance[] = {themeMode, localeCode, measurementUnit};
 // Stored on import only when not blank.
 inline constexpr Member layoutAndFolder[] = {
     {"measurementFormCustomization", "measurement_form_customization_v1"},

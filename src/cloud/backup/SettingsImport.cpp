@@ -5,6 +5,9 @@
 #include "directory/DirectoryListing.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/PreferenceStore.h"
+#include "ui/l10n/AppLocalizations.h"
+#include "ui/preferences/MeasurementUnit.h"
+#include "ui/preferences/ThemeMode.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,12 +58,43 @@ void storePlainTexts(const Json& object, const Members& members, SettingsImportR
     }
 }
 
+// Stored only when not blank.
 template <class Members>
-void storeTexts(const Json& object, const Members& members, bool evenBlank) {
+void storeNonBlankTexts(const Json& object, const Members& members) {
     for (const SettingsDocument::Member& member : members) {
-        const std::optional<QString> value = evenBlank ? textMember(object, member.name) : nonBlankMember(object, member.name);
-        if (value) {
+        if (const std::optional<QString> value = nonBlankMember(object, member.name)) {
             storeText(member.preference, *value);
+        }
+    }
+}
+
+// A setting the program offers a fixed set of values for, and how it tells one of them. Any other
+// value would be kept but never shown, so it is left out and named.
+struct Choice {
+    SettingsDocument::Member member;
+    bool (*isOffered)(const QString& value);
+};
+
+const Choice choices[] = {
+    {SettingsDocument::themeMode, [](const QString& value) { return themeModeFromText(value).has_value(); }},
+    {SettingsDocument::localeCode, isSupportedLocaleCode},
+    {SettingsDocument::measurementUnit,
+     [](const QString& value) { return measurementUnitFromText(value).has_value(); }},
+};
+
+// Whether the member holds a value at all: absent and null leave the setting as it is, unnoted.
+bool carriesValue(const Json& object, const char* name) {
+    const auto found = object.find(name);
+    return found != object.end() && !found->is_null();
+}
+
+void storeChoices(const Json& object, SettingsImportResult& result) {
+    for (const auto& [member, isOffered] : choices) {
+        const std::optional<QString> value = textMember(object, member.name);
+        if (value && isOffered(*value)) {
+            storeText(member.preference, *value);
+        } else if (carriesValue(object, member.name)) {
+            result.leftOutMembers << QLatin1String(member.name);
         }
     }
 }
@@ -124,6 +158,8 @@ void importInvoice(const Json& invoice, SettingsImportResult& result) {
         const auto found = invoice.find(flag.name);
         if (found != invoice.end() && found->is_boolean()) {
             preferenceStore().setBool(QLatin1String(flag.preference), found->get<bool>());
+        } else if (carriesValue(invoice, flag.name)) {
+            result.leftOutMembers << QLatin1String(flag.name);
         }
     }
 }
@@ -168,7 +204,7 @@ void importDirectory(const Json& directory) {
 }
 
 void importDocument(const Json& document, SettingsImportResult& result) {
-    storeTexts(document, SettingsDocument::appearance, true);
+    storeChoices(document, result);
     const auto invoice = document.find("invoice");
     if (invoice != document.end() && invoice->is_object()) {
         importInvoice(*invoice, result);
@@ -177,7 +213,7 @@ void importDocument(const Json& document, SettingsImportResult& result) {
     if (payout != document.end() && payout->is_object()) {
         storePlainTexts(*payout, SettingsDocument::payout, result);
     }
-    storeTexts(document, SettingsDocument::layoutAndFolder, false);
+    storeNonBlankTexts(document, SettingsDocument::layoutAndFolder);
     const auto directory = document.find("directory");
     if (directory != document.end() && directory->is_object()) {
         importDirectory(*directory);

@@ -1,11 +1,12 @@
 #include "documents/settings/BusinessLogo.h"
 
 #include "documents/settings/StoredImageFiles.h"
-#include "platform/core/AppError.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Clock.h"
 #include "platform/core/ProgramFiles.h"
+#include "platform/core/StampedFile.h"
 #include "platform/core/StorageError.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -57,12 +58,9 @@ std::optional<QString> storeProcessed(const QString& pickedPath, bool asPng) {
 }
 
 QString storeCopy(const QString& pickedPath, const QString& extension) {
-    const QString path = newStoredImagePath(ProgramFiles::invoiceLogosFolder(), prefix,
-                                            extension.isEmpty() ? QStringLiteral(".jpg") : extension);
-    if (!QFile::copy(pickedPath, path)) {
-        throw AppError(QStringLiteral("Cannot copy the logo to %1").arg(path));
-    }
-    return path;
+    return copyIntoStampedFile(
+        pickedPath, appPaths().documentsSubfolder(ProgramFiles::invoiceLogosFolder().name()), prefix,
+        appClock().now().toMSecsSinceEpoch(), extension.isEmpty() ? QStringLiteral(".jpg") : extension);
 }
 
 }  // namespace

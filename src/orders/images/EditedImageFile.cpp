@@ -14,9 +14,8 @@ constexpr int jpegQuality = 92;
 
 QString saveEditedImage(const QImage& image, std::int64_t imageId, std::int64_t stampMs) {
     const QString folder = appPaths().documentsSubfolder(ProgramFiles::imagesFolder().name());
-    const std::unique_ptr<QFile> file =
-        createStampedFile(folder, QStringLiteral("image_%1_").arg(imageId), stampMs, QStringLiteral(".jpg"));
-    QImageWriter writer(file.get(), "jpeg");
+    StampedFile file(folder, QStringLiteral("image_%1_").arg(imageId), stampMs, QStringLiteral(".jpg"));
+    QImageWriter writer(&file.file(), "jpeg");
     writer.setQuality(jpegQuality);
-    return finishStampedFile(*file, writer.write(image));
+    return file.finish(writer.write(image));
 }

@@ -29,6 +29,7 @@ const ProgramFolder& replacedDatabasesFolder();
 const ProgramFolder& editedImagesFolder();
 // The folder of database copies made for a backup or downloaded for a restore, in the application
 // data folder; each lives only while its operation runs, and one a crash left is removed at the next start.
+// Earlier versions kept it in the temporary folder, where copies a crash left are cleared the same way.
 const ProgramFolder& backupWorkFolder();
 // The downloaded Google account photo, directly in the Documents folder.
 QString googleAvatarFileName();

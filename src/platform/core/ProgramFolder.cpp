@@ -15,3 +15,13 @@ bool ProgramFolder::isProgramFileName(const QString& fileName) const {
     }
     return false;
 }
+
+bool ProgramFolder::isUnfinishedFileName(const QString& fileName) const {
+    const QString lasting = lastingNameOfUnfinished(fileName);
+    return !lasting.isEmpty() && isProgramFileName(lasting);
+}
+
+QString lastingNameOfUnfinished(const QString& fileName) {
+    static const QRegularExpression unfinished(QStringLiteral(R"(^(.+)\.[A-Za-z0-9]{6}$)"));
+    return unfinished.match(fileName).captured(1);
+}

@@ -15,8 +15,15 @@ public:
 
     const QString& name() const { return name_; }
     bool isProgramFileName(const QString& fileName) const;
+    // A file of one of those names that a kill or crash left under its temporary name.
+    bool isUnfinishedFileName(const QString& fileName) const;
 
 private:
     QString name_;
     std::vector<QRegularExpression> fileNames_;
 };
+
+// The lasting name of a file still being written beside it: its temporary name is the lasting one, a
+// dot and six letters or digits (QSaveFile names its temporaries so, and StampedFile follows it). Empty
+// for any other name.
+QString lastingNameOfUnfinished(const QString& fileName);

@@ -7,8 +7,8 @@ namespace {
 const QString unitKey = QStringLiteral("measurement_unit");
 
 MeasurementUnit storedUnit() {
-    return preferenceStore().getString(unitKey) == QStringLiteral("inch") ? MeasurementUnit::inch
-                                                                       : MeasurementUnit::cm;
+    return measurementUnitFromText(preferenceStore().getString(unitKey).value_or(QString()))
+        .value_or(MeasurementUnit::cm);
 }
 
 }  // namespace
@@ -20,5 +20,5 @@ MeasurementUnitNotifier::MeasurementUnitNotifier() : StateNotifier(storedUnit())
 
 void MeasurementUnitNotifier::setMeasurementUnit(MeasurementUnit unit) {
     setState(unit);
-    preferenceStore().setString(unitKey, unit == MeasurementUnit::inch ? QStringLiteral("inch") : QStringLiteral("cm"));
+    preferenceStore().setString(unitKey, measurementUnitText(unit));
 }

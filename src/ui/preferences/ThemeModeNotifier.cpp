@@ -7,26 +7,7 @@ namespace {
 const QString themeModeKey = QStringLiteral("theme_mode");
 
 ThemeMode storedThemeMode() {
-    const QString stored = preferenceStore().getString(themeModeKey).value_or(QString());
-    if (stored == QLatin1String("dark")) {
-        return ThemeMode::dark;
-    }
-    if (stored == QLatin1String("system")) {
-        return ThemeMode::system;
-    }
-    return ThemeMode::light;
-}
-
-QString storedText(ThemeMode mode) {
-    switch (mode) {
-        case ThemeMode::system:
-            return QStringLiteral("system");
-        case ThemeMode::dark:
-            return QStringLiteral("dark");
-        case ThemeMode::light:
-            break;
-    }
-    return QStringLiteral("light");
+    return themeModeFromText(preferenceStore().getString(themeModeKey).value_or(QString())).value_or(ThemeMode::light);
 }
 
 }  // namespace
@@ -40,7 +21,7 @@ ThemeModeNotifier::ThemeModeNotifier() : StateNotifier(storedThemeMode()) {}
 
 void ThemeModeNotifier::setThemeMode(ThemeMode mode) {
     setState(mode);
-    preferenceStore().setString(themeModeKey, storedText(mode));
+    preferenceStore().setString(themeModeKey, themeModeText(mode));
 }
 
 void ThemeModeNotifier::toggleThemeMode() {

@@ -50,6 +50,9 @@ TEST_F(ProgramFileDeletionTest, LeavesEntriesThatOnlyLookLikeItsFilesAndDeletesT
     writeTestFile(documents("quotations/quotation_QTN-2.pdf"));
     writeTestFile(documents("images/img_0001.jpg"));
     writeTestFile(documents("images/img_1718000000000.jpg"));
+    // What a kill left half-written under the temporary name beside one of its names.
+    writeTestFile(documents("images/img_1718000000001.jpg.Ab12Cd"));
+    writeTestFile(documents("images/img_0001.jpg.Ab12Cd"));
     writeTestFile(documents("analytics/businessname_tavrosel_analytics_2025.pdf"));
     writeTestFile(documents("cached_google_avatar.jpg"));
     const QString edited = QDir(paths.paths().temporaryFolder()).filePath("tavrosel_edited_images");
@@ -61,9 +64,28 @@ TEST_F(ProgramFileDeletionTest, LeavesEntriesThatOnlyLookLikeItsFilesAndDeletesT
     EXPECT_TRUE(QFileInfo::exists(documents("images/img_0001.jpg")));
     EXPECT_FALSE(QFileInfo::exists(documents("quotations/quotation_QTN-2.pdf")));
     EXPECT_FALSE(QFileInfo::exists(documents("images/img_1718000000000.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(documents("images/img_1718000000001.jpg.Ab12Cd")));
+    EXPECT_TRUE(QFileInfo::exists(documents("images/img_0001.jpg.Ab12Cd")));
     EXPECT_FALSE(QFileInfo::exists(documents("analytics")));
     EXPECT_FALSE(QFileInfo::exists(documents("cached_google_avatar.jpg")));
     EXPECT_FALSE(QFileInfo::exists(edited));
+}
+
+TEST_F(ProgramFileDeletionTest, ClearsTheDatabaseCopiesEarlierVersionsLeftInTheTemporaryFolder) {
+    const QString old = QDir(paths.paths().temporaryFolder()).filePath("tavrosel_backup_work");
+    writeTestFile(old + "/restore_download_Ab12Cd.sqlite", "every customer and phone");
+    writeTestFile(old + "/restore_download_Ab12Cd.sqlite-journal");
+    writeTestFile(old + "/notes.txt");
+    writeTestFile(outside("keep.sqlite"), "kept");
+    ASSERT_TRUE(QFile::link(outside("keep.sqlite"), old + "/backup_copy_Zz9yX8.sqlite"));
+
+    EXPECT_TRUE(deleteProgramFiles().isEmpty());
+
+    EXPECT_EQ(QDir(old).entryList(QDir::Files | QDir::System),
+              (QStringList{"backup_copy_Zz9yX8.sqlite", "notes.txt"}));
+    QFile kept(outside("keep.sqlite"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
 }
 
 TEST_F(ProgramFileDeletionTest, ReportsAFileItCannotDeleteAndGoesOnWithTheRest) {

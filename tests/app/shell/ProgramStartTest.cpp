@@ -212,4 +212,26 @@ TEST_F(ProgramStartTest, ACopyThatWasKilledDoesNotKeepTheNextFromStarting) {
     EXPECT_EQ(next->state(), QProcess::Running);
 }
 
+TEST_F(ProgramStartTest, CopiesEarlierVersionsLeftInTheTemporaryFolderAndHalfWrittenPicturesAreRemoved) {
+    const QString temporary = home.filePath("tmp");
+    extraEnvironment.insert("TMPDIR", temporary);
+    const QString old = temporary + "/tavrosel_backup_work";
+    writeTestFile(old + "/restore_download_Ab12Cd.sqlite", QByteArray(31 * 1024, 'd'));
+    writeTestFile(old + "/notes.txt");
+    writeTestFile(home.filePath("keep.sqlite"));
+    ASSERT_TRUE(QFile::link(home.filePath("keep.sqlite"), old + "/backup_copy_Zz9yX8.sqlite"));
+    const QString images = home.filePath("Documents/images");
+    writeTestFile(images + "/image_1_1718000000000.jpg");
+    writeTestFile(images + "/image_1_1718000000001.jpg.Ab12Cd");
+    const auto leftovers = [&] {
+        return QDir(old).entryList(QDir::Files | QDir::System) + QDir(images).entryList(QDir::Files);
+    };
+    const QStringList kept{"backup_copy_Zz9yX8.sqlite", "notes.txt", "image_1_1718000000000.jpg"};
+
+    EXPECT_TRUE(keepsRunning([&] { return leftovers() == kept; }));
+
+    EXPECT_EQ(leftovers(), kept);
+    EXPECT_TRUE(QFileInfo::exists(home.filePath("keep.sqlite")));
+}
+
 }  // namespace

@@ -1,9 +1,13 @@
+#include "app/errors/ErrorHooks.h"
+#include "app/errors/ErrorReportPrompt.h"
+#include "app/errors/ErrorReporter.h"
 #include "cloud/backup/BackupController.h"
 #include "cloud/backup/DriveBackupCard.h"
 #include "cloud/drive/DriveStorageService.h"
 #include "cloud/google/GoogleAuthController.h"
 #include "data/DatabaseProvider.h"
 #include "data/tables/CustomersTable.h"
+#include "platform/UnhandledErrors.h"
 #include "support/FakeDriveServer.h"
 #include "support/Contrast.h"
 #include "support/FakeGoogleSignIn.h"
@@ -237,6 +241,35 @@ TEST_F(DriveBackupCardTest, WhileABackupRunsOnlyNothingElseThatTouchesTheDatabas
     EXPECT_EQ(text("backupSettingsLeftOut"),
               "Pangkalan data dan tetapan telah dibackup, kecuali tetapan berikut yang disimpan dalam bentuk yang "
               "tidak dapat dibaca: theme_mode");
+}
+
+TEST_F(DriveBackupCardTest, ABackupWithASettingOfAnotherTypeStaysOnTheCardWithItsLineAndNoPrompt) {
+    ErrorReporter reporter;
+    const ProgramInstance<ErrorReporter>::ScopedOverride reporterOverride(reporter);
+    struct ErrorHooksInstalled {
+        ErrorHooksInstalled() { installErrorHooks(); }
+        ~ErrorHooksInstalled() { setUnhandledErrorHandler({}); }
+    } hooks;
+    openSettings();
+    button("driveLinkButton")->click();
+    ASSERT_TRUE(textBecomes("driveHealthLine", "Drive dipaut dan berfungsi dengan baik."));
+    ASSERT_TRUE(textBecomes("backupLine", "Belum ada backup"));
+    app.preferences().store().setBool("referral_payout_email", true);
+
+    button("runBackupButton")->click();
+
+    EXPECT_TRUE(
+        textBecomes("backupSettingsLeftOut",
+                    "Pangkalan data dan tetapan telah dibackup, kecuali tetapan berikut yang disimpan dalam "
+                    "bentuk yang tidak dapat dibaca: referral_payout_email"))
+        << text("backupLine").toStdString() << " / " << text("backupError").toStdString();
+    EXPECT_EQ(text("backupError"), "");
+    runUntilIdle();
+    EXPECT_EQ(app.router().currentLocation(), "/settings");
+    EXPECT_EQ(app.router().topOverlay(), nullptr);
+    EXPECT_EQ(app.window().findChild<ErrorReportPrompt*>(), nullptr);
+    // Kept for the developers all the same; offered at the next start.
+    EXPECT_TRUE(reporter.loadPendingReport().has_value());
 }
 
 TEST_F(DriveBackupCardTest, NoBackupsAreDeletedWhileARestoreDownloads) {

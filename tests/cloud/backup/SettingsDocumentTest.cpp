@@ -158,17 +158,27 @@ TEST_F(SettingsDocumentTest, AnExportImportedOnAnotherComputerRestoresPreference
     EXPECT_EQ(restoredListing.logoPath, shopImage);
 }
 
-TEST_F(SettingsDocumentTest, TheImportOnlyAddsAndOverwritesWhatItReadsAsItsType) {
+TEST_F(SettingsDocumentTest, TheImportOnlyAddsAndOverwritesWhatItReadsAsItsTypeAndTheProgramOffers) {
     const QString documents = paths.documents();
     struct Case {
         const char* name;
         std::string document;
         const char* key;
         std::optional<QString> expected;
+        // The members named as left out: values none of those the program offers.
+        QStringList leftOut = {};
     };
     const Case cases[] = {
-        {"a number is no text", R"({"themeMode":5})", "theme_mode", "light"},
-        {"empty text is text", R"({"themeMode":""})", "theme_mode", ""},
+        {"an offered theme", R"({"themeMode":"dark"})", "theme_mode", "dark"},
+        {"a number is no theme", R"({"themeMode":5})", "theme_mode", "light", {"themeMode"}},
+        {"null leaves the theme unnoted", R"({"themeMode":null})", "theme_mode", "light"},
+        {"empty text is no theme", R"({"themeMode":""})", "theme_mode", "light", {"themeMode"}},
+        {"a theme the program does not offer", R"({"themeMode":"purple"})", "theme_mode", "light", {"themeMode"}},
+        {"a language the program does not offer", R"({"localeCode":"zz"})", "app_locale_code", "en", {"localeCode"}},
+        {"an offered language", R"({"localeCode":"ms"})", "app_locale_code", "ms"},
+        {"a unit the program does not offer", R"({"measurementUnit":"parsec"})", "measurement_unit", "inch",
+         {"measurementUnit"}},
+        {"an offered unit", R"({"measurementUnit":"cm"})", "measurement_unit", "cm"},
         {"a blank folder id is ignored", R"({"driveSelectedRootFolderId":"  "})", "drive.selected_root_folder_id",
          "folder-1"},
         {"not UTF-8", "{\"themeMode\":\"\xff\xfe\"}", "theme_mode", "light"},
@@ -183,16 +193,19 @@ TEST_F(SettingsDocumentTest, TheImportOnlyAddsAndOverwritesWhatItReadsAsItsType)
              R"(/invoice_logo/a.png","customLogoBase64":"@@not base64@@"}})",
          "invoice_business_logo_path", documents + "/invoice_logo/a.png"},
         {"a flag must be true or false", R"({"invoice":{"showDueDate":"true"}})", "invoice_show_due_date",
-         std::nullopt},
+         std::nullopt, {"showDueDate"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         store().clear();
         store().setString("theme_mode", "light");
+        store().setString("app_locale_code", "en");
+        store().setString("measurement_unit", "inch");
         store().setString("drive.selected_root_folder_id", "folder-1");
         store().setString("invoice_business_logo_path", "kept");
-        importSettingsDocument(QByteArray::fromStdString(c.document));
+        const SettingsImportResult result = importSettingsDocument(QByteArray::fromStdString(c.document));
         EXPECT_EQ(store().getString(c.key), c.expected);
+        EXPECT_EQ(result.leftOutMembers, c.leftOut);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "orders/images/EditedImageFile.h"
 #include "orders/images/PickedImageStore.h"
 #include "platform/core/AppError.h"
+#include "platform/core/InterruptedWrites.h"
+#include "platform/core/ProgramFiles.h"
 #include "platform/core/StampedFile.h"
 
 #include "support/FakeClock.h"
@@ -16,6 +18,13 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +105,54 @@ TEST_F(StoredImageFilesTest, AFailedCopyThrowsAndLeavesNoFileBehind) {
         EXPECT_THROW(saveEditedImage(QImage(400, 300, QImage::Format_RGB32), 7, 1710469800123), AppError);
     }
     EXPECT_TRUE(QDir(images()).isEmpty());
+}
+
+// Runs the write in a child process that the system kills once a file passes `bytes`, as a kill in
+// the middle of a write would; true when it was killed so.
+bool killedWhileWriting(rlim_t bytes, const std::function<void()>& write) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            write();
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
+TEST_F(StoredImageFilesTest, AnEditKilledHalfwayLeavesNoPictureUnderALastingNameAndTheNextStartRemovesIt) {
+    const QString earlier =
+        QFileInfo(saveEditedImage(QImage(40, 30, QImage::Format_RGB32), 1, 1710469800000)).fileName();
+    QImage edited(1600, 1200, QImage::Format_RGB32);
+    for (int y = 0; y < edited.height(); ++y) {
+        for (int x = 0; x < edited.width(); ++x) {
+            edited.setPixel(x, y, qRgb((x * 7) ^ y, (y * 13) ^ x, x * y));
+        }
+    }
+
+    ASSERT_TRUE(killedWhileWriting(64 * 1024, [&] { saveEditedImage(edited, 1, 1710469800123); }));
+
+    QStringList lasting;
+    QStringList unfinished;
+    for (const QString& name : QDir(images()).entryList(QDir::Files)) {
+        (ProgramFiles::imagesFolder().isProgramFileName(name) ? lasting : unfinished) << name;
+    }
+    EXPECT_EQ(lasting, QStringList{earlier});
+    ASSERT_EQ(unfinished.size(), 1);
+    EXPECT_TRUE(ProgramFiles::imagesFolder().isUnfinishedFileName(unfinished[0]))
+        << unfinished[0].toStdString();
+
+    removeInterruptedWrites();
+
+    EXPECT_EQ(QDir(images()).entryList(QDir::Files), QStringList{earlier});
 }
 
 TEST_F(StoredImageFilesTest, AnEditIsANewJpegInTheImagesFolderNamedByItsRow) {

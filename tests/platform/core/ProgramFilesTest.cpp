@@ -84,4 +84,20 @@ TEST(ProgramFilesTest, TellsTheProgramsFileNamesFromOthers) {
     EXPECT_FALSE(ProgramFiles::editedImagesFolder().isProgramFileName("image_7_0001.jpg"));
 }
 
+TEST(ProgramFilesTest, TellsAHalfWrittenFileOfTheProgramByItsTemporaryName) {
+    const NamingCase cases[] = {
+        {"images", "image_7_1718000000000.jpg.Ab12Cd", true},
+        {"invoices", "invoice_INV-42.pdf.a1b2c3", true},
+        {"images", "image_7_1718000000000.jpg", false},
+        {"images", "img_0001.jpg.Ab12Cd", false},
+        {"images", "image_7_1718000000000.jpg.Ab12C", false},
+        {"images", "image_7_1718000000000.jpg.Ab12Cd7", false},
+        {"images", "image_7_1718000000000.jpg.Ab-2Cd", false},
+    };
+    for (const NamingCase& c : cases) {
+        EXPECT_EQ(documentsFolder(c.folder).isUnfinishedFileName(c.fileName), c.programs)
+            << c.folder << "/" << c.fileName;
+    }
+}
+
 }  // namespace
