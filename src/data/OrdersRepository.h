@@ -18,7 +18,8 @@ public:
     LiveQuery<Order>* watchOrdersOfCustomer(QObject* owner, std::int64_t customerId);
     LiveQuery<Order>* watchOrdersOfProfile(QObject* owner, std::int64_t profileId);
     std::vector<Order> getOrdersOfProfile(std::int64_t profileId);
-    // With no ids: delivers one empty list and never runs a statement.
+    // In id order; after a save only the items it wrote are read. With no ids: delivers one empty list
+    // and never runs a statement.
     LiveQuery<OrderItem>* watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds);
     std::vector<OrderItem> getItemsOfOrder(std::int64_t orderId);
     // Every line item of every order, in id order. After a save only the items it wrote are read.
@@ -26,7 +27,9 @@ public:
 
     // Returns the new order's id.
     std::int64_t createOrderWithItems(const OrdersCompanion& order, const std::vector<OrderItemInput>& items);
-    // Replaces every item of the order with new rows.
+    // Saves the items by key: an item whose key is the id of one of the order's items keeps that row
+    // (rewritten only where it differs), the others are inserted, and the order's items no key names
+    // are deleted.
     void updateOrderWithItems(std::int64_t orderId, const OrdersCompanion& order,
                               const std::vector<OrderItemInput>& items);
     // Deletes the order and its items; its images and invoice files stay.
@@ -35,6 +38,7 @@ public:
 private:
     void itemsOfOrders(const std::vector<std::int64_t>& orderIds, SharedRowsBuilder<OrderItem>& items);
     void insertItems(std::int64_t orderId, const std::vector<OrderItemInput>& items);
+    void saveItemsByKey(std::int64_t orderId, const std::vector<OrderItemInput>& items);
 
     AppDatabase& db_;
 };
