@@ -1,5 +1,7 @@
 #include "support/RandomWrites.h"
 
+#include "data/sql/RowFactsCache.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +48,50 @@ TEST(RowChangesTest, TwoDeliveriesTakenAsOneTellWhatChangedFromTheFirstRowsToThe
     RowChanges unknownLast = RowChanges::none();
     unknownLast.then(RowChanges::unknown());
     EXPECT_TRUE(unknownLast.everyRow);
+}
+
+// Facts followed through random writes are those worked out afresh, only the rows written are
+// worked out, and the edits told say which facts left and which joined.
+TEST(RowChangesTest, FactsFollowingWritesAreThoseWorkedOutAfresh) {
+    int worked = 0;
+    const auto factsOf = [&worked](const Row& row) {
+        ++worked;
+        return std::to_string(row.id) + ":" + std::to_string(row.value);
+    };
+    RandomWrites<Row> writes(40, randomRow, 11);
+    RowFactsCache<Row, std::string> cache;
+    cache.factsOf(writes.rows(), factsOf);
+    for (int step = 0; step < 300; ++step) {
+        const SharedRows<Row> before = writes.rows();
+        const std::vector<std::string> factsBefore = cache.factsOf(before, RowChanges::none(), factsOf);
+        const auto delivery = writes.next();
+        SCOPED_TRACE(delivery.what);
+        worked = 0;
+        const std::vector<std::string> facts = cache.factsOf(delivery.rows, delivery.changes, factsOf);
+        EXPECT_EQ(std::size_t(worked), delivery.changes.added.size() + delivery.changes.replaced.size());
+        std::vector<std::string> fresh;
+        for (const Row& row : delivery.rows) {
+            fresh.push_back(factsOf(row));
+        }
+        ASSERT_EQ(facts, fresh);
+        ASSERT_TRUE(cache.followedLast());
+
+        std::multiset<std::string> left;
+        for (const auto* ids : {&delivery.changes.removed, &delivery.changes.replaced}) {
+            for (std::int64_t id : *ids) {
+                left.insert(factsBefore[placeOfId(before, id)]);
+            }
+        }
+        const auto& edits = cache.lastEdits();
+        EXPECT_EQ(std::multiset<std::string>(edits.left.begin(), edits.left.end()), left);
+        std::set<std::int64_t> joined;
+        for (std::size_t place : edits.joined) {
+            joined.insert(delivery.rows[place].id);
+        }
+        std::set<std::int64_t> written(delivery.changes.added.begin(), delivery.changes.added.end());
+        written.insert(delivery.changes.replaced.begin(), delivery.changes.replaced.end());
+        EXPECT_EQ(joined, written);
+    }
 }
 
 }  // namespace
