@@ -33,7 +33,7 @@ public:
 private:
     QPushButton* generateInvoiceButton(QWidget* parent);
     void followItems();
-    void takeItems(const SharedRows<OrderItem>& items);
+    void takeItems(const SharedRows<OrderItem>& items, const RowChanges& changes);
     void showFailure();
     void showOrders();
     void editOrder(const Order& order, const ProfileLabels& labels);

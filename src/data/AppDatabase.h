@@ -110,7 +110,7 @@ public:
     LiveQuery<Row>* watchTable(QObject* owner, const QString& table) {
         LiveQuery<Row>* query =
             watch<Row>(owner, {table}, QStringLiteral("SELECT * FROM \"%1\";").arg(table));
-        query->followWholeTable(
+        query->followChangedRows(
             [this, sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"id\" = ?;").arg(table)](
                 std::int64_t id, SharedRowsBuilder<Row>& rows) { selectInto(rows, sql, {id}); },
             &latestTableRows_);

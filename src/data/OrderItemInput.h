@@ -12,7 +12,8 @@ inline const QString productItemType = QStringLiteral("product");
 
 inline bool itemTakesProfile(const QString& itemType) { return itemType != productItemType; }
 
-// One line item as the order editor hands it in. key identifies the editor row and is never stored;
+// One line item as the order editor hands it in. key identifies the editor row: for an item read from
+// the database it is that item's id, so a save keeps its row; it is never stored as a column.
 // lineTotal is the caller's value (never recomputed from quantity and unit price).
 struct OrderItemInput {
     QString key;

@@ -24,11 +24,13 @@ void insertInIdOrder(Group& group, const OrderItem& item) {
 
 }  // namespace
 
-OrderItemsByOrder::Changes OrderItemsByOrder::take(const SharedRows<OrderItem>& items) {
+OrderItemsByOrder::Changes OrderItemsByOrder::take(const SharedRows<OrderItem>& items, const RowChanges& told) {
     Changes changes;
     // The first delivery is grouped at once rather than as one edit per row.
-    std::optional<std::vector<RowEdit>> edits =
-        inIdOrder_ && !byOrder_.isEmpty() ? editsTo(items) : std::nullopt;
+    std::optional<std::vector<RowEdit>> edits = editsTold(items, told);
+    if (!edits && inIdOrder_ && !byOrder_.isEmpty()) {
+        edits = editsTo(items);
+    }
     if (edits) {
         apply(*edits, changes.orderIds);
         inIdOrder_ = true;
@@ -44,6 +46,27 @@ OrderItemsByOrder::Changes OrderItemsByOrder::take(const SharedRows<OrderItem>& 
 OrderItemRefs OrderItemsByOrder::itemsOf(std::int64_t orderId) const {
     const auto found = byOrder_.constFind(orderId);
     return found == byOrder_.constEnd() ? OrderItemRefs() : OrderItemRefs(found->constData(), found->size());
+}
+
+std::optional<std::vector<OrderItemsByOrder::RowEdit>> OrderItemsByOrder::editsTold(
+    const SharedRows<OrderItem>& items, const RowChanges& changes) const {
+    if (!taken_ || !changesLeadTo(items_, items, changes)) {
+        return std::nullopt;
+    }
+    const auto rowOf = [](const SharedRows<OrderItem>& rows, std::int64_t id) {
+        return rows.pointers()[placeOfId(rows, id)];
+    };
+    std::vector<RowEdit> edits;
+    for (std::int64_t id : changes.removed) {
+        edits.push_back({.dropped = rowOf(items_, id)});
+    }
+    for (std::int64_t id : changes.replaced) {
+        edits.push_back({.dropped = rowOf(items_, id), .added = rowOf(items, id)});
+    }
+    for (std::int64_t id : changes.added) {
+        edits.push_back({.added = rowOf(items, id)});
+    }
+    return edits;
 }
 
 std::optional<std::vector<OrderItemsByOrder::RowEdit>> OrderItemsByOrder::editsTo(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/OrderItemRefs.h"
+#include "data/sql/RowChanges.h"
 #include "data/sql/SharedRows.h"
 #include "data/tables/OrderItemsTable.h"
 
@@ -12,10 +13,10 @@
 #include <optional>
 #include <vector>
 
-// The line items of a live delivery grouped by order, kept up to date delivery by delivery. A newer
-// delivery of a whole table shares every row a write did not touch, at the same address, so only the
-// rows that differ from the delivery before are read and regrouped: a save of one order touches one
-// group, whatever the size of the table.
+// The line items of a live delivery grouped by order, kept up to date delivery by delivery. Only the
+// rows a delivery tells as changed are regrouped, or, when it does not tell, the rows that differ from
+// the delivery before (a newer delivery shares every row a write did not touch, at the same address):
+// a save of one order touches one group, whatever the size of the table.
 class OrderItemsByOrder {
 public:
     // The orders whose items differ from before (in content, order or number).
@@ -27,8 +28,8 @@ public:
         bool isEmpty() const { return !everyOrder && orderIds.isEmpty(); }
     };
 
-    // Takes a newer delivery in place of the one before.
-    Changes take(const SharedRows<OrderItem>& items);
+    // Takes a newer delivery in place of the one before; changes are those since that one.
+    Changes take(const SharedRows<OrderItem>& items, const RowChanges& changes = RowChanges::unknown());
 
     // In id order; none for an order without items. Valid until the next take.
     OrderItemRefs itemsOf(std::int64_t orderId) const;
@@ -45,6 +46,9 @@ private:
     // The rows that differ between the delivery held and the newer one, both in id order; none when
     // the newer one is not in id order.
     std::optional<std::vector<RowEdit>> editsTo(const SharedRows<OrderItem>& items) const;
+    // The rows the changes name; none when they do not lead from the delivery held to the newer one.
+    std::optional<std::vector<RowEdit>> editsTold(const SharedRows<OrderItem>& items,
+                                                  const RowChanges& changes) const;
     void apply(const std::vector<RowEdit>& edits, QSet<std::int64_t>& changed);
     // Any other delivery: every group made again and compared with the one before.
     void regroup(const SharedRows<OrderItem>& items, Changes& changes);

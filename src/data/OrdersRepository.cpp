@@ -4,6 +4,7 @@
 #include "data/schema/LocalTimeCache.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -16,8 +17,32 @@ SqlValues secondsOf(const QDateTime& from, const QDateTime& until) {
     return {std::int64_t(from.toSecsSinceEpoch()), std::int64_t(until.toSecsSinceEpoch())};
 }
 
+const QString itemById = QStringLiteral("SELECT * FROM order_items WHERE id = ?;");
+
 // Stays below SQLite's limit on bound values in one statement.
 constexpr std::size_t idsPerStatement = 30000;
+
+// The row an item is stored as, under that id.
+OrderItem storedItemOf(std::int64_t orderId, std::int64_t id, const OrderItemInput& item) {
+    const bool hasNotes = item.notes && !item.notes->isEmpty();
+    return {.id = id,
+            .orderId = orderId,
+            .itemType = item.itemType,
+            .description = item.description,
+            .quantity = item.quantity,
+            .unitPrice = item.unitPrice,
+            .lineTotal = item.lineTotal,
+            .profileId = item.profileId,
+            .notes = hasNotes ? item.notes : std::nullopt};
+}
+
+// Every column of a kept item: a profile or notes the item no longer has are cleared.
+OrderItemsCompanion itemRewriteOf(std::int64_t orderId, const OrderItemInput& item) {
+    OrderItemsCompanion row = orderItemCompanion(orderId, item);
+    row.profileId = item.profileId;
+    row.notes = item.notes && !item.notes->isEmpty() ? item.notes : std::nullopt;
+    return row;
+}
 
 }  // namespace
 
@@ -73,9 +98,18 @@ LiveQuery<OrderItem>* OrdersRepository::watchItemsOfOrders(QObject* owner,
     if (orderIds.empty()) {
         return db_.watch<OrderItem>(owner, {}, [](SharedRowsBuilder<OrderItem>&) {});
     }
-    return db_.watch<OrderItem>(
+    LiveQuery<OrderItem>* query = db_.watch<OrderItem>(
         owner, {"order_items"},
         [this, orderIds](SharedRowsBuilder<OrderItem>& items) { itemsOfOrders(orderIds, items); });
+    query->followChangedRows(
+        [this, ids = QSet<std::int64_t>(orderIds.begin(), orderIds.end())](std::int64_t id,
+                                                                         SharedRowsBuilder<OrderItem>& items) {
+            std::optional<OrderItem> item = db_.selectOne<OrderItem>(itemById, {id});
+            if (item && ids.contains(item->orderId)) {
+                items.next() = std::move(*item);
+            }
+        });
+    return query;
 }
 
 void OrdersRepository::itemsOfOrders(const std::vector<std::int64_t>& orderIds,
@@ -116,9 +150,37 @@ void OrdersRepository::updateOrderWithItems(std::int64_t orderId, const OrdersCo
     const OrderTotals totals = computeOrderTotals(savedOrderAmounts(order, normalized));
     Transaction transaction = db_.beginTransaction();
     db_.update(orderId, applyOrderTotals(order, totals));
-    db_.deleteWhere(QStringLiteral("order_items"), QStringLiteral("order_id = ?"), {orderId});
-    insertItems(orderId, normalized);
+    saveItemsByKey(orderId, normalized);
     transaction.commit();
+}
+
+void OrdersRepository::saveItemsByKey(std::int64_t orderId, const std::vector<OrderItemInput>& items) {
+    std::map<std::int64_t, OrderItem> stored;
+    for (OrderItem& item : getItemsOfOrder(orderId)) {
+        stored.emplace(item.id, std::move(item));
+    }
+    // Items are read back in id order, and a new row's id is above every other: a kept item must come
+    // after the items kept before it, and once one item is new, the rest are new as well.
+    std::int64_t lastKeptId = 0;
+    bool inserting = false;
+    for (const OrderItemInput& item : items) {
+        bool isId = false;
+        const std::int64_t keyId = item.key.toLongLong(&isId);
+        const auto kept = isId && !inserting ? stored.find(keyId) : stored.end();
+        if (kept == stored.end() || kept->first <= lastKeptId) {
+            inserting = true;
+            db_.insert(orderItemCompanion(orderId, item));
+            continue;
+        }
+        if (!(kept->second == storedItemOf(orderId, kept->first, item))) {
+            db_.update(kept->first, itemRewriteOf(orderId, item));
+        }
+        lastKeptId = kept->first;
+        stored.erase(kept);
+    }
+    for (const auto& [id, left] : stored) {
+        db_.deleteRow(QStringLiteral("order_items"), id);
+    }
 }
 
 void OrdersRepository::insertItems(std::int64_t orderId, const std::vector<OrderItemInput>& items) {

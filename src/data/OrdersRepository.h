@@ -25,7 +25,8 @@ public:
     LiveQuery<OrderDue>* watchDueDatesBetween(QObject* owner, const QDateTime& from, const QDateTime& until);
     // One order's due time and status, or none when there are no orders.
     LiveQuery<OrderDue>* watchAnyOrder(QObject* owner);
-    // With no ids: delivers one empty list and never runs a statement.
+    // In id order; after a save only the items it wrote are read. With no ids: delivers one empty list
+    // and never runs a statement.
     LiveQuery<OrderItem>* watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds);
     std::vector<OrderItem> getItemsOfOrder(std::int64_t orderId);
     // Every line item of every order, in id order. After a save only the items it wrote are read.
@@ -33,7 +34,9 @@ public:
 
     // Returns the new order's id.
     std::int64_t createOrderWithItems(const OrdersCompanion& order, const std::vector<OrderItemInput>& items);
-    // Replaces every item of the order with new rows.
+    // Saves the items by key: an item whose key is the id of one of the order's items keeps that row
+    // (rewritten only where it differs), the others are inserted, and the order's items no key names
+    // are deleted.
     void updateOrderWithItems(std::int64_t orderId, const OrdersCompanion& order,
                               const std::vector<OrderItemInput>& items);
     // Deletes the order and its items; its images and invoice files stay.
@@ -43,6 +46,7 @@ private:
     LiveQuery<OrderDue>* watchDueDates(QObject* owner, QString sql, SqlValues values);
     void itemsOfOrders(const std::vector<std::int64_t>& orderIds, SharedRowsBuilder<OrderItem>& items);
     void insertItems(std::int64_t orderId, const std::vector<OrderItemInput>& items);
+    void saveItemsByKey(std::int64_t orderId, const std::vector<OrderItemInput>& items);
 
     AppDatabase& db_;
 };

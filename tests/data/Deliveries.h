@@ -11,7 +11,11 @@
 template <class Row>
 struct Deliveries {
     explicit Deliveries(LiveQuery<Row>* query) {
-        query->listen([this](const SharedRows<Row>& rows) { data.push_back(rows.toVector()); },
+        query->listen(
+            [this](const SharedRows<Row>& rows, const RowChanges& rowChanges) {
+                data.push_back(rows.toVector());
+                changes.push_back(rowChanges);
+            },
                       [this](std::exception_ptr error) {
                           try {
                               std::rethrow_exception(error);
@@ -23,5 +27,6 @@ struct Deliveries {
     std::size_t count() const { return data.size() + errors.size(); }
 
     std::vector<std::vector<Row>> data;
+    std::vector<RowChanges> changes;  // with each of data
     std::vector<QString> errors;
 };

@@ -9,7 +9,10 @@
 #include <QObject>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <memory>
 #include <utility>
 
@@ -40,6 +43,41 @@ OrdersCompanion orderOf(std::int64_t customerId) {
 
 std::vector<OrderItemInput> oneItem(double quantity = 1) {
     return {OrderItemInput{.description = "Kurung", .quantity = quantity, .lineTotal = 100}};
+}
+
+// Told changes must turn the delivery before into this one: ids added and removed are exactly those
+// that came and went, and every row that differs is told as replaced.
+template <class Row>
+void expectChangesTell(const Deliveries<Row>& seen, std::size_t delivery) {
+    const RowChanges& changes = seen.changes[delivery];
+    if (changes.everyRow) {
+        return;
+    }
+    std::map<std::int64_t, Row> before;
+    for (const Row& row : seen.data[delivery - 1]) {
+        before.emplace(row.id, row);
+    }
+    std::vector<std::int64_t> added;
+    std::vector<std::int64_t> replaced;
+    for (const Row& row : seen.data[delivery]) {
+        const auto old = before.find(row.id);
+        if (old == before.end()) {
+            added.push_back(row.id);
+            continue;
+        }
+        if (!(old->second == row)) {
+            replaced.push_back(row.id);
+        }
+        before.erase(old);
+    }
+    std::vector<std::int64_t> removed;
+    for (const auto& [id, row] : before) {
+        removed.push_back(id);
+    }
+    EXPECT_EQ(changes.added, added);
+    EXPECT_EQ(changes.removed, removed);
+    // A row read again as it was may be told as replaced as well.
+    EXPECT_TRUE(std::includes(changes.replaced.begin(), changes.replaced.end(), replaced.begin(), replaced.end()));
 }
 
 TEST_F(LiveQueryTest, DeliversTheFirstResultQueuedAndAgainAfterEveryWriteToItsTable) {
@@ -106,44 +144,46 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
     const auto first = orders.createOrderWithItems(orderOf(ana), oneItem());  // before the first run
     deliverPosted();
 
-    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
-        {"inserts",
+    // Whether the writes name every row they change, so the deliveries can tell what changed.
+    constexpr bool named = true;
+    const std::vector<std::tuple<const char*, bool, std::function<void()>>> writes = {
+        {"inserts", named,
          [&] {
              orders.createOrderWithItems(orderOf(ben), oneItem());
              orders.createOrderWithItems(orderOf(ana), oneItem());
              addCustomer("Cyn");
          }},
-        {"updates",
+        {"updates", named,
          [&] {
              orders.updateOrderWithItems(first, OrdersCompanion{.status = "ready"}, oneItem(2));
              customers.updateCustomer(ben, CustomersCompanion{.fullName = "Benjamin"});
          }},
-        {"a rolled back insert",
+        {"a rolled back insert", named,
          [&] {
              EXPECT_THROW(orders.createOrderWithItems(orderOf(ben), oneItem(std::nan(""))),
                           RowValidationError);
          }},
-        {"deletes by id",
+        {"deletes by id", named,
          [&] {
              orders.deleteOrder(first);
              customers.deleteCustomer(addCustomer("Dan"));
          }},
-        {"deletes by condition", [&] { customers.deleteCustomerWithDependants(ana); }},
-        {"an insert after deletes", [&] { orders.createOrderWithItems(orderOf(ben), oneItem()); }},
-        {"an update of a row deleted before the update was told",
+        {"deletes by condition", named, [&] { customers.deleteCustomerWithDependants(ana); }},
+        {"an insert after deletes", named, [&] { orders.createOrderWithItems(orderOf(ben), oneItem()); }},
+        {"an update of a row deleted before the update was told", named,
          [&] {
              const auto order = orders.createOrderWithItems(orderOf(ben), oneItem());
              orders.updateOrderWithItems(order, OrdersCompanion{.status = "cutting"}, oneItem());
              orders.deleteOrder(order);
          }},
-        {"the wipe", [&] { db->wipeAllTables(); }},
-        {"an insert after the wipe",
+        {"the wipe", !named, [&] { db->wipeAllTables(); }},
+        {"an insert after the wipe", named,
          [&] {
              addCustomer("Eve");
              orders.createOrderWithItems(orderOf(ben), oneItem());
          }},
     };
-    for (const auto& [name, write] : writes) {
+    for (const auto& [name, rowsNamed, write] : writes) {
         SCOPED_TRACE(name);
         const std::size_t ordersSeen = allOrders.data.size();
         const std::size_t customersSeen = allCustomers.data.size();
@@ -155,14 +195,24 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
         ASSERT_GT(allOrders.data.size(), ordersSeen);
         for (std::size_t i = ordersSeen; i < allOrders.data.size(); ++i) {
             EXPECT_EQ(allOrders.data[i], db->select<Order>("SELECT * FROM orders;"));
+            EXPECT_EQ(allOrders.changes[i].everyRow, !rowsNamed);
+            expectChangesTell(allOrders, i);
         }
         ASSERT_GT(moreOrders.data.size(), moreOrdersSeen);
         EXPECT_EQ(moreOrders.data.back(), allOrders.data.back());
+        for (std::size_t i = moreOrdersSeen; i < moreOrders.data.size(); ++i) {
+            expectChangesTell(moreOrders, i);
+        }
         for (std::size_t i = customersSeen; i < allCustomers.data.size(); ++i) {
             EXPECT_EQ(allCustomers.data[i], customers.getAllCustomers());
         }
         for (std::size_t i = itemsSeen; i < allItems.data.size(); ++i) {
             EXPECT_EQ(allItems.data[i], db->select<OrderItem>("SELECT * FROM order_items;"));
+            EXPECT_EQ(allItems.changes[i].everyRow, !rowsNamed);
+            expectChangesTell(allItems, i);
+        }
+        for (std::size_t i = customersSeen; i < allCustomers.data.size(); ++i) {
+            expectChangesTell(allCustomers, i);
         }
     }
     EXPECT_TRUE(allOrders.errors.empty());

@@ -39,10 +39,14 @@ protected:
         return made;
     }
 
-    // Follows the query into the grouping, keeping what the last delivery changed.
-    void follow(LiveQuery<OrderItem>* query) {
-        query->listen([this](const SharedRows<OrderItem>& rows) { changed = grouped.take(rows); },
-                      [](std::exception_ptr) { FAIL() << "the items query failed"; });
+    // Follows the query into the grouping, keeping what the last delivery changed; told, the grouping
+    // hears what each delivery changed, else it finds out itself.
+    void follow(LiveQuery<OrderItem>* query, bool told = true) {
+        query->listen(
+            [this, told](const SharedRows<OrderItem>& rows, const RowChanges& changes) {
+                changed = grouped.take(rows, told ? changes : RowChanges::unknown());
+            },
+            [](std::exception_ptr) { FAIL() << "the items query failed"; });
         deliverPosted();
     }
 
@@ -64,14 +68,19 @@ protected:
     OrderItemsByOrder::Changes changed;
 };
 
-TEST_F(OrderItemsByOrderTest, AfterEachWriteTheGroupsEqualAFreshReadAndOnlyTheWrittenOrdersChanged) {
+class OrderItemsByOrderFollowTest : public OrderItemsByOrderTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(TellingChanges, OrderItemsByOrderFollowTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "told" : "foundOut"; });
+
+TEST_P(OrderItemsByOrderFollowTest, AfterEachWriteTheGroupsEqualAFreshReadAndOnlyTheWrittenOrdersChanged) {
     const std::int64_t a = addOrder(items({"Baju", "Kain"}));
     const std::int64_t b = addOrder(items({"Kurta"}));
     const std::int64_t c = addOrder(items({"Tudung"}));
     // An item added to an order later sits among other orders' items.
     db->insert(
         OrderItemsCompanion{.orderId = a, .description = QStringLiteral("Selendang"), .lineTotal = 5.0});
-    follow(orders.watchAllItems(&screen));
+    follow(orders.watchAllItems(&screen), GetParam());
     EXPECT_TRUE(changed.everyOrder);
     expectGroupsOf({a, b, c});
 
@@ -102,6 +111,13 @@ TEST_F(OrderItemsByOrderTest, AfterEachWriteTheGroupsEqualAFreshReadAndOnlyTheWr
         {"the same items saved again as new rows",
          [&] { orders.updateOrderWithItems(d, {}, items({"Kebaya"})); },
          [&] { return QSet<std::int64_t>{d}; }},
+        {"the same items saved again by key",
+         [&] {
+             std::vector<OrderItemInput> kept = items({"Kebaya"});
+             kept.front().key = QString::number(readGroups(*db)[d].front().id);
+             orders.updateOrderWithItems(d, {}, kept);
+         },
+         [] { return QSet<std::int64_t>{}; }},
     };
     for (const auto& write : writes) {
         SCOPED_TRACE(write.name);

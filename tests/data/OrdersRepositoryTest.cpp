@@ -98,6 +98,78 @@ TEST_F(OrdersRepositoryTest, UpdateReplacesEveryItemWithNewRows) {
     EXPECT_EQ(stored->garmentType, "Kurung");
 }
 
+// Items are saved by key: an item keyed with a stored item's id keeps that row, written only when it
+// differs; the items are read back in the list's order.
+TEST_F(OrdersRepositoryTest, UpdateKeepsTheRowsOfItemsKeyedWithTheirIds) {
+    const std::int64_t other = orders.createOrderWithItems(order(), {item("Other")});
+    const std::int64_t otherItem = orders.getItemsOfOrder(other).front().id;
+    // A key "#n" stands for the id of the n-th stored item, "other" for the other order's item.
+    const auto keyed = [](const char* key, OrderItemInput input) {
+        input.key = QString::fromLatin1(key);
+        return input;
+    };
+    OrderItemInput measured = item("C", 3);
+    measured.profileId = 5;
+    measured.notes = QString("Longer sleeves");
+    struct Case {
+        const char* name;
+        std::vector<OrderItemInput> items;
+        std::vector<std::optional<int>> keptFrom;  // the stored item each row is, or none for a new one
+        std::vector<int> written;  // the stored items written again or deleted
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", {keyed("#0", item("A", 1)), keyed("#1", item("B", 2)), keyed("#2", measured)}, {0, 1, 2}, {}},
+        {"one rewritten, one removed, one added",
+         {keyed("#0", item("A2", 5)), keyed("#2", measured), item("D", 4)}, {0, 2, std::nullopt}, {0, 1}},
+        {"a kept item out of id order is stored anew after the others",
+         {keyed("#2", measured), keyed("#0", item("A", 1)), keyed("#1", item("B", 2))},
+         {2, std::nullopt, std::nullopt}, {0, 1}},
+        {"keys that name no item of the order",
+         {keyed("#0", item("A", 1)), keyed("row-7", item("X", 1)), keyed("other", item("Y", 1))},
+         {0, std::nullopt, std::nullopt}, {1, 2}},
+        {"a profile and notes cleared", {keyed("#0", item("A", 1)), keyed("#1", item("B", 2)), keyed("#2", item("C", 3))},
+         {0, 1, 2}, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto id = orders.createOrderWithItems(order(), {item("A", 1), item("B", 2), measured});
+        const std::vector<OrderItem> stored = orders.getItemsOfOrder(id);
+        std::vector<OrderItemInput> items = c.items;
+        for (OrderItemInput& input : items) {
+            if (input.key.startsWith('#')) {
+                input.key = QString::number(stored[input.key.mid(1).toUInt()].id);
+            } else if (input.key == "other") {
+                input.key = QString::number(otherItem);
+            }
+        }
+        deliverPosted();
+        orders.updateOrderWithItems(id, OrdersCompanion{}, items);
+
+        const std::vector<OrderItem> after = orders.getItemsOfOrder(id);
+        ASSERT_EQ(after.size(), items.size());
+        QSet<std::int64_t> written;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i].description, items[i].description) << i;
+            EXPECT_EQ(after[i].lineTotal, items[i].lineTotal) << i;
+            EXPECT_EQ(after[i].profileId, items[i].profileId) << i;
+            EXPECT_EQ(after[i].notes, items[i].notes) << i;
+            if (c.keptFrom[i]) {
+                EXPECT_EQ(after[i].id, stored[std::size_t(*c.keptFrom[i])].id) << i;
+            } else {
+                EXPECT_GT(after[i].id, stored.back().id) << i;
+                written.insert(after[i].id);
+            }
+        }
+        for (int n : c.written) {
+            written.insert(stored[std::size_t(n)].id);
+        }
+        const TableChanges untold = db->changeReports().untoldChanges();
+        const QSet<std::int64_t>* reported = untold.changedRows("order_items");
+        EXPECT_EQ(reported ? *reported : QSet<std::int64_t>(), written);
+        EXPECT_EQ(orders.getItemsOfOrder(other).size(), 1u);
+    }
+}
+
 TEST_F(OrdersRepositoryTest, DeletingAnOrderKeepsItsImagesAndInvoices) {
     const auto id = orders.createOrderWithItems(order(), {item("A", 1)});
     ImageRepository(*db).insertImage(ImageMetadataCompanion{.customerId = 1, .profileId = 1,

@@ -5,6 +5,8 @@
 #include "data/sql/ChangedRows.h"
 
 #include <algorithm>
+#include <numeric>
+#include <set>
 
 namespace {
 
@@ -13,9 +15,6 @@ namespace {
 constexpr int blockShift = 12;
 
 std::size_t blockOf(std::int64_t orderId) { return std::size_t(std::max<std::int64_t>(orderId, 0) >> blockShift); }
-
-// More rows written than a save writes: sorting every row into its block is as quick.
-constexpr std::size_t maxFollowedEdits = 64;
 
 bool byItemId(const OrderItem* a, const OrderItem* b) {
     return a->id < b->id;
@@ -54,88 +53,61 @@ void DashboardStatsCache::sortIntoBlocks(const DashboardRows& rows) {
     }
 }
 
-bool DashboardStatsCache::followWrites(const DashboardRows& rows) {
-    const std::vector<const Order*>& ordersBefore = orders_.pointers();
-    const std::vector<const Order*>& orders = rows.orders.pointers();
-    if (orders.size() != ordersBefore.size()) {
+DashboardStatsCache::Block& DashboardStatsCache::blockOfOrder(std::int64_t orderId) {
+    const std::size_t block = blockOf(orderId);
+    if (block >= blocks_.size()) {
+        blocks_.resize(block + 1);
+    }
+    return blocks_[block];
+}
+
+bool DashboardStatsCache::followChanges(const DashboardRows& rows) {
+    const RowChanges& orders = rows.orderChanges;
+    const RowChanges& items = rows.itemChanges;
+    if (!changesLeadTo(orders_, rows.orders, orders) || !changesLeadTo(items_, rows.items, items)) {
         return false;
     }
-    std::vector<std::size_t> rewritten;
-    for (std::size_t i = 0; i < orders.size(); ++i) {
-        if (orders[i] != ordersBefore[i]) {
-            if (orders[i]->id != ordersBefore[i]->id || rewritten.size() == maxFollowedEdits) {
-                return false;
-            }
-            rewritten.push_back(i);
+    std::set<std::size_t> touched;
+    for (const std::vector<std::int64_t>* ids : {&orders.added, &orders.replaced, &orders.removed}) {
+        for (std::int64_t id : *ids) {
+            blockOfOrder(id);
+            touched.insert(blockOf(id));
         }
     }
-    std::vector<const OrderItem*> dropped;
-    std::vector<const OrderItem*> added;
-    if (!itemEdits(rows.items, dropped, added)) {
-        return false;
+    // Items leave the block they were in (a rewritten item may belong to another order now) and join
+    // the one they are in.
+    for (const std::vector<std::int64_t>* ids : {&items.replaced, &items.removed}) {
+        for (std::int64_t id : *ids) {
+            const OrderItem* item = items_.pointers()[placeOfId(items_, id)];
+            std::vector<const OrderItem*>& blockItems = blockOfOrder(item->orderId).rows.items;
+            blockItems.erase(std::find(blockItems.begin(), blockItems.end(), item));
+            touched.insert(blockOf(item->orderId));
+        }
     }
-    const auto inBlocks = [this](const OrderItem* item) { return blockOf(item->orderId) < blocks_.size(); };
-    if (!std::all_of(dropped.begin(), dropped.end(), inBlocks) ||
-        !std::all_of(added.begin(), added.end(), inBlocks)) {
-        return false;
+    for (const std::vector<std::int64_t>* ids : {&items.added, &items.replaced}) {
+        for (std::int64_t id : *ids) {
+            const OrderItem* item = rows.items.pointers()[placeOfId(rows.items, id)];
+            std::vector<const OrderItem*>& blockItems = blockOfOrder(item->orderId).rows.items;
+            blockItems.insert(std::upper_bound(blockItems.begin(), blockItems.end(), item, byItemId), item);
+            touched.insert(blockOf(item->orderId));
+        }
     }
-    for (std::size_t i : rewritten) {
-        Block& block = blocks_[blockOf(orders[i]->id)];
-        const auto place = std::find(block.rows.factIndexes.begin(), block.rows.factIndexes.end(), i);
-        block.rows.orders[std::size_t(place - block.rows.factIndexes.begin())] = orders[i];
-        block.tally.reset();
-    }
-    for (const OrderItem* item : dropped) {
-        Block& block = blocks_[blockOf(item->orderId)];
-        block.rows.items.erase(std::find(block.rows.items.begin(), block.rows.items.end(), item));
-        block.tally.reset();
-    }
-    for (const OrderItem* item : added) {
-        Block& block = blocks_[blockOf(item->orderId)];
-        block.rows.items.insert(
-            std::upper_bound(block.rows.items.begin(), block.rows.items.end(), item, byItemId), item);
-        block.tally.reset();
+    for (std::size_t block : touched) {
+        takeOrdersOfBlock(block, rows);
+        blocks_[block].tally.reset();
     }
     return true;
 }
 
-bool DashboardStatsCache::itemEdits(const SharedRows<OrderItem>& items,
-                                    std::vector<const OrderItem*>& dropped,
-                                    std::vector<const OrderItem*>& added) const {
-    if (!itemsInIdOrder_) {
-        return false;
-    }
-    const std::vector<const OrderItem*>& before = items_.pointers();
-    const std::vector<const OrderItem*>& after = items.pointers();
-    std::size_t old = 0;
-    std::size_t now = 0;
-    while (old < before.size() || now < after.size()) {
-        // Rows both deliveries share keep the order they had: only the others are read.
-        if (old < before.size() && now < after.size() && before[old] == after[now]) {
-            ++old;
-            ++now;
-            continue;
-        }
-        const bool takeOld =
-            old < before.size() && (now == after.size() || before[old]->id <= after[now]->id);
-        const bool takeNow =
-            now < after.size() && (old == before.size() || after[now]->id <= before[old]->id);
-        if (takeNow) {
-            // A new row keeps the newer delivery in id order, or the blocks' items could not follow it.
-            if ((now > 0 && after[now - 1]->id >= after[now]->id) ||
-                (now + 1 < after.size() && after[now + 1]->id <= after[now]->id)) {
-                return false;
-            }
-            added.push_back(after[now++]);
-        }
-        if (takeOld) {
-            dropped.push_back(before[old++]);
-        }
-        if (dropped.size() + added.size() > maxFollowedEdits) {
-            return false;
-        }
-    }
-    return true;
+void DashboardStatsCache::takeOrdersOfBlock(std::size_t block, const DashboardRows& rows) {
+    const auto firstId = std::int64_t(block) << blockShift;
+    const std::size_t first = block == 0 ? 0 : placeOfId(rows.orders, firstId);
+    const std::size_t end = placeOfId(rows.orders, firstId + (std::int64_t(1) << blockShift));
+    Rows& blockRows = blocks_[block].rows;
+    blockRows.orders.assign(rows.orders.pointers().begin() + std::ptrdiff_t(first),
+                            rows.orders.pointers().begin() + std::ptrdiff_t(end));
+    blockRows.factIndexes.resize(end - first);
+    std::iota(blockRows.factIndexes.begin(), blockRows.factIndexes.end(), std::uint32_t(first));
 }
 
 DashboardTally DashboardStatsCache::tallyOf(const Rows& rows, const std::vector<OrderFacts>& facts) const {
@@ -160,8 +132,7 @@ DashboardStats DashboardStatsCache::statsOf(const DashboardRows& rows, const Das
         period_ = period;
         zoneGeneration_ = zoneGeneration;
     }
-    if (blocks_.empty() || !followWrites(rows)) {
-        itemsInIdOrder_ = isInIdOrder(rows.items);
+    if (blocks_.empty() || !followChanges(rows)) {
         sortIntoBlocks(rows);
         blocks_.resize(fresh_.size());
         for (std::size_t b = 0; b < blocks_.size(); ++b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dashboard/DashboardTally.h"
+#include "data/sql/RowChanges.h"
 #include "data/sql/SharedRows.h"
 #include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
@@ -12,17 +13,19 @@
 struct OrderFacts;
 
 // The rows the figures are made of: the orders with their facts, one for each in its order, and the
-// items.
+// items, with what changed in each since the rows of the figures before.
 struct DashboardRows {
     const SharedRows<Order>& orders;
     const std::vector<OrderFacts>& facts;
     const SharedRows<OrderItem>& items;
+    RowChanges orderChanges = RowChanges::unknown();
+    RowChanges itemChanges = RowChanges::unknown();
 };
 
 // The dashboard's figures of the latest rows delivered. Orders are tallied in blocks of consecutive ids
-// and the blocks added up in id order. A delivery shares every row a write did not touch with the one
-// before, so a save tallies again only the blocks whose orders or items it wrote; another period (month,
-// year, today) or time zone tallies every block again.
+// and the blocks added up in id order. Told what a save changed, only the blocks whose orders or items
+// it wrote are tallied again; otherwise the rows a delivery shares with the one before tell them, and
+// another period (month, year, today) or time zone tallies every block again.
 class DashboardStatsCache {
 public:
     DashboardStats statsOf(const DashboardRows& rows, const DashboardPeriod& period);
@@ -41,21 +44,18 @@ private:
     };
 
     void sortIntoBlocks(const DashboardRows& rows);
-    // A save that rewrote orders where they stand (no order added or removed) and wrote a few items,
-    // rows in id order: the blocks it touched take its rows and are to be tallied again. False, with the
-    // blocks as they were, for any other delivery.
-    bool followWrites(const DashboardRows& rows);
-    // The items that left and joined since the delivery before; false when either delivery is out of id
-    // order or they are more than a save writes.
-    bool itemEdits(const SharedRows<OrderItem>& items, std::vector<const OrderItem*>& dropped,
-                   std::vector<const OrderItem*>& added) const;
+    // Takes the told changes into the blocks they touch, which are then to be tallied again. False, with
+    // the blocks as they were, when the changes are not known.
+    bool followChanges(const DashboardRows& rows);
+    // The block's orders, with the places of their facts, as they are in the delivery, in id order.
+    void takeOrdersOfBlock(std::size_t block, const DashboardRows& rows);
+    Block& blockOfOrder(std::int64_t orderId);
     DashboardTally tallyOf(const Rows& rows, const std::vector<OrderFacts>& facts) const;
 
     // Held so that a row's address keeps naming that row: no newer row can be made in its place.
     SharedRows<Order> orders_;
     SharedRows<OrderItem> items_;
     std::vector<Block> blocks_;
-    bool itemsInIdOrder_ = false;  // items_, so the blocks' items are in id order too
     std::vector<Rows> fresh_;  // this delivery's rows by block, compared with the blocks' rows
     DashboardPeriod period_;
     std::uint64_t zoneGeneration_ = 0;

@@ -48,8 +48,8 @@ HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent)
                  }));
     // The figures of no orders until the first rows arrive; there is nothing to wait for on screen.
     OrdersRepository& orders = scope_.read(ordersRepositoryProvider);
-    follow(orders.watchAllOrders(this), orders_);
-    follow(orders.watchAllItems(this), items_);
+    follow(orders.watchAllOrders(this), orders_, orderChanges_);
+    follow(orders.watchAllItems(this), items_, itemChanges_);
     watchAccount();
 }
 
@@ -67,14 +67,16 @@ void HomeDashboardScreen::watchAccount() {
 }
 
 template <class Row>
-void HomeDashboardScreen::follow(LiveQuery<Row>* query, SharedRows<Row>& rows) {
+void HomeDashboardScreen::follow(LiveQuery<Row>* query, SharedRows<Row>& rows, RowChanges& changes) {
     query->listen(
-        [this, &rows](const SharedRows<Row>& delivered) {
+        [this, &rows, &changes](const SharedRows<Row>& delivered, const RowChanges& delivery) {
             rows = delivered;
+            changes.then(delivery);
             rebuildSoon();
         },
-        [this, &rows](std::exception_ptr) {
+        [this, &rows, &changes](std::exception_ptr) {
             rows = {};
+            changes = RowChanges::unknown();
             rebuildSoon();
         });
 }
@@ -100,7 +102,10 @@ QString HomeDashboardScreen::localeName() const {
 void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
-    const DashboardRows rows{orders_, orderFacts_.factsOf(orders_), items_};
+    const DashboardRows rows{orders_, orderFacts_.factsOf(orders_, orderChanges_), items_, orderChanges_,
+                             itemChanges_};
+    orderChanges_ = RowChanges::none();
+    itemChanges_ = RowChanges::none();
     snapshot_ = makeDashboardSnapshot(stats_, rows, orderFacts_.years(now.date().year()), selection_,
                                       now.date(), locale);
     const QString businessName = invoiceSettings_.businessName.trimmed();

@@ -28,9 +28,10 @@ public:
     const DashboardSnapshot& snapshot() const { return snapshot_; }
 
 private:
-    // Keeps rows up to date with the query; a failed query counts as no rows.
+    // Keeps rows up to date with the query, and changes with what changed in them since the last
+    // rebuild; a failed query counts as no rows.
     template <class Row>
-    void follow(LiveQuery<Row>* query, SharedRows<Row>& rows);
+    void follow(LiveQuery<Row>* query, SharedRows<Row>& rows, RowChanges& changes);
     // One rebuild after the deliveries a write causes, however many there are.
     void rebuildSoon();
     void watchAccount();
@@ -52,6 +53,8 @@ private:
     SharedRows<Order> orders_;
     OrderFactsCache orderFacts_;  // so a save works out the days of the orders it wrote, not of all
     SharedRows<OrderItem> items_;  // of every order, so a save reads only the items it wrote
+    RowChanges orderChanges_;  // since the last rebuild, and so on
+    RowChanges itemChanges_;
     DashboardStatsCache stats_;  // so a save tallies again only the orders near those it wrote
     bool rebuildQueued_ = false;
     DashboardSnapshot snapshot_;

@@ -55,27 +55,45 @@ std::vector<OrderFacts> orderFactsOf(const SharedRows<Order>& orders) {
     return facts;
 }
 
-const std::vector<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<Order>& orders) {
+const std::vector<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<Order>& orders,
+                                                        const RowChanges& changes) {
     FactsReader reader;
     // Days worked out in another zone are days no more.
     const std::vector<OrderFacts>& facts = cache_.factsOf(
-        orders, [&](const Order& order) { return reader.factsOf(order); },
+        orders, changes, [&](const Order& order) { return reader.factsOf(order); },
         LocalTimeCache::current().zoneGeneration());
-    if (!sameYearsAsBefore(facts)) {
-        years_ = facts.empty() ? std::vector<int>() : dashboardYears(facts, 0);
-    }
+    countYears(facts);
     return facts;
 }
 
-bool OrderFactsCache::sameYearsAsBefore(const std::vector<OrderFacts>& facts) const {
-    if (!cache_.patchedLast()) {
-        return false;
+void OrderFactsCache::countYears(const std::vector<OrderFacts>& facts) {
+    if (!cache_.followedLast()) {
+        ordersByYear_.clear();
+        // Orders placed one after another mostly share a year: each run of them is counted at once.
+        for (std::size_t first = 0; first < facts.size();) {
+            std::size_t end = first + 1;
+            while (end < facts.size() && facts[end].year == facts[first].year) {
+                ++end;
+            }
+            ordersByYear_[facts[first].year] += int(end - first);
+            first = end;
+        }
+        return;
     }
-    const auto& replaced = cache_.replacedLast();
-    return std::all_of(replaced.begin(), replaced.end(),
-                       [&facts](const auto& place) { return place.second.year == facts[place.first].year; });
+    for (const OrderFacts& left : cache_.lastEdits().left) {
+        if (--ordersByYear_[left.year] == 0) {
+            ordersByYear_.erase(left.year);
+        }
+    }
+    for (std::size_t place : cache_.lastEdits().joined) {
+        ++ordersByYear_[facts[place].year];
+    }
 }
 
 std::vector<int> OrderFactsCache::years(int currentYear) const {
-    return years_.empty() ? std::vector<int>{currentYear} : years_;
+    std::vector<int> years;
+    for (const auto& [year, count] : ordersByYear_) {
+        years.push_back(year);
+    }
+    return years.empty() ? std::vector<int>{currentYear} : years;
 }

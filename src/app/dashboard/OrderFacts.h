@@ -7,6 +7,8 @@
 #include <QDate>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -34,15 +36,16 @@ std::vector<OrderFacts> orderFactsOf(const SharedRows<Order>& orders);
 // The facts of the latest orders delivered: only the rows a save wrote are worked out again.
 class OrderFactsCache {
 public:
-    const std::vector<OrderFacts>& factsOf(const SharedRows<Order>& orders);
-    // dashboardYears of the latest facts. A walk over every order finds them again only when orders
-    // came or went or a save moved one to another year.
+    // changes are those since the orders of the call before.
+    const std::vector<OrderFacts>& factsOf(const SharedRows<Order>& orders,
+                                           const RowChanges& changes = RowChanges::unknown());
+    // dashboardYears of the latest facts, kept as a count of orders per year: a save counts only the
+    // orders it wrote.
     std::vector<int> years(int currentYear) const;
 
 private:
-    // After factsOf made these facts.
-    bool sameYearsAsBefore(const std::vector<OrderFacts>& facts) const;
+    void countYears(const std::vector<OrderFacts>& facts);
 
     RowFactsCache<Order, OrderFacts> cache_;
-    std::vector<int> years_;  // none without orders
+    std::map<int, int, std::greater<>> ordersByYear_;  // latest first
 };

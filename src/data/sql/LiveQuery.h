@@ -7,6 +7,7 @@
 #include "data/sql/TableChanges.h"
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -16,7 +17,8 @@
 // A query whose whole result is delivered after creation (never synchronously) and again after every
 // write that changed one of its tables, even when the rows are the same. The screen that shows it owns
 // it; destroying or cancelling it ends every delivery. A delivery is an immutable SharedRows the screen
-// may keep; rows a write did not touch are shared with the delivery before.
+// may keep, with what changed since the delivery before; rows a write did not touch are shared with
+// the delivery before.
 template <class Row>
 class LiveQuery final : public LiveQueryBase {
 public:
@@ -25,7 +27,7 @@ public:
     using Runner = std::function<void(SharedRowsBuilder<Row>&)>;
     // Adds the current row with that id to the builder, or nothing when there is none.
     using SingleRowRunner = std::function<void(std::int64_t id, SharedRowsBuilder<Row>&)>;
-    using DataCallback = std::function<void(const Rows&)>;
+    using DataCallback = std::function<void(const Rows&, const RowChanges&)>;
     using ErrorCallback = std::function<void(std::exception_ptr)>;
 
     LiveQuery(ChangeReports* reports, QStringList tables, Runner runner, QObject* owner)
@@ -35,12 +37,20 @@ public:
         onData_ = std::move(onData);
         onError_ = std::move(onError);
     }
+    // For a listener that reads only the rows.
+    template <class OnRows>
+        requires std::invocable<OnRows, const Rows&>
+    void listen(OnRows onRows, ErrorCallback onError) {
+        listen([onRows = std::move(onRows)](const Rows& rows, const RowChanges&) { onRows(rows); },
+               std::move(onError));
+    }
 
-    // For a query of every row of its one table: after a write that named the rows it changed, only
-    // those rows are read again and put in place, instead of the whole table. A large list then follows
-    // a save at once. Its results are kept in latest, and it takes the rows another query of the table
-    // kept there when nothing was written since.
-    void followWholeTable(SingleRowRunner readRow, LatestTableRows* latest) {
+    // For a query of the rows of its one table, in id order: after a write that named the rows it
+    // changed, only those rows are read again (readRow adds a row only when the query has it) and put
+    // in place, instead of the whole result. A large list then follows a save at once. A query of a
+    // whole table keeps its results in latest, and takes the rows another query of the table kept
+    // there when nothing was written since.
+    void followChangedRows(SingleRowRunner readRow, LatestTableRows* latest = nullptr) {
         Q_ASSERT(tables().size() == 1);
         readRow_ = std::move(readRow);
         latest_ = latest;
@@ -53,10 +63,16 @@ private:
     void run(const TableChanges* report) override {
         // Copies, because a listener may destroy this query while it is being told.
         ErrorCallback onError = onError_;
+        RowChanges changes;
         try {
-            if (!takeLatest() && !updateChangedRows(report)) {
+            // Known only while this query's rows before are in id order and the report names its rows.
+            const std::optional<std::vector<std::int64_t>> changedIds = changedIdsOf(report);
+            const Rows before = rows_;
+            if (!takeLatest() && !updateChangedRows(changedIds)) {
                 runWhole();
             }
+            changes = changedIds && rowsInIdOrder_ ? changesBetween(before, rows_, *changedIds)
+                                                    : RowChanges::unknown();
             if (latest_) {
                 latest_->keep(tables().front(), rows_);
             }
@@ -69,7 +85,7 @@ private:
         }
         DataCallback onData = onData_;
         if (onData) {
-            onData(rows_);
+            onData(rows_, changes);
         }
     }
 
@@ -78,7 +94,10 @@ private:
         SharedRowsBuilder<Row> builder(rows_.size());
         runner_(builder);
         rows_ = builder.finish();
-        rowsInIdOrder_ = readRow_ && isInIdOrder(rows_);
+        if (readRow_ && !isInIdOrder(rows_)) {
+            rows_ = sortedById(rows_);
+        }
+        rowsInIdOrder_ = bool(readRow_);
     }
 
     bool takeLatest() {
@@ -87,13 +106,15 @@ private:
             return false;
         }
         rows_ = std::move(*latest);
-        rowsInIdOrder_ = isInIdOrder(rows_);
+        rowsInIdOrder_ = true;  // only queries that follow changed rows keep theirs, and those are in id order
         return true;
     }
 
-    bool updateChangedRows(const TableChanges* report) {
+    // The rows the report and the reports after it name, ascending; none when a write did not name its
+    // rows, there are too many, or the rows held are not in id order.
+    std::optional<std::vector<std::int64_t>> changedIdsOf(const TableChanges* report) const {
         if (!report || !rowsInIdOrder_) {
-            return false;
+            return std::nullopt;
         }
         // Writes after this one are reported already and their rows are read now as well, so that what
         // is delivered is the table as it is, as a run over all its rows would find it.
@@ -101,15 +122,22 @@ private:
         untilNow.unite(untoldChanges());
         const QSet<std::int64_t>* changed = untilNow.changedRows(tables().front());
         if (!changed || changed->size() > maxChangedRows) {
-            return false;
+            return std::nullopt;
         }
         std::vector<std::int64_t> ids(changed->begin(), changed->end());
         std::sort(ids.begin(), ids.end());
-        SharedRowsBuilder<Row> fresh(ids.size());
-        for (std::int64_t id : ids) {
+        return ids;
+    }
+
+    bool updateChangedRows(const std::optional<std::vector<std::int64_t>>& ids) {
+        if (!ids) {
+            return false;
+        }
+        SharedRowsBuilder<Row> fresh(ids->size());
+        for (std::int64_t id : *ids) {
             readRow_(id, fresh);
         }
-        rows_ = withChangedRows(rows_, ids, fresh.finish());
+        rows_ = withChangedRows(rows_, *ids, fresh.finish());
         return true;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/sql/ChangedRows.h"
+#include "data/sql/RowChanges.h"
 #include "data/sql/SharedRows.h"
 
 #include <algorithm>
@@ -7,27 +9,83 @@
 #include <utility>
 #include <vector>
 
-// What was worked out of each row of the latest rows delivered, one for each row in its order. A
-// delivery shares every row a write did not touch with the one before, so only the rows a save wrote
-// are worked out again, and the others are told by address without reading them.
+// What was worked out of each row of the latest rows delivered, one for each row in its order. Told
+// what a delivery changed, only the rows it added or replaced are worked out and the facts of the
+// others stay where they are; otherwise the rows the delivery shares with the one before are told by
+// address, without reading them.
 template <class Row, class Facts>
 class RowFactsCache {
 public:
-    // readFacts(const Row&) works out the facts of a row not seen before. Facts that depend on more
-    // than their row (local days on the time zone) pass the generation of what else they depend on:
-    // when it differs from the one before, every row is worked out again.
+    // What the last factsOf changed when it followed what the delivery told: the facts that left
+    // (of rows removed, and those replaced rows had before) and the places of the facts that joined (of
+    // rows added or replaced), ascending.
+    struct Edits {
+        std::vector<Facts> left;
+        std::vector<std::size_t> joined;
+    };
+
+    // readFacts(const Row&) works out the facts of a row not seen before. changes are those since the
+    // rows of the last call. Facts that depend on more than their row (local days on the time zone)
+    // pass the generation of what else they depend on: when it differs from the one before, every row
+    // is worked out again.
+    template <class ReadFacts>
+    const std::vector<Facts>& factsOf(const SharedRows<Row>& rows, const RowChanges& changes,
+                                      ReadFacts&& readFacts, std::uint64_t generation = 0) {
+        edits_.left.clear();
+        edits_.joined.clear();
+        if (generation != generation_) {
+            rows_ = {};
+            facts_.clear();
+            generation_ = generation;
+        }
+        followedLast_ = &rows.parts() == &rows_.parts() || follow(rows, changes, readFacts);
+        if (!followedLast_) {
+            workOutAgain(rows, readFacts);
+        }
+        rows_ = rows;
+        return facts_;
+    }
+    // For rows whose changes are not known.
     template <class ReadFacts>
     const std::vector<Facts>& factsOf(const SharedRows<Row>& rows, ReadFacts&& readFacts,
                                       std::uint64_t generation = 0) {
-        if (generation != generation_) {
-            rows_ = {};
-            generation_ = generation;
+        return factsOf(rows, RowChanges::unknown(), readFacts, generation);
+    }
+
+    // Whether the last factsOf followed the changes (or had the same rows again); lastEdits then says
+    // what it changed. Otherwise every fact may be new.
+    bool followedLast() const { return followedLast_; }
+    const Edits& lastEdits() const { return edits_; }
+
+private:
+    template <class ReadFacts>
+    bool follow(const SharedRows<Row>& rows, const RowChanges& changes, ReadFacts& readFacts) {
+        if (facts_.size() != rows_.size() || !changesLeadTo(rows_, rows, changes)) {
+            return false;
         }
-        patchedLast_ = patchedInPlace(rows, readFacts);
-        if (patchedLast_) {
-            rows_ = rows;
-            return facts_;
+        // From the last, so the places of the rows still to remove do not move.
+        for (auto id = changes.removed.rbegin(); id != changes.removed.rend(); ++id) {
+            const auto place = facts_.begin() + std::ptrdiff_t(placeOfId(rows_, *id));
+            edits_.left.push_back(std::move(*place));
+            facts_.erase(place);
         }
+        // From the first, so every row before the one added has its facts in place already.
+        for (std::int64_t id : changes.added) {
+            const std::size_t place = placeOfId(rows, id);
+            facts_.insert(facts_.begin() + std::ptrdiff_t(place), readFacts(rows[place]));
+            edits_.joined.push_back(place);
+        }
+        for (std::int64_t id : changes.replaced) {
+            const std::size_t place = placeOfId(rows, id);
+            edits_.left.push_back(std::exchange(facts_[place], readFacts(rows[place])));
+            edits_.joined.push_back(place);
+        }
+        std::sort(edits_.joined.begin(), edits_.joined.end());
+        return true;
+    }
+
+    template <class ReadFacts>
+    void workOutAgain(const SharedRows<Row>& rows, ReadFacts& readFacts) {
         const auto& before = rows_.pointers();
         spare_.clear();
         spare_.reserve(rows.size());
@@ -45,47 +103,13 @@ public:
             spare_.push_back(unchanged ? facts_[old++] : readFacts(*row));
         }
         std::swap(facts_, spare_);
-        rows_ = rows;
-        return facts_;
-    }
-
-    // Whether the last factsOf only worked out again the facts of rows rewritten in place; replacedLast
-    // then holds each one's place and former facts. Otherwise every fact may be new.
-    bool patchedLast() const { return patchedLast_; }
-    const std::vector<std::pair<std::size_t, Facts>>& replacedLast() const { return replaced_; }
-
-private:
-    // A save that rewrote rows in place (the same ids in the same places, the usual edit of an order),
-    // or the same delivery again: only the rewritten rows are worked out, with no copy of the others.
-    template <class ReadFacts>
-    bool patchedInPlace(const SharedRows<Row>& rows, ReadFacts& readFacts) {
-        const auto& before = rows_.pointers();
-        const auto& after = rows.pointers();
-        if (before.size() != after.size() || facts_.size() != after.size()) {
-            return false;
-        }
-        // One walk over the large lists; the few rewritten rows are worked out once it is known they
-        // all stand where they stood.
-        replaced_.clear();
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            if (before[i] != after[i]) {
-                if (before[i]->id != after[i]->id) {
-                    return false;
-                }
-                replaced_.emplace_back(i, Facts());
-            }
-        }
-        for (auto& [i, former] : replaced_) {
-            former = std::exchange(facts_[i], readFacts(*after[i]));
-        }
-        return true;
     }
 
     // Held so that a row's address keeps naming that row: no newer row can be made in its place.
     SharedRows<Row> rows_;
     std::vector<Facts> facts_;
     std::vector<Facts> spare_;  // the next facts are built here, then the two swap
-    std::vector<std::pair<std::size_t, Facts>> replaced_;
-    bool patchedLast_ = false;
+    Edits edits_;
+    bool followedLast_ = false;
     std::uint64_t generation_ = 0;
 };

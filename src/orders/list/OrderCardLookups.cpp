@@ -62,15 +62,15 @@ void OrderCardLookups::showOrders(std::vector<std::int64_t> orderIds) {
 void OrderCardLookups::followItems(LiveQuery<OrderItem>* query) {
     delete itemsQuery_;
     itemsQuery_ = query;
-    const auto take = [this](const SharedRows<OrderItem>& rows) {
-        const OrderItemsByOrder::Changes changes = items_.take(rows);
+    const auto take = [this](const SharedRows<OrderItem>& rows, const RowChanges& told) {
+        const OrderItemsByOrder::Changes changes = items_.take(rows, told);
         if (changes.everyOrder) {
             emit itemsOfEveryOrderChanged();
         } else if (!changes.orderIds.isEmpty()) {
             emit itemsChanged(changes.orderIds);
         }
     };
-    itemsQuery_->listen(take, [take](std::exception_ptr) { take(SharedRows<OrderItem>()); });
+    itemsQuery_->listen(take, [take](std::exception_ptr) { take(SharedRows<OrderItem>(), RowChanges::unknown()); });
 }
 
 std::optional<QString> OrderCardLookups::customerName(std::int64_t customerId) const {

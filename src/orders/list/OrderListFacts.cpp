@@ -24,6 +24,10 @@ std::vector<OrderListFacts> listFactsOfEach(const SharedRows<Row>& orders) {
 
 }  // namespace
 
+OrderListFacts orderListFactsOf(const Order& order) {
+    return listFactsOf(order.dueDate, order.status);
+}
+
 std::vector<OrderListFacts> orderListFactsOf(const SharedRows<Order>& orders) {
     return listFactsOfEach(orders);
 }
@@ -33,9 +37,10 @@ std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderDue>& orders)
 }
 
 const std::vector<OrderListFacts>& orderListFactsOf(RowFactsCache<Order, OrderListFacts>& cache,
-                                                    const SharedRows<Order>& orders) {
+                                                    const SharedRows<Order>& orders,
+                                                    const RowChanges& changes) {
     // Days worked out in another zone are days no more.
     return cache.factsOf(
-        orders, [](const Order& order) { return listFactsOf(order.dueDate, order.status); },
+        orders, changes, [](const Order& order) { return orderListFactsOf(order); },
         LocalTimeCache::current().zoneGeneration());
 }

@@ -21,6 +21,8 @@ struct OrderListFacts {
     bool operator==(const OrderListFacts&) const = default;
 };
 
+OrderListFacts orderListFactsOf(const Order& order);
+
 // The facts of each order, in the orders' order.
 std::vector<OrderListFacts> orderListFactsOf(const SharedRows<Order>& orders);
 
@@ -28,6 +30,8 @@ std::vector<OrderListFacts> orderListFactsOf(const SharedRows<Order>& orders);
 std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderDue>& orders);
 
 // The same for the latest orders delivered, kept in the cache: only the rows a save wrote are worked out
-// again, and every row once the local time zone changed.
+// again, and every row once the local time zone changed. changes are those since the orders of the
+// call before.
 const std::vector<OrderListFacts>& orderListFactsOf(RowFactsCache<Order, OrderListFacts>& cache,
-                                                    const SharedRows<Order>& orders);
+                                                    const SharedRows<Order>& orders,
+                                                    const RowChanges& changes = RowChanges::unknown());

@@ -41,35 +41,24 @@ int compareOrdersByDueDate(const Order& a, const Order& b) {
     return aTime < bTime ? -1 : (aTime > bTime ? 1 : 0);
 }
 
+bool rangeShows(const OrderListFacts& order, OrdersRange range, const DateRange& dateRange, const QDate& today) {
+    const std::optional<int> days = rangeDayCount(range);
+    const QDate& due = order.dueDay;
+    if (!days) {
+        return due >= dateRange.start && due <= dateRange.end;
+    }
+    return due < today ? order.active : due <= today.addDays(*days);
+}
+
 std::vector<std::size_t> filterOrdersByRange(const std::vector<OrderListFacts>& orders, OrdersRange range,
                                              const DateRange& dateRange, const QDate& today) {
-    const std::optional<int> days = rangeDayCount(range);
-    if (!days) {
-        std::vector<std::size_t> kept;
-        for (std::size_t i = 0; i < orders.size(); ++i) {
-            const QDate& due = orders[i].dueDay;
-            if (due >= dateRange.start && due <= dateRange.end) {
-                kept.push_back(i);
-            }
-        }
-        sortByDueTime(orders, kept);
-        return kept;
-    }
-    const QDate end = today.addDays(*days);
-    std::vector<std::size_t> overdue;
-    std::vector<std::size_t> upcoming;
+    std::vector<std::size_t> kept;
     for (std::size_t i = 0; i < orders.size(); ++i) {
-        const QDate& due = orders[i].dueDay;
-        if (due < today) {
-            if (orders[i].active) {
-                overdue.push_back(i);
-            }
-        } else if (due <= end) {
-            upcoming.push_back(i);
+        if (rangeShows(orders[i], range, dateRange, today)) {
+            kept.push_back(i);
         }
     }
-    sortByDueTime(orders, overdue);
-    sortByDueTime(orders, upcoming);
-    overdue.insert(overdue.end(), upcoming.begin(), upcoming.end());
-    return overdue;
+    // The overdue orders fall due before every other, so they come first.
+    sortByDueTime(orders, kept);
+    return kept;
 }

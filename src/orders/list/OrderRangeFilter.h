@@ -21,6 +21,9 @@ bool isOverdueOn(const Order& order, const QDate& today);
 // Negative, zero or positive as a's due time lies before, at or after b's.
 int compareOrdersByDueDate(const Order& a, const Order& b);
 
+// Whether a range shows an order, by its facts (see filterOrdersByRange).
+bool rangeShows(const OrderListFacts& order, OrdersRange range, const DateRange& dateRange, const QDate& today);
+
 // Where among the orders (by their facts) the ones a range shows are, in the order they are shown, by
 // due time. A window
 // starting today shows the active orders due before today first (whatever the window), then every order

@@ -89,22 +89,54 @@ QWidget* OrdersScreen::buildHeader() {
 }
 
 void OrdersScreen::arrangeCards() {
-    orders_->setArrangement([facts = &facts_, range = rangePanel_->range(),
-                             dateRange = rangePanel_->dateRange(),
-                             filter = statusBox_->filter()](const SharedRows<Order>& orders) {
-        std::vector<std::size_t> shown;
-        for (std::size_t position :
-             filterOrdersByRange(orderListFactsOf(*facts, orders), range, dateRange, localToday())) {
-            if (matchesStatusFilter(orders[position], filter)) {
-                shown.push_back(position);
+    arrangedOn_ = localToday();
+    const OrdersRange range = rangePanel_->range();
+    const DateRange dateRange = rangePanel_->dateRange();
+    const StatusFilter filter = statusBox_->filter();
+    const QDate today = arrangedOn_;
+    orders_->setArrangement(
+        [this, range, dateRange, filter, today](const SharedRows<Order>& orders) {
+            std::vector<std::size_t> shown;
+            for (std::size_t position : filterOrdersByRange(listFacts(orders), range, dateRange, today)) {
+                if (matchesStatusFilter(orders[position], filter)) {
+                    shown.push_back(position);
+                }
             }
-        }
-        return shown;
-    });
+            return shown;
+        },
+        {.shows =
+             [range, dateRange, filter, today](const Order& order) {
+                 return rangeShows(orderListFactsOf(order), range, dateRange, today) &&
+                        matchesStatusFilter(order, filter);
+             },
+         .before = [](const Order& a, const Order& b) { return a.dueDate < b.dueDate; }});
 }
 
 void OrdersScreen::showCounts() {
-    summary_->showCounts(countOrders(orderListFactsOf(facts_, orders_->allRows()), localToday()));
+    // On a new day other orders are overdue, and the window starting today shows other days.
+    if (localToday() != arrangedOn_) {
+        arrangeCards();
+        return;
+    }
+    listFacts(orders_->allRows());
+    summary_->showCounts(counts_);
+}
+
+const std::vector<OrderListFacts>& OrdersScreen::listFacts(const SharedRows<Order>& orders) {
+    const std::vector<OrderListFacts>& facts = orderListFactsOf(facts_, orders, orders_->lastChanges());
+    const QDate today = localToday();
+    if (facts_.followedLast() && today == countedOn_) {
+        for (const OrderListFacts& left : facts_.lastEdits().left) {
+            counts_.add(left, today, -1);
+        }
+        for (std::size_t place : facts_.lastEdits().joined) {
+            counts_.add(facts[place], today);
+        }
+    } else {
+        counts_ = countOrders(facts, today);
+        countedOn_ = today;
+    }
+    return facts;
 }
 
 void OrdersScreen::openCustomer(const Order& order) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/OrdersTable.h"
+#include "orders/list/OrderListCounts.h"
 #include "orders/list/OrderListFacts.h"
 
 #include <QWidget>
@@ -25,11 +26,16 @@ private:
     QWidget* buildHeader();
     void arrangeCards();
     void showCounts();
+    // The facts of the orders delivered; the counts follow them.
+    const std::vector<OrderListFacts>& listFacts(const SharedRows<Order>& orders);
     void openCustomer(const Order& order);
 
     LiveQueryModel<Order>* orders_;
     // So a save works out the days of the orders it wrote, not of all.
     RowFactsCache<Order, OrderListFacts> facts_;
+    OrderListCounts counts_;
+    QDate countedOn_;   // the day counts_ counted overdue orders on
+    QDate arrangedOn_;  // the day the cards were arranged on
     OrdersSummaryBar* summary_ = nullptr;
     OrdersRangePanel* rangePanel_ = nullptr;
     StatusFilterBox* statusBox_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/sql/ChangedRows.h"
 #include "data/sql/LiveQuery.h"
 #include "ui/models/LiveQueryModelBase.h"
 #include "ui/models/RowDiff.h"
@@ -27,7 +28,9 @@
 // list follows a save at once. A failed query shows as no rows and sets readFailed. The filter picks
 // the rows shown, in delivery order; an arrangement, in its place, picks them and puts them in its own
 // order (a sort); setFilter or setArrangement (or refilter, after what they look at changed) updates
-// the rows the same way. Rows need an `id` (std::int64_t) and operator==.
+// the rows the same way. A delivery that tells what changed moves only the rows it names, without
+// filtering or arranging every row again; an arrangement needs a placement for that. Rows need an
+// `id` (std::int64_t) and operator==.
 template <class Row>
 class LiveQueryModel final : public LiveQueryModelBase {
 public:
@@ -35,6 +38,13 @@ public:
     // The places in the delivery of the rows to show, in the order to show them.
     using Arrangement = std::function<std::vector<std::size_t>(const SharedRows<Row>&)>;
     using DisplayText = std::function<QString(const Row&)>;
+    // Where one row goes among the rows an arrangement shows: whether it shows the row, and whether a
+    // row goes before another (rows neither goes before are shown in id order). The arrangement must
+    // show the same rows in the same order.
+    struct Placement {
+        std::function<bool(const Row&)> shows;
+        std::function<bool(const Row&, const Row&)> before;
+    };
 
     LiveQueryModel(LiveQuery<Row>* query, QObject* parent) : LiveQueryModelBase(parent) { listenTo(query); }
 
@@ -44,7 +54,7 @@ public:
         delete query_;
         listenTo(query);
         readFailed_ = false;
-        setRows({});
+        setRows({}, RowChanges::unknown());
     }
 
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -69,16 +79,20 @@ public:
     const Row& rowAt(int row) const { return *shown_[std::size_t(row)]; }
     // Every row of the last delivery, before filtering.
     const SharedRows<Row>& allRows() const { return rows_; }
+    // What the last delivery changed against the one before.
+    const RowChanges& lastChanges() const { return lastChanges_; }
 
     void setDisplayText(DisplayText text) { displayText_ = std::move(text); }
 
     void setFilter(Filter filter) {
         filter_ = std::move(filter);
         arrangement_ = nullptr;
+        placement_ = {};
         refilter();
     }
-    void setArrangement(Arrangement arrangement) {
+    void setArrangement(Arrangement arrangement, Placement placement = {}) {
         arrangement_ = std::move(arrangement);
+        placement_ = std::move(placement);
         filter_ = nullptr;
         refilter();
     }
@@ -97,20 +111,118 @@ private:
         query_ = query;
         query->setParent(this);
         query->listen(
-            [this](const SharedRows<Row>& rows) {
+            [this](const SharedRows<Row>& rows, const RowChanges& changes) {
                 readFailed_ = false;
-                setRows(rows);
+                setRows(rows, changes);
             },
             [this](std::exception_ptr) {
                 readFailed_ = true;
-                setRows({});
+                setRows({}, RowChanges::unknown());
             });
     }
 
-    void setRows(const SharedRows<Row>& rows) {
+    void setRows(const SharedRows<Row>& rows, const RowChanges& changes) {
         // The rows shown so far stay alive until the new ones are in place.
         const SharedRows<Row> previous = std::exchange(rows_, rows);
-        show(rows_);
+        lastChanges_ = changes;
+        if (followChanges(previous, changes)) {
+            emit updated();
+        } else {
+            show(rows_);
+        }
+    }
+
+    // Moves only the rows the changes name; false when they cannot be followed, and then the rows are
+    // to be shown afresh.
+    bool followChanges(const SharedRows<Row>& before, const RowChanges& changes) {
+        if ((arrangement_ && !placement_.shows) || !changesLeadTo(before, rows_, changes)) {
+            return false;
+        }
+        const auto rowOf = [](const SharedRows<Row>& rows, std::int64_t id) {
+            return rows.pointers()[placeOfId(rows, id)];
+        };
+        // From the last, as a view would see rows leave one by one from the end.
+        for (auto id = changes.removed.rbegin(); id != changes.removed.rend(); ++id) {
+            if (!hide(rowOf(before, *id))) {
+                return false;
+            }
+        }
+        for (std::int64_t id : changes.replaced) {
+            if (!replace(rowOf(before, id), rowOf(rows_, id))) {
+                return false;
+            }
+        }
+        for (std::int64_t id : changes.added) {
+            showInPlace(rowOf(rows_, id));
+        }
+        return true;
+    }
+
+    bool shows(const Row& row) const {
+        return arrangement_ ? placement_.shows(row) : !filter_ || filter_(row);
+    }
+    // The order of the rows shown: the placement's, else the delivery's (by id).
+    bool goesBefore(const Row* a, const Row* b) const {
+        if (arrangement_) {
+            if (placement_.before(*a, *b)) {
+                return true;
+            }
+            if (placement_.before(*b, *a)) {
+                return false;
+            }
+        }
+        return a->id < b->id;
+    }
+    auto placeAmongShown(const Row* row) const {
+        return std::lower_bound(shown_.begin(), shown_.end(), row,
+                                [this](const Row* a, const Row* b) { return goesBefore(a, b); });
+    }
+
+    // False when the row should be shown and is not where it belongs: then the placement does not
+    // agree with the arrangement.
+    bool hide(const Row* row) {
+        const auto place = placeAmongShown(row);
+        if (place == shown_.end() || *place != row) {
+            return !shows(*row);
+        }
+        const int at = int(place - shown_.begin());
+        beginRemoveRows({}, at, at);
+        shown_.erase(place);
+        endRemoveRows();
+        return true;
+    }
+
+    void showInPlace(const Row* row) {
+        if (!shows(*row)) {
+            return;
+        }
+        const auto place = placeAmongShown(row);
+        const int at = int(place - shown_.begin());
+        beginInsertRows({}, at, at);
+        shown_.insert(place, row);
+        endInsertRows();
+    }
+
+    // A rewritten row that stays in its place keeps it and is repainted if it looks different.
+    bool replace(const Row* old, const Row* fresh) {
+        const auto place = placeAmongShown(old);
+        if (place != shown_.end() && *place == old && shows(*fresh)) {
+            const auto at = std::size_t(place - shown_.begin());
+            const bool staysInPlace = (at == 0 || goesBefore(shown_[at - 1], fresh)) &&
+                                      (at + 1 == shown_.size() || goesBefore(fresh, shown_[at + 1]));
+            if (staysInPlace) {
+                shown_[at] = fresh;
+                if (!(*old == *fresh)) {
+                    emit dataChanged(index(int(at)), index(int(at)));
+                }
+                return true;
+            }
+        }
+        if (!hide(old)) {
+            return false;
+        }
+        showInPlace(fresh);
+        return true;
     }
 
     void show(const SharedRows<Row>& rows) {
@@ -223,8 +335,10 @@ private:
 
     LiveQuery<Row>* query_ = nullptr;
     SharedRows<Row> rows_;
+    RowChanges lastChanges_;
     std::vector<const Row*> shown_;  // rows of rows_, or of the delivery before while it is replaced
     Filter filter_;
     Arrangement arrangement_;
+    Placement placement_;
     DisplayText displayText_;
 };

@@ -3,6 +3,7 @@
 #include "app/dashboard/DashboardStatsCache.h"
 #include "app/dashboard/OrderFacts.h"
 #include "data/sql/ChangedRows.h"
+#include "support/RandomWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,67 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
         const DashboardStats after = freshStats(now, period);
         EXPECT_NE(after, before);
         EXPECT_EQ(cachedStats(cache, now, period), after);
+    }
+}
+
+Order randomOrder(std::int64_t id, std::mt19937& random) {
+    const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    return makeOrder({.id = id,
+                      .placed = below(10) == 0 ? QDate() : QDate(2024, 10, 1).addDays(below(180)),
+                      .due = QDate(2025, 1, 1).addDays(below(120)),
+                      .total = 50.0 + below(400),
+                      .balance = below(3) == 0 ? 40.5 : 0,
+                      .status = statuses[below(5)],
+                      .garment = QStringLiteral("Garment %1").arg(below(4)),
+                      .postage = below(4) == 0 ? 8 : 0});
+}
+
+// Told what each delivery changed, the figures follow orders and items added, rewritten and deleted at
+// random, in blocks far apart, and are those worked out afresh.
+TEST(DashboardStatsCacheTest, FiguresFollowingRandomWritesEqualThoseWorkedOutAfresh) {
+    // Ids 311 apart, so sixty orders span several blocks.
+    RandomWrites<Order> orders(60, randomOrder, 3, 311);
+    std::int64_t lastOrderId = orders.rows()[orders.rows().size() - 1].id;
+    RandomWrites<OrderItem> items(
+        100,
+        [&lastOrderId](std::int64_t id, std::mt19937& random) {
+            OrderItem item = makeItem(1 + 311 * std::uniform_int_distribution<std::int64_t>(0, lastOrderId / 311)(random),
+                                      QStringLiteral("Product %1").arg(id % 6), double(id % 50));
+            item.id = id;
+            return item;
+        },
+        5);
+    OrderFactsCache facts;
+    DashboardStatsCache cache;
+    const auto statsOf = [&](const RowChanges& orderChanges, const RowChanges& itemChanges) {
+        const std::vector<OrderFacts>& orderFacts = facts.factsOf(orders.rows(), orderChanges);
+        return cache.statsOf({orders.rows(), orderFacts, items.rows(), orderChanges, itemChanges}, march2025);
+    };
+    statsOf(RowChanges::unknown(), RowChanges::unknown());
+    std::mt19937 random(9);
+    for (int step = 0; step < 150; ++step) {
+        // Orders, items or both written.
+        const int written = std::uniform_int_distribution<int>(0, 2)(random);
+        RowChanges orderChanges = RowChanges::none();
+        RowChanges itemChanges = RowChanges::none();
+        std::string what;
+        if (written != 1) {
+            auto delivery = orders.next();
+            orderChanges = delivery.changes;
+            what += "orders: " + delivery.what;
+            if (!orders.rows().empty()) {
+                lastOrderId = std::max(lastOrderId, orders.rows()[orders.rows().size() - 1].id);
+            }
+        }
+        if (written != 0) {
+            auto delivery = items.next();
+            itemChanges = delivery.changes;
+            what += "items: " + delivery.what;
+        }
+        SCOPED_TRACE(what);
+        const Shop now{orders.rows(), items.rows()};
+        ASSERT_EQ(statsOf(orderChanges, itemChanges), freshStats(now, march2025));
+        EXPECT_EQ(facts.years(2030), dashboardYears(orderFactsOf(now.orders), 2030));
     }
 }
 

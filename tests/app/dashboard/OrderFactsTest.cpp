@@ -1,4 +1,5 @@
 #include "DashboardRows.h"
+#include "support/RandomWrites.h"
 #include "support/ScopedTimeZone.h"
 
 #include "app/dashboard/DashboardStats.h"
@@ -77,6 +78,30 @@ TEST(OrderFactsTest, YearsAfterWritesAreThoseOfTheOrdersAsTheyAreNow) {
         cache.factsOf(rows);
         EXPECT_EQ(cache.years(2030), write.years);
         EXPECT_EQ(cache.years(2030), dashboardYears(orderFactsOf(rows), 2030));
+    }
+}
+
+// Told what each delivery changed, the facts and the years follow orders added, rewritten and deleted
+// at random, and are those worked out afresh.
+TEST(OrderFactsTest, FactsAndYearsFollowingRandomWritesAreThoseWorkedOutAfresh) {
+    const char* const statuses[] = {"not started", "cutting", "ready", "picked up", "cancelled"};
+    RandomWrites<Order> writes(
+        30,
+        [&statuses](std::int64_t id, std::mt19937& random) {
+            const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+            return rowsOf({{.id = id,
+                            .placed = below(8) == 0 ? QDate() : QDate(2021, 1, 1).addDays(below(1500)),
+                            .due = QDate(2022, 1, 1).addDays(below(1500)),
+                            .status = statuses[below(5)]}})[0];
+        },
+        13);
+    OrderFactsCache cache;
+    cache.factsOf(writes.rows());
+    for (int step = 0; step < 200; ++step) {
+        const auto delivery = writes.next();
+        SCOPED_TRACE(delivery.what);
+        ASSERT_EQ(cache.factsOf(delivery.rows, delivery.changes), orderFactsOf(delivery.rows));
+        EXPECT_EQ(cache.years(2030), dashboardYears(orderFactsOf(delivery.rows), 2030));
     }
 }
 

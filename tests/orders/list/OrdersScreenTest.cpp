@@ -2,6 +2,9 @@
 
 #include "customers/CustomerDetailScreen.h"
 #include "orders/list/OrderCardLookups.h"
+#include "orders/list/OrderListCounts.h"
+#include "orders/list/OrderListFacts.h"
+#include "orders/list/OrderRangeFilter.h"
 #include "orders/list/OrdersDateRangePicker.h"
 #include "orders/list/StatusFilter.h"
 #include "platform/Location.h"
@@ -19,6 +22,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <random>
+#include <string>
 
 namespace {
 
@@ -272,6 +278,58 @@ TEST_F(OrdersScreenTest, FollowsSavesAndDeletionsMadeWhileItIsShown) {
         .read(customersRepositoryProvider)
         .updateCustomer(ali, CustomersCompanion{.fullName = QStringLiteral("Ali bin Abu")});
     EXPECT_TRUE(TestApp::waitUntil([&] { return cardLines(later).value(0) == "Ali bin Abu"; }));
+}
+
+// Whatever a save adds, rewrites or deletes, the cards and the counts are those a fresh read of every
+// order gives.
+TEST_F(OrdersScreenTest, CardsAndCountsFollowingRandomSavesAreThoseOfAFreshRead) {
+    const QString statuses[] = {QStringLiteral("not started"), QStringLiteral("cutting"), QStringLiteral("ready"),
+                                QStringLiteral("picked up"), QStringLiteral("cancelled")};
+    std::mt19937 random(21);
+    const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const auto randomDue = [&] { return day(below(16) - 6).addSecs(60 * below(600)); };
+    for (int i = 0; i < 12; ++i) {
+        addOrder(ali, baju, QStringLiteral("Kurta"), randomDue(), statuses[below(5)]);
+    }
+    const auto expectedIds = [&] {
+        const SharedRows<Order> orders(db().select<Order>(QStringLiteral("SELECT * FROM orders;")));
+        std::vector<std::int64_t> ids;
+        for (std::size_t place :
+             filterOrdersByRange(orderListFactsOf(orders), OrdersRange::next7Days, {}, today())) {
+            ids.push_back(orders[place].id);
+        }
+        return ids;
+    };
+    const auto expectedCounts = [&] {
+        const SharedRows<Order> orders(db().select<Order>(QStringLiteral("SELECT * FROM orders;")));
+        const OrderListCounts counted = countOrders(orderListFactsOf(orders), today());
+        return QStringList{QString::number(counted.active), QString::number(counted.pickedUp),
+                           QString::number(counted.overdue)};
+    };
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    ASSERT_TRUE(waitForIds(expectedIds()));
+    OrdersRepository& orders = app.scope().read(ordersRepositoryProvider);
+    for (int step = 0; step < 40; ++step) {
+        const std::vector<Order> stored = db().select<Order>(QStringLiteral("SELECT * FROM orders;"));
+        const std::int64_t id = stored.empty() ? 0 : stored[std::size_t(below(int(stored.size())))].id;
+        const OrderItemInput item{.description = QStringLiteral("Kurta"), .lineTotal = 10};
+        const int write = stored.empty() ? 0 : below(3);
+        SCOPED_TRACE(std::to_string(step) + (write == 0 ? " new" : write == 1 ? " rewritten" : " deleted"));
+        if (write == 0) {
+            orders.createOrderWithItems(
+                {.customerId = ali, .profileId = baju, .garmentType = QStringLiteral("Kebaya"), .dueDate = randomDue(),
+                 .status = statuses[below(5)]},
+                {item});
+        } else if (write == 1) {
+            orders.updateOrderWithItems(id, {.dueDate = randomDue(), .status = statuses[below(5)]}, {item});
+        } else {
+            orders.deleteOrder(id);
+        }
+        // A save may leave the cards as they were: the counts tell when it arrived.
+        TestApp::waitUntil([&] { return shownIds() == expectedIds() && counts() == expectedCounts(); });
+        ASSERT_EQ(shownIds(), expectedIds());
+        ASSERT_EQ(counts(), expectedCounts());
+    }
 }
 
 TEST_F(OrdersScreenTest, ACardOpensItsCustomerWithTheWholeName) {

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -151,6 +153,62 @@ TEST_F(LiveQueryModelTest, AFailedQueryShowsNoRows) {
     runEventTurns();
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_EQ(sent.take(), (QStringList{"+0-0", "-0-0"}));
+}
+
+// With a placement, a write moves only the rows it names, never arranging every row again, and the
+// rows shown are those the arrangement shows: sorted by name, then id, without the names starting
+// with 'X'.
+TEST_F(LiveQueryModelTest, APlacementFollowsRandomWritesAsTheArrangementWould) {
+    const auto shows = [](const Customer& customer) { return !customer.fullName.startsWith('X'); };
+    const auto before = [](const Customer& a, const Customer& b) { return a.fullName < b.fullName; };
+    const auto arranged = [&](const std::vector<Customer>& rows) {
+        std::vector<std::size_t> places;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (shows(rows[i])) {
+                places.push_back(i);
+            }
+        }
+        std::stable_sort(places.begin(), places.end(),
+                         [&](std::size_t a, std::size_t b) { return before(rows[a], rows[b]); });
+        return places;
+    };
+    int arrangements = 0;
+    model->setArrangement(
+        [&](const SharedRows<Customer>& rows) {
+            ++arrangements;
+            return arranged(rows.toVector());
+        },
+        {shows, before});
+    std::mt19937 random(4);
+    const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const auto randomName = [&] { return QString(QChar('V' + below(4))) + QString::number(below(5)); };
+    for (int i = 0; i < 8; ++i) {
+        add(randomName());
+    }
+    runEventTurns();
+    for (int step = 0; step < 120; ++step) {
+        const std::vector<Customer> stored = customers.getAllCustomers();
+        QString what;
+        for (int write = 1 + below(2); write > 0; --write) {
+            const std::int64_t id = stored.empty() ? 0 : stored[std::size_t(below(int(stored.size())))].id;
+            switch (stored.empty() ? 0 : below(3)) {
+                case 0: what += "add "; add(randomName()); break;
+                case 1: what += "rename "; rename(id, randomName()); break;
+                default: what += "delete "; customers.deleteCustomer(id);
+            }
+        }
+        SCOPED_TRACE(what.toStdString());
+        arrangements = 0;
+        runEventTurns();
+        EXPECT_EQ(arrangements, 0);
+        QStringList expected;
+        const std::vector<Customer> now = customers.getAllCustomers();
+        for (std::size_t place : arranged(now)) {
+            expected << now[place].fullName;
+        }
+        ASSERT_EQ(shownNames(), expected);
+        sent.take();
+    }
 }
 
 }  // namespace
