@@ -182,6 +182,12 @@ std::int64_t AppDatabase::runOnRow(const QString& sql, const SqlValues& values, 
     return changed;
 }
 
+std::int64_t AppDatabase::idSpan(const QString& table) {
+    return connection()
+        .integerQuery(QStringLiteral("SELECT max(\"id\") - min(\"id\") + 1 FROM \"%1\";").arg(table))
+        .value_or(0);
+}
+
 void AppDatabase::endLiveQueries() {
     reports_.endAll();
     latestTableRows_.clear();

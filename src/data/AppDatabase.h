@@ -7,6 +7,7 @@
 #include "data/sql/LiveQuery.h"
 #include "data/sql/RowAppender.h"
 #include "data/sql/Transaction.h"
+#include "data/TableReadInSteps.h"
 
 #include <QObject>
 #include <QStringList>
@@ -19,7 +20,8 @@
 #include <vector>
 
 // The program's one database "seamdesk.sqlite" in the Documents folder. The file is opened, created or
-// upgraded at the first statement; every statement runs synchronously on the calling (UI) thread.
+// upgraded at the first statement; every statement runs synchronously on the calling (UI) thread, except
+// the whole read of a large table for a live query, which a worker makes on its own connection.
 // Writes report the tables they changed, and live queries on those tables run again.
 class AppDatabase : public QObject {
     Q_OBJECT
@@ -105,7 +107,8 @@ public:
     }
 
     // A live query of every row of one table, in the order the table stores them (by id). After an
-    // insert or update it reads only the rows written; the queries of one table share its rows.
+    // insert or update it reads only the rows written; the queries of one table share its rows. A
+    // large table is read whole on a worker.
     template <class Row>
     LiveQuery<Row>* watchTable(QObject* owner, const QString& table) {
         LiveQuery<Row>* query =
@@ -114,8 +117,31 @@ public:
             [this, sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"id\" = ?;").arg(table)](
                 std::int64_t id, SharedRowsBuilder<Row>& rows) { selectInto(rows, sql, {id}); },
             &latestTableRows_);
+        query->readLargeResultsOnWorker([this, table]() -> typename LiveQuery<Row>::WorkerRunner {
+            const std::int64_t rowsAtMost = idSpan(table);
+            if (rowsAtMost < workerReads_.fromRows) {
+                return {};
+            }
+            return [path = connection().path(), table, rowsAtMost, afterRead = workerReads_.afterRead](
+                       const StopAsked& stopAsked) {
+                SharedRows<Row> rows = readTableInSteps<Row>(path, table, std::size_t(rowsAtMost), stopAsked);
+                if (afterRead) {
+                    afterRead();
+                }
+                return rows;
+            };
+        });
         return query;
     }
+
+    // Whole tables that may hold at least fromRows rows are read on a worker: below that the read
+    // takes less than a frame. Tests lower it, and may hold the worker once it has read (afterRead
+    // runs on the worker).
+    struct WorkerReads {
+        std::int64_t fromRows = 5000;
+        std::function<void()> afterRead;
+    };
+    WorkerReads& workerReads() { return workerReads_; }
 
     // Where the file is, or would be created at the first statement.
     QString fileLocation() const { return path_.isEmpty() ? locateFile_() : path_; }
@@ -135,11 +161,14 @@ private:
     std::int64_t updateColumns(const QString& table, std::int64_t id, const std::vector<ColumnValue>& values);
     // Runs a statement that writes at most the row with that id and reports that row when it changed.
     std::int64_t runOnRow(const QString& sql, const SqlValues& values, const QString& table, std::int64_t id);
+    // How many rows the table holds at most, from its lowest and highest id: two look-ups, no count.
+    std::int64_t idSpan(const QString& table);
 
     FileLocator locateFile_;
     QString path_;
     ChangeReports reports_;
     LatestTableRows latestTableRows_;
+    WorkerReads workerReads_;
     std::unique_ptr<Connection> connection_;
     std::exception_ptr failure_;
     bool closed_ = false;

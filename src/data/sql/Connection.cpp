@@ -21,10 +21,10 @@ void configure(sqlite3* db, int option, int value) {
 
 }  // namespace
 
-Connection::Connection(const QString& path) : path_(path) {
+Connection::Connection(const QString& path, Access access) : path_(path) {
     // Each connection lives on one thread alone, so SQLite's lock around every call is pure cost.
-    const int result = sqlite3_open_v2(path.toUtf8().constData(), &db_,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int mode = access == Access::readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int result = sqlite3_open_v2(path.toUtf8().constData(), &db_, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
         const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(result));
         sqlite3_close(db_);

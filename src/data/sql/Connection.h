@@ -15,9 +15,11 @@ struct sqlite3;
 // One open SQLite database file. Prepared statements are kept and reused by their SQL text.
 class Connection {
 public:
-    // Opens (and creates) the file for reading and writing. SQL stored inside the file (triggers,
-    // views, functions in the schema) is never run, since the file may come from elsewhere.
-    explicit Connection(const QString& path);
+    enum class Access { readWrite, readOnly };
+
+    // Opens the file; for reading and writing it is created when missing. SQL stored inside the file
+    // (triggers, views, functions in the schema) is never run, since the file may come from elsewhere.
+    explicit Connection(const QString& path, Access access = Access::readWrite);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

@@ -22,6 +22,8 @@ public:
 
     explicit LatestTableRows(WriteCount writeCount) : writeCount_(std::move(writeCount)) {}
 
+    std::optional<std::int64_t> writeCount() const { return writeCount_(); }
+
     template <class Row>
     void keep(const QString& table, const SharedRows<Row>& rows) {
         if (const std::optional<std::int64_t> count = writeCount_()) {

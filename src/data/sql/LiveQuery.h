@@ -3,8 +3,11 @@
 #include "data/sql/ChangedRows.h"
 #include "data/sql/LatestTableRows.h"
 #include "data/sql/LiveQueryBase.h"
+#include "data/sql/ReadOnWorker.h"
 #include "data/sql/SharedRows.h"
 #include "data/sql/TableChanges.h"
+
+#include <QFutureWatcher>
 
 #include <algorithm>
 #include <concepts>
@@ -27,11 +30,17 @@ public:
     using Runner = std::function<void(SharedRowsBuilder<Row>&)>;
     // Adds the current row with that id to the builder, or nothing when there is none.
     using SingleRowRunner = std::function<void(std::int64_t id, SharedRowsBuilder<Row>&)>;
+    // Reads the whole result on a worker thread (see readOnWorker).
+    using WorkerRunner = std::function<Rows(const StopAsked&)>;
+    // Made on this thread before each whole read: the read to run on a worker, or none when the
+    // result is small enough to read here at once.
+    using WorkerRunnerMaker = std::function<WorkerRunner()>;
     using DataCallback = std::function<void(const Rows&, const RowChanges&)>;
     using ErrorCallback = std::function<void(std::exception_ptr)>;
 
     LiveQuery(ChangeReports* reports, QStringList tables, Runner runner, QObject* owner)
         : LiveQueryBase(reports, std::move(tables), owner), runner_(std::move(runner)) {}
+    ~LiveQuery() override { dropWorkerRead(); }
 
     void listen(DataCallback onData, ErrorCallback onError) {
         onData_ = std::move(onData);
@@ -56,11 +65,28 @@ public:
         latest_ = latest;
     }
 
+    // For a query that follows changed rows: a large whole result is read on a worker and handed
+    // over here in one move, so the window goes on painting and answering meanwhile. The rows that
+    // writes reported in the meantime name are read again here once it arrives.
+    void readLargeResultsOnWorker(WorkerRunnerMaker makeRunner) {
+        Q_ASSERT(readRow_);
+        makeWorkerRunner_ = std::move(makeRunner);
+    }
+
+    void cancel() override {
+        LiveQueryBase::cancel();
+        dropWorkerRead();
+    }
+
 private:
     // Beyond this many changed rows (one statement each), the whole table is read instead.
     static constexpr qsizetype maxChangedRows = 200;
 
     void run(const TableChanges* report) override {
+        if (workerRead_) {
+            unreadChanges_.unite(*report);
+            return;
+        }
         // Copies, because a listener may destroy this query while it is being told.
         ErrorCallback onError = onError_;
         RowChanges changes;
@@ -69,23 +95,91 @@ private:
             const std::optional<std::vector<std::int64_t>> changedIds = changedIdsOf(report);
             const Rows before = rows_;
             if (!takeLatest() && !updateChangedRows(changedIds)) {
+                if (startWorkerRead()) {
+                    return;
+                }
                 runWhole();
             }
             changes = changedIds && rowsInIdOrder_ ? changesBetween(before, rows_, *changedIds)
                                                     : RowChanges::unknown();
-            if (latest_) {
-                latest_->keep(tables().front(), rows_);
-            }
+            keepLatest();
         } catch (...) {
-            rowsInIdOrder_ = false;  // possibly half updated: the next run reads everything
-            if (onError) {
-                onError(std::current_exception());
-            }
+            fail(onError);
             return;
         }
+        deliver(changes);
+    }
+
+    void keepLatest() {
+        if (latest_) {
+            latest_->keep(tables().front(), rows_);
+        }
+    }
+
+    void fail(const ErrorCallback& onError) {
+        rowsInIdOrder_ = false;  // possibly half updated: the next run reads everything
+        if (onError) {
+            onError(std::current_exception());
+        }
+    }
+
+    void deliver(const RowChanges& changes) {
         DataCallback onData = onData_;
         if (onData) {
             onData(rows_, changes);
+        }
+    }
+
+    bool startWorkerRead() {
+        WorkerRunner runner = makeWorkerRunner_ ? makeWorkerRunner_() : WorkerRunner();
+        if (!runner) {
+            return false;
+        }
+        writesBeforeRead_ = latest_ ? latest_->writeCount() : std::nullopt;
+        workerRead_ = new QFutureWatcher<WorkerRows<Row>>(this);
+        connect(workerRead_, &QFutureWatcherBase::finished, this, &LiveQuery::takeWorkerRows);
+        workerRead_->setFuture(readOnWorker<Row>(std::move(runner)));
+        return true;
+    }
+
+    // The hand-over: the worker's rows become this query's at once, then what was written meanwhile
+    // is read again here.
+    void takeWorkerRows() {
+        QFutureWatcher<WorkerRows<Row>>* done = std::exchange(workerRead_, nullptr);
+        done->deleteLater();
+        WorkerRows<Row> read = done->future().takeResult();
+        const TableChanges unread = std::exchange(unreadChanges_, {});
+        ErrorCallback onError = onError_;
+        try {
+            if (read.failure) {
+                std::rethrow_exception(read.failure);
+            }
+            // Another query's rows of the table, when they are current, so the two share them.
+            const bool nothingWritten = latest_ && writesBeforeRead_ && latest_->writeCount() == writesBeforeRead_;
+            if (!takeLatest()) {
+                rows_ = std::move(read.rows);
+                rowsInIdOrder_ = true;
+                if (nothingWritten) {
+                    keepLatest();
+                }
+            }
+            if (!unread.isEmpty() && !updateChangedRows(changedIdsOf(&unread))) {
+                if (startWorkerRead()) {
+                    return;
+                }
+                runWhole();
+            }
+        } catch (...) {
+            fail(onError);
+            return;
+        }
+        deliver(RowChanges::unknown());
+    }
+
+    void dropWorkerRead() {
+        if (workerRead_) {
+            workerRead_->future().cancel();
+            delete std::exchange(workerRead_, nullptr);
         }
     }
 
@@ -143,6 +237,10 @@ private:
 
     Runner runner_;
     SingleRowRunner readRow_;
+    WorkerRunnerMaker makeWorkerRunner_;
+    QFutureWatcher<WorkerRows<Row>>* workerRead_ = nullptr;  // while a read runs on a worker
+    TableChanges unreadChanges_;  // what writes reported while it ran
+    std::optional<std::int64_t> writesBeforeRead_;
     LatestTableRows* latest_ = nullptr;
     bool rowsInIdOrder_ = false;
     Rows rows_;

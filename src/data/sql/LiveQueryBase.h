@@ -17,7 +17,7 @@ public:
     LiveQueryBase(ChangeReports* reports, QStringList tables, QObject* owner);
 
     // Stops every delivery, also one already queued.
-    void cancel();
+    virtual void cancel();
     const QStringList& tables() const { return tables_; }
 
 protected:

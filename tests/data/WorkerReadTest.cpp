@@ -1,0 +1,195 @@
+#include "DatabaseTest.h"
+#include "Deliveries.h"
+
+#include "data/CustomersRepository.h"
+#include "data/OrdersRepository.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// Holds a worker once it has read its rows, so a test can write before the rows reach the window's
+// thread.
+class WorkerGate {
+public:
+    void hold() {
+        std::lock_guard lock(mutex_);
+        held_ = true;
+        reached_ = false;
+    }
+    void open() {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+        changed_.notify_all();
+    }
+    bool reached() {
+        std::lock_guard lock(mutex_);
+        return reached_;
+    }
+    int passed() {
+        std::lock_guard lock(mutex_);
+        return passed_;
+    }
+    // On the worker.
+    void pass() {
+        std::unique_lock lock(mutex_);
+        reached_ = true;
+        changed_.wait(lock, [this] { return !held_; });
+        ++passed_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    bool reached_ = false;
+    int passed_ = 0;
+};
+
+class WorkerReadTest : public DatabaseTest {
+protected:
+    WorkerReadTest() {
+        // Every table with a row is read on a worker here.
+        db->workerReads().fromRows = 1;
+        db->workerReads().afterRead = [gate = gate] { gate->pass(); };
+    }
+    ~WorkerReadTest() override { gate->open(); }
+
+    void addOrders(int count) {
+        Transaction transaction = db->beginTransaction();
+        const auto customer = customers.insertCustomer(CustomersCompanion{.fullName = "Ana", .phone = "60123456789"});
+        for (int i = 0; i < count; ++i) {
+            orders.createOrderWithItems(OrdersCompanion{.customerId = customer,
+                                                        .profileId = 1,
+                                                        .garmentType = "Kurung",
+                                                        .dueDate = QDateTime(QDate(2025, 3, 1), QTime(0, 0))},
+                                        oneItem());
+        }
+        transaction.commit();
+        deliverPosted();
+    }
+    static std::vector<OrderItemInput> oneItem() {
+        return {OrderItemInput{.description = "Kurung", .quantity = 1, .lineTotal = 100}};
+    }
+    std::vector<Order> ordersAsTheyAre() { return db->select<Order>("SELECT * FROM orders;"); }
+    bool waitForWorker() {
+        return waitUntil([this] { return gate->reached(); });
+    }
+
+    std::shared_ptr<WorkerGate> gate = std::make_shared<WorkerGate>();
+    QObject screen;
+    CustomersRepository customers{*db};
+    OrdersRepository orders{*db};
+};
+
+// Sizes around the steps the worker reads in, so a row lost or read twice at a step's edge shows.
+TEST_F(WorkerReadTest, DeliversWhatAReadOnTheWindowsThreadWouldInOneHandOver) {
+    int made = 0;
+    for (const int count : {1, 2000, 4001}) {
+        SCOPED_TRACE(count);
+        addOrders(count - made);
+        made = count;
+        gate->hold();
+        QObject screen;
+        Deliveries<Order> seen(orders.watchAllOrders(&screen));
+        ASSERT_TRUE(waitForWorker());
+        deliverPosted();
+        EXPECT_EQ(seen.count(), 0u);  // the window's thread does not wait for the worker
+        gate->open();
+        ASSERT_TRUE(waitUntil([&] { return seen.count() == 1; }));
+        ASSERT_EQ(seen.data.size(), 1u);
+        EXPECT_EQ(seen.data[0], ordersAsTheyAre());
+    }
+}
+
+TEST_F(WorkerReadTest, QueriesOfOneTableReadTogetherShareTheRows) {
+    addOrders(3);
+    std::vector<SharedRows<Order>> delivered;
+    for (int i = 0; i < 2; ++i) {
+        orders.watchAllOrders(&screen)->listen([&](const SharedRows<Order>& rows) { delivered.push_back(rows); },
+                                               [](std::exception_ptr) {});
+    }
+    ASSERT_TRUE(waitUntil([&] { return delivered.size() == 2; }));
+    EXPECT_EQ(&delivered[0][0], &delivered[1][0]);
+}
+
+// Writes the worker's rows may lack: each must be in the rows handed over, as a whole read finds them.
+TEST_F(WorkerReadTest, WritesReportedWhileTheWorkerReadsAreInTheDeliveredRows) {
+    addOrders(3);
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"an insert", [&] { addOrders(1); }},
+        {"a rewrite", [&] { orders.updateOrderWithItems(2, OrdersCompanion{.status = "ready"}, oneItem()); }},
+        {"a delete", [&] { orders.deleteOrder(1); }},
+        {"a write that names no rows", [&] { db->execute("UPDATE orders SET status = 'cutting';", {}, "orders"); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        db->endLiveQueries();  // so the query reads the table anew, not the rows the last one kept
+        gate->hold();
+        QObject screen;
+        Deliveries<Order> seen(orders.watchAllOrders(&screen));
+        ASSERT_TRUE(waitForWorker());
+        write();
+        deliverPosted();
+        gate->open();
+        ASSERT_TRUE(waitUntil([&] { return seen.count() > 0; }));
+        runUntilIdle();
+        ASSERT_EQ(seen.data.size(), 1u);
+        EXPECT_EQ(seen.data[0], ordersAsTheyAre());
+        // And the next write is followed by its row, as after a read on the window's thread.
+        orders.updateOrderWithItems(3, OrdersCompanion{.status = name}, oneItem());
+        deliverPosted();
+        ASSERT_EQ(seen.data.size(), 2u);
+        EXPECT_EQ(seen.data[1], ordersAsTheyAre());
+        EXPECT_FALSE(seen.changes[1].everyRow);
+    }
+}
+
+TEST_F(WorkerReadTest, AQueryEndedWhileTheWorkerReadsDeliversNothing) {
+    addOrders(3);
+    const std::vector<std::pair<const char*, std::function<void(LiveQuery<Order>*)>>> endings = {
+        {"cancelled", [](LiveQuery<Order>* query) { query->cancel(); }},
+        {"destroyed", [](LiveQuery<Order>* query) { delete query; }},
+        {"the database closed", [this](LiveQuery<Order>*) { db->close(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        gate->hold();
+        const int passedBefore = gate->passed();
+        LiveQuery<Order>* query = orders.watchAllOrders(&screen);
+        Deliveries<Order> seen(query);
+        ASSERT_TRUE(waitForWorker());
+        end(query);
+        gate->open();
+        ASSERT_TRUE(waitUntil([&] { return gate->passed() > passedBefore; }));
+        runUntilIdle();
+        EXPECT_EQ(seen.count(), 0u);
+    }
+}
+
+TEST_F(WorkerReadTest, AFailureOnTheWorkerReachesTheErrorCallbackOnTheWindowsThread) {
+    addOrders(3);
+    db->workerReads().afterRead = [] { throw DatabaseError("disk I/O error"); };
+    std::vector<QString> errors;
+    std::vector<bool> onWindowsThread;
+    orders.watchAllOrders(&screen)->listen([](const SharedRows<Order>&) {},
+                                           [&](std::exception_ptr error) {
+                                               onWindowsThread.push_back(QThread::currentThread() == screen.thread());
+                                               try {
+                                                   std::rethrow_exception(error);
+                                               } catch (const DatabaseError& failure) {
+                                                   errors.push_back(failure.text());
+                                               }
+                                           });
+    ASSERT_TRUE(waitUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<QString>{"disk I/O error"});
+    EXPECT_EQ(onWindowsThread, std::vector<bool>{true});
+}
+
+}  // namespace
