@@ -3,54 +3,15 @@
 
 #include "data/CustomersRepository.h"
 #include "data/OrdersRepository.h"
+#include "support/WorkerGate.h"
 
 #include <QObject>
 #include <QThread>
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace {
-
-// Holds a worker once it has read its rows, so a test can write before the rows reach the window's
-// thread.
-class WorkerGate {
-public:
-    void hold() {
-        std::lock_guard lock(mutex_);
-        held_ = true;
-        reached_ = false;
-    }
-    void open() {
-        std::lock_guard lock(mutex_);
-        held_ = false;
-        changed_.notify_all();
-    }
-    bool reached() {
-        std::lock_guard lock(mutex_);
-        return reached_;
-    }
-    int passed() {
-        std::lock_guard lock(mutex_);
-        return passed_;
-    }
-    // On the worker.
-    void pass() {
-        std::unique_lock lock(mutex_);
-        reached_ = true;
-        changed_.wait(lock, [this] { return !held_; });
-        ++passed_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool held_ = false;
-    bool reached_ = false;
-    int passed_ = 0;
-};
 
 class WorkerReadTest : public DatabaseTest {
 protected:

@@ -4,8 +4,12 @@
 #include "app/dashboard/FinanceCard.h"
 #include "app/dashboard/GreetingHeader.h"
 #include "app/dashboard/OrdersSummaryCard.h"
+#include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/DockMetrics.h"
+#include "ui/widgets/BusySpinner.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 DashboardBody::DashboardBody(QWidget* parent) : QScrollArea(parent) {
@@ -18,21 +22,50 @@ DashboardBody::DashboardBody(QWidget* parent) : QScrollArea(parent) {
     orders_ = new OrdersSummaryCard(content);
     finance_ = new FinanceCard(content);
     charts_ = new ChartsSection(content);
+    loading_ = new QWidget(content);
+    loading_->setObjectName(QStringLiteral("dashboardLoading"));
+    auto* loadingRow = new QHBoxLayout(loading_);
+    loadingRow->setContentsMargins(0, 32, 0, 32);
+    loadingRow->addStretch(1);
+    loadingRow->addWidget(new BusySpinner(24, 3, loading_));
+    loadingText_ = new QLabel(loading_);
+    loadingRow->addWidget(loadingText_);
+    loadingRow->addStretch(1);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(16, 16, 16, 16 + dockClearance(parent));
     layout->setSpacing(16);
     layout->addWidget(greeting_);
+    layout->addWidget(loading_);
     layout->addWidget(orders_);
     layout->addWidget(finance_);
     layout->addWidget(charts_);
     layout->addStretch(1);
     setWidget(content);
+    showFigures(false);
+}
+
+void DashboardBody::showLoading(const Greeting& greeting) {
+    showGreeting(greeting);
+    loadingText_->setText(pickText(this, QStringLiteral("Loading orders…"), QStringLiteral("Memuatkan pesanan…")));
+    showFigures(false);
 }
 
 void DashboardBody::showSnapshot(const DashboardSnapshot& snapshot, const Greeting& greeting, const QString& localeName) {
-    greeting_->showGreeting(greeting.text, greeting.name, greeting.businessName, greeting.avatarFilePath,
-                            greeting.photoUrl);
+    showGreeting(greeting);
+    showFigures(true);
     orders_->showSnapshot(snapshot);
     finance_->showSnapshot(snapshot);
     charts_->showSnapshot(snapshot, localeName);
+}
+
+void DashboardBody::showGreeting(const Greeting& greeting) {
+    greeting_->showGreeting(greeting.text, greeting.name, greeting.businessName, greeting.avatarFilePath,
+                            greeting.photoUrl);
+}
+
+void DashboardBody::showFigures(bool shown) {
+    loading_->setVisible(!shown);
+    orders_->setVisible(shown);
+    finance_->setVisible(shown);
+    charts_->setVisible(shown);
 }

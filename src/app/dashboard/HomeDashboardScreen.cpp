@@ -46,10 +46,10 @@ HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent)
                      invoiceSettings_ = settings.state();
                      rebuild();
                  }));
-    // The figures of no orders until the first rows arrive; there is nothing to wait for on screen.
+    // A large shop's rows arrive from a worker; the figures show they are coming meanwhile.
     OrdersRepository& orders = scope_.read(ordersRepositoryProvider);
-    follow(orders.watchAllOrders(this), orders_, orderChanges_);
-    follow(orders.watchAllItems(this), items_, itemChanges_);
+    follow(orders.watchAllOrders(this), orders_, orderChanges_, ordersArrived_);
+    follow(orders.watchAllItems(this), items_, itemChanges_, itemsArrived_);
     watchAccount();
 }
 
@@ -67,16 +67,18 @@ void HomeDashboardScreen::watchAccount() {
 }
 
 template <class Row>
-void HomeDashboardScreen::follow(LiveQuery<Row>* query, SharedRows<Row>& rows, RowChanges& changes) {
+void HomeDashboardScreen::follow(LiveQuery<Row>* query, SharedRows<Row>& rows, RowChanges& changes, bool& arrived) {
     query->listen(
-        [this, &rows, &changes](const SharedRows<Row>& delivered, const RowChanges& delivery) {
+        [this, &rows, &changes, &arrived](const SharedRows<Row>& delivered, const RowChanges& delivery) {
             rows = delivered;
             changes.then(delivery);
+            arrived = true;
             rebuildSoon();
         },
-        [this, &rows, &changes](std::exception_ptr) {
+        [this, &rows, &changes, &arrived](std::exception_ptr) {
             rows = {};
             changes = RowChanges::unknown();
+            arrived = true;
             rebuildSoon();
         });
 }
@@ -100,6 +102,10 @@ QString HomeDashboardScreen::localeName() const {
 }
 
 void HomeDashboardScreen::rebuild() {
+    if (!ordersArrived_ || !itemsArrived_) {
+        body_->showLoading(greeting());
+        return;
+    }
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
     const DashboardRows rows{orders_, orderFacts_.factsOf(orders_, orderChanges_), items_, orderChanges_,
@@ -108,13 +114,16 @@ void HomeDashboardScreen::rebuild() {
     itemChanges_ = RowChanges::none();
     snapshot_ = makeDashboardSnapshot(stats_, rows, orderFacts_.years(now.date().year()), selection_,
                                       now.date(), locale);
+    body_->showSnapshot(snapshot_, greeting(), locale);
+}
+
+DashboardBody::Greeting HomeDashboardScreen::greeting() const {
     const QString businessName = invoiceSettings_.businessName.trimmed();
     const GoogleAccountInfo* account = link_.account();
     const std::optional<QString> photoUrl = account && account->photoUrl ? account->photoUrl : cachedProfile_.photoUrl;
-    body_->showSnapshot(snapshot_,
-                        {greetingForHour(now.time().hour(), isMalay(this)), greetingName(businessName, link_, cachedProfile_),
-                         businessName, cachedProfile_.avatarFilePath.value_or(QString()), photoUrl.value_or(QString())},
-                        locale);
+    return {greetingForHour(appClock().now().toLocalTime().time().hour(), isMalay(this)),
+            greetingName(businessName, link_, cachedProfile_), businessName,
+            cachedProfile_.avatarFilePath.value_or(QString()), photoUrl.value_or(QString())};
 }
 
 void HomeDashboardScreen::setSelectedYear(int year) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dashboard/DashboardBody.h"
 #include "app/dashboard/DashboardSelection.h"
 #include "app/dashboard/DashboardSnapshot.h"
 #include "app/dashboard/DashboardStatsCache.h"
@@ -13,7 +14,6 @@
 
 #include <QWidget>
 
-class DashboardBody;
 class ProviderScope;
 
 // The home screen at "/": the figures of every order, live. Its page is never popped: a back request
@@ -29,14 +29,16 @@ public:
 
 private:
     // Keeps rows up to date with the query, and changes with what changed in them since the last
-    // rebuild; a failed query counts as no rows.
+    // rebuild; a failed query counts as no rows. Arrived is set at the first delivery or error.
     template <class Row>
-    void follow(LiveQuery<Row>* query, SharedRows<Row>& rows, RowChanges& changes);
+    void follow(LiveQuery<Row>* query, SharedRows<Row>& rows, RowChanges& changes, bool& arrived);
     // One rebuild after the deliveries a write causes, however many there are.
     void rebuildSoon();
     void watchAccount();
-    // Computes the figures afresh from the rows and the selection and shows them.
+    // Computes the figures afresh from the rows and the selection and shows them; until both the
+    // orders and the items have arrived, their loading state.
     void rebuild();
+    DashboardBody::Greeting greeting() const;
     QString localeName() const;
 
     void setSelectedYear(int year);
@@ -55,6 +57,8 @@ private:
     SharedRows<OrderItem> items_;  // of every order, so a save reads only the items it wrote
     RowChanges orderChanges_;  // since the last rebuild, and so on
     RowChanges itemChanges_;
+    bool ordersArrived_ = false;
+    bool itemsArrived_ = false;
     DashboardStatsCache stats_;  // so a save tallies again only the orders near those it wrote
     bool rebuildQueued_ = false;
     DashboardSnapshot snapshot_;

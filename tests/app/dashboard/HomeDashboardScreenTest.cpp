@@ -16,6 +16,7 @@
 #include "support/FakeShareService.h"
 #include "support/PdfReader.h"
 #include "support/TestApp.h"
+#include "support/WorkerGate.h"
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QComboBox>
@@ -69,6 +70,7 @@ protected:
     void SetUp() override {
         clock.setNow(QDateTime(QDate(2025, 3, 15), QTime(10, 30)));
         app.start();
+        ASSERT_TRUE(TestApp::waitUntil([&] { return app.find<QWidget>("dashboardLoading")->isHidden(); }));
     }
 
     void seedThreeOrders() {
@@ -119,6 +121,32 @@ TEST_F(HomeDashboardScreenTest, ShowsZerosBeforeAnyOrderThenTheFiguresOfTheSeede
     EXPECT_EQ(app.find<WeekBreakdownRow>("weekRow0")->subtitleText(),
               "Kutipan: RM 200.00 • Tempahan: 1 • Kutipan: 1");
     EXPECT_EQ(app.find<WeekBreakdownRow>("weekRow4")->titleText(), "W5 (29-31)");
+}
+
+// A large shop is read on a worker; meanwhile the figures say they are coming instead of showing zeros.
+TEST_F(HomeDashboardScreenTest, FiguresShowTheyAreLoadingUntilTheOrdersAndTheirItemsArrive) {
+    seedThreeOrders();
+    AppDatabase& db = app.scope().read(databaseProvider);
+    db.endLiveQueries();  // so the new screen reads the tables itself, not the rows the shown one keeps
+    auto gate = std::make_shared<WorkerGate>();
+    db.workerReads() = {.fromRows = 1, .afterRead = [gate] { gate->pass(); }};
+    gate->hold();
+    // Beside the one shown, so it finds the window's language.
+    auto* shown = app.find<HomeDashboardScreen>("homeDashboardScreen");
+    std::unique_ptr<HomeDashboardScreen> screen(new HomeDashboardScreen(app.scope(), shown->parentWidget()));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return gate->reached(); }));
+    runEventTurns();
+    auto* loading = screen->findChild<QWidget*>("dashboardLoading");
+    auto* activeTile = screen->findChild<StatTile*>("ordersActiveTile");
+    EXPECT_TRUE(loading->isVisibleTo(screen.get()));
+    EXPECT_FALSE(activeTile->isVisibleTo(screen.get()));
+    EXPECT_EQ(loading->findChild<QLabel*>()->text(), "Memuatkan pesanan…");
+
+    gate->open();
+    ASSERT_TRUE(TestApp::waitUntil([&] { return activeTile->isVisibleTo(screen.get()); }));
+    EXPECT_FALSE(loading->isVisibleTo(screen.get()));
+    EXPECT_EQ(activeTile->value(), "2");
+    EXPECT_TRUE(screen->findChild<QLabel*>("productLines")->text().contains("shirt"));
 }
 
 // The dashboard follows orders and items save by save; after any write its figures must be those
