@@ -14,7 +14,8 @@
 //     at 50,000 orders and 100 ms at 200,000;
 //   save a new order, rewrite one and delete one, with the dashboard and with the orders list showing,
 //     from the save until the event loop is idle: one frame, 16 ms; its floor is the bare commit inside;
-//   cold start to the full dashboard: within 1.5x a bare window computing the same figures by SQL;
+//   cold start to the full dashboard: within 1.5x a bare window computing the same figures by SQL; its
+//     longest event within 50 ms at 50,000 orders and 100 ms at 200,000;
 //   resident memory after start, and after the orders list, the calendar and 20 saves: under 100 MB at
 //     50,000 orders and 300 MB at 200,000; and what each further order costs, from the two shops.
 // Exits 1 when one of those misses.
@@ -22,6 +23,7 @@
 //   bench_AppScaleBench              every figure
 //   bench_AppScaleBench --quick      the small shops only
 //   bench_AppScaleBench --calendar   the calendar alone, in both large shops
+//   bench_AppScaleBench --start      the cold start alone, in both large shops
 #include "app/dashboard/HomeDashboardScreen.h"
 #include "app/errors/ErrorHooks.h"
 #include "app/shell/AppRestartScope.h"
@@ -115,20 +117,24 @@ private:
     MainWindow window_;
 };
 
+// The window shows before the event loop runs; from then on the longest event is the longest the
+// window left the user without an answer while the shop was read.
 void coldStart(int argc, char** argv, int orders) {
-    TavroselApplication app(argc, argv);
+    EventTimedApplication<TavroselApplication> app(argc, argv);
     RunningProgram program(orders);
     say("peak", peakResidentMb());
+    say("longest", app.longestEventMs());
     std::puts("ready");
     endChild();
 }
 
 void plainColdStart(int argc, char** argv, const QString& path) {
-    QApplication app(argc, argv);
+    EventTimedApplication<QApplication> app(argc, argv);
     PlainDashboard window(path);
     window.show();
     runUntilIdleWith([] { return true; });
     say("peak", peakResidentMb());
+    say("longest", app.longestEventMs());
     std::puts("ready");
     endChild();
 }
@@ -422,8 +428,9 @@ Figures timedStart(const QString& scenario, const Shop& shop) {
     checkEnded(child.get(), shop);
     Figures figures;
     for (const QByteArray& line : said.split('\n')) {
-        if (line.startsWith("peak=")) {
-            figures[QStringLiteral("peak")] = line.mid(5).toDouble();
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0) {
+            figures[QString::fromLatin1(line.left(equals))] = line.mid(equals + 1).toDouble();
         }
     }
     figures[QStringLiteral("ms")] = ms;
@@ -569,15 +576,22 @@ void printMemoryPerOrder(const Shop& small, const MemoryUse& smallUse, const Sho
 
 bool measureColdStart(const Shop& shop) {
     Rounds start;
+    Rounds longest;
     std::vector<double> peak;
     for (int round = 0; round < rounds; ++round) {
         Figures started = timedStart(QStringLiteral("start"), shop);
         start.figure.push_back(started["ms"]);
+        longest.figure.push_back(started["longest"]);
         peak.push_back(started["peak"]);
-        start.floor.push_back(timedStart(QStringLiteral("plain-start"), shop)["ms"]);
+        Figures plain = timedStart(QStringLiteral("plain-start"), shop);
+        start.floor.push_back(plain["ms"]);
+        longest.floor.push_back(plain["longest"]);
     }
     const QString what = QStringLiteral("cold start to the full dashboard, %L1 orders").arg(shop.orders);
-    const bool met = reportAgainstFloor(what, start.figure, start.floor, 1.5);
+    bool met = reportAgainstFloor(what, start.figure, start.floor, 1.5);
+    met = reportAgainstLimitBesideFloor(QStringLiteral("  its longest event, %L1 orders").arg(shop.orders),
+                                        longest.figure, longest.floor, shop.orders <= 50000 ? 50 : 100, "ms") &&
+          met;
     print(QStringLiteral("peak memory at that start, %L1 orders").arg(shop.orders), medianOf(peak), 0, "MB",
           "-");
     return met;
@@ -595,6 +609,11 @@ int main(int argc, char** argv) {
     if (app.arguments().contains(QStringLiteral("--calendar"))) {
         const bool medium = measureCalendar(makeShop(root, 10000, 50000));
         const bool large = measureCalendar(makeShop(root, 40000, 200000));
+        return medium && large ? 0 : 1;
+    }
+    if (app.arguments().contains(QStringLiteral("--start"))) {
+        const bool medium = measureColdStart(makeShop(root, 10000, 50000));
+        const bool large = measureColdStart(makeShop(root, 40000, 200000));
         return medium && large ? 0 : 1;
     }
     const Shop small = makeShop(root, 2000, 10000);
