@@ -58,6 +58,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 
@@ -86,15 +87,25 @@ void say(const char* name, double value) {
 
 // ---- In the child: the program as main() starts it, on the shop in $HOME/Documents.
 
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 class RunningProgram {
 public:
     explicit RunningProgram(int orders) {
+        builtMs_ = msSince(building_);
         // The start-up steps of main(), in its order.
         QCoro::waitFor(registerDesktopGoogleSignIn());
         installErrorHooks();
+        const auto showing = std::chrono::steady_clock::now();
         window_.show();
+        builtMs_ += msSince(showing);
         runUntilIdleWith([&] { return dashboardIsFull(orders); });
     }
+    // Building and showing the window, which main() does before the event loop runs: the user waits
+    // for it as for one event.
+    double builtMs() const { return builtMs_; }
     Router& router() { return *window_.restartScope()->rootApp()->router(); }
     ProviderScope& scope() { return window_.restartScope()->scope(); }
     template <class W>
@@ -114,27 +125,31 @@ private:
                !stats.products.empty() && stats.products.front().name.startsWith(QLatin1String("Product"));
     }
 
+    const std::chrono::steady_clock::time_point building_ = std::chrono::steady_clock::now();  // before window_
     MainWindow window_;
+    double builtMs_ = 0;
 };
 
-// The window shows before the event loop runs; from then on the longest event is the longest the
-// window left the user without an answer while the shop was read.
+// The longest event of the start, building and showing the window counted as one: the longest the
+// window left the user without an answer.
 void coldStart(int argc, char** argv, int orders) {
     EventTimedApplication<TavroselApplication> app(argc, argv);
     RunningProgram program(orders);
     say("peak", peakResidentMb());
-    say("longest", app.longestEventMs());
+    say("longest", std::max(program.builtMs(), app.longestEventMs()));
     std::puts("ready");
     endChild();
 }
 
 void plainColdStart(int argc, char** argv, const QString& path) {
     EventTimedApplication<QApplication> app(argc, argv);
+    const auto building = std::chrono::steady_clock::now();
     PlainDashboard window(path);
     window.show();
+    const double builtMs = msSince(building);
     runUntilIdleWith([] { return true; });
     say("peak", peakResidentMb());
-    say("longest", app.longestEventMs());
+    say("longest", std::max(builtMs, app.longestEventMs()));
     std::puts("ready");
     endChild();
 }

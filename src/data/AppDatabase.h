@@ -10,6 +10,7 @@
 #include "data/TableReadInSteps.h"
 
 #include <QObject>
+#include <QThreadPool>
 #include <QStringList>
 
 #include <cstdint>
@@ -117,19 +118,20 @@ public:
             [this, sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"id\" = ?;").arg(table)](
                 std::int64_t id, SharedRowsBuilder<Row>& rows) { selectInto(rows, sql, {id}); },
             &latestTableRows_);
-        query->readLargeResultsOnWorker([this, table]() -> typename LiveQuery<Row>::WorkerRunner {
+        query->readLargeResultsOnWorker([this, table]() -> std::optional<QFuture<WorkerRows<Row>>> {
             const std::int64_t rowsAtMost = idSpan(table);
             if (rowsAtMost < workerReads_.fromRows) {
-                return {};
+                return std::nullopt;
             }
-            return [path = connection().path(), table, rowsAtMost, afterRead = workerReads_.afterRead](
-                       const StopAsked& stopAsked) {
-                SharedRows<Row> rows = readTableInSteps<Row>(path, table, std::size_t(rowsAtMost), stopAsked);
-                if (afterRead) {
-                    afterRead();
-                }
-                return rows;
-            };
+            return readOnWorker<Row>(
+                readers_, [path = connection().path(), table, rowsAtMost,
+                           afterRead = workerReads_.afterRead](const StopAsked& stopAsked) {
+                    SharedRows<Row> rows = readTableInSteps<Row>(path, table, std::size_t(rowsAtMost), stopAsked);
+                    if (afterRead) {
+                        afterRead();
+                    }
+                    return rows;
+                });
         });
         return query;
     }
@@ -172,4 +174,7 @@ private:
     std::unique_ptr<Connection> connection_;
     std::exception_ptr failure_;
     bool closed_ = false;
+    // The threads of the whole reads, at the lowest priority: a read takes no time the window's thread
+    // wants. Last, so it is destroyed first, waiting for reads that stop at their next step.
+    QThreadPool readers_;
 };

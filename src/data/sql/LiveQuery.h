@@ -30,11 +30,9 @@ public:
     using Runner = std::function<void(SharedRowsBuilder<Row>&)>;
     // Adds the current row with that id to the builder, or nothing when there is none.
     using SingleRowRunner = std::function<void(std::int64_t id, SharedRowsBuilder<Row>&)>;
-    // Reads the whole result on a worker thread (see readOnWorker).
-    using WorkerRunner = std::function<Rows(const StopAsked&)>;
-    // Made on this thread before each whole read: the read to run on a worker, or none when the
-    // result is small enough to read here at once.
-    using WorkerRunnerMaker = std::function<WorkerRunner()>;
+    // Asked on this thread before each whole read: starts the read on a worker (readOnWorker), or
+    // gives none when the result is small enough to read here at once.
+    using WorkerReadStarter = std::function<std::optional<QFuture<WorkerRows<Row>>>()>;
     using DataCallback = std::function<void(const Rows&, const RowChanges&)>;
     using ErrorCallback = std::function<void(std::exception_ptr)>;
 
@@ -68,9 +66,9 @@ public:
     // For a query that follows changed rows: a large whole result is read on a worker and handed
     // over here in one move, so the window goes on painting and answering meanwhile. The rows that
     // writes reported in the meantime name are read again here once it arrives.
-    void readLargeResultsOnWorker(WorkerRunnerMaker makeRunner) {
+    void readLargeResultsOnWorker(WorkerReadStarter startRead) {
         Q_ASSERT(readRow_);
-        makeWorkerRunner_ = std::move(makeRunner);
+        startWorkerRead_ = std::move(startRead);
     }
 
     void cancel() override {
@@ -131,14 +129,14 @@ private:
     }
 
     bool startWorkerRead() {
-        WorkerRunner runner = makeWorkerRunner_ ? makeWorkerRunner_() : WorkerRunner();
-        if (!runner) {
+        std::optional<QFuture<WorkerRows<Row>>> read = startWorkerRead_ ? startWorkerRead_() : std::nullopt;
+        if (!read) {
             return false;
         }
         writesBeforeRead_ = latest_ ? latest_->writeCount() : std::nullopt;
         workerRead_ = new QFutureWatcher<WorkerRows<Row>>(this);
         connect(workerRead_, &QFutureWatcherBase::finished, this, &LiveQuery::takeWorkerRows);
-        workerRead_->setFuture(readOnWorker<Row>(std::move(runner)));
+        workerRead_->setFuture(*read);
         return true;
     }
 
@@ -237,7 +235,7 @@ private:
 
     Runner runner_;
     SingleRowRunner readRow_;
-    WorkerRunnerMaker makeWorkerRunner_;
+    WorkerReadStarter startWorkerRead_;
     QFutureWatcher<WorkerRows<Row>>* workerRead_ = nullptr;  // while a read runs on a worker
     TableChanges unreadChanges_;  // what writes reported while it ran
     std::optional<std::int64_t> writesBeforeRead_;

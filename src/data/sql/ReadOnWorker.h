@@ -20,14 +20,14 @@ struct WorkerRows {
 // Asks a read on a worker to end early: its rows are no longer wanted.
 using StopAsked = std::function<bool()>;
 
-// Runs the read on a thread of Qt's pool. It must own or copy everything it touches, its own
+// Runs the read on a thread of the pool. It must own or copy everything it touches, its own
 // connection too. Cancelling the future drops the rows and asks the read to stop.
 template <class Row>
-QFuture<WorkerRows<Row>> readOnWorker(std::function<SharedRows<Row>(const StopAsked&)> read) {
+QFuture<WorkerRows<Row>> readOnWorker(QThreadPool& pool, std::function<SharedRows<Row>(const StopAsked&)> read) {
     auto promise = std::make_shared<QPromise<WorkerRows<Row>>>();
     QFuture<WorkerRows<Row>> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, read = std::move(read)] {
+    pool.start([promise, read = std::move(read)] {
         WorkerRows<Row> outcome;
         try {
             outcome.rows = read([&promise] { return promise->isCanceled(); });
