@@ -57,8 +57,8 @@ TEST_F(WorkerReadTest, DeliversWhatAReadOnTheWindowsThreadWouldInOneHandOver) {
         addOrders(count - made);
         made = count;
         gate->hold();
-        QObject screen;
-        Deliveries<Order> seen(orders.watchAllOrders(&screen));
+        QObject caseScreen;  // ends the query with the case
+        Deliveries<Order> seen(orders.watchAllOrders(&caseScreen));
         ASSERT_TRUE(waitForWorker());
         deliverPosted();
         EXPECT_EQ(seen.count(), 0u);  // the window's thread does not wait for the worker
@@ -93,8 +93,8 @@ TEST_F(WorkerReadTest, WritesReportedWhileTheWorkerReadsAreInTheDeliveredRows) {
         SCOPED_TRACE(name);
         db->endLiveQueries();  // so the query reads the table anew, not the rows the last one kept
         gate->hold();
-        QObject screen;
-        Deliveries<Order> seen(orders.watchAllOrders(&screen));
+        QObject caseScreen;  // ends the query with the case
+        Deliveries<Order> seen(orders.watchAllOrders(&caseScreen));
         ASSERT_TRUE(waitForWorker());
         write();
         deliverPosted();
