@@ -185,8 +185,10 @@ std::int64_t AppDatabase::runOnRow(const QString& sql, const SqlValues& values, 
 }
 
 std::int64_t AppDatabase::idSpan(const QString& table) {
+    // Each in its own select: SQLite finds a lone min or max in the id's tree, but walks the table for both.
     return connection()
-        .integerQuery(QStringLiteral("SELECT max(\"id\") - min(\"id\") + 1 FROM \"%1\";").arg(table))
+        .integerQuery(QStringLiteral("SELECT (SELECT max(\"id\") FROM \"%1\") - (SELECT min(\"id\") FROM \"%1\") + 1;")
+                          .arg(table))
         .value_or(0);
 }
 

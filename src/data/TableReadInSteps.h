@@ -43,6 +43,8 @@ SharedRows<Row> readTableInSteps(const QString& path, const QString& table, std:
                                  const StopAsked& stopAsked) {
     constexpr std::size_t rowsPerStep = 2000;
     Connection connection(path, Connection::Access::readOnly);
+    // Each page is read once: a larger cache would only hold memory the program keeps afterwards.
+    connection.execute(QStringLiteral("PRAGMA cache_size = -256;"));
     const QString sql =
         QStringLiteral("SELECT * FROM \"%1\" WHERE \"id\" > ? ORDER BY \"id\" LIMIT %2;").arg(table).arg(rowsPerStep);
     SharedRowsBuilder<Row> rows(expectedRows);
