@@ -161,12 +161,15 @@ void customerList(int argc, char** argv, int customers, int orders) {
     // is not counted against the list.
     msUntilIdle([&] { program.router().go(QStringLiteral("/about")); });
     const double before = heapInUseBytes();
-    say("open", msUntilIdle([&] { program.router().go(QStringLiteral("/customers")); }));
+    // Until every customer shows: a large shop's customers arrive from a worker.
+    const auto opening = std::chrono::steady_clock::now();
+    program.router().go(QStringLiteral("/customers"));
+    runUntilIdleWith([&] {
+        auto* list = program.find<TileListView>("customerList");
+        return list && list->model()->rowCount() == customers;
+    });
+    say("open", msSince(opening));
     const double grown = heapInUseBytes() - before;
-    auto* list = program.find<TileListView>("customerList");
-    if (!list || list->model()->rowCount() != customers) {
-        qFatal("The customer list did not show every customer.");
-    }
     say("listBytes", grown);
     auto* search = program.find<QLineEdit>("customerSearch");
     say("keystroke", msUntilIdle([&] { search->insert(QStringLiteral("9")); }));
