@@ -13,8 +13,11 @@ StartedProgram::StartedProgram() {
     installErrorHooks();
     window_ = std::make_unique<MainWindow>();
     window_->show();
-    // Nothing runs off the event loop's thread: idle is when the dashboard shows everything.
-    runUntilIdleWith([] { return true; });
+    // A large shop's orders arrive from a worker: idle with the figures shown is when everything is read.
+    runUntilIdleWith([this] {
+        auto* loading = window_->findChild<QWidget*>(QStringLiteral("dashboardLoading"));
+        return loading && loading->isHidden();
+    });
 }
 
 Router& StartedProgram::router() {
