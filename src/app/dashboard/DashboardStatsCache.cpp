@@ -5,6 +5,7 @@
 #include "data/sql/ChangedRows.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -39,7 +40,14 @@ void DashboardStatsCache::sortIntoBlocks(const DashboardRows& rows) {
     const auto rowsOf = [this](std::int64_t orderId) -> Rows& {
         const std::size_t block = blockOf(orderId);
         if (block >= fresh_.size()) {
+            const std::size_t first = fresh_.size();
             fresh_.resize(block + 1);
+            // Ids are mostly dense: sized once, a block's rows never grow by copying.
+            for (std::size_t b = first; b < fresh_.size(); ++b) {
+                fresh_[b].orders.reserve(std::size_t(1) << blockShift);
+                fresh_[b].factIndexes.reserve(std::size_t(1) << blockShift);
+                fresh_[b].items.reserve(std::size_t(2) << blockShift);
+            }
         }
         return fresh_[block];
     };
@@ -113,13 +121,31 @@ void DashboardStatsCache::takeOrdersOfBlock(std::size_t block, const DashboardRo
 DashboardTally DashboardStatsCache::tallyOf(const Rows& rows, const std::vector<OrderFacts>& facts) const {
     DashboardTally tally(period_);
     std::vector<const OrderItem*> items = rows.items;
-    std::stable_sort(items.begin(), items.end(), ByOrderId());
+    // Items are mostly saved with their order, so in id order they are already in order id order.
+    if (!std::is_sorted(items.begin(), items.end(), ByOrderId())) {
+        std::stable_sort(items.begin(), items.end(), ByOrderId());
+    }
     std::vector<const OrderItem*> orderItems;
+    // The orders come in id order from a query of the table, so one walk pairs each with its items;
+    // an order out of that order is searched for.
+    auto first = items.cbegin();
+    std::int64_t lastId = std::numeric_limits<std::int64_t>::min();
     for (std::size_t i = 0; i < rows.orders.size(); ++i) {
         const Order& order = *rows.orders[i];
-        const auto [first, last] = std::equal_range(items.begin(), items.end(), order.id, ByOrderId());
+        if (order.id < lastId) {
+            first = std::lower_bound(items.cbegin(), items.cend(), order.id, ByOrderId());
+        }
+        lastId = order.id;
+        while (first != items.cend() && (*first)->orderId < order.id) {
+            ++first;
+        }
+        auto last = first;
+        while (last != items.cend() && (*last)->orderId == order.id) {
+            ++last;
+        }
         orderItems.assign(first, last);
         tally.add(order, facts[rows.factIndexes[i]], orderItems);
+        first = last;
     }
     return tally;
 }

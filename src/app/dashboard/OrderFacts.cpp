@@ -16,10 +16,12 @@ public:
     OrderFacts factsOf(const Order& order) {
         OrderFacts facts = statusFactsOf(order);
         LocalTimeCache& times = LocalTimeCache::current();
-        const QDate referenceDay = times.localDate(orderReferenceMoment(order));
-        facts.year = referenceDay.year();
-        facts.month = std::int8_t(referenceDay.month());
-        facts.day = std::int8_t(referenceDay.day());
+        // One conversion of the day into its parts; each of year(), month() and day() would do it again.
+        int month = 0;
+        int day = 0;
+        times.localDate(orderReferenceMoment(order)).getDate(&facts.year, &month, &day);
+        facts.month = std::int8_t(month);
+        facts.day = std::int8_t(day);
         facts.dueDay = times.localDate(order.dueDate);
         facts.balance = order.balance;
         facts.postageFee = order.postageFee;
