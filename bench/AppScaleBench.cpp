@@ -52,6 +52,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
@@ -290,11 +291,20 @@ void openCalendar(int argc, char** argv, int orders) {
     endChild();
 }
 
+// A window shown and painted, as the program's is before the user opens a screen: what the first
+// window of a process sets up (fonts, the platform's window) is no part of opening a screen.
+void showFirstWindow() {
+    QLabel first(QStringLiteral("Tavrosel"));
+    first.show();
+    runUntilIdleWith([] { return true; });
+}
+
 void openPlainCalendar(int argc, char** argv, const QString& path) {
     EventTimedApplication<QApplication> app(argc, argv);
+    showFirstWindow();
     std::unique_ptr<PlainCalendar> window;
     const UserWait wait = userWaitAfter(app, [&] {
-        window = std::make_unique<PlainCalendar>(path, QDate::currentDate());
+        window = std::make_unique<PlainCalendar>(path, QDate::currentDate(), OrderCardListView::cardsPerPage);
         window->show();
     });
     say("open", wait.ms);
