@@ -12,13 +12,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-namespace {
-
-// A page of cards: far more than a window shows at once.
-constexpr int cardsPerPage = 100;
-
-}  // namespace
-
 OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryModel<Order>* orders,
                                      OrderCardLookups* lookups, CardLinesDelegate* delegate, QWidget* parent)
     : TileListView(delegate, parent),
@@ -78,7 +71,10 @@ void OrderCardListView::scrollWithPage(QScrollArea* page) {
 }
 
 void OrderCardListView::showInPages() {
-    setModel(new RowPagesModel(orders_, cardsPerPage, this));
+    auto* pages = new RowPagesModel(orders_, cardsPerPage, this);
+    setModel(pages);
+    // Each page laid out brings the items of its orders.
+    connect(pages, &QAbstractItemModel::rowsInserted, this, &OrderCardListView::followShownOrders);
 }
 
 void OrderCardListView::updateGeometries() {
@@ -138,9 +134,11 @@ void OrderCardListView::followShownOrders() {
     if (!lookups_ || !lookups_->followsShownOrders()) {
         return;
     }
+    // The orders laid out, which a list shown in pages keeps to the pages scrolled through.
+    const int laidOut = model()->rowCount();
     std::vector<std::int64_t> ids;
-    ids.reserve(std::size_t(orders_->rowCount()));
-    for (int row = 0; row < orders_->rowCount(); ++row) {
+    ids.reserve(std::size_t(laidOut));
+    for (int row = 0; row < laidOut; ++row) {
         ids.push_back(orders_->rowAt(row).id);
     }
     lookups_->showOrders(std::move(ids));

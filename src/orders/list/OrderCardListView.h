@@ -29,6 +29,9 @@ public:
     void setCardActions(std::function<void(const Order&, const QPoint&)> actions) {
         cardActions_ = std::move(actions);
     }
+    // A page of cards: far more than a window shows at once.
+    static constexpr int cardsPerPage = 100;
+
     // The list takes the height of the cards laid out and leaves the scrolling to the page around it.
     // It lays out a page of cards, and a page more whenever the page scrolls near their end: a list of
     // thousands of orders measures, and lays out again on a save, only the cards scrolled through.
