@@ -84,7 +84,7 @@ void openPlainCalendar(int argc, char** argv) {
     PlainApplication app(argc, argv);
     std::unique_ptr<PlainCalendar> window;
     say(userWaitAfter(app, [&] {
-        window = std::make_unique<PlainCalendar>(childDatabasePath(), QDate::currentDate());
+        window = std::make_unique<PlainCalendar>(childDatabasePath(), QDate::currentDate(), OrderCardListView::cardsPerPage);
         window->show();
     }));
     sayFigure("shown", window->listedOrders());

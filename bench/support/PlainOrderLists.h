@@ -13,9 +13,14 @@
 QByteArray dueOrdersSql(const QDate& today);
 
 // The calendar on opening: the month's counts of orders due on each day (marked when some are active
-// and overdue) in a label, over the orders the calendar lists (dueOrdersSql) in a QListView.
+// and overdue) in a label, over the orders the calendar lists (those of dueOrdersSql). Like the
+// calendar, which lays out its first page of cards, it reads the names of the first shownCards orders
+// into a QListView, and only counts the others.
 class PlainCalendar : public QWidget {
 public:
-    PlainCalendar(const QString& path, const QDate& today);
-    int listedOrders() const;
+    PlainCalendar(const QString& path, const QDate& today, int shownCards);
+    int listedOrders() const { return listed_; }
+
+private:
+    int listed_ = 0;
 };

@@ -30,9 +30,6 @@ QDate firstOfMonth(const QDate& day) {
 constexpr double portraitGridShare = 0.45;
 constexpr double landscapeGridShare = 0.3;
 
-// Far more cards than a window shows at once.
-constexpr int cardsPerPage = 100;
-
 }  // namespace
 
 OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
@@ -71,7 +68,7 @@ OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
     divider_->setPalette(dividerPalette);
     cards_ = makeOrderCards(scope, orders_, OrderCardDelegate::Place::calendar, body);
     // A window lists every overdue order of the shop, often thousands.
-    cards_->showInPages(cardsPerPage);
+    cards_->showInPages();
     cards_->setBottomRoom(dockClearance(parent));
     split_ = new QBoxLayout(QBoxLayout::TopToBottom, body);
     split_->setContentsMargins(0, 0, 0, 0);

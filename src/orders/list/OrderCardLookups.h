@@ -25,7 +25,7 @@ class OrderCardLookups : public QObject {
 public:
     // Whose line items are followed: those of every order (a list that may show thousands of orders:
     // the whole table is followed, and a save reads only the rows it wrote), or only those of the
-    // orders shown (a list of a few orders).
+    // orders shown (a list of a few orders, or the cards a long list has laid out so far).
     enum class Items { ofEveryOrder, ofShownOrders };
 
     // Without customers, no names are followed (a customer's own orders know their customer).

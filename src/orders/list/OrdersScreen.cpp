@@ -46,7 +46,7 @@ OrdersScreen::OrdersScreen(ProviderScope& scope, QWidget* parent)
     cards_ = makeOrderCards(scope, orders_, OrderCardDelegate::Place::ordersList, page);
     cards_->setEmptyText(pickText(parent, QStringLiteral("No orders due on this day."),
                                   QStringLiteral("Tiada tempahan untuk hari ini.")));
-    cards_->scrollWithPage();
+    cards_->scrollWithPage(body);
     column->addWidget(cards_);
     column->addStretch(1);
     body->setWidget(page);

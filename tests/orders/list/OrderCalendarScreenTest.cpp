@@ -4,11 +4,14 @@
 #include "data/RepositoryProviders.h"
 #include "orders/OrderEditorScreen.h"
 #include "orders/list/MonthGridView.h"
+#include "orders/list/OrderCardLookups.h"
 #include "orders/list/OrderRangeFilter.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -174,18 +177,36 @@ TEST_F(OrderCalendarScreenTest, ADayShowsOnlyItsOwnOrdersAndTheMonthMovesWithout
     EXPECT_EQ(grid()->selectedDay(), february(5));
 }
 
+// The items read are those of the cards laid out, and those of the next page come with it.
 TEST_F(OrderCalendarScreenTest, AWindowOfManyOrdersLaysOutAPageOfCardsAndAnotherAtItsEnd) {
+    std::vector<std::int64_t> made;
     for (int count = 0; count < 130; ++count) {
-        order(1 + count % 19, QStringLiteral("cutting"));
+        made.push_back(order(1 + count % 19, QStringLiteral("cutting")));
+        addItem(made.back(), QStringLiteral("Kain"));
     }
     ASSERT_TRUE(go(QStringLiteral("/orders/calendar")));
     ASSERT_TRUE(TestApp::waitUntil([&] { return cards()->orderCount() == 130; }));
     EXPECT_EQ(cards()->model()->rowCount(), 100);
+    const auto laidOut = [&](std::int64_t id) {
+        for (int row = 0; row < cards()->model()->rowCount(); ++row) {
+            if (cards()->orderAt(cards()->model()->index(row, 0)).id == id) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto itemsRead = [&](std::int64_t id) { return !cards()->lookups().itemsOf(id).empty(); };
+    ASSERT_TRUE(TestApp::waitUntil([&] { return itemsRead(cards()->orderAt(cards()->model()->index(0, 0)).id); }));
+    for (std::int64_t id : made) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(itemsRead(id), laidOut(id));
+    }
 
     QScrollBar* scroll = cards()->verticalScrollBar();
     ASSERT_TRUE(TestApp::waitUntil([&] { return scroll->maximum() > 0; }));
     scroll->setValue(scroll->maximum());
     EXPECT_TRUE(TestApp::waitUntil([&] { return cards()->model()->rowCount() == 130; }));
+    EXPECT_TRUE(TestApp::waitUntil([&] { return std::all_of(made.begin(), made.end(), itemsRead); }));
 }
 
 TEST_F(OrderCalendarScreenTest, ACardOpensTheOrderInTheEditor) {

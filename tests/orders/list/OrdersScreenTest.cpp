@@ -73,6 +73,16 @@ protected:
         return waitFor<OrdersDateRangePicker>(QStringLiteral("ordersDateRangePicker"));
     }
 
+    // The scrolling page the list is part of.
+    static QScrollArea* pageOf(QWidget* list) {
+        for (QWidget* ancestor = list->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+            if (auto* page = qobject_cast<QScrollArea*>(ancestor)) {
+                return page;
+            }
+        }
+        return nullptr;
+    }
+
     std::int64_t ali = 0;
     std::int64_t baju = 0;
 };
@@ -410,18 +420,49 @@ TEST_F(OrdersScreenTest, AWriteRedoesOnlyTheCardOfTheShownOrderItTouches) {
     EXPECT_EQ(resets.count() + inserted.count() + removed.count() + moved.count(), 0);
 }
 
-TEST_F(OrdersScreenTest, ALongListWordsOnlyTheCardsPainted) {
-    constexpr int orders = 150;
+// A long list lays out (measures) only the cards near the view, and a page more as the page scrolls
+// near their end, by the keyboard as by the scroll bar; saves meanwhile leave the page where it was.
+TEST_F(OrdersScreenTest, ALongListLaysOutOnlyTheCardsNearTheView) {
+    constexpr int orders = 260;
     for (int made = 0; made < orders; ++made) {
         order(1 + made % 7, QStringLiteral("cutting"));
     }
     ASSERT_TRUE(go(QStringLiteral("/orders")));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return shownIds().size() == std::size_t(orders); }));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return cards() && cards()->orderCount() == orders; }));
     runUntilIdle();
-    // Every card is laid out; only those on screen are worded and kept.
-    const int kept = static_cast<CardLinesDelegate*>(cards()->itemDelegate())->keptCardCount();
+    OrderCardListView* list = cards();
+    const int laidOut = list->model()->rowCount();
+    EXPECT_GT(laidOut, 0);
+    EXPECT_LT(laidOut, orders);
+    // Of those, only the cards on screen are worded and kept.
+    const int kept = static_cast<CardLinesDelegate*>(list->itemDelegate())->keptCardCount();
     EXPECT_GT(kept, 0);
-    EXPECT_LT(kept, orders / 3);
+    EXPECT_LT(kept, laidOut / 3);
+
+    QScrollBar* bar = pageOf(list)->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    runUntilIdle();
+    const int scrolled = bar->value();
+    ASSERT_GT(scrolled, 0);
+    order(0, QStringLiteral("cutting"));
+    OrdersRepository& repository = app.scope().read(ordersRepositoryProvider);
+    repository.deleteOrder(list->orderAt(list->model()->index(3, 0)).id);
+    ASSERT_TRUE(TestApp::waitUntil([&] { return list->orderCount() == orders; }));
+    runUntilIdle();
+    EXPECT_EQ(bar->value(), scrolled);
+
+    // End, again and again, reaches the last order of all.
+    list->setFocus();
+    EXPECT_TRUE(TestApp::waitUntil([&] {
+        QTest::keyClick(list, Qt::Key_End);
+        runEventTurns();
+        return list->currentIndex().row() == orders - 1;
+    }));
+    runUntilIdle();
+    const QRect last = list->visualRect(list->currentIndex());
+    const QWidget* view = pageOf(list)->viewport();
+    const QRect shown(list->viewport()->mapTo(view, last.topLeft()), last.size());
+    EXPECT_TRUE(view->rect().contains(shown));
 }
 
 // A right click on a card far down the page, even one partly out of view, opens the menu at the pointer
@@ -435,10 +476,7 @@ TEST_F(OrdersScreenTest, ARightClickFarDownTheListLeavesThePageWhereItWas) {
     ASSERT_TRUE(TestApp::waitUntil([&] { return shownIds().size() == made.size(); }));
     runUntilIdle();
     OrderCardListView* list = cards();
-    QScrollArea* page = nullptr;
-    for (QWidget* ancestor = list->parentWidget(); ancestor && !page; ancestor = ancestor->parentWidget()) {
-        page = qobject_cast<QScrollArea*>(ancestor);
-    }
+    QScrollArea* page = pageOf(list);
     ASSERT_NE(page, nullptr);
     QScrollBar* bar = page->verticalScrollBar();
     bar->setValue(bar->maximum() * 3 / 4);
