@@ -22,6 +22,7 @@
 //   bench_AppScaleBench              every figure
 //   bench_AppScaleBench --quick      the small shops only
 //   bench_AppScaleBench --calendar   the calendar alone, in both large shops
+//   bench_AppScaleBench --memory     the memory figures alone, in both large shops
 #include "app/dashboard/HomeDashboardScreen.h"
 #include "app/errors/ErrorHooks.h"
 #include "app/shell/AppRestartScope.h"
@@ -596,6 +597,14 @@ int main(int argc, char** argv) {
         const bool medium = measureCalendar(makeShop(root, 10000, 50000));
         const bool large = measureCalendar(makeShop(root, 40000, 200000));
         return medium && large ? 0 : 1;
+    }
+    if (app.arguments().contains(QStringLiteral("--memory"))) {
+        const Shop medium = makeShop(root, 10000, 50000);
+        const Shop large = makeShop(root, 40000, 200000);
+        const MemoryUse mediumMemory = measureMemory(medium);
+        const MemoryUse largeMemory = measureMemory(large);
+        printMemoryPerOrder(medium, mediumMemory, large, largeMemory);
+        return mediumMemory.met && largeMemory.met ? 0 : 1;
     }
     const Shop small = makeShop(root, 2000, 10000);
     const Shop medium = makeShop(root, 10000, 50000);

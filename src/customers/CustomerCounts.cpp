@@ -24,9 +24,9 @@ QSet<std::int64_t> CustomerCounts::takeProfileCounts(const SharedRows<CustomerRo
     return changed;
 }
 
-QSet<std::int64_t> CustomerCounts::takeOrders(const SharedRows<Order>& orders) {
+QSet<std::int64_t> CustomerCounts::takeOrders(const SharedRows<OrderSummary>& orders) {
     QHash<std::int64_t, int> countsBefore;  // of the customers whose orders changed
-    const auto add = [&](const Order& order, int step) {
+    const auto add = [&](const OrderSummary& order, int step) {
         if (!isActiveOrder(order)) {
             return;
         }
@@ -40,8 +40,8 @@ QSet<std::int64_t> CustomerCounts::takeOrders(const SharedRows<Order>& orders) {
         }
     };
     forEachChangedRow(
-        orders_, orders, [&](const Order& left) { add(left, -1); },
-        [&](const Order& joined) { add(joined, 1); });
+        orders_, orders, [&](const OrderSummary& left) { add(left, -1); },
+        [&](const OrderSummary& joined) { add(joined, 1); });
     orders_ = orders;
 
     QSet<std::int64_t> changed;

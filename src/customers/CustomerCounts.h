@@ -20,11 +20,11 @@ public:
     QSet<std::int64_t> takeProfileCounts(const SharedRows<CustomerRowCount>& counts);
     // A delivery shares every order a write did not touch with the one before, so only the orders
     // written are looked at again, not every order of the shop.
-    QSet<std::int64_t> takeOrders(const SharedRows<Order>& orders);
+    QSet<std::int64_t> takeOrders(const SharedRows<OrderSummary>& orders);
 
 private:
     QHash<std::int64_t, int> profiles_;      // by customer id; a customer without an entry has none
     QHash<std::int64_t, int> activeOrders_;  // likewise
     // Held so that an order's address keeps naming that order: no newer row can be made in its place.
-    SharedRows<Order> orders_;
+    SharedRows<OrderSummary> orders_;
 };

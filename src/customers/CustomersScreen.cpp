@@ -100,7 +100,7 @@ void CustomersScreen::watchCounts() {
         show);
     followCounts(
         scope_.read(ordersRepositoryProvider).watchAllOrders(this), ordersFailed_,
-        [this](const SharedRows<Order>& orders) { return counts_.takeOrders(orders); }, show);
+        [this](const SharedRows<OrderSummary>& orders) { return counts_.takeOrders(orders); }, show);
 }
 
 void CustomersScreen::showCounts(const QSet<std::int64_t>& changedCustomers) {

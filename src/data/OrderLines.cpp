@@ -20,7 +20,7 @@ QString quantitySuffix(double quantity) {
     return QStringLiteral(" x") + formatQuantity(quantity);
 }
 
-QStringList orderItemLines(const Order& order, OrderItemRefs items, const ProfileLabels& labels, bool malay) {
+QStringList orderItemLines(const OrderSummary& order, OrderItemRefs items, const ProfileLabels& labels, bool malay) {
     const QString separator = QStringLiteral(" - ");
     if (items.empty()) {
         return {order.garmentType + separator + profileDisplayLabel(labels, order.profileId, malay) +
@@ -49,6 +49,6 @@ QStringList dropLineRepeatingTitle(const QString& title, const QStringList& line
     return kept;
 }
 
-bool compareOrdersByDueDateDesc(const Order& a, const Order& b) {
+bool compareOrdersByDueDateDesc(const OrderSummary& a, const OrderSummary& b) {
     return a.dueDate > b.dueDate;
 }

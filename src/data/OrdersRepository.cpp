@@ -8,10 +8,11 @@
 
 namespace {
 
-const QString ordersOfCustomer = QStringLiteral("SELECT * FROM orders WHERE customer_id = ?;");
+const QString& selectSummaries() {
+    static const QString sql = AppDatabase::selectColumnsOf(OrderSummaryColumns::schema());
+    return sql;
+}
 const QString ordersOfProfile = QStringLiteral("SELECT * FROM orders WHERE profile_id = ?;");
-const QString ordersDueBetween =
-    QStringLiteral("SELECT * FROM orders WHERE due_date >= ? AND due_date < ? ORDER BY due_date, id;");
 
 SqlValues secondsOf(const QDateTime& from, const QDateTime& until) {
     return {std::int64_t(from.toSecsSinceEpoch()), std::int64_t(until.toSecsSinceEpoch())};
@@ -46,25 +47,44 @@ OrderItemsCompanion itemRewriteOf(std::int64_t orderId, const OrderItemInput& it
 
 }  // namespace
 
-LiveQuery<Order>* OrdersRepository::watchAllOrders(QObject* owner) {
-    return db_.watchTable<Order>(owner, QStringLiteral("orders"));
+LiveQuery<OrderSummary>* OrdersRepository::watchAllOrders(QObject* owner) {
+    return db_.watchTable<OrderSummary>(owner);
 }
 
-LiveQuery<Order>* OrdersRepository::watchOrdersOfCustomer(QObject* owner, std::int64_t customerId) {
-    return db_.watch<Order>(owner, {"orders"}, ordersOfCustomer, {customerId});
+LiveQuery<OrderSummary>* OrdersRepository::watchOrdersOfCustomer(QObject* owner, std::int64_t customerId) {
+    return db_.watch<OrderSummary>(owner, {"orders"}, selectSummaries() + QStringLiteral(" WHERE customer_id = ?;"),
+                                   {customerId});
 }
 
-LiveQuery<Order>* OrdersRepository::watchOrdersOfProfile(QObject* owner, std::int64_t profileId) {
-    return db_.watch<Order>(owner, {"orders"}, ordersOfProfile, {profileId});
+LiveQuery<OrderSummary>* OrdersRepository::watchOrdersOfProfile(QObject* owner, std::int64_t profileId) {
+    return db_.watch<OrderSummary>(owner, {"orders"}, selectSummaries() + QStringLiteral(" WHERE profile_id = ?;"),
+                                   {profileId});
 }
 
 std::vector<Order> OrdersRepository::getOrdersOfProfile(std::int64_t profileId) {
     return db_.select<Order>(ordersOfProfile, {profileId});
 }
 
-LiveQuery<Order>* OrdersRepository::watchOrdersDueBetween(QObject* owner, const QDateTime& from,
-                                                          const QDateTime& until) {
-    return db_.watch<Order>(owner, {"orders"}, ordersDueBetween, secondsOf(from, until));
+LiveQuery<OrderSummary>* OrdersRepository::watchOrdersDueBetween(QObject* owner, const QDateTime& from,
+                                                                 const QDateTime& until) {
+    return db_.watch<OrderSummary>(
+        owner, {"orders"},
+        selectSummaries() + QStringLiteral(" WHERE due_date >= ? AND due_date < ? ORDER BY due_date, id;"),
+        secondsOf(from, until));
+}
+
+std::optional<Order> OrdersRepository::getOrder(std::int64_t orderId) {
+    return db_.selectOne<Order>(QStringLiteral("SELECT * FROM orders WHERE id = ?;"), {orderId});
+}
+
+std::vector<Order> OrdersRepository::getOrders(const std::vector<std::int64_t>& orderIds) {
+    std::vector<Order> orders;
+    for (std::int64_t id : orderIds) {
+        if (std::optional<Order> order = getOrder(id)) {
+            orders.push_back(std::move(*order));
+        }
+    }
+    return orders;
 }
 
 LiveQuery<OrderDue>* OrdersRepository::watchDueDatesBetween(QObject* owner, const QDateTime& from,
@@ -126,7 +146,7 @@ void OrdersRepository::itemsOfOrders(const std::vector<std::int64_t>& orderIds,
 }
 
 LiveQuery<OrderItem>* OrdersRepository::watchAllItems(QObject* owner) {
-    return db_.watchTable<OrderItem>(owner, QStringLiteral("order_items"));
+    return db_.watchTable<OrderItem>(owner);
 }
 
 std::vector<OrderItem> OrdersRepository::getItemsOfOrder(std::int64_t orderId) {

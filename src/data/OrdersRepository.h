@@ -7,6 +7,7 @@
 #include "data/tables/OrdersTable.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Reads, watches and writes orders and their line items. An order is always saved together with its
@@ -15,12 +16,17 @@ class OrdersRepository {
 public:
     explicit OrdersRepository(AppDatabase& db) : db_(db) {}
 
-    LiveQuery<Order>* watchAllOrders(QObject* owner);
-    LiveQuery<Order>* watchOrdersOfCustomer(QObject* owner, std::int64_t customerId);
-    LiveQuery<Order>* watchOrdersOfProfile(QObject* owner, std::int64_t profileId);
+    // Lists hold lean rows; whoever opens one order to change or invoice it reads the whole row.
+    LiveQuery<OrderSummary>* watchAllOrders(QObject* owner);
+    LiveQuery<OrderSummary>* watchOrdersOfCustomer(QObject* owner, std::int64_t customerId);
+    LiveQuery<OrderSummary>* watchOrdersOfProfile(QObject* owner, std::int64_t profileId);
     std::vector<Order> getOrdersOfProfile(std::int64_t profileId);
     // The orders due from `from` up to, not including, `until`, by due time (then id).
-    LiveQuery<Order>* watchOrdersDueBetween(QObject* owner, const QDateTime& from, const QDateTime& until);
+    LiveQuery<OrderSummary>* watchOrdersDueBetween(QObject* owner, const QDateTime& from, const QDateTime& until);
+    // Every column of the order, or none when there is no such order.
+    std::optional<Order> getOrder(std::int64_t orderId);
+    // Every column of the orders with those ids that still exist, in the order of the ids.
+    std::vector<Order> getOrders(const std::vector<std::int64_t>& orderIds);
     // The same orders' due time and status alone, in no particular order.
     LiveQuery<OrderDue>* watchDueDatesBetween(QObject* owner, const QDateTime& from, const QDateTime& until);
     // One order's due time and status, or none when there are no orders.

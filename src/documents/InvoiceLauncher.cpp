@@ -41,7 +41,11 @@ QCoro::Task<> generateInvoiceForOrder(ProviderScope& scope, QWidget* context, In
         showSnackbar(context, customerPhoneRequiredText(context));
         co_return;
     }
-    const Order& order = request.order;
+    const std::optional<Order> stored = scope.read(ordersRepositoryProvider).getOrder(request.orderId);
+    if (!stored) {
+        co_return;
+    }
+    const Order& order = *stored;
     const QString number = invoiceNumberForOrder(order.id);
     const std::vector<OrderItem> items =
         request.items ? *request.items : scope.read(ordersRepositoryProvider).getItemsOfOrder(order.id);

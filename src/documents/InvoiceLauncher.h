@@ -25,7 +25,8 @@ enum class MissingSettingsNotice {
 };
 
 struct InvoiceRequest {
-    Order order;
+    // The order's every column is read when the invoice is made; nothing is made when it is gone.
+    std::int64_t orderId = 0;
     // The customer when the caller has it; otherwise the one with this id is read.
     std::optional<Customer> customer;
     std::int64_t customerId = 0;

@@ -34,11 +34,27 @@ protected:
     }
 };
 
+// A value in every column lists read, so a column a lean row misses reads differently.
 OrdersCompanion orderOf(std::int64_t customerId) {
     return OrdersCompanion{.customerId = customerId,
                            .profileId = 1,
                            .garmentType = "Kurung",
-                           .dueDate = QDateTime(QDate(2025, 3, 1), QTime(0, 0))};
+                           .datePlaced = QDateTime(QDate(2025, 2, 1), QTime(9, 0)),
+                           .dueDate = QDateTime(QDate(2025, 3, 1), QTime(0, 0)),
+                           .deposit = 10.0,
+                           .quantity = 2.0,
+                           .postageFee = 5.0,
+                           .paymentMethod = "Cash",
+                           .deliveryMethod = "Courier",
+                           .notes = "Lined"};
+}
+
+std::vector<OrderSummary> summariesOf(const std::vector<Order>& orders) {
+    std::vector<OrderSummary> summaries;
+    for (const Order& order : orders) {
+        summaries.push_back(OrderSummary::of(order));
+    }
+    return summaries;
 }
 
 std::vector<OrderItemInput> oneItem(double quantity = 1) {
@@ -116,7 +132,7 @@ TEST_F(LiveQueryTest, RunsAgainForAWriteToItsTableEvenWhenItsRowsAreTheSame) {
 
 TEST_F(LiveQueryTest, ReportsATransactionOnceWhenItEndsAlsoAfterARollback) {
     addCustomer("Ana");
-    Deliveries<Order> allOrders(orders.watchAllOrders(&screen));
+    Deliveries<OrderSummary> allOrders(orders.watchAllOrders(&screen));
     deliverPosted();
 
     orders.createOrderWithItems(orderOf(1), oneItem());
@@ -137,10 +153,10 @@ TEST_F(LiveQueryTest, ReportsATransactionOnceWhenItEndsAlsoAfterARollback) {
 TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
     const auto ana = addCustomer("Ana");
     const auto ben = addCustomer("Ben");
-    Deliveries<Order> allOrders(orders.watchAllOrders(&screen));
+    Deliveries<OrderSummary> allOrders(orders.watchAllOrders(&screen));
     Deliveries<Customer> allCustomers(customers.watchAllCustomers(&screen));
     Deliveries<OrderItem> allItems(orders.watchAllItems(&screen));
-    Deliveries<Order> moreOrders(orders.watchAllOrders(&screen));  // shares the rows of allOrders
+    Deliveries<OrderSummary> moreOrders(orders.watchAllOrders(&screen));  // shares the rows of allOrders
     const auto first = orders.createOrderWithItems(orderOf(ana), oneItem());  // before the first run
     deliverPosted();
 
@@ -194,7 +210,8 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
         // Every delivery, also one for an earlier write of the step, shows the tables as they are.
         ASSERT_GT(allOrders.data.size(), ordersSeen);
         for (std::size_t i = ordersSeen; i < allOrders.data.size(); ++i) {
-            EXPECT_EQ(allOrders.data[i], db->select<Order>("SELECT * FROM orders;"));
+            // The lean rows hold the same as the whole rows in their columns.
+            EXPECT_EQ(allOrders.data[i], summariesOf(db->select<Order>("SELECT * FROM orders;")));
             EXPECT_EQ(allOrders.changes[i].everyRow, !rowsNamed);
             expectChangesTell(allOrders, i);
         }
@@ -224,13 +241,13 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
 TEST_F(LiveQueryTest, QueriesOfOneTableShareItsRowsWhileNothingIsWritten) {
     orders.createOrderWithItems(orderOf(addCustomer("Ana")), oneItem());
     const auto latestOrders = [&] {
-        auto rows = std::make_shared<SharedRows<Order>>();
-        orders.watchAllOrders(&screen)->listen([rows](const SharedRows<Order>& delivered) { *rows = delivered; },
+        auto rows = std::make_shared<SharedRows<OrderSummary>>();
+        orders.watchAllOrders(&screen)->listen([rows](const SharedRows<OrderSummary>& delivered) { *rows = delivered; },
                                                [](std::exception_ptr) {});
         deliverPosted();
         return *rows;
     };
-    const SharedRows<Order> first = latestOrders();
+    const SharedRows<OrderSummary> first = latestOrders();
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(&latestOrders()[0], &first[0]);
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-Order order(std::int64_t id, const QString& garment, std::int64_t profileId, double quantity = 1) {
-    Order o;
+OrderSummary order(std::int64_t id, const QString& garment, std::int64_t profileId, double quantity = 1) {
+    OrderSummary o;
     o.id = id;
     o.garmentType = garment;
     o.profileId = profileId;
@@ -43,7 +43,7 @@ TEST(OrderLinesTest, ProfileLabelFallsBackToTheIdInEitherLanguage) {
 }
 
 TEST(OrderLinesTest, ItemLinesNameDescriptionProfileAndQuantity) {
-    const Order shirt = order(1, QStringLiteral("Kurta"), 7, 3);
+    const OrderSummary shirt = order(1, QStringLiteral("Kurta"), 7, 3);
     EXPECT_EQ(orderItemLines(shirt, {}, labels, false), QStringList{"Kurta - Baju Raya x3"});
     const SharedRows<OrderItem> items(std::vector{item(QStringLiteral("  Sampin "), 1),
                                                   item(QStringLiteral(" "), 2, 9),
@@ -54,7 +54,7 @@ TEST(OrderLinesTest, ItemLinesNameDescriptionProfileAndQuantity) {
 
 TEST(OrderLinesTest, OnlyTheFirstLineRepeatingTheTitleIsDropped) {
     const QString title = QStringLiteral("Kurta - Baju Raya");
-    const Order kurta = order(1, QStringLiteral("Kurta"), 7, 2);
+    const OrderSummary kurta = order(1, QStringLiteral("Kurta"), 7, 2);
     // Without items the single line repeats the title, with or without a quantity suffix.
     EXPECT_TRUE(dropLineRepeatingTitle(title, orderItemLines(kurta, {}, labels, false)).isEmpty());
     const SharedRows<OrderItem> items(std::vector{item(QStringLiteral("kurta"), 2),

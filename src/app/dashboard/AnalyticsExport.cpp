@@ -42,7 +42,7 @@ QString analyticsShareTitle(AnalyticsReportMode mode, int year, int monthIndex, 
            monthName(QDate(year, monthIndex + 1, 1), localeName, false) + QLatin1Char(' ') + QString::number(year);
 }
 
-QCoro::Task<> exportAnalyticsReport(QWidget* context, const DashboardStats& stats, const SharedRows<Order>& orders,
+QCoro::Task<> exportAnalyticsReport(QWidget* context, const DashboardStats& stats, const SharedRows<OrderSummary>& orders,
                                     const AnalyticsReportOptions& options) {
     QString path;
     try {

@@ -12,5 +12,5 @@ QString analyticsShareTitle(AnalyticsReportMode mode, int year, int monthIndex, 
 
 // Writes the report and offers it to the share service with its title. Any failure shows "Could not
 // generate analytics PDF right now." while the context is still shown; nothing is shown on success.
-QCoro::Task<> exportAnalyticsReport(QWidget* context, const DashboardStats& stats, const SharedRows<Order>& orders,
+QCoro::Task<> exportAnalyticsReport(QWidget* context, const DashboardStats& stats, const SharedRows<OrderSummary>& orders,
                                     const AnalyticsReportOptions& options);

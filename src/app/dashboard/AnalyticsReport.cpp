@@ -44,15 +44,15 @@ QString reportFileName(const QString& businessName, AnalyticsReportMode mode, in
     return reportFileSlug(businessName) + QStringLiteral("_tavrosel_analytics_") + period + QStringLiteral(".pdf");
 }
 
-std::vector<Order> reportOrdersForPeriod(const SharedRows<Order>& orders, std::optional<int> monthIndex, int year) {
-    std::vector<Order> period;
-    for (const Order& order : orders) {
+std::vector<OrderSummary> reportOrdersForPeriod(const SharedRows<OrderSummary>& orders, std::optional<int> monthIndex, int year) {
+    std::vector<OrderSummary> period;
+    for (const OrderSummary& order : orders) {
         const QDate day = orderReferenceDay(order);
         if (day.year() == year && (!monthIndex || day.month() == *monthIndex + 1)) {
             period.push_back(order);
         }
     }
-    std::sort(period.begin(), period.end(), [](const Order& a, const Order& b) {
+    std::sort(period.begin(), period.end(), [](const OrderSummary& a, const OrderSummary& b) {
         const qint64 aSeconds = orderReferenceMoment(a).toSecsSinceEpoch();
         const qint64 bSeconds = orderReferenceMoment(b).toSecsSinceEpoch();
         return aSeconds != bSeconds ? aSeconds < bSeconds : a.id < b.id;
@@ -60,7 +60,7 @@ std::vector<Order> reportOrdersForPeriod(const SharedRows<Order>& orders, std::o
     return period;
 }
 
-QString generateAnalyticsReport(const DashboardStats& stats, const SharedRows<Order>& orders,
+QString generateAnalyticsReport(const DashboardStats& stats, const SharedRows<OrderSummary>& orders,
                                 const AnalyticsReportOptions& options) {
     if (options.monthIndex < 0 || options.monthIndex > 11) {
         throw std::invalid_argument("monthIndex must be between 0 and 11");

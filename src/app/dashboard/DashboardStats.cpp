@@ -34,11 +34,11 @@ int DashboardStats::activeWithStatus(const QString& status) const {
     return 0;
 }
 
-QDate orderReferenceDay(const Order& order) {
+QDate orderReferenceDay(const OrderSummary& order) {
     return LocalTimeCache::current().localDate(orderReferenceMoment(order));
 }
 
-void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double amount,
+void splitCollectedByGarment(GarmentTotals& totals, const OrderSummary& order, double amount,
                              const std::vector<const OrderItem*>& items) {
     if (!(amount > 0)) {
         return;
@@ -61,7 +61,7 @@ void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double a
     }
 }
 
-DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
+DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<OrderSummary>& orders,
                                      int monthIndex, int year, const QDate& today) {
     return DashboardStatsCache().statsOf({orders, orderFactsOf(orders), items}, {monthIndex, year, today});
 }

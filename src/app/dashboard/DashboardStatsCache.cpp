@@ -29,7 +29,7 @@ struct ByOrderId {
 }  // namespace
 
 void DashboardStatsCache::sortIntoBlocks(const DashboardRows& rows) {
-    const SharedRows<Order>& orders = rows.orders;
+    const SharedRows<OrderSummary>& orders = rows.orders;
     const SharedRows<OrderItem>& items = rows.items;
     for (Rows& block : fresh_) {
         block.orders.clear();
@@ -116,7 +116,7 @@ DashboardTally DashboardStatsCache::tallyOf(const Rows& rows, const std::vector<
     std::stable_sort(items.begin(), items.end(), ByOrderId());
     std::vector<const OrderItem*> orderItems;
     for (std::size_t i = 0; i < rows.orders.size(); ++i) {
-        const Order& order = *rows.orders[i];
+        const OrderSummary& order = *rows.orders[i];
         const auto [first, last] = std::equal_range(items.begin(), items.end(), order.id, ByOrderId());
         orderItems.assign(first, last);
         tally.add(order, facts[rows.factIndexes[i]], orderItems);

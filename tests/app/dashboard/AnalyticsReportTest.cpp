@@ -16,7 +16,7 @@ namespace {
 const QDate reportToday(2025, 4, 2);
 
 struct ReportFixture {
-    std::vector<Order> orders;
+    std::vector<OrderSummary> orders;
     DashboardStats stats;
 };
 
@@ -134,11 +134,11 @@ TEST(AnalyticsReportTest, AnEmptyPeriodSaysSoAndABlankNameIsTavrosel) {
 
 TEST(AnalyticsReportTest, OrderRowsShowCollectedNeverBelowZeroAndDashesForMissingMethods) {
     TempAppPaths paths;
-    Order owing = makeOrder({.id = 7, .placed = QDate(2025, 3, 9), .total = 50, .balance = 80});
+    OrderSummary owing = makeOrder({.id = 7, .placed = QDate(2025, 3, 9), .total = 50, .balance = 80});
     owing.paymentMethod = QStringLiteral("  ");
     owing.deliveryMethod = QStringLiteral(" Pos Laju ");
     owing.quantity = 2.5;
-    const std::vector<Order> orders{owing};
+    const std::vector<OrderSummary> orders{owing};
     const QString text = PdfReader(generateAnalyticsReport(computeDashboardStats({}, orders, 2, 2025, reportToday), orders,
                                                            optionsFor(AnalyticsReportMode::month, "Ali")))
                              .text(5, 5);
@@ -161,14 +161,14 @@ TEST(AnalyticsReportTest, AMonthOutsideTheYearIsRefusedBeforeAnythingIsWritten) 
 }
 
 TEST(AnalyticsReportTest, PeriodOrdersAreSortedByTheirMomentThenId) {
-    Order late = makeOrder({.id = 1, .placed = QDate(2025, 3, 9)});
-    Order sameMomentHigherId = makeOrder({.id = 5, .placed = QDate(2025, 3, 2)});
-    Order sameMomentLowerId = makeOrder({.id = 3, .placed = QDate(2025, 3, 2)});
-    Order byDueDate = makeOrder({.id = 2, .due = QDate(2025, 3, 1)});
-    Order otherMonth = makeOrder({.id = 4, .placed = QDate(2025, 4, 1)});
-    const std::vector<Order> orders{late, sameMomentHigherId, sameMomentLowerId, byDueDate, otherMonth};
+    OrderSummary late = makeOrder({.id = 1, .placed = QDate(2025, 3, 9)});
+    OrderSummary sameMomentHigherId = makeOrder({.id = 5, .placed = QDate(2025, 3, 2)});
+    OrderSummary sameMomentLowerId = makeOrder({.id = 3, .placed = QDate(2025, 3, 2)});
+    OrderSummary byDueDate = makeOrder({.id = 2, .due = QDate(2025, 3, 1)});
+    OrderSummary otherMonth = makeOrder({.id = 4, .placed = QDate(2025, 4, 1)});
+    const std::vector<OrderSummary> orders{late, sameMomentHigherId, sameMomentLowerId, byDueDate, otherMonth};
     std::vector<std::int64_t> ids;
-    for (const Order& order : reportOrdersForPeriod(orders, 2, 2025)) {
+    for (const OrderSummary& order : reportOrdersForPeriod(orders, 2, 2025)) {
         ids.push_back(order.id);
     }
     EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 5, 1}));

@@ -19,8 +19,8 @@ struct WantedOrder {
     double postage = 0;
 };
 
-inline Order makeOrder(const WantedOrder& wanted) {
-    Order order;
+inline OrderSummary makeOrder(const WantedOrder& wanted) {
+    OrderSummary order;
     order.id = wanted.id;
     order.customerId = 1;
     order.profileId = 1;

@@ -14,14 +14,14 @@ const DashboardPeriod march2025{2, 2025, shopToday};
 
 // A shop whose order ids span several blocks, placed from October 2024 to March 2025.
 struct Shop {
-    SharedRows<Order> orders;
+    SharedRows<OrderSummary> orders;
     SharedRows<OrderItem> items;
 };
 
 const char* const statuses[] = {"not started", "cutting", "ready", "picked up", "cancelled"};
 
-Order orderNumber(int i) {
-    Order order = makeOrder({.id = 1 + i * 311,
+OrderSummary orderNumber(int i) {
+    OrderSummary order = makeOrder({.id = 1 + i * 311,
                              .placed = QDate(2024, 10, 1).addDays(i * 3),
                              .due = QDate(2025, 1, 1).addDays(i * 2),
                              .total = 100.0 + i * 7.25,
@@ -39,7 +39,7 @@ OrderItem itemNumber(int k, std::int64_t orderId, double lineTotal) {
 }
 
 Shop shop() {
-    std::vector<Order> orders;
+    std::vector<OrderSummary> orders;
     std::vector<OrderItem> items;
     for (int i = 0; i < 60; ++i) {
         orders.push_back(orderNumber(i));
@@ -71,8 +71,8 @@ struct Write {
     DashboardPeriod period = march2025;
 };
 
-Order edited(const Shop& shop, std::size_t index, const std::function<void(Order&)>& edit) {
-    Order order = shop.orders[index];
+OrderSummary edited(const Shop& shop, std::size_t index, const std::function<void(OrderSummary&)>& edit) {
+    OrderSummary order = shop.orders[index];
     edit(order);
     return order;
 }
@@ -83,23 +83,23 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
     const Write writes[] = {
         {"new order in the selected month with its items",
          [](const Shop& s) {
-             Order order = makeOrder({.id = 20000, .placed = QDate(2025, 3, 3), .total = 250, .garment = "Kebaya"});
-             return Shop{withChangedRows(s.orders, {20000}, written<Order>({order})),
+             OrderSummary order = makeOrder({.id = 20000, .placed = QDate(2025, 3, 3), .total = 250, .garment = "Kebaya"});
+             return Shop{withChangedRows(s.orders, {20000}, written<OrderSummary>({order})),
                          withChangedRows(s.items, {500}, written<OrderItem>({itemNumber(499, 20000, 90)}))};
          }},
         {"amounts edited",
          [](const Shop& s) {
-             const Order order = edited(s, 50, [](Order& o) { o.totalPrice = 999.5; o.balance = 12.25; });
-             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})), s.items};
+             const OrderSummary order = edited(s, 50, [](OrderSummary& o) { o.totalPrice = 999.5; o.balance = 12.25; });
+             return Shop{withChangedRows(s.orders, {order.id}, written<OrderSummary>({order})), s.items};
          }},
         {"status changed to picked up",
          [](const Shop& s) {
-             const Order order = edited(s, 51, [](Order& o) { o.status = QStringLiteral("Picked up"); });
-             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})), s.items};
+             const OrderSummary order = edited(s, 51, [](OrderSummary& o) { o.status = QStringLiteral("Picked up"); });
+             return Shop{withChangedRows(s.orders, {order.id}, written<OrderSummary>({order})), s.items};
          }},
         {"order deleted with its items",
          [](const Shop& s) {
-             const Order& gone = s.orders[52];
+             const OrderSummary& gone = s.orders[52];
              std::vector<std::int64_t> itemIds;
              for (const OrderItem& item : s.items) {
                  if (item.orderId == gone.id) {
@@ -110,15 +110,15 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
          }},
         {"order moved from March into February",
          [](const Shop& s) {
-             const Order order =
-                 edited(s, 53, [](Order& o) { o.datePlaced = QDateTime(QDate(2025, 2, 27), QTime(10, 0)); });
-             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})), s.items};
+             const OrderSummary order =
+                 edited(s, 53, [](OrderSummary& o) { o.datePlaced = QDateTime(QDate(2025, 2, 27), QTime(10, 0)); });
+             return Shop{withChangedRows(s.orders, {order.id}, written<OrderSummary>({order})), s.items};
          }},
         {"order moved across the year's edge",
          [](const Shop& s) {
-             const Order order =
-                 edited(s, 30, [](Order& o) { o.datePlaced = QDateTime(QDate(2025, 1, 2), QTime(10, 0)); });
-             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})), s.items};
+             const OrderSummary order =
+                 edited(s, 30, [](OrderSummary& o) { o.datePlaced = QDateTime(QDate(2025, 1, 2), QTime(10, 0)); });
+             return Shop{withChangedRows(s.orders, {order.id}, written<OrderSummary>({order})), s.items};
          }},
         {"an item's line total changed, the order row untouched",
          [](const Shop& s) {
@@ -132,7 +132,7 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
          }},
         {"an order saved as the editor saves it: its row and its items written again under new ids",
          [](const Shop& s) {
-             const Order order = edited(s, 55, [](Order& o) { o.totalPrice = 480; });
+             const OrderSummary order = edited(s, 55, [](OrderSummary& o) { o.totalPrice = 480; });
              std::vector<std::int64_t> itemIds;
              for (const OrderItem& item : s.items) {
                  if (item.orderId == order.id) {
@@ -140,7 +140,7 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
                  }
              }
              itemIds.insert(itemIds.end(), {700, 701});
-             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})),
+             return Shop{withChangedRows(s.orders, {order.id}, written<OrderSummary>({order})),
                          withChangedRows(s.items, itemIds,
                                          written<OrderItem>({itemNumber(699, order.id, 300),
                                                              itemNumber(700, order.id, 180)}))};
@@ -166,7 +166,7 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
     }
 }
 
-Order randomOrder(std::int64_t id, std::mt19937& random) {
+OrderSummary randomOrder(std::int64_t id, std::mt19937& random) {
     const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     return makeOrder({.id = id,
                       .placed = below(10) == 0 ? QDate() : QDate(2024, 10, 1).addDays(below(180)),
@@ -182,7 +182,7 @@ Order randomOrder(std::int64_t id, std::mt19937& random) {
 // random, in blocks far apart, and are those worked out afresh.
 TEST(DashboardStatsCacheTest, FiguresFollowingRandomWritesEqualThoseWorkedOutAfresh) {
     // Ids 311 apart, so sixty orders span several blocks.
-    RandomWrites<Order> orders(60, randomOrder, 3, 311);
+    RandomWrites<OrderSummary> orders(60, randomOrder, 3, 311);
     std::int64_t lastOrderId = orders.rows()[orders.rows().size() - 1].id;
     RandomWrites<OrderItem> items(
         100,

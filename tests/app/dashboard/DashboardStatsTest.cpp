@@ -10,7 +10,7 @@ namespace {
 
 const QDate today(2025, 3, 15);
 
-DashboardStats statsOf(const std::vector<Order>& orders, const std::vector<OrderItem>& items = {},
+DashboardStats statsOf(const std::vector<OrderSummary>& orders, const std::vector<OrderItem>& items = {},
                        int monthIndex = 2, int year = 2025) {
     return computeDashboardStats(items, orders, monthIndex, year, today);
 }
@@ -49,7 +49,7 @@ TEST(DashboardStatsTest, CollectedMoneyIsSharedOutOverPricedItemsOrBookedToTheGa
     };
     for (const SplitCase& c : cases) {
         GarmentTotals totals;
-        const Order order = makeOrder({.total = 300, .balance = 100, .garment = c.garment});
+        const OrderSummary order = makeOrder({.total = 300, .balance = 100, .garment = c.garment});
         splitCollectedByGarment(totals, order, 200, pointersTo(c.items));
         EXPECT_EQ(totals.largestFirst(), c.expected) << c.name;
     }
@@ -97,7 +97,7 @@ TEST(DashboardStatsTest, StatusCountsTreatDueTodayAsNotOverdue) {
 }
 
 TEST(DashboardStatsTest, MoneyAndCountsFollowTheReferenceDayOfTheSelectedPeriod) {
-    const std::vector<Order> orders = {
+    const std::vector<OrderSummary> orders = {
         // Placed by its due day: March 29, week 5.
         makeOrder({.id = 1, .due = QDate(2025, 3, 29), .total = 300, .balance = 100, .postage = 8}),
         // Day 28 is still week 4; cancelled orders count in the sales.
@@ -182,7 +182,7 @@ TEST(DashboardStatsTest, NoOrdersGiveZerosAndTheCurrentYear) {
 }
 
 TEST(DashboardStatsTest, SelectionFallsBackToTheNewestYearAndTheCurrentMonth) {
-    const std::vector<Order> orders = {makeOrder({.id = 1, .placed = QDate(2024, 5, 1)}),
+    const std::vector<OrderSummary> orders = {makeOrder({.id = 1, .placed = QDate(2024, 5, 1)}),
                                        makeOrder({.id = 2, .due = QDate(2025, 1, 1)}),
                                        makeOrder({.id = 3, .placed = QDate(2024, 9, 1)})};
     const std::vector<int> years = dashboardYears(orderFactsOf(orders), 2030);

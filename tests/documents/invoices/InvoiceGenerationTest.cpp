@@ -21,16 +21,18 @@ protected:
     void SetUp() override {
         app.preferences().store().setString("app_locale_code", "en");
         app.start();
-        order.id = 9;
-        order.customerId = 5;
-        order.garmentType = "Kurta";
-        order.dueDate = QDateTime(QDate(2024, 3, 30), QTime(17, 0));
-        order.totalPrice = 80;
+        // The flow reads the order by its id.
+        app.scope().read(databaseProvider).insert(OrdersCompanion{.id = 9,
+                                                                  .customerId = 5,
+                                                                  .profileId = 1,
+                                                                  .garmentType = "Kurta",
+                                                                  .dueDate = QDateTime(QDate(2024, 3, 30), QTime(17, 0)),
+                                                                  .totalPrice = 80});
     }
     void run(MissingSettingsNotice notice) {
         startTask(generateInvoiceForOrder(
             app.scope(), app.router().currentPage(),
-            {.order = order,
+            {.orderId = 9,
              .customer = Customer{.id = 5, .fullName = "Aminah", .phone = "0198765432"},
              .items = std::vector<OrderItem>{{.orderId = 9,
                                               .description = "Kurta sutera",
@@ -47,7 +49,6 @@ protected:
 
     FakeShareService share;
     TestApp app;
-    Order order;
 };
 
 TEST_F(InvoiceGenerationTest, TheDialogForMissingSettingsLeadsToTheSettingsOnlyWhenAsked) {

@@ -21,16 +21,16 @@ OrderItem item(const QString& description, double quantity,
     return made;
 }
 
-Order kurung(std::int64_t profileId = 1) {
-    Order order = orderDue(12, cardToday.addDays(-1), QStringLiteral("ready"));
+OrderSummary kurung(std::int64_t profileId = 1) {
+    OrderSummary order = orderDue(12, cardToday.addDays(-1), QStringLiteral("ready"));
     order.customerId = 4;
     order.profileId = profileId;
     order.garmentType = QStringLiteral("Baju Kurung");
     return order;
 }
 
-Order withGarment(const QString& garmentType, std::int64_t profileId = 1) {
-    Order order = kurung(profileId);
+OrderSummary withGarment(const QString& garmentType, std::int64_t profileId = 1) {
+    OrderSummary order = kurung(profileId);
     order.garmentType = garmentType;
     return order;
 }
@@ -38,7 +38,7 @@ Order withGarment(const QString& garmentType, std::int64_t profileId = 1) {
 TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
     const struct {
         const char* name;
-        Order order;
+        OrderSummary order;
         std::vector<OrderItem> items;
         QString profileLine;
         QStringList itemLines;
@@ -118,7 +118,7 @@ TEST(OrderCardTextTest, NamesTheCustomerOrItsIdAndWordsStatusAndDueDay) {
     EXPECT_EQ(english.dueLine, "Due 2024-03-14 (overdue by 1 day)");
     EXPECT_TRUE(english.overdue);
 
-    Order pickedUp = kurung();
+    OrderSummary pickedUp = kurung();
     pickedUp.status = QStringLiteral("picked up");
     const OrderCardText malay = orderCardText({pickedUp, {}, QStringLiteral("Aminah"), labels}, true, cardToday);
     EXPECT_EQ(malay.title, "Aminah");

@@ -23,7 +23,7 @@ TEST(OrderCardTotalsTest, SumsItemsWithPostageOrTakesTheStoredTotal) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.total);
-        Order order;
+        OrderSummary order;
         order.totalPrice = c.storedTotal;
         order.postageFee = c.postage;
         order.deposit = c.deposit;
