@@ -112,11 +112,11 @@ void CustomerOrdersCard::followItems() {
     delete items_;
     itemsByOrder_ = OrderItemsByOrder();
     items_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrders(this, ids);
-    items_->listen([this](const SharedRows<OrderItem>& items, const RowChanges& changes) { takeItems(items, changes); },
+    items_->listen([this](const SharedRows<OrderItemSummary>& items, const RowChanges& changes) { takeItems(items, changes); },
                    [this](std::exception_ptr) { showFailure(); });
 }
 
-void CustomerOrdersCard::takeItems(const SharedRows<OrderItem>& items, const RowChanges& changes) {
+void CustomerOrdersCard::takeItems(const SharedRows<OrderItemSummary>& items, const RowChanges& changes) {
     // Any write to order_items delivers again; the tiles are made again only when the items of the
     // shown orders differ.
     const bool changed = !itemsByOrder_.take(items, changes).isEmpty();

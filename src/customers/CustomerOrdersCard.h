@@ -33,7 +33,7 @@ public:
 private:
     QPushButton* generateInvoiceButton(QWidget* parent);
     void followItems();
-    void takeItems(const SharedRows<OrderItem>& items, const RowChanges& changes);
+    void takeItems(const SharedRows<OrderItemSummary>& items, const RowChanges& changes);
     void showFailure();
     void showOrders();
     void editOrder(const OrderSummary& order, const ProfileLabels& labels);
@@ -47,7 +47,7 @@ private:
     ProfileLabels labels_;
     // The tiles show a read failure instead of orders.
     bool failed_ = false;
-    LiveQuery<OrderItem>* items_ = nullptr;
+    LiveQuery<OrderItemSummary>* items_ = nullptr;
     OrderItemsByOrder itemsByOrder_;
     QLabel* emptyText_;
     QLabel* readFailure_;

@@ -27,7 +27,7 @@ QStringList orderItemLines(const OrderSummary& order, OrderItemRefs items, const
                 quantitySuffix(order.quantity)};
     }
     QStringList lines;
-    for (const OrderItem* item : items) {
+    for (const OrderItemSummary* item : items) {
         const QString description = item->description.trimmed();
         lines.append((description.isEmpty() ? order.garmentType : description) + separator +
                      profileDisplayLabel(labels, item->profileId.value_or(order.profileId), malay) +

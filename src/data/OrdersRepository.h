@@ -33,10 +33,10 @@ public:
     LiveQuery<OrderDue>* watchAnyOrder(QObject* owner);
     // In id order; after a save only the items it wrote are read. With no ids: delivers one empty list
     // and never runs a statement.
-    LiveQuery<OrderItem>* watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds);
+    LiveQuery<OrderItemSummary>* watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds);
     std::vector<OrderItem> getItemsOfOrder(std::int64_t orderId);
     // Every line item of every order, in id order. After a save only the items it wrote are read.
-    LiveQuery<OrderItem>* watchAllItems(QObject* owner);
+    LiveQuery<OrderItemSummary>* watchAllItems(QObject* owner);
 
     // Returns the new order's id.
     std::int64_t createOrderWithItems(const OrdersCompanion& order, const std::vector<OrderItemInput>& items);
@@ -50,7 +50,7 @@ public:
 
 private:
     LiveQuery<OrderDue>* watchDueDates(QObject* owner, QString sql, SqlValues values);
-    void itemsOfOrders(const std::vector<std::int64_t>& orderIds, SharedRowsBuilder<OrderItem>& items);
+    void itemsOfOrders(const std::vector<std::int64_t>& orderIds, SharedRowsBuilder<OrderItemSummary>& items);
     void insertItems(std::int64_t orderId, const std::vector<OrderItemInput>& items);
     void saveItemsByKey(std::int64_t orderId, const std::vector<OrderItemInput>& items);
 

@@ -12,7 +12,7 @@
 namespace {
 
 // A described item with a positive line total takes a share of its order's money.
-bool takesShare(const OrderItem& item) {
+bool takesShare(const OrderItemSummary& item) {
     return item.lineTotal > 0 &&
            std::any_of(item.description.begin(), item.description.end(), [](QChar c) { return !c.isSpace(); });
 }
@@ -39,12 +39,12 @@ QDate orderReferenceDay(const OrderSummary& order) {
 }
 
 void splitCollectedByGarment(GarmentTotals& totals, const OrderSummary& order, double amount,
-                             const std::vector<const OrderItem*>& items) {
+                             const std::vector<const OrderItemSummary*>& items) {
     if (!(amount > 0)) {
         return;
     }
     double sum = 0;
-    for (const OrderItem* item : items) {
+    for (const OrderItemSummary* item : items) {
         if (takesShare(*item)) {
             sum += item->lineTotal;
         }
@@ -54,14 +54,14 @@ void splitCollectedByGarment(GarmentTotals& totals, const OrderSummary& order, d
         totals.book(garment.isEmpty() ? QStringLiteral("Unknown") : garment, amount);
         return;
     }
-    for (const OrderItem* item : items) {
+    for (const OrderItemSummary* item : items) {
         if (takesShare(*item)) {
             totals.book(item->description.trimmed(), amount * (item->lineTotal / sum));
         }
     }
 }
 
-DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<OrderSummary>& orders,
+DashboardStats computeDashboardStats(const SharedRows<OrderItemSummary>& items, const SharedRows<OrderSummary>& orders,
                                      int monthIndex, int year, const QDate& today) {
     return DashboardStatsCache().statsOf({orders, orderFactsOf(orders), items}, {monthIndex, year, today});
 }

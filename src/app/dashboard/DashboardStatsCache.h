@@ -17,7 +17,7 @@ struct OrderFacts;
 struct DashboardRows {
     const SharedRows<OrderSummary>& orders;
     const std::vector<OrderFacts>& facts;
-    const SharedRows<OrderItem>& items;
+    const SharedRows<OrderItemSummary>& items;
     RowChanges orderChanges = RowChanges::unknown();
     RowChanges itemChanges = RowChanges::unknown();
 };
@@ -34,7 +34,7 @@ private:
     struct Rows {
         std::vector<const OrderSummary*> orders;
         std::vector<std::uint32_t> factIndexes;  // of each order
-        std::vector<const OrderItem*> items;
+        std::vector<const OrderItemSummary*> items;
 
         bool sameRows(const Rows& other) const { return orders == other.orders && items == other.items; }
     };
@@ -54,7 +54,7 @@ private:
 
     // Held so that a row's address keeps naming that row: no newer row can be made in its place.
     SharedRows<OrderSummary> orders_;
-    SharedRows<OrderItem> items_;
+    SharedRows<OrderItemSummary> items_;
     std::vector<Block> blocks_;
     std::vector<Rows> fresh_;  // this delivery's rows by block, compared with the blocks' rows
     DashboardPeriod period_;

@@ -9,7 +9,7 @@
 namespace {
 
 std::int64_t firstItemProfileId(const OrderSummary& order, OrderItemRefs items) {
-    for (const OrderItem* item : items) {
+    for (const OrderItemSummary* item : items) {
         if (item->profileId) {
             return *item->profileId;
         }

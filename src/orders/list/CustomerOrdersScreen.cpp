@@ -70,15 +70,8 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
     });
     connect(cards_, &TileListView::openRequested, this, &CustomerOrdersScreen::editOrder);
     invoiceFromCards(scope_, cards_, [this](const QModelIndex& index) {
-        const OrderSummary& order = cards_->orderAt(index);
-        // The invoice is made after this returns, so it takes its own copies.
-        std::vector<OrderItem> items;
-        for (const OrderItem* item : cards_->lookups().itemsOf(order.id)) {
-            items.push_back(*item);
-        }
-        return InvoiceRequest{.orderId = order.id,
+        return InvoiceRequest{.orderId = cards_->orderAt(index).id,
                               .customerId = customerId_,
-                              .items = std::move(items),
                               .missingSettings = MissingSettingsNotice::snackbar};
     });
 }

@@ -70,7 +70,7 @@ QString orderCardProfileLine(const OrderCardSource& source, bool malay) {
 int orderCardItemLineCount(const OrderCardSource& source, bool malay) {
     const QStringView garment = source.order.garmentType;
     bool mayRepeat = source.items.empty();
-    for (const OrderItem* item : source.items) {
+    for (const OrderItemSummary* item : source.items) {
         const QStringView description = QStringView(item->description).trimmed();
         mayRepeat = mayRepeat || mayRepeatProfileLine(garment, description.isEmpty() ? garment : description);
     }

@@ -2,7 +2,7 @@
 
 OrderTotals orderCardTotals(const OrderSummary& order, OrderItemRefs items) {
     OrderAmounts amounts = storedOrderAmounts(order);
-    for (const OrderItem* item : items) {
+    for (const OrderItemSummary* item : items) {
         amounts.lineTotals.push_back(item->lineTotal);
     }
     return computeOrderTotals(amounts);

@@ -36,8 +36,8 @@ inline OrderSummary makeOrder(const WantedOrder& wanted) {
     return order;
 }
 
-inline OrderItem makeItem(std::int64_t orderId, const QString& description, double lineTotal) {
-    OrderItem item;
+inline OrderItemSummary makeItem(std::int64_t orderId, const QString& description, double lineTotal) {
+    OrderItemSummary item;
     item.orderId = orderId;
     item.description = description;
     item.lineTotal = lineTotal;

@@ -15,7 +15,7 @@ const DashboardPeriod march2025{2, 2025, shopToday};
 // A shop whose order ids span several blocks, placed from October 2024 to March 2025.
 struct Shop {
     SharedRows<OrderSummary> orders;
-    SharedRows<OrderItem> items;
+    SharedRows<OrderItemSummary> items;
 };
 
 const char* const statuses[] = {"not started", "cutting", "ready", "picked up", "cancelled"};
@@ -32,15 +32,15 @@ OrderSummary orderNumber(int i) {
     return order;
 }
 
-OrderItem itemNumber(int k, std::int64_t orderId, double lineTotal) {
-    OrderItem item = makeItem(orderId, QStringLiteral("Product %1").arg(k % 6), lineTotal);
+OrderItemSummary itemNumber(int k, std::int64_t orderId, double lineTotal) {
+    OrderItemSummary item = makeItem(orderId, QStringLiteral("Product %1").arg(k % 6), lineTotal);
     item.id = k + 1;
     return item;
 }
 
 Shop shop() {
     std::vector<OrderSummary> orders;
-    std::vector<OrderItem> items;
+    std::vector<OrderItemSummary> items;
     for (int i = 0; i < 60; ++i) {
         orders.push_back(orderNumber(i));
         if (i % 5 != 4) {
@@ -85,7 +85,7 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
          [](const Shop& s) {
              OrderSummary order = makeOrder({.id = 20000, .placed = QDate(2025, 3, 3), .total = 250, .garment = "Kebaya"});
              return Shop{withChangedRows(s.orders, {20000}, written<OrderSummary>({order})),
-                         withChangedRows(s.items, {500}, written<OrderItem>({itemNumber(499, 20000, 90)}))};
+                         withChangedRows(s.items, {500}, written<OrderItemSummary>({itemNumber(499, 20000, 90)}))};
          }},
         {"amounts edited",
          [](const Shop& s) {
@@ -101,7 +101,7 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
          [](const Shop& s) {
              const OrderSummary& gone = s.orders[52];
              std::vector<std::int64_t> itemIds;
-             for (const OrderItem& item : s.items) {
+             for (const OrderItemSummary& item : s.items) {
                  if (item.orderId == gone.id) {
                      itemIds.push_back(item.id);
                  }
@@ -122,19 +122,19 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
          }},
         {"an item's line total changed, the order row untouched",
          [](const Shop& s) {
-             OrderItem item = s.items[90];
+             OrderItemSummary item = s.items[90];
              item.lineTotal = 500;
-             return Shop{s.orders, withChangedRows(s.items, {item.id}, written<OrderItem>({item}))};
+             return Shop{s.orders, withChangedRows(s.items, {item.id}, written<OrderItemSummary>({item}))};
          }},
         {"an item added to an old order under a new id",
          [](const Shop& s) {
-             return Shop{s.orders, withChangedRows(s.items, {600}, written<OrderItem>({itemNumber(599, s.orders[54].id, 75)}))};
+             return Shop{s.orders, withChangedRows(s.items, {600}, written<OrderItemSummary>({itemNumber(599, s.orders[54].id, 75)}))};
          }},
         {"an order saved as the editor saves it: its row and its items written again under new ids",
          [](const Shop& s) {
              const OrderSummary order = edited(s, 55, [](OrderSummary& o) { o.totalPrice = 480; });
              std::vector<std::int64_t> itemIds;
-             for (const OrderItem& item : s.items) {
+             for (const OrderItemSummary& item : s.items) {
                  if (item.orderId == order.id) {
                      itemIds.push_back(item.id);
                  }
@@ -142,7 +142,7 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
              itemIds.insert(itemIds.end(), {700, 701});
              return Shop{withChangedRows(s.orders, {order.id}, written<OrderSummary>({order})),
                          withChangedRows(s.items, itemIds,
-                                         written<OrderItem>({itemNumber(699, order.id, 300),
+                                         written<OrderItemSummary>({itemNumber(699, order.id, 300),
                                                              itemNumber(700, order.id, 180)}))};
          }},
         {"another month selected", [](const Shop& s) { return s; }, {1, 2025, shopToday}},
@@ -184,10 +184,10 @@ TEST(DashboardStatsCacheTest, FiguresFollowingRandomWritesEqualThoseWorkedOutAfr
     // Ids 311 apart, so sixty orders span several blocks.
     RandomWrites<OrderSummary> orders(60, randomOrder, 3, 311);
     std::int64_t lastOrderId = orders.rows()[orders.rows().size() - 1].id;
-    RandomWrites<OrderItem> items(
+    RandomWrites<OrderItemSummary> items(
         100,
         [&lastOrderId](std::int64_t id, std::mt19937& random) {
-            OrderItem item = makeItem(1 + 311 * std::uniform_int_distribution<std::int64_t>(0, lastOrderId / 311)(random),
+            OrderItemSummary item = makeItem(1 + 311 * std::uniform_int_distribution<std::int64_t>(0, lastOrderId / 311)(random),
                                       QStringLiteral("Product %1").arg(id % 6), double(id % 50));
             item.id = id;
             return item;

@@ -159,7 +159,7 @@ TEST_F(HomeDashboardScreenTest, FiguresEqualAFreshComputationAfterEveryKindOfWri
         SCOPED_TRACE(name);
         write();
         const DashboardStats fresh =
-            computeDashboardStats(db.select<OrderItem>("SELECT * FROM order_items;"),
+            computeDashboardStats(db.select<OrderItemSummary>("SELECT * FROM order_items;"),
                                   db.select<OrderSummary>("SELECT * FROM orders;"), 2, 2025, QDate(2025, 3, 15));
         EXPECT_TRUE(TestApp::waitUntil([&] { return screen->snapshot().stats == fresh; }));
     }

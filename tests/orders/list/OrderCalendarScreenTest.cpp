@@ -208,6 +208,8 @@ TEST_F(OrderCalendarScreenTest, ACardOpensTheWholeOrderInTheEditor) {
     EXPECT_EQ(field(editor, "orderDeliveryAddress")->text(), "Jalan Ampang");
     EXPECT_EQ(editor->findChild<QTextEdit*>(QStringLiteral("orderNotes"))->toPlainText(), "Lined with silk");
 
+    auto* saveButton = editor->findChild<QPushButton*>(QStringLiteral("saveOrder"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return saveButton->isEnabled(); }));
     field(editor, "orderDeliveryAddress")->setText(QStringLiteral("Jalan Tun Razak"));
     save(editor);
     ASSERT_TRUE(waitClosed(editor));

@@ -12,9 +12,9 @@ const ProfileLabels labels{{1, QStringLiteral("Baju Raya")},
                            {3, QStringLiteral("Kain")},
                            {4, QStringLiteral("Raya - Kain")}};
 
-OrderItem item(const QString& description, double quantity,
+OrderItemSummary item(const QString& description, double quantity,
                std::optional<std::int64_t> profileId = std::nullopt) {
-    OrderItem made;
+    OrderItemSummary made;
     made.description = description;
     made.quantity = quantity;
     made.profileId = profileId;
@@ -39,7 +39,7 @@ TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
     const struct {
         const char* name;
         OrderSummary order;
-        std::vector<OrderItem> items;
+        std::vector<OrderItemSummary> items;
         QString profileLine;
         QStringList itemLines;
     } cases[] = {
@@ -101,7 +101,7 @@ TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SharedRows<OrderItem> items(c.items);
+        const SharedRows<OrderItemSummary> items(c.items);
         const OrderCardSource source{c.order, items.pointers(), QStringLiteral("Aminah"), labels};
         const OrderCardText text = orderCardText(source, false, cardToday);
         EXPECT_EQ(text.profileLine, c.profileLine);
