@@ -31,7 +31,7 @@ const QDate today(2025, 3, 15);
 // what the dashboard pays and no copying of rows.
 struct Rows {
     SharedRows<OrderSummary> orders;
-    SharedRows<OrderItem> items;
+    SharedRows<OrderItemSummary> items;
 };
 
 const Rows& rows() {
@@ -39,7 +39,7 @@ const Rows& rows() {
         static const char* const statuses[] = {"not started", "pattern", "cutting", "in progress",
                                                "ready",       "picked up", "cancelled", "new"};
         SharedRowsBuilder<OrderSummary> orders(orderCount);
-        SharedRowsBuilder<OrderItem> items(orderCount * itemsPerOrder);
+        SharedRowsBuilder<OrderItemSummary> items(orderCount * itemsPerOrder);
         LocalTimeCache& times = LocalTimeCache::current();
         const std::int64_t start = QDateTime(QDate(2023, 1, 1), QTime(9, 0)).toSecsSinceEpoch();
         for (int i = 0; i < orderCount; ++i) {
@@ -57,7 +57,7 @@ const Rows& rows() {
             order.postageFee = i % 5 == 0 ? 8.0 : 0.0;
             order.status = QString::fromLatin1(statuses[i % 8]);
             for (int k = 0; k < itemsPerOrder; ++k) {
-                OrderItem& item = items.next();
+                OrderItemSummary& item = items.next();
                 item.id = i * itemsPerOrder + k + 1;
                 item.orderId = order.id;
                 item.description = QStringLiteral("Product %1").arg((i + k * 7) % 40);
@@ -91,7 +91,7 @@ void BM_PlainPass(benchmark::State& state) {
         for (const OrderSummary& order : data.orders) {
             sum += order.balance + order.totalPrice.value_or(0) + order.dueDate.date().day();
         }
-        for (const OrderItem& item : data.items) {
+        for (const OrderItemSummary& item : data.items) {
             sum += item.lineTotal + double(item.description.size());
         }
         benchmark::DoNotOptimize(sum);

@@ -252,7 +252,7 @@ void watchItemsOfFiftyOrders(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         total +=
-            firstDelivery<OrderItem>([&](QObject* owner) { return orders.watchItemsOfOrders(owner, ids); });
+            firstDelivery<OrderItemSummary>([&](QObject* owner) { return orders.watchItemsOfOrders(owner, ids); });
     }
     record("watchItemsOfOrders (50 ids) first delivery", total, state.iterations());
 }

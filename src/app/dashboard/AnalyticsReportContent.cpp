@@ -173,7 +173,7 @@ private:
                         {QStringLiteral("Balance"), 1.1}, {QStringLiteral("Postage"), 1.1}},
                        pdfFont(baseSize));
         table.setVerticallyCentred(true);
-        for (const OrderSummary& order : input_.periodOrders) {
+        for (const Order& order : input_.periodOrders) {
             table.addRow(orderCells(order));
         }
         table.draw(document_);
@@ -184,10 +184,10 @@ private:
         return trimmed.isEmpty() ? QStringLiteral("-") : trimmed;
     }
 
-    static QStringList orderCells(const OrderSummary& order) {
+    static QStringList orderCells(const Order& order) {
         const double total = order.totalPrice.value_or(0);
         return {QStringLiteral("#%1 (C%2/P%3)").arg(order.id).arg(order.customerId).arg(order.profileId),
-                isoDateText(orderReferenceMoment(order)),
+                isoDateText(orderReferenceMoment(OrderSummary::of(order))),
                 order.garmentType,
                 formatQuantity(order.quantity),
                 order.status,

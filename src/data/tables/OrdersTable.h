@@ -69,8 +69,6 @@ TAVROSEL_DEFINE_TABLE(OrdersTable, "orders", Order, OrdersCompanion, TAVROSEL_OR
     FIELD(quantity)                                                                           \
     FIELD(totalPrice)                                                                         \
     FIELD(postageFee)                                                                         \
-    FIELD(paymentMethod)                                                                      \
-    FIELD(deliveryMethod)                                                                     \
     FIELD(status)
 
 TAVROSEL_DEFINE_LEAN_ROW(OrderSummaryColumns, OrderSummary, Order, TAVROSEL_ORDER_SUMMARY_FIELDS)

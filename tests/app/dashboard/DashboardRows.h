@@ -19,8 +19,8 @@ struct WantedOrder {
     double postage = 0;
 };
 
-inline OrderSummary makeOrder(const WantedOrder& wanted) {
-    OrderSummary order;
+inline Order makeWholeOrder(const WantedOrder& wanted) {
+    Order order;
     order.id = wanted.id;
     order.customerId = 1;
     order.profileId = 1;
@@ -34,6 +34,10 @@ inline OrderSummary makeOrder(const WantedOrder& wanted) {
     order.postageFee = wanted.postage;
     order.status = wanted.status;
     return order;
+}
+
+inline OrderSummary makeOrder(const WantedOrder& wanted) {
+    return OrderSummary::of(makeWholeOrder(wanted));
 }
 
 inline OrderItemSummary makeItem(std::int64_t orderId, const QString& description, double lineTotal) {
