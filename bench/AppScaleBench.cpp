@@ -24,6 +24,7 @@
 //   bench_AppScaleBench --quick      the small shops only
 //   bench_AppScaleBench --calendar   the calendar alone, in both large shops
 //   bench_AppScaleBench --orders-list  opening the orders list and saving with it showing, both large shops
+//   bench_AppScaleBench --memory     the memory figures alone, in both large shops
 #include "app/dashboard/HomeDashboardScreen.h"
 #include "app/errors/ErrorHooks.h"
 #include "app/shell/AppRestartScope.h"
@@ -627,6 +628,14 @@ int main(int argc, char** argv) {
         met = measureSaves(medium, ordersList) && met;
         met = measureSaves(large, ordersList) && met;
         return met ? 0 : 1;
+    }
+    if (app.arguments().contains(QStringLiteral("--memory"))) {
+        const Shop medium = makeShop(root, 10000, 50000);
+        const Shop large = makeShop(root, 40000, 200000);
+        const MemoryUse mediumMemory = measureMemory(medium);
+        const MemoryUse largeMemory = measureMemory(large);
+        printMemoryPerOrder(medium, mediumMemory, large, largeMemory);
+        return mediumMemory.met && largeMemory.met ? 0 : 1;
     }
     const Shop small = makeShop(root, 2000, 10000);
     const Shop medium = makeShop(root, 10000, 50000);

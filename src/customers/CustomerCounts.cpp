@@ -25,9 +25,9 @@ QSet<std::int64_t> CustomerCounts::takeProfileCounts(const SharedRows<CustomerRo
     return changed;
 }
 
-QSet<std::int64_t> CustomerCounts::takeOrders(const SharedRows<Order>& orders, const RowChanges& changes) {
+QSet<std::int64_t> CustomerCounts::takeOrders(const SharedRows<OrderSummary>& orders, const RowChanges& changes) {
     QHash<std::int64_t, int> countsBefore;  // of the customers whose orders changed
-    const auto add = [&](const Order& order, int step) {
+    const auto add = [&](const OrderSummary& order, int step) {
         if (!isActiveOrder(order)) {
             return;
         }
@@ -41,8 +41,8 @@ QSet<std::int64_t> CustomerCounts::takeOrders(const SharedRows<Order>& orders, c
         }
     };
     if (changesLeadTo(orders_, orders, changes)) {
-        const auto before = [&](std::int64_t id) -> const Order& { return orders_[placeOfId(orders_, id)]; };
-        const auto after = [&](std::int64_t id) -> const Order& { return orders[placeOfId(orders, id)]; };
+        const auto before = [&](std::int64_t id) -> const OrderSummary& { return orders_[placeOfId(orders_, id)]; };
+        const auto after = [&](std::int64_t id) -> const OrderSummary& { return orders[placeOfId(orders, id)]; };
         for (std::int64_t id : changes.removed) {
             add(before(id), -1);
         }
@@ -55,8 +55,8 @@ QSet<std::int64_t> CustomerCounts::takeOrders(const SharedRows<Order>& orders, c
         }
     } else {
         forEachChangedRow(
-            orders_, orders, [&](const Order& left) { add(left, -1); },
-            [&](const Order& joined) { add(joined, 1); });
+            orders_, orders, [&](const OrderSummary& left) { add(left, -1); },
+            [&](const OrderSummary& joined) { add(joined, 1); });
     }
     orders_ = orders;
 

@@ -21,11 +21,11 @@ public:
     QSet<std::int64_t> takeProfileCounts(const SharedRows<CustomerRowCount>& counts);
     // Only the orders the delivery says changed are looked at; when it cannot say, those it does not
     // share with the delivery before, told by address.
-    QSet<std::int64_t> takeOrders(const SharedRows<Order>& orders, const RowChanges& changes);
+    QSet<std::int64_t> takeOrders(const SharedRows<OrderSummary>& orders, const RowChanges& changes);
 
 private:
     QHash<std::int64_t, int> profiles_;      // by customer id; a customer without an entry has none
     QHash<std::int64_t, int> activeOrders_;  // likewise
     // Held so that an order's address keeps naming that order: no newer row can be made in its place.
-    SharedRows<Order> orders_;
+    SharedRows<OrderSummary> orders_;
 };

@@ -102,7 +102,7 @@ void CustomersScreen::watchCounts() {
         show);
     followCounts(
         scope_.read(ordersRepositoryProvider).watchAllOrders(this), ordersFailed_,
-        [this](const SharedRows<Order>& orders, const RowChanges& changes) {
+        [this](const SharedRows<OrderSummary>& orders, const RowChanges& changes) {
             return counts_.takeOrders(orders, changes);
         },
         show);

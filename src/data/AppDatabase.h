@@ -104,18 +104,22 @@ public:
         return new LiveQuery<Row>(&reports_, std::move(tables), std::move(runner), owner);
     }
 
-    // A live query of every row of one table, in the order the table stores them (by id). After an
-    // insert or update it reads only the rows written; the queries of one table share its rows.
+    // A live query of every row of one table, in the order the table stores them (by id), reading only
+    // the columns of Row (a whole row or a lean one). After an insert or update it reads only the rows
+    // written; the queries of one table and row type share its rows.
     template <class Row>
-    LiveQuery<Row>* watchTable(QObject* owner, const QString& table) {
-        LiveQuery<Row>* query =
-            watch<Row>(owner, {table}, QStringLiteral("SELECT * FROM \"%1\";").arg(table));
+    LiveQuery<Row>* watchTable(QObject* owner) {
+        const QString select = selectColumnsOf(Row::Table::schema());
+        const QString& table = Row::Table::schema().name();
+        LiveQuery<Row>* query = watch<Row>(owner, {table}, select + QLatin1Char(';'));
         query->followChangedRows(
-            [this, sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"id\" = ?;").arg(table)](
+            [this, sql = select + QStringLiteral(" WHERE \"id\" = ?;")](
                 std::int64_t id, SharedRowsBuilder<Row>& rows) { selectInto(rows, sql, {id}); },
             &latestTableRows_);
         return query;
     }
+    // "SELECT "a", "b" FROM "table"" over the columns of the schema.
+    static QString selectColumnsOf(const TableSchema& schema);
 
     // Where the file is, or would be created at the first statement.
     QString fileLocation() const { return path_.isEmpty() ? locateFile_() : path_; }

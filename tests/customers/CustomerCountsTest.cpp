@@ -11,9 +11,9 @@ namespace {
 
 constexpr int customers = 6;
 
-Order randomOrder(std::int64_t id, std::mt19937& random) {
+OrderSummary randomOrder(std::int64_t id, std::mt19937& random) {
     static const char* const statuses[] = {"new", "Ready", "picked up", "cancelled", "cutting"};
-    Order order;
+    OrderSummary order;
     order.id = id;
     order.customerId = 1 + std::uniform_int_distribution<int>(0, customers - 1)(random);
     order.status = QString::fromLatin1(statuses[std::uniform_int_distribution<int>(0, 4)(random)]);
@@ -21,9 +21,9 @@ Order randomOrder(std::int64_t id, std::mt19937& random) {
 }
 
 // Active orders by customer, counted over every order.
-std::map<std::int64_t, int> countedAfresh(const SharedRows<Order>& orders) {
+std::map<std::int64_t, int> countedAfresh(const SharedRows<OrderSummary>& orders) {
     std::map<std::int64_t, int> counts;
-    for (const Order& order : orders) {
+    for (const OrderSummary& order : orders) {
         counts[order.customerId] += isActiveOrder(order) ? 1 : 0;
     }
     return counts;
@@ -35,7 +35,7 @@ std::map<std::int64_t, int> countedAfresh(const SharedRows<Order>& orders) {
 TEST(CustomerCountsTest, ActiveOrdersFollowingRandomWritesEqualThoseCountedAfresh) {
     for (const bool told : {true, false}) {
         SCOPED_TRACE(told ? "told what changed" : "not told");
-        RandomWrites<Order> orders(40, randomOrder, 5, 97);
+        RandomWrites<OrderSummary> orders(40, randomOrder, 5, 97);
         CustomerCounts counts;
         counts.takeOrders(orders.rows(), RowChanges::unknown());
         std::map<std::int64_t, int> before = countedAfresh(orders.rows());

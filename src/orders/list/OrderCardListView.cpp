@@ -12,7 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryModel<Order>* orders,
+OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryModel<OrderSummary>* orders,
                                      OrderCardLookups* lookups, CardLinesDelegate* delegate, QWidget* parent)
     : TileListView(delegate, parent),
       orders_(orders),
@@ -44,7 +44,7 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
         connect(lookups_, &OrderCardLookups::itemsOfEveryOrderChanged, this,
                 &OrderCardListView::refreshMeasuredCards);
     }
-    cardActions_ = [this, &repository](const Order& order, const QPoint& at) {
+    cardActions_ = [this, &repository](const OrderSummary& order, const QPoint& at) {
         const QString customer = lookups_ ? lookups_->customerName(order.customerId).value_or(QString()) : QString();
         startTask(showOrderContextMenu(repository, order.id, customer, at, this));
     };

@@ -20,13 +20,13 @@ class OrderCardListView : public TileListView {
     Q_OBJECT
 public:
     // Takes the lookups (if any) and the delegate, which paints from the orders and the lookups.
-    OrderCardListView(OrdersRepository& repository, LiveQueryModel<Order>* orders, OrderCardLookups* lookups,
+    OrderCardListView(OrdersRepository& repository, LiveQueryModel<OrderSummary>* orders, OrderCardLookups* lookups,
                       CardLinesDelegate* delegate, QWidget* parent);
 
     void setEmptyText(const QString& text);
     // What a card's context action (right click, menu key, at that point of the screen) does instead of
     // offering its deletion.
-    void setCardActions(std::function<void(const Order&, const QPoint&)> actions) {
+    void setCardActions(std::function<void(const OrderSummary&, const QPoint&)> actions) {
         cardActions_ = std::move(actions);
     }
     // A page of cards: far more than a window shows at once.
@@ -41,7 +41,7 @@ public:
     void showInPages();
     // How many orders the list holds, also those not laid out yet.
     int orderCount() const { return orders_->rowCount(); }
-    const Order& orderAt(const QModelIndex& index) const { return orders_->rowAt(index.row()); }
+    const OrderSummary& orderAt(const QModelIndex& index) const { return orders_->rowAt(index.row()); }
     // Only for a list made with lookups.
     const OrderCardLookups& lookups() const { return *lookups_; }
 
@@ -57,11 +57,11 @@ private:
     void refreshMeasuredCards();
     void layOutMoreNearTheEnd();
 
-    LiveQueryModel<Order>* orders_;
+    LiveQueryModel<OrderSummary>* orders_;
     OrderCardLookups* lookups_;  // none for cards that show only their order
     CardLinesDelegate* delegate_;
     QLabel* emptyText_;
     QScrollArea* page_ = nullptr;   // the page the list scrolls with, if any
     RowPagesModel* pages_ = nullptr;  // with a page: the cards laid out so far
-    std::function<void(const Order&, const QPoint&)> cardActions_;
+    std::function<void(const OrderSummary&, const QPoint&)> cardActions_;
 };

@@ -59,10 +59,10 @@ void OrderCardLookups::showOrders(std::vector<std::int64_t> orderIds) {
     followItems(orders_.watchItemsOfOrders(this, shownOrderIds_));
 }
 
-void OrderCardLookups::followItems(LiveQuery<OrderItem>* query) {
+void OrderCardLookups::followItems(LiveQuery<OrderItemSummary>* query) {
     delete itemsQuery_;
     itemsQuery_ = query;
-    const auto take = [this](const SharedRows<OrderItem>& rows, const RowChanges& told) {
+    const auto take = [this](const SharedRows<OrderItemSummary>& rows, const RowChanges& told) {
         const OrderItemsByOrder::Changes changes = items_.take(rows, told);
         if (changes.everyOrder) {
             emit itemsOfEveryOrderChanged();
@@ -70,7 +70,7 @@ void OrderCardLookups::followItems(LiveQuery<OrderItem>* query) {
             emit itemsChanged(changes.orderIds);
         }
     };
-    itemsQuery_->listen(take, [take](std::exception_ptr) { take(SharedRows<OrderItem>(), RowChanges::unknown()); });
+    itemsQuery_->listen(take, [take](std::exception_ptr) { take(SharedRows<OrderItemSummary>(), RowChanges::unknown()); });
 }
 
 std::optional<QString> OrderCardLookups::customerName(std::int64_t customerId) const {

@@ -52,7 +52,7 @@ signals:
     void itemsOfEveryOrderChanged();
 
 private:
-    void followItems(LiveQuery<OrderItem>* query);
+    void followItems(LiveQuery<OrderItemSummary>* query);
 
     OrdersRepository& orders_;
     Items followed_;
@@ -60,5 +60,5 @@ private:
     ProfileLabels profileLabels_;
     OrderItemsByOrder items_;
     std::vector<std::int64_t> shownOrderIds_;
-    LiveQuery<OrderItem>* itemsQuery_ = nullptr;
+    LiveQuery<OrderItemSummary>* itemsQuery_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -45,11 +46,11 @@ protected:
 
     // The month's grid and a picked range's orders as worked out over every order of the shop.
     std::vector<OrderListFacts> factsOfEveryOrder(std::vector<std::int64_t>& ids) {
-        SharedRowsBuilder<Order> orders;
+        SharedRowsBuilder<OrderSummary> orders;
         db().selectInto(orders, QStringLiteral("SELECT * FROM orders ORDER BY id;"));
-        const SharedRows<Order> rows = orders.finish();
+        const SharedRows<OrderSummary> rows = orders.finish();
         ids.clear();
-        for (const Order& order : rows) {
+        for (const OrderSummary& order : rows) {
             ids.push_back(order.id);
         }
         return orderListFactsOf(rows);
@@ -209,15 +210,36 @@ TEST_F(OrderCalendarScreenTest, AWindowOfManyOrdersLaysOutAPageOfCardsAndAnother
     EXPECT_TRUE(TestApp::waitUntil([&] { return std::all_of(made.begin(), made.end(), itemsRead); }));
 }
 
-TEST_F(OrderCalendarScreenTest, ACardOpensTheOrderInTheEditor) {
+// The list holds only what its cards show: the editor reads the order whole, and saving keeps the
+// columns no card shows.
+TEST_F(OrderCalendarScreenTest, ACardOpensTheWholeOrderInTheEditor) {
     const std::int64_t kurta = order(21, QStringLiteral("ready"));
     addItem(kurta, QStringLiteral("Kurta"));
+    db().connection().run(QStringLiteral("UPDATE orders SET fitting_date = %1, delivery_address = 'Jalan Ampang', "
+                                         "notes = 'Lined with silk', collar_type = 'Mandarin' WHERE id = %2;")
+                              .arg(QDateTime(february(19), QTime(12, 0)).toSecsSinceEpoch())
+                              .arg(kurta));
     ASSERT_TRUE(go(QStringLiteral("/orders/calendar")));
     ASSERT_TRUE(waitForIds({kurta}));
     clickCard(kurta);
-    OrderEditorScreen* editor = shownEditor();
+    QPointer<OrderEditorScreen> editor = shownEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(field(editor, "itemDescription")->text(), "Kurta");
+    EXPECT_EQ(field(editor, "orderFittingDate")->text(), "2024-02-19");
+    EXPECT_EQ(field(editor, "orderDeliveryAddress")->text(), "Jalan Ampang");
+    EXPECT_EQ(editor->findChild<QTextEdit*>(QStringLiteral("orderNotes"))->toPlainText(), "Lined with silk");
+
+    auto* saveButton = editor->findChild<QPushButton*>(QStringLiteral("saveOrder"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return saveButton->isEnabled(); }));
+    field(editor, "orderDeliveryAddress")->setText(QStringLiteral("Jalan Tun Razak"));
+    save(editor);
+    ASSERT_TRUE(waitClosed(editor));
+    const Order saved = storedOrder(kurta);
+    EXPECT_EQ(saved.deliveryAddress, "Jalan Tun Razak");
+    EXPECT_EQ(saved.notes, "Lined with silk");
+    ASSERT_TRUE(saved.fittingDate.has_value());
+    EXPECT_EQ(saved.fittingDate->date(), february(19));
+    EXPECT_EQ(saved.collarType, "Mandarin");
 }
 
 TEST_F(OrderCalendarScreenTest, WithoutAnyOrderTheListSaysHowToAddOne) {

@@ -48,7 +48,7 @@ TEST_F(OrderCardDelegateTest, CardsMeasuredWithoutTheirTextsAreAsTallAsTheirLine
         }
     }
     OrdersRepository& repository = app.scope().read(ordersRepositoryProvider);
-    LiveQueryModel<Order> orders(repository.watchAllOrders(nullptr), nullptr);
+    LiveQueryModel<OrderSummary> orders(repository.watchAllOrders(nullptr), nullptr);
     OrderCardLookups lookups(&app.scope().read(customersRepositoryProvider),
                              app.scope().read(measurementProfilesRepositoryProvider), repository,
                              OrderCardLookups::Items::ofEveryOrder, nullptr);
@@ -85,7 +85,7 @@ TEST_F(OrderCardDelegateTest, CardsLaidOutBeforeTheirItemsArriveGrowToTakeThem) 
         addItem(order, QString::fromLatin1(item));
     }
     OrdersRepository& repository = app.scope().read(ordersRepositoryProvider);
-    LiveQueryModel<Order> orders(repository.watchAllOrders(nullptr), nullptr);
+    LiveQueryModel<OrderSummary> orders(repository.watchAllOrders(nullptr), nullptr);
     // Following the items of the orders shown: they arrive in a query of their own, after the labels.
     auto* lookups = new OrderCardLookups(nullptr, app.scope().read(measurementProfilesRepositoryProvider),
                                          repository, OrderCardLookups::Items::ofShownOrders, nullptr);

@@ -302,7 +302,7 @@ TEST_F(OrdersScreenTest, CardsAndCountsFollowingRandomSavesAreThoseOfAFreshRead)
         addOrder(ali, baju, QStringLiteral("Kurta"), randomDue(), statuses[below(5)]);
     }
     const auto expectedIds = [&] {
-        const SharedRows<Order> orders(db().select<Order>(QStringLiteral("SELECT * FROM orders;")));
+        const SharedRows<OrderSummary> orders(db().select<OrderSummary>(QStringLiteral("SELECT * FROM orders;")));
         std::vector<std::int64_t> ids;
         for (std::size_t place :
              filterOrdersByRange(orderListFactsOf(orders), OrdersRange::next7Days, {}, today())) {
@@ -311,7 +311,7 @@ TEST_F(OrdersScreenTest, CardsAndCountsFollowingRandomSavesAreThoseOfAFreshRead)
         return ids;
     };
     const auto expectedCounts = [&] {
-        const SharedRows<Order> orders(db().select<Order>(QStringLiteral("SELECT * FROM orders;")));
+        const SharedRows<OrderSummary> orders(db().select<OrderSummary>(QStringLiteral("SELECT * FROM orders;")));
         const OrderListCounts counted = countOrders(orderListFactsOf(orders), today());
         return QStringList{QString::number(counted.active), QString::number(counted.pickedUp),
                            QString::number(counted.overdue)};
@@ -320,7 +320,7 @@ TEST_F(OrdersScreenTest, CardsAndCountsFollowingRandomSavesAreThoseOfAFreshRead)
     ASSERT_TRUE(waitForIds(expectedIds()));
     OrdersRepository& orders = app.scope().read(ordersRepositoryProvider);
     for (int step = 0; step < 40; ++step) {
-        const std::vector<Order> stored = db().select<Order>(QStringLiteral("SELECT * FROM orders;"));
+        const std::vector<OrderSummary> stored = db().select<OrderSummary>(QStringLiteral("SELECT * FROM orders;"));
         const std::int64_t id = stored.empty() ? 0 : stored[std::size_t(below(int(stored.size())))].id;
         const OrderItemInput item{.description = QStringLiteral("Kurta"), .lineTotal = 10};
         const int write = stored.empty() ? 0 : below(3);
