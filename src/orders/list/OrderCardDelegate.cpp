@@ -100,11 +100,9 @@ CardLines OrderCardDelegate::linesOf(const OrderCardText& text) const {
 OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<Order>* orders,
                                   OrderCardDelegate::Place place, QWidget* parent) {
     OrdersRepository& repository = scope.read(ordersRepositoryProvider);
-    // Both lists read the items of the cards they lay out: grouping every item of the shop by order,
-    // even from rows held already, costs more than the list's whole opening.
-    auto* lookups = new OrderCardLookups(&scope.read(customersRepositoryProvider),
-                                         scope.read(measurementProfilesRepositoryProvider), repository,
-                                         OrderCardLookups::Items::ofShownOrders, nullptr);
+    auto* lookups =
+        new OrderCardLookups(&scope.read(customersRepositoryProvider),
+                             scope.read(measurementProfilesRepositoryProvider), repository, nullptr);
     auto* cards = new OrderCardListView(repository, orders, lookups,
                                         new OrderCardDelegate(*orders, *lookups, place, parent), parent);
     invoiceFromCards(scope, cards, [cards](const QModelIndex& index) {

@@ -134,7 +134,7 @@ void OrderCardListView::followShownOrders() {
     if (delegate_->today() != localToday()) {
         refreshCards();
     }
-    if (!lookups_ || !lookups_->followsShownOrders()) {
+    if (!lookups_) {
         return;
     }
     // The orders laid out, which a list shown in pages keeps to the pages scrolled through.
