@@ -7,12 +7,15 @@
 // fresh copy of the shop, so each starts cold and has its own peak memory; the load of the machine is
 // printed with each, since other work on it slows every figure. Figures and floors run five interleaved
 // rounds (least / median / most):
-//   open the orders list: within 1.2x its floor, the list's own orders by SQL (filters first) joined
-//     to the customers' names in a bare QListView; its longest event within 50 ms at 50,000 orders and
-//     100 ms at 200,000;
-//   open the calendar from the dashboard: within 2x its floor, the month's counts by SQL in a label
-//     over the very orders it lists, read by SQL into a bare QListView; its longest event within 50 ms
-//     at 50,000 orders and 100 ms at 200,000;
+//   open the orders list from the dashboard: within 1.2x its floor; its longest event within 50 ms at
+//     50,000 orders and 100 ms at 200,000;
+//   open the calendar from the dashboard: within 2x its floor; its longest event likewise;
+//     both floors start where the program stands when the user opens the screen: a window shown, every
+//     order's row already in memory (the dashboard read the table; the floor reads the columns it needs
+//     before its timing starts), the customers' names not. Timed, each filters and orders those rows
+//     as the screen does, counts what the screen counts (the orders list: active, overdue, picked up;
+//     the calendar: its month's days) into a label, and reads by SQL the customers' names of the page
+//     of orders the screen lays out, into a bare QListView; both must list as many orders as the program;
 //   save a new order, rewrite one and delete one, with the dashboard and with the orders list showing,
 //     from the save until the event loop is idle: one frame, 16 ms; its floor is the bare commit inside;
 //   cold start to the full dashboard: within 1.5x a bare window computing the same figures by SQL;
@@ -53,9 +56,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -189,16 +190,19 @@ void orderList(int argc, char** argv, int orders) {
     endChild();
 }
 
-void plainOrderList(int argc, char** argv, const QString& path) {
+// A floor (PlainOrdersPage or PlainCalendar) opened from where the program opens its screen.
+template <class Floor>
+void openFloor(int argc, char** argv, const QString& path) {
     EventTimedApplication<QApplication> app(argc, argv);
-    std::unique_ptr<PlainList> window;
+    const std::vector<PlainOrder> orders = startLikeTheProgram(path);
+    std::unique_ptr<Floor> window;
     const UserWait wait = userWaitAfter(app, [&] {
-        window = std::make_unique<PlainList>(path, dueOrdersSql(QDate::currentDate()).constData());
+        window = std::make_unique<Floor>(path, orders, QDate::currentDate());
         window->show();
     });
     say("open", wait.ms);
     say("longest", wait.longestEventMs);
-    say("shown", window->findChild<QListView*>()->model()->rowCount());
+    say("shown", window->listedOrders());
     endChild();
 }
 
@@ -292,28 +296,6 @@ void openCalendar(int argc, char** argv, int orders) {
     endChild();
 }
 
-// A window shown and painted, as the program's is before the user opens a screen: what the first
-// window of a process sets up (fonts, the platform's window) is no part of opening a screen.
-void showFirstWindow() {
-    QLabel first(QStringLiteral("Tavrosel"));
-    first.show();
-    runUntilIdleWith([] { return true; });
-}
-
-void openPlainCalendar(int argc, char** argv, const QString& path) {
-    EventTimedApplication<QApplication> app(argc, argv);
-    showFirstWindow();
-    std::unique_ptr<PlainCalendar> window;
-    const UserWait wait = userWaitAfter(app, [&] {
-        window = std::make_unique<PlainCalendar>(path, QDate::currentDate(), OrderCardListView::cardsPerPage);
-        window->show();
-    });
-    say("open", wait.ms);
-    say("longest", wait.longestEventMs);
-    say("shown", window->listedOrders());
-    endChild();
-}
-
 int runChild(int argc, char** argv) {
     const QString scenario = QString::fromLatin1(argv[2]);
     const int customers = QString::fromLatin1(argv[3]).toInt();
@@ -330,11 +312,11 @@ int runChild(int argc, char** argv) {
     } else if (scenario == QLatin1String("orders")) {
         orderList(argc, argv, orders);
     } else if (scenario == QLatin1String("plain-orders")) {
-        plainOrderList(argc, argv, path);
+        openFloor<PlainOrdersPage>(argc, argv, path);
     } else if (scenario == QLatin1String("calendar")) {
         openCalendar(argc, argv, orders);
     } else if (scenario == QLatin1String("plain-calendar")) {
-        openPlainCalendar(argc, argv, path);
+        openFloor<PlainCalendar>(argc, argv, path);
     } else if (scenario == QLatin1String("save") && argc >= 7) {
         savePause(argc, argv, customers, orders, saveKindNamed(QString::fromLatin1(argv[5])),
                   QString::fromLatin1(argv[6]));

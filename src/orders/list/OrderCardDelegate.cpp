@@ -100,14 +100,9 @@ CardLines OrderCardDelegate::linesOf(const OrderCardText& text) const {
 OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<OrderSummary>* orders,
                                   OrderCardDelegate::Place place, QWidget* parent) {
     OrdersRepository& repository = scope.read(ordersRepositoryProvider);
-    // The calendar reads the items of the cards it lays out; the orders list follows those of every order,
-    // which the dashboard it is opened from holds already.
-    auto* lookups = new OrderCardLookups(&scope.read(customersRepositoryProvider),
-                                         scope.read(measurementProfilesRepositoryProvider), repository,
-                                         place == OrderCardDelegate::Place::calendar
-                                             ? OrderCardLookups::Items::ofShownOrders
-                                             : OrderCardLookups::Items::ofEveryOrder,
-                                         nullptr);
+    auto* lookups =
+        new OrderCardLookups(&scope.read(customersRepositoryProvider),
+                             scope.read(measurementProfilesRepositoryProvider), repository, nullptr);
     auto* cards = new OrderCardListView(repository, orders, lookups,
                                         new OrderCardDelegate(*orders, *lookups, place, parent), parent);
     invoiceFromCards(scope, cards, [cards](const QModelIndex& index) {

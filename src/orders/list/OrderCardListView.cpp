@@ -61,7 +61,7 @@ void OrderCardListView::setEmptyText(const QString& text) {
 void OrderCardListView::scrollWithPage(QScrollArea* page) {
     page_ = page;
     pages_ = new RowPagesModel(orders_, cardsPerPage, this, RowPagesModel::Paging::byOwner);
-    setModel(pages_);
+    layOutInPages(pages_);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QScrollBar* bar = page->verticalScrollBar();
@@ -71,7 +71,10 @@ void OrderCardListView::scrollWithPage(QScrollArea* page) {
 }
 
 void OrderCardListView::showInPages() {
-    auto* pages = new RowPagesModel(orders_, cardsPerPage, this);
+    layOutInPages(new RowPagesModel(orders_, cardsPerPage, this));
+}
+
+void OrderCardListView::layOutInPages(RowPagesModel* pages) {
     setModel(pages);
     // Each page laid out brings the items of its orders.
     connect(pages, &QAbstractItemModel::rowsInserted, this, &OrderCardListView::followShownOrders);
@@ -131,7 +134,7 @@ void OrderCardListView::followShownOrders() {
     if (delegate_->today() != localToday()) {
         refreshCards();
     }
-    if (!lookups_ || !lookups_->followsShownOrders()) {
+    if (!lookups_) {
         return;
     }
     // The orders laid out, which a list shown in pages keeps to the pages scrolled through.

@@ -51,6 +51,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void layOutInPages(RowPagesModel* pages);
     void followShownOrders();
     void refreshCards();
     void refreshCardsOf(const QSet<std::int64_t>& orderIds);

@@ -25,8 +25,8 @@ void follow(LiveQuery<Row>* query, OrderCardLookups* lookups, Take take) {
 }  // namespace
 
 OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementProfilesRepository& profiles,
-                                   OrdersRepository& orders, Items items, QObject* parent)
-    : QObject(parent), orders_(orders), followed_(items) {
+                                   OrdersRepository& orders, QObject* parent)
+    : QObject(parent), orders_(orders) {
     if (customers) {
         const auto takeNames = [this](const SharedRows<CustomerName>& rows) {
             customerNames_.clear();
@@ -44,12 +44,10 @@ OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementPr
             profileLabels_.insert(profile.id, profile.label);
         }
     });
-    followItems(followed_ == Items::ofEveryOrder ? orders_.watchAllItems(this)
-                                                 : orders_.watchItemsOfOrders(this, {}));
+    followItems(orders_.watchItemsOfOrders(this, {}));
 }
 
 void OrderCardLookups::showOrders(std::vector<std::int64_t> orderIds) {
-    Q_ASSERT(followsShownOrders());
     std::sort(orderIds.begin(), orderIds.end());
     if (orderIds == shownOrderIds_) {
         return;

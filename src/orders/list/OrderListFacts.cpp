@@ -6,10 +6,12 @@
 namespace {
 
 OrderListFacts listFactsOf(const QDateTime& dueDate, const QString& status) {
+    const bool active = isActiveStatus(status);
+    // Active work is never picked up: most orders of a shop skip the second look at their status.
     return {.dueDay = LocalTimeCache::current().localDate(dueDate),
             .dueTime = dueDate.toMSecsSinceEpoch(),
-            .active = isActiveStatus(status),
-            .completed = normalizeOrderStatus(status) == QLatin1String("Picked up")};
+            .active = active,
+            .completed = !active && normalizeOrderStatus(status) == QLatin1String("Picked up")};
 }
 
 template <class Row>

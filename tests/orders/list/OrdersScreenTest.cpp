@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -403,16 +404,16 @@ TEST_F(OrdersScreenTest, AWriteRedoesOnlyTheCardOfTheShownOrderItTouches) {
                 .itemType = QStringLiteral("garment"), .description = description, .quantity = 2}});
     };
 
-    // New items of an order the list does not show: the list's model says nothing.
+    // New items of an order the list does not show: the list neither reads them nor changes.
     saveItem(hidden, QStringLiteral("Sampin"));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return !itemsChanged.empty(); }));
-    EXPECT_EQ(itemsChanged, (std::vector<QSet<std::int64_t>>{{hidden}}));
+    runUntilIdle();
+    EXPECT_TRUE(itemsChanged.empty());
     EXPECT_TRUE(changedRows.empty());
 
     // New items of a shown order: its card reads them, no other row changed, the other card stays.
     saveItem(first, QStringLiteral("Sampin"));
     ASSERT_TRUE(TestApp::waitUntil([&] { return cardLines(first).contains("Sampin - Baju x2"); }));
-    EXPECT_EQ(itemsChanged, (std::vector<QSet<std::int64_t>>{{hidden}, {first}}));
+    EXPECT_EQ(itemsChanged, (std::vector<QSet<std::int64_t>>{{first}}));
     EXPECT_EQ(cardLines(second), secondCard);
     for (const auto& rows : changedRows) {
         EXPECT_EQ(rows, (std::pair<int, int>(0, 0)));
@@ -421,11 +422,14 @@ TEST_F(OrdersScreenTest, AWriteRedoesOnlyTheCardOfTheShownOrderItTouches) {
 }
 
 // A long list lays out (measures) only the cards near the view, and a page more as the page scrolls
-// near their end, by the keyboard as by the scroll bar; saves meanwhile leave the page where it was.
+// near their end, by the keyboard as by the scroll bar; it reads the items of the cards laid out; saves
+// meanwhile leave the page where it was.
 TEST_F(OrdersScreenTest, ALongListLaysOutOnlyTheCardsNearTheView) {
     constexpr int orders = 260;
-    for (int made = 0; made < orders; ++made) {
-        order(1 + made % 7, QStringLiteral("cutting"));
+    std::vector<std::int64_t> made;
+    for (int count = 0; count < orders; ++count) {
+        made.push_back(order(1 + count % 7, QStringLiteral("cutting")));
+        addItem(made.back(), QStringLiteral("Kain"));
     }
     ASSERT_TRUE(go(QStringLiteral("/orders")));
     ASSERT_TRUE(TestApp::waitUntil([&] { return cards() && cards()->orderCount() == orders; }));
@@ -438,6 +442,16 @@ TEST_F(OrdersScreenTest, ALongListLaysOutOnlyTheCardsNearTheView) {
     const int kept = static_cast<CardLinesDelegate*>(list->itemDelegate())->keptCardCount();
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, laidOut / 3);
+
+    // The items read are those of the cards laid out.
+    const auto itemsReadAsLaidOut = [&] {
+        const std::vector<std::int64_t> laidOutIds = shownIds();
+        return std::all_of(made.begin(), made.end(), [&](std::int64_t id) {
+            const bool isLaidOut = std::find(laidOutIds.begin(), laidOutIds.end(), id) != laidOutIds.end();
+            return list->lookups().itemsOf(id).empty() != isLaidOut;
+        });
+    };
+    EXPECT_TRUE(TestApp::waitUntil(itemsReadAsLaidOut));
 
     QScrollBar* bar = pageOf(list)->verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
@@ -463,6 +477,8 @@ TEST_F(OrdersScreenTest, ALongListLaysOutOnlyTheCardsNearTheView) {
     const QWidget* view = pageOf(list)->viewport();
     const QRect shown(list->viewport()->mapTo(view, last.topLeft()), last.size());
     EXPECT_TRUE(view->rect().contains(shown));
+    // The pages laid out on the way brought their items.
+    EXPECT_TRUE(TestApp::waitUntil(itemsReadAsLaidOut));
 }
 
 // A right click on a card far down the page, even one partly out of view, opens the menu at the pointer
