@@ -7,11 +7,15 @@
 // fresh copy of the shop, so each starts cold and has its own peak memory; the load of the machine is
 // printed with each, since other work on it slows every figure. Figures and floors run five interleaved
 // rounds (least / median / most):
-//   open the orders list: within 1.2x its floor, the list's own orders by SQL (filters first) joined
-//     to the customers' names in a bare QListView;
-//   open the calendar from the dashboard: within 2x its floor, the month's counts by SQL in a label
-//     over the very orders it lists, read by SQL into a bare QListView; its longest event within 50 ms
-//     at 50,000 orders and 100 ms at 200,000;
+//   open the orders list from the dashboard: within 1.2x its floor; its longest event within 50 ms at
+//     50,000 orders and 100 ms at 200,000;
+//   open the calendar from the dashboard: within 2x its floor; its longest event likewise;
+//     both floors start where the program stands when the user opens the screen: a window shown, every
+//     order's row already in memory (the dashboard read the table; the floor reads the columns it needs
+//     before its timing starts), the customers' names not. Timed, each filters and orders those rows
+//     as the screen does, counts what the screen counts (the orders list: active, overdue, picked up;
+//     the calendar: its month's days) into a label, and reads by SQL the customers' names of the page
+//     of orders the screen lays out, into a bare QListView; both must list as many orders as the program;
 //   save a new order, rewrite one and delete one, with the dashboard and with the orders list showing,
 //     from the save until the event loop is idle: one frame, 16 ms; its floor is the bare commit inside;
 //   cold start to the full dashboard: within 1.5x a bare window computing the same figures by SQL; its
@@ -23,6 +27,8 @@
 //   bench_AppScaleBench              every figure
 //   bench_AppScaleBench --quick      the small shops only
 //   bench_AppScaleBench --calendar   the calendar alone, in both large shops
+//   bench_AppScaleBench --orders-list  opening the orders list and saving with it showing, both large shops
+//   bench_AppScaleBench --memory     the memory figures alone, in both large shops
 //   bench_AppScaleBench --start      the cold start alone, in both large shops
 #include "app/dashboard/HomeDashboardScreen.h"
 #include "app/errors/ErrorHooks.h"
@@ -189,23 +195,38 @@ void plainCustomerList(int argc, char** argv, const QString& path) {
     endChild();
 }
 
-void orderList(int argc, char** argv, int orders) {
-    TavroselApplication app(argc, argv);
-    RunningProgram program(orders);
-    say("open", msUntilIdle([&] { program.router().go(QStringLiteral("/orders")); }));
-    if (!program.find<QWidget>("orderCards")) {
-        qFatal("The orders list did not open.");
+// The orders the page lists, also those whose cards are not laid out yet.
+int shownCards(RunningProgram& program) {
+    auto* cards = program.find<OrderCardListView>("orderCards");
+    if (!cards) {
+        qFatal("No order cards showed.");
     }
+    return cards->orderCount();
+}
+
+void orderList(int argc, char** argv, int orders) {
+    EventTimedApplication<TavroselApplication> app(argc, argv);
+    RunningProgram program(orders);
+    const UserWait wait = userWaitAfter(app, [&] { program.router().go(QStringLiteral("/orders")); });
+    say("open", wait.ms);
+    say("longest", wait.longestEventMs);
+    say("shown", shownCards(program));
     endChild();
 }
 
-void plainOrderList(int argc, char** argv, const QString& path) {
-    QApplication app(argc, argv);
-    std::unique_ptr<PlainList> window;
-    say("open", msUntilIdle([&] {
-            window = std::make_unique<PlainList>(path, dueOrdersSql(QDate::currentDate()).constData());
-            window->show();
-        }));
+// A floor (PlainOrdersPage or PlainCalendar) opened from where the program opens its screen.
+template <class Floor>
+void openFloor(int argc, char** argv, const QString& path) {
+    EventTimedApplication<QApplication> app(argc, argv);
+    const std::vector<PlainOrder> orders = startLikeTheProgram(path);
+    std::unique_ptr<Floor> window;
+    const UserWait wait = userWaitAfter(app, [&] {
+        window = std::make_unique<Floor>(path, orders, QDate::currentDate());
+        window->show();
+    });
+    say("open", wait.ms);
+    say("longest", wait.longestEventMs);
+    say("shown", window->listedOrders());
     endChild();
 }
 
@@ -270,15 +291,6 @@ void savePause(int argc, char** argv, int customers, int orders, SaveKind kind, 
     endChild();
 }
 
-// The orders the page lists, also those whose cards are not laid out yet.
-int shownCards(RunningProgram& program) {
-    auto* cards = program.find<OrderCardListView>("orderCards");
-    if (!cards) {
-        qFatal("No order cards showed.");
-    }
-    return cards->orderCount();
-}
-
 // Resident memory after start, and after the orders list, the calendar over it and 20 new orders.
 void memoryAfterUse(int argc, char** argv, int customers, int orders) {
     TavroselApplication app(argc, argv);
@@ -308,19 +320,6 @@ void openCalendar(int argc, char** argv, int orders) {
     endChild();
 }
 
-void openPlainCalendar(int argc, char** argv, const QString& path) {
-    EventTimedApplication<QApplication> app(argc, argv);
-    std::unique_ptr<PlainCalendar> window;
-    const UserWait wait = userWaitAfter(app, [&] {
-        window = std::make_unique<PlainCalendar>(path, QDate::currentDate());
-        window->show();
-    });
-    say("open", wait.ms);
-    say("longest", wait.longestEventMs);
-    say("shown", window->listedOrders());
-    endChild();
-}
-
 int runChild(int argc, char** argv) {
     const QString scenario = QString::fromLatin1(argv[2]);
     const int customers = QString::fromLatin1(argv[3]).toInt();
@@ -337,11 +336,11 @@ int runChild(int argc, char** argv) {
     } else if (scenario == QLatin1String("orders")) {
         orderList(argc, argv, orders);
     } else if (scenario == QLatin1String("plain-orders")) {
-        plainOrderList(argc, argv, path);
+        openFloor<PlainOrdersPage>(argc, argv, path);
     } else if (scenario == QLatin1String("calendar")) {
         openCalendar(argc, argv, orders);
     } else if (scenario == QLatin1String("plain-calendar")) {
-        openPlainCalendar(argc, argv, path);
+        openFloor<PlainCalendar>(argc, argv, path);
     } else if (scenario == QLatin1String("save") && argc >= 7) {
         savePause(argc, argv, customers, orders, saveKindNamed(QString::fromLatin1(argv[5])),
                   QString::fromLatin1(argv[6]));
@@ -498,22 +497,47 @@ struct Rounds {
 
 constexpr int rounds = 5;
 
-bool measureOrderList(const Shop& shop) {
+// Rounds of a screen opened by the program (scenario) and by its floor (plain-scenario): the open and
+// the longest event beside the floor's. Both must list the same orders.
+bool measureOpening(const QString& what, const QString& scenario, const Shop& shop, double ratio) {
     Rounds open;
+    Rounds longest;
     for (int round = 0; round < rounds; ++round) {
-        open.figure.push_back(runChild(QStringLiteral("orders"), shop)["open"]);
-        open.floor.push_back(runChild(QStringLiteral("plain-orders"), shop)["open"]);
+        const Figures program = runChild(scenario, shop);
+        const Figures plain = runChild(QStringLiteral("plain-") + scenario, shop);
+        if (program.at(QStringLiteral("shown")) != plain.at(QStringLiteral("shown"))) {
+            qFatal("%s: the program lists %.0f orders, its floor %.0f.", qPrintable(what),
+                   program.at(QStringLiteral("shown")), plain.at(QStringLiteral("shown")));
+        }
+        open.figure.push_back(program.at(QStringLiteral("open")));
+        open.floor.push_back(plain.at(QStringLiteral("open")));
+        longest.figure.push_back(program.at(QStringLiteral("longest")));
+        longest.floor.push_back(plain.at(QStringLiteral("longest")));
     }
-    return reportAgainstFloor(QStringLiteral("open the orders list, %L1 orders").arg(shop.orders),
-                              open.figure, open.floor, 1.2);
+    const QString size = QStringLiteral("%L1 orders").arg(shop.orders);
+    bool met = reportAgainstFloor(QStringLiteral("%1, %2").arg(what, size), open.figure, open.floor, ratio);
+    met = reportAgainstLimitBesideFloor(QStringLiteral("  its longest event, %1").arg(size), longest.figure,
+                                        longest.floor, shop.orders <= 50000 ? 50 : 100, "ms") &&
+          met;
+    return met;
+}
+
+bool measureOrderList(const Shop& shop) {
+    return measureOpening(QStringLiteral("open the orders list"), QStringLiteral("orders"), shop, 1.2);
 }
 
 // The pause from each kind of save until the event loop is idle, with the dashboard and with the
 // orders list showing, beside the bare commit inside it.
-bool measureSaves(const Shop& shop) {
+struct ShownPage {
+    QString route;
+    const char* name;
+};
+const std::vector<ShownPage> dashboardAndOrdersList = {{QStringLiteral("/"), "dashboard"},
+                                                       {QStringLiteral("/orders"), "orders list"}};
+
+bool measureSaves(const Shop& shop, const std::vector<ShownPage>& pages = dashboardAndOrdersList) {
     bool met = true;
-    for (const auto& [page, pageName] : {std::pair{QStringLiteral("/"), "dashboard"},
-                                         std::pair{QStringLiteral("/orders"), "orders list"}}) {
+    for (const auto& [page, pageName] : pages) {
         for (const auto& [kind, kindName] : {std::pair{QStringLiteral("new"), "save a new order"},
                                              std::pair{QStringLiteral("rewrite"), "rewrite an order"},
                                              std::pair{QStringLiteral("delete"), "delete an order"}}) {
@@ -534,27 +558,7 @@ bool measureSaves(const Shop& shop) {
 
 // Opening the calendar from the dashboard beside its floor, and its longest event.
 bool measureCalendar(const Shop& shop) {
-    Rounds open;
-    std::vector<double> longest;
-    std::vector<double> floorLongest;
-    for (int round = 0; round < rounds; ++round) {
-        const Figures program = runChild(QStringLiteral("calendar"), shop);
-        const Figures plain = runChild(QStringLiteral("plain-calendar"), shop);
-        if (program.at(QStringLiteral("shown")) != plain.at(QStringLiteral("shown"))) {
-            qFatal("The calendar lists %.0f orders, its floor %.0f.", program.at(QStringLiteral("shown")),
-                   plain.at(QStringLiteral("shown")));
-        }
-        open.figure.push_back(program.at(QStringLiteral("open")));
-        open.floor.push_back(plain.at(QStringLiteral("open")));
-        longest.push_back(program.at(QStringLiteral("longest")));
-        floorLongest.push_back(plain.at(QStringLiteral("longest")));
-    }
-    const QString size = QStringLiteral("%L1 orders").arg(shop.orders);
-    bool met = reportAgainstFloor(QStringLiteral("open the calendar, %1").arg(size), open.figure, open.floor, 2.0);
-    met = reportAgainstLimitBesideFloor(QStringLiteral("  its longest event, %1").arg(size), longest, floorLongest,
-                                        shop.orders <= 50000 ? 50 : 100, "ms") &&
-          met;
-    return met;
+    return measureOpening(QStringLiteral("open the calendar"), QStringLiteral("calendar"), shop, 2.0);
 }
 
 // Resident memory after start and after the orders list, the calendar and 20 saves, in megabytes
@@ -629,6 +633,24 @@ int main(int argc, char** argv) {
         const bool large = measureCalendar(makeShop(root, 40000, 200000));
         return medium && large ? 0 : 1;
     }
+    if (app.arguments().contains(QStringLiteral("--orders-list"))) {
+        const Shop medium = makeShop(root, 10000, 50000);
+        const Shop large = makeShop(root, 40000, 200000);
+        const std::vector<ShownPage> ordersList = {dashboardAndOrdersList.back()};
+        bool met = measureOrderList(medium);
+        met = measureOrderList(large) && met;
+        met = measureSaves(medium, ordersList) && met;
+        met = measureSaves(large, ordersList) && met;
+        return met ? 0 : 1;
+    }
+    if (app.arguments().contains(QStringLiteral("--memory"))) {
+        const Shop medium = makeShop(root, 10000, 50000);
+        const Shop large = makeShop(root, 40000, 200000);
+        const MemoryUse mediumMemory = measureMemory(medium);
+        const MemoryUse largeMemory = measureMemory(large);
+        printMemoryPerOrder(medium, mediumMemory, large, largeMemory);
+        return mediumMemory.met && largeMemory.met ? 0 : 1;
+    }
     if (app.arguments().contains(QStringLiteral("--start"))) {
         const bool medium = measureColdStart(makeShop(root, 10000, 50000));
         const bool large = measureColdStart(makeShop(root, 40000, 200000));
@@ -648,6 +670,7 @@ int main(int argc, char** argv) {
     met = mediumMemory.met && met;
     if (!quick) {
         const Shop large = makeShop(root, 40000, 200000);
+        met = measureOrderList(large) && met;
         met = measureCalendar(large) && met;
         met = measureSaves(large) && met;
         met = measureColdStart(large) && met;

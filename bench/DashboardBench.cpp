@@ -30,20 +30,20 @@ const QDate today(2025, 3, 15);
 // Held as a live query delivers them, with times as read from the database, so the figures pay
 // what the dashboard pays and no copying of rows.
 struct Rows {
-    SharedRows<Order> orders;
-    SharedRows<OrderItem> items;
+    SharedRows<OrderSummary> orders;
+    SharedRows<OrderItemSummary> items;
 };
 
 const Rows& rows() {
     static const Rows data = [] {
         static const char* const statuses[] = {"not started", "pattern", "cutting", "in progress",
                                                "ready",       "picked up", "cancelled", "new"};
-        SharedRowsBuilder<Order> orders(orderCount);
-        SharedRowsBuilder<OrderItem> items(orderCount * itemsPerOrder);
+        SharedRowsBuilder<OrderSummary> orders(orderCount);
+        SharedRowsBuilder<OrderItemSummary> items(orderCount * itemsPerOrder);
         LocalTimeCache& times = LocalTimeCache::current();
         const std::int64_t start = QDateTime(QDate(2023, 1, 1), QTime(9, 0)).toSecsSinceEpoch();
         for (int i = 0; i < orderCount; ++i) {
-            Order& order = orders.next();
+            OrderSummary& order = orders.next();
             order.id = i + 1;
             order.customerId = i % 700 + 1;
             order.profileId = i % 900 + 1;
@@ -57,7 +57,7 @@ const Rows& rows() {
             order.postageFee = i % 5 == 0 ? 8.0 : 0.0;
             order.status = QString::fromLatin1(statuses[i % 8]);
             for (int k = 0; k < itemsPerOrder; ++k) {
-                OrderItem& item = items.next();
+                OrderItemSummary& item = items.next();
                 item.id = i * itemsPerOrder + k + 1;
                 item.orderId = order.id;
                 item.description = QStringLiteral("Product %1").arg((i + k * 7) % 40);
@@ -88,10 +88,10 @@ void BM_PlainPass(benchmark::State& state) {
     const Rows& data = rows();
     timed(state, plainPassMs, [&] {
         double sum = 0;
-        for (const Order& order : data.orders) {
+        for (const OrderSummary& order : data.orders) {
             sum += order.balance + order.totalPrice.value_or(0) + order.dueDate.date().day();
         }
-        for (const OrderItem& item : data.items) {
+        for (const OrderItemSummary& item : data.items) {
             sum += item.lineTotal + double(item.description.size());
         }
         benchmark::DoNotOptimize(sum);
@@ -118,14 +118,14 @@ void BM_DashboardRebuild(benchmark::State& state) {
     const DashboardSelection selection;
     // Each rebuild follows a save of one order: its row is new, every other row the one before.
     const std::int64_t savedId = orderCount / 2;
-    SharedRowsBuilder<Order> saved(1);
+    SharedRowsBuilder<OrderSummary> saved(1);
     saved.next() = data.orders[savedId - 1];
-    const SharedRows<Order> afterSave = withChangedRows(data.orders, {savedId}, saved.finish());
+    const SharedRows<OrderSummary> afterSave = withChangedRows(data.orders, {savedId}, saved.finish());
     OrderFactsCache facts;
     DashboardStatsCache stats;
     bool saveShown = false;
     timed(state, rebuildMs, [&] {
-        const SharedRows<Order>& orders = (saveShown = !saveShown) ? afterSave : data.orders;
+        const SharedRows<OrderSummary>& orders = (saveShown = !saveShown) ? afterSave : data.orders;
         const DashboardRows shown{orders, facts.factsOf(orders), data.items};
         const DashboardSnapshot snapshot =
             makeDashboardSnapshot(stats, shown, facts.years(today.year()), selection, today, "en");

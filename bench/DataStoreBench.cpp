@@ -171,7 +171,7 @@ void watchAllOrdersFirstDelivery(benchmark::State& state) {
     OrdersRepository orders(db);
     double total = 0;
     for (auto _ : state) {
-        total += firstDelivery<Order>([&](QObject* owner) { return orders.watchAllOrders(owner); });
+        total += firstDelivery<OrderSummary>([&](QObject* owner) { return orders.watchAllOrders(owner); });
     }
     record("watchAllOrders first delivery", total, state.iterations());
 }
@@ -193,7 +193,7 @@ void writeThenRerun(benchmark::State& state, const std::function<void(AppDatabas
     OrdersRepository orders(db);
     QObject screen;
     int deliveries = 0;
-    orders.watchAllOrders(&screen)->listen([&](const SharedRows<Order>&) { ++deliveries; },
+    orders.watchAllOrders(&screen)->listen([&](const SharedRows<OrderSummary>&) { ++deliveries; },
                                            [](std::exception_ptr) {});
     while (deliveries == 0) {
         QCoreApplication::processEvents();
@@ -252,7 +252,7 @@ void watchItemsOfFiftyOrders(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         total +=
-            firstDelivery<OrderItem>([&](QObject* owner) { return orders.watchItemsOfOrders(owner, ids); });
+            firstDelivery<OrderItemSummary>([&](QObject* owner) { return orders.watchItemsOfOrders(owner, ids); });
     }
     record("watchItemsOfOrders (50 ids) first delivery", total, state.iterations());
 }

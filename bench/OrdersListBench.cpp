@@ -3,9 +3,11 @@
 // the input until the event loop is idle (everything read, laid out and painted), with the longest
 // single event in that time, beside its floor measured in the same round:
 //   open the orders list from the dashboard: it opens on the range that lists every active order due
-//     before today, here some 37,000 cards; floor: that list's names by SQL in a bare QListView;
-//   open the calendar from the dashboard: the month and the same list; floor: the month's counts by SQL
-//     in a label over that same list;
+//     before today, here some 37,000 cards; floor: from every order's row in memory, as the program
+//     holds them, that list and the list's counts, the names of its first page read by SQL into a bare
+//     QListView;
+//   open the calendar from the dashboard: the month and the same list; floor: likewise, with the
+//     month's counts;
 //   save an order with the list showing: one frame, 16 ms; beside it the same save with a page of no
 //     orders showing;
 //   peak memory after saves with the dashboard showing, then the list and the calendar over it.
@@ -22,12 +24,10 @@
 #include "support/FigureReport.h"
 #include "support/LimitBesideFloor.h"
 #include "support/Memory.h"
-#include "support/PlainList.h"
 #include "support/PlainOrderLists.h"
 #include "support/ShopFile.h"
 #include "support/StartedProgram.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -69,22 +69,14 @@ void openPage(int argc, char** argv, const QString& location) {
     endChild();
 }
 
-void openPlainList(int argc, char** argv) {
+// A floor (PlainOrdersPage or PlainCalendar) opened from where the program opens its screen.
+template <class Floor>
+void openFloor(int argc, char** argv) {
     PlainApplication app(argc, argv);
-    std::unique_ptr<PlainList> window;
+    const std::vector<PlainOrder> orders = startLikeTheProgram(childDatabasePath());
+    std::unique_ptr<Floor> window;
     say(userWaitAfter(app, [&] {
-        window = std::make_unique<PlainList>(childDatabasePath(), dueOrdersSql(QDate::currentDate()).constData());
-        window->show();
-    }));
-    sayFigure("shown", window->findChild<QAbstractItemView*>()->model()->rowCount());
-    endChild();
-}
-
-void openPlainCalendar(int argc, char** argv) {
-    PlainApplication app(argc, argv);
-    std::unique_ptr<PlainCalendar> window;
-    say(userWaitAfter(app, [&] {
-        window = std::make_unique<PlainCalendar>(childDatabasePath(), QDate::currentDate());
+        window = std::make_unique<Floor>(childDatabasePath(), orders, QDate::currentDate());
         window->show();
     }));
     sayFigure("shown", window->listedOrders());
@@ -136,11 +128,11 @@ int runChild(int argc, char** argv, const QString& scenario) {
     if (scenario == QLatin1String("list")) {
         openPage(argc, argv, QStringLiteral("/orders"));
     } else if (scenario == QLatin1String("plain-list")) {
-        openPlainList(argc, argv);
+        openFloor<PlainOrdersPage>(argc, argv);
     } else if (scenario == QLatin1String("calendar")) {
         openPage(argc, argv, QStringLiteral("/orders/calendar"));
     } else if (scenario == QLatin1String("plain-calendar")) {
-        openPlainCalendar(argc, argv);
+        openFloor<PlainCalendar>(argc, argv);
     } else if (scenario == QLatin1String("save")) {
         saveWithPage(argc, argv, QStringLiteral("/orders"));
     } else if (scenario == QLatin1String("plain-save")) {

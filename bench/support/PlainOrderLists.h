@@ -1,21 +1,47 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDate>
+#include <QString>
 #include <QWidget>
 
-// The floors of the orders list and the calendar, written the plainest way: SQL with the filters
-// applied first, read with the sqlite3 calls alone, shown by bare widgets.
+#include <vector>
 
-// The customer's name of each order the list shows on opening, in its order: active orders due before
-// today first, then every order due from today to a week ahead, each part by due time. (Statuses as
-// the shop files store them: lower case.)
-QByteArray dueOrdersSql(const QDate& today);
+// The floors of the orders list and the calendar, written the plainest way from where the program
+// stands when the user opens either from the dashboard: its window shown, every order's row in memory
+// (the dashboard read the whole table), the customers' names not (each screen reads them). Read with
+// the sqlite3 calls alone, shown by bare widgets. Statuses as the shop files store them: lower case.
 
-// The calendar on opening: the month's counts of orders due on each day (marked when some are active
-// and overdue) in a label, over the orders the calendar lists (dueOrdersSql) in a QListView.
+// The columns of an order the two screens filter, sort, count and name it by.
+struct PlainOrder {
+    qint64 id = 0;
+    qint64 customerId = 0;
+    qint64 dueDate = 0;  // Unix seconds
+    QString status;
+};
+
+// The program's state before the user opens a screen, reached before a floor's timing starts: a first
+// window shown and painted (what the first window of a process sets up, fonts and the platform's
+// window, is no part of opening a screen), and every order read by one SELECT.
+std::vector<PlainOrder> startLikeTheProgram(const QString& path);
+
+// The orders list on opening: the counts of active, overdue and picked-up orders in a label, over the
+// orders it lists (see PlainDueList).
+class PlainOrdersPage : public QWidget {
+public:
+    PlainOrdersPage(const QString& path, const std::vector<PlainOrder>& orders, const QDate& today);
+    int listedOrders() const { return listed_; }
+
+private:
+    int listed_ = 0;
+};
+
+// The calendar on opening: this month's counts of orders due on each day (marked when some are active
+// and overdue) in a label, over the same orders as the orders list.
 class PlainCalendar : public QWidget {
 public:
-    PlainCalendar(const QString& path, const QDate& today);
-    int listedOrders() const;
+    PlainCalendar(const QString& path, const std::vector<PlainOrder>& orders, const QDate& today);
+    int listedOrders() const { return listed_; }
+
+private:
+    int listed_ = 0;
 };

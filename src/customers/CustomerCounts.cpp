@@ -1,6 +1,7 @@
 #include "customers/CustomerCounts.h"
 
 #include "data/OrderStatus.h"
+#include "data/sql/ChangedRows.h"
 #include "data/sql/ForEachChangedRow.h"
 
 QSet<std::int64_t> CustomerCounts::takeProfileCounts(const SharedRows<CustomerRowCount>& counts) {
@@ -24,9 +25,9 @@ QSet<std::int64_t> CustomerCounts::takeProfileCounts(const SharedRows<CustomerRo
     return changed;
 }
 
-QSet<std::int64_t> CustomerCounts::takeOrders(const SharedRows<Order>& orders) {
+QSet<std::int64_t> CustomerCounts::takeOrders(const SharedRows<OrderSummary>& orders, const RowChanges& changes) {
     QHash<std::int64_t, int> countsBefore;  // of the customers whose orders changed
-    const auto add = [&](const Order& order, int step) {
+    const auto add = [&](const OrderSummary& order, int step) {
         if (!isActiveOrder(order)) {
             return;
         }
@@ -39,9 +40,24 @@ QSet<std::int64_t> CustomerCounts::takeOrders(const SharedRows<Order>& orders) {
             activeOrders_.remove(order.customerId);
         }
     };
-    forEachChangedRow(
-        orders_, orders, [&](const Order& left) { add(left, -1); },
-        [&](const Order& joined) { add(joined, 1); });
+    if (changesLeadTo(orders_, orders, changes)) {
+        const auto before = [&](std::int64_t id) -> const OrderSummary& { return orders_[placeOfId(orders_, id)]; };
+        const auto after = [&](std::int64_t id) -> const OrderSummary& { return orders[placeOfId(orders, id)]; };
+        for (std::int64_t id : changes.removed) {
+            add(before(id), -1);
+        }
+        for (std::int64_t id : changes.replaced) {
+            add(before(id), -1);
+            add(after(id), 1);
+        }
+        for (std::int64_t id : changes.added) {
+            add(after(id), 1);
+        }
+    } else {
+        forEachChangedRow(
+            orders_, orders, [&](const OrderSummary& left) { add(left, -1); },
+            [&](const OrderSummary& joined) { add(joined, 1); });
+    }
     orders_ = orders;
 
     QSet<std::int64_t> changed;

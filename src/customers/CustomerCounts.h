@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CustomerRowCount.h"
+#include "data/sql/RowChanges.h"
 #include "data/sql/SharedRows.h"
 #include "data/tables/OrdersTable.h"
 
@@ -18,13 +19,13 @@ public:
     int activeOrdersOf(std::int64_t customerId) const { return activeOrders_.value(customerId); }
 
     QSet<std::int64_t> takeProfileCounts(const SharedRows<CustomerRowCount>& counts);
-    // A delivery shares every order a write did not touch with the one before, so only the orders
-    // written are looked at again, not every order of the shop.
-    QSet<std::int64_t> takeOrders(const SharedRows<Order>& orders);
+    // Only the orders the delivery says changed are looked at; when it cannot say, those it does not
+    // share with the delivery before, told by address.
+    QSet<std::int64_t> takeOrders(const SharedRows<OrderSummary>& orders, const RowChanges& changes);
 
 private:
     QHash<std::int64_t, int> profiles_;      // by customer id; a customer without an entry has none
     QHash<std::int64_t, int> activeOrders_;  // likewise
     // Held so that an order's address keeps naming that order: no newer row can be made in its place.
-    SharedRows<Order> orders_;
+    SharedRows<OrderSummary> orders_;
 };

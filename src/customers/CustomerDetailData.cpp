@@ -14,7 +14,7 @@ ProfileLabels profileLabelsOf(const CustomerDetailData& data) {
 
 double customerOutstandingBalance(const CustomerDetailData& data) {
     double sum = 0;
-    for (const Order& order : data.orders) {
+    for (const OrderSummary& order : data.orders) {
         // A NaN balance fails the comparison and is skipped with the others.
         if (order.balance > 0) {
             sum += order.balance;
@@ -23,7 +23,7 @@ double customerOutstandingBalance(const CustomerDetailData& data) {
     return sum;
 }
 
-int activeOrderCount(const std::vector<Order>& orders) {
+int activeOrderCount(const std::vector<OrderSummary>& orders) {
     return int(
-        std::count_if(orders.begin(), orders.end(), [](const Order& order) { return isActiveOrder(order); }));
+        std::count_if(orders.begin(), orders.end(), [](const OrderSummary& order) { return isActiveOrder(order); }));
 }

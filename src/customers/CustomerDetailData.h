@@ -13,7 +13,7 @@
 // One customer's orders and measurement profiles, as the customer detail hands them to its summary
 // and orders card.
 struct CustomerDetailData {
-    std::vector<Order> orders;
+    std::vector<OrderSummary> orders;
     std::vector<MeasurementProfile> profiles;
 };
 
@@ -24,4 +24,4 @@ ProfileLabels profileLabelsOf(const CustomerDetailData& data);
 // is skipped.
 double customerOutstandingBalance(const CustomerDetailData& data);
 
-int activeOrderCount(const std::vector<Order>& orders);
+int activeOrderCount(const std::vector<OrderSummary>& orders);

@@ -63,9 +63,9 @@ void CustomerDetailScreen::resizeEvent(QResizeEvent* event) {
 
 void CustomerDetailScreen::followOrders(ProviderScope& scope) {
     // Each delivery of the customer's orders is paired with the profiles as they are at that moment.
-    LiveQuery<Order>* orders = scope.read(ordersRepositoryProvider).watchOrdersOfCustomer(this, customerId_);
+    LiveQuery<OrderSummary>* orders = scope.read(ordersRepositoryProvider).watchOrdersOfCustomer(this, customerId_);
     orders->listen(
-        [this, &scope](const SharedRows<Order>& rows) {
+        [this, &scope](const SharedRows<OrderSummary>& rows) {
             std::optional<CustomerDetailData> data;
             try {
                 data = CustomerDetailData{

@@ -23,7 +23,7 @@ QLabel* smallGreyLine(const QString& text, const char* objectName, QWidget* pare
 
 }  // namespace
 
-CustomerOrderTile::CustomerOrderTile(const Order& order, OrderItemRefs items, const ProfileLabels& labels,
+CustomerOrderTile::CustomerOrderTile(const OrderSummary& order, OrderItemRefs items, const ProfileLabels& labels,
                                      const QDateTime& today, QWidget* parent)
     : ClickableTile(parent), overdue_(isOverdueOrder(order, today)) {
     setObjectName(QStringLiteral("customerOrderTile"));

@@ -13,7 +13,7 @@
 class CustomerOrderTile : public ClickableTile {
     Q_OBJECT
 public:
-    CustomerOrderTile(const Order& order, OrderItemRefs items, const ProfileLabels& labels,
+    CustomerOrderTile(const OrderSummary& order, OrderItemRefs items, const ProfileLabels& labels,
                       const QDateTime& today, QWidget* parent);
 
     bool isOverdue() const { return overdue_; }

@@ -73,7 +73,7 @@ QPushButton* CustomerOrdersCard::generateInvoiceButton(QWidget* parent) {
 
 void CustomerOrdersCard::setDetailData(const std::optional<CustomerDetailData>& data) {
     data_ = data.value_or(CustomerDetailData{});
-    std::vector<Order> shown = data_.orders;
+    std::vector<OrderSummary> shown = data_.orders;
     std::stable_sort(shown.begin(), shown.end(), compareOrdersByDueDateDesc);
     if (shown.size() > shownOrderCount) {
         shown.resize(shownOrderCount);
@@ -84,7 +84,7 @@ void CustomerOrdersCard::setDetailData(const std::optional<CustomerDetailData>& 
     if (following && shown == shown_ && labels == labels_) {
         return;
     }
-    const bool sameOrders = following && std::ranges::equal(shown, shown_, {}, &Order::id, &Order::id);
+    const bool sameOrders = following && std::ranges::equal(shown, shown_, {}, &OrderSummary::id, &OrderSummary::id);
     shown_ = std::move(shown);
     labels_ = std::move(labels);
     failed_ = false;
@@ -105,18 +105,18 @@ void CustomerOrdersCard::showReadFailure() {
 
 void CustomerOrdersCard::followItems() {
     std::vector<std::int64_t> ids;
-    for (const Order& order : shown_) {
+    for (const OrderSummary& order : shown_) {
         ids.push_back(order.id);
     }
     // Until the items of the new orders arrive, every order shows without items.
     delete items_;
     itemsByOrder_ = OrderItemsByOrder();
     items_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrders(this, ids);
-    items_->listen([this](const SharedRows<OrderItem>& items, const RowChanges& changes) { takeItems(items, changes); },
+    items_->listen([this](const SharedRows<OrderItemSummary>& items, const RowChanges& changes) { takeItems(items, changes); },
                    [this](std::exception_ptr) { showFailure(); });
 }
 
-void CustomerOrdersCard::takeItems(const SharedRows<OrderItem>& items, const RowChanges& changes) {
+void CustomerOrdersCard::takeItems(const SharedRows<OrderItemSummary>& items, const RowChanges& changes) {
     // Any write to order_items delivers again; the tiles are made again only when the items of the
     // shown orders differ.
     const bool changed = !itemsByOrder_.take(items, changes).isEmpty();
@@ -142,7 +142,7 @@ void CustomerOrdersCard::showOrders() {
         return;
     }
     const QDateTime today = appClock().now().toLocalTime().date().startOfDay();
-    for (const Order& order : shown_) {
+    for (const OrderSummary& order : shown_) {
         auto* tile = new CustomerOrderTile(order, itemsByOrder_.itemsOf(order.id), labels_, today, this);
         connect(tile, &CustomerOrderTile::openRequested, this,
                 [this, order, labels = labels_] { editOrder(order, labels); });
@@ -155,22 +155,21 @@ void CustomerOrdersCard::showOrders() {
     }
 }
 
-void CustomerOrdersCard::invoiceOrder(const Order& order) {
+void CustomerOrdersCard::invoiceOrder(const OrderSummary& order) {
     // The card outlives its tiles, which are made again whenever the orders shown change.
     startTask(generateInvoiceForOrder(
         scope_, this,
-        {.order = order, .customerId = customerId_, .missingSettings = MissingSettingsNotice::snackbar}));
+        {.orderId = order.id, .customerId = customerId_, .missingSettings = MissingSettingsNotice::snackbar}));
 }
 
-void CustomerOrdersCard::editOrder(const Order& order, const ProfileLabels& labels) {
+void CustomerOrdersCard::editOrder(const OrderSummary& order, const ProfileLabels& labels) {
     std::optional<QString> profileLabel;
     if (labels.contains(order.profileId)) {
         profileLabel = labels.value(order.profileId);
     }
-    startTask(openOrderEditor(scope_, this,
-                              {.customerId = order.customerId,
-                               .profileId = order.profileId,
-                               .customerName = customerName_,
-                               .profileLabel = profileLabel,
-                               .order = order}));
+    startTask(openStoredOrderEditor(scope_, this, order.id,
+                                    {.customerId = order.customerId,
+                                     .profileId = order.profileId,
+                                     .customerName = customerName_,
+                                     .profileLabel = profileLabel}));
 }

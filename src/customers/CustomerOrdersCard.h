@@ -33,21 +33,21 @@ public:
 private:
     QPushButton* generateInvoiceButton(QWidget* parent);
     void followItems();
-    void takeItems(const SharedRows<OrderItem>& items, const RowChanges& changes);
+    void takeItems(const SharedRows<OrderItemSummary>& items, const RowChanges& changes);
     void showFailure();
     void showOrders();
-    void editOrder(const Order& order, const ProfileLabels& labels);
-    void invoiceOrder(const Order& order);
+    void editOrder(const OrderSummary& order, const ProfileLabels& labels);
+    void invoiceOrder(const OrderSummary& order);
 
     ProviderScope& scope_;
     std::int64_t customerId_;
     std::optional<QString> customerName_;
     CustomerDetailData data_;
-    std::vector<Order> shown_;
+    std::vector<OrderSummary> shown_;
     ProfileLabels labels_;
     // The tiles show a read failure instead of orders.
     bool failed_ = false;
-    LiveQuery<OrderItem>* items_ = nullptr;
+    LiveQuery<OrderItemSummary>* items_ = nullptr;
     OrderItemsByOrder itemsByOrder_;
     QLabel* emptyText_;
     QLabel* readFailure_;

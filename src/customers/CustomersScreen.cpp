@@ -41,18 +41,18 @@ QLabel* centredText(const char* objectName, const QString& text, QWidget* parent
     return label;
 }
 
-// Hands each delivery to take, which answers the customers whose numbers changed, and shows them. A
-// failed query counts nothing and sets failed until the next delivery.
+// Hands each delivery and what it changed to take, which answers the customers whose numbers changed,
+// and shows them. A failed query counts nothing and sets failed until the next delivery.
 template <class Row, class Take, class Show>
 void followCounts(LiveQuery<Row>* query, bool& failed, Take take, Show show) {
     query->listen(
-        [&failed, take, show](const SharedRows<Row>& rows) {
+        [&failed, take, show](const SharedRows<Row>& rows, const RowChanges& changes) {
             failed = false;
-            show(take(rows));
+            show(take(rows, changes));
         },
         [&failed, take, show](std::exception_ptr) {
             failed = true;
-            show(take({}));
+            show(take({}, RowChanges::unknown()));
         });
 }
 
@@ -96,11 +96,16 @@ void CustomersScreen::watchCounts() {
     const auto show = [this](const QSet<std::int64_t>& changedCustomers) { showCounts(changedCustomers); };
     followCounts(
         watchProfileCounts(scope_.read(databaseProvider), this), profilesFailed_,
-        [this](const SharedRows<CustomerRowCount>& counts) { return counts_.takeProfileCounts(counts); },
+        [this](const SharedRows<CustomerRowCount>& counts, const RowChanges&) {
+            return counts_.takeProfileCounts(counts);
+        },
         show);
     followCounts(
         scope_.read(ordersRepositoryProvider).watchAllOrders(this), ordersFailed_,
-        [this](const SharedRows<Order>& orders) { return counts_.takeOrders(orders); }, show);
+        [this](const SharedRows<OrderSummary>& orders, const RowChanges& changes) {
+            return counts_.takeOrders(orders, changes);
+        },
+        show);
 }
 
 void CustomersScreen::showCounts(const QSet<std::int64_t>& changedCustomers) {

@@ -206,3 +206,8 @@ void AppDatabase::wipeAllTables() {
     reports_.noteChanged(allTableNames());
     transaction.commit();
 }
+
+QString AppDatabase::selectColumnsOf(const TableSchema& schema) {
+    return QStringLiteral("SELECT \"%1\" FROM \"%2\"")
+        .arg(schema.columnNames().join(QStringLiteral("\", \"")), schema.name());
+}

@@ -107,26 +107,28 @@ public:
         return new LiveQuery<Row>(&reports_, std::move(tables), std::move(runner), owner);
     }
 
-    // A live query of every row of one table, in the order the table stores them (by id). After an
-    // insert or update it reads only the rows written; the queries of one table share its rows. A
-    // large table is read whole on a worker.
+    // A live query of every row of one table, in the order the table stores them (by id), reading only
+    // the columns of Row (a whole row or a lean one). After an insert or update it reads only the rows
+    // written; the queries of one table and row type share its rows. A large table is read whole on a
+    // worker.
     template <class Row>
-    LiveQuery<Row>* watchTable(QObject* owner, const QString& table) {
-        LiveQuery<Row>* query =
-            watch<Row>(owner, {table}, QStringLiteral("SELECT * FROM \"%1\";").arg(table));
+    LiveQuery<Row>* watchTable(QObject* owner) {
+        const QString select = selectColumnsOf(Row::Table::schema());
+        const QString& table = Row::Table::schema().name();
+        LiveQuery<Row>* query = watch<Row>(owner, {table}, select + QLatin1Char(';'));
         query->followChangedRows(
-            [this, sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"id\" = ?;").arg(table)](
+            [this, sql = select + QStringLiteral(" WHERE \"id\" = ?;")](
                 std::int64_t id, SharedRowsBuilder<Row>& rows) { selectInto(rows, sql, {id}); },
             &latestTableRows_);
-        query->readLargeResultsOnWorker([this, table]() -> std::optional<QFuture<WorkerRows<Row>>> {
+        query->readLargeResultsOnWorker([this, table, select]() -> std::optional<QFuture<WorkerRows<Row>>> {
             const std::int64_t rowsAtMost = idSpan(table);
             if (rowsAtMost < workerReads_.fromRows) {
                 return std::nullopt;
             }
             return readOnWorker<Row>(
-                readers_, [path = connection().path(), table, rowsAtMost,
+                readers_, [path = connection().path(), select, rowsAtMost,
                            afterRead = workerReads_.afterRead](const StopAsked& stopAsked) {
-                    SharedRows<Row> rows = readTableInSteps<Row>(path, table, std::size_t(rowsAtMost), stopAsked);
+                    SharedRows<Row> rows = readTableInSteps<Row>(path, select, std::size_t(rowsAtMost), stopAsked);
                     if (afterRead) {
                         afterRead();
                     }
@@ -135,6 +137,8 @@ public:
         });
         return query;
     }
+    // "SELECT "a", "b" FROM "table"" over the columns of the schema.
+    static QString selectColumnsOf(const TableSchema& schema);
 
     // Whole tables that may hold at least fromRows rows are read on a worker: below that the read
     // takes less than a frame. Tests lower it, and may hold the worker once it has read (afterRead

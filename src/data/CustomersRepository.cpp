@@ -15,7 +15,7 @@ std::vector<Customer> CustomersRepository::getAllCustomers() {
 }
 
 LiveQuery<Customer>* CustomersRepository::watchAllCustomers(QObject* owner) {
-    return db_.watchTable<Customer>(owner, QStringLiteral("customers"));
+    return db_.watchTable<Customer>(owner);
 }
 
 LiveQuery<CustomerName>* CustomersRepository::watchCustomerNames(QObject* owner) {

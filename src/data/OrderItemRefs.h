@@ -7,4 +7,4 @@
 // The line items of one order, picked out by pointer from where they are held (a live delivery, or a
 // pointer list made once over plain rows). Nothing is copied; whoever holds the rows keeps them alive
 // while the references are used.
-using OrderItemRefs = std::span<const OrderItem* const>;
+using OrderItemRefs = std::span<const OrderItemSummary* const>;

@@ -10,21 +10,21 @@ namespace {
 template <class Group>
 bool sameItems(const Group& a, const Group& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const OrderItem* x, const OrderItem* y) { return x == y || *x == *y; });
+                      [](const OrderItemSummary* x, const OrderItemSummary* y) { return x == y || *x == *y; });
 }
 
-bool byId(const OrderItem* a, const OrderItem* b) {
+bool byId(const OrderItemSummary* a, const OrderItemSummary* b) {
     return a->id < b->id;
 }
 
 template <class Group>
-void insertInIdOrder(Group& group, const OrderItem& item) {
+void insertInIdOrder(Group& group, const OrderItemSummary& item) {
     group.insert(std::upper_bound(group.begin(), group.end(), &item, byId), &item);
 }
 
 }  // namespace
 
-OrderItemsByOrder::Changes OrderItemsByOrder::take(const SharedRows<OrderItem>& items, const RowChanges& told) {
+OrderItemsByOrder::Changes OrderItemsByOrder::take(const SharedRows<OrderItemSummary>& items, const RowChanges& told) {
     Changes changes;
     // The first delivery is grouped at once rather than as one edit per row.
     std::optional<std::vector<RowEdit>> edits = editsTold(items, told);
@@ -49,11 +49,11 @@ OrderItemRefs OrderItemsByOrder::itemsOf(std::int64_t orderId) const {
 }
 
 std::optional<std::vector<OrderItemsByOrder::RowEdit>> OrderItemsByOrder::editsTold(
-    const SharedRows<OrderItem>& items, const RowChanges& changes) const {
+    const SharedRows<OrderItemSummary>& items, const RowChanges& changes) const {
     if (!taken_ || !changesLeadTo(items_, items, changes)) {
         return std::nullopt;
     }
-    const auto rowOf = [](const SharedRows<OrderItem>& rows, std::int64_t id) {
+    const auto rowOf = [](const SharedRows<OrderItemSummary>& rows, std::int64_t id) {
         return rows.pointers()[placeOfId(rows, id)];
     };
     std::vector<RowEdit> edits;
@@ -70,14 +70,14 @@ std::optional<std::vector<OrderItemsByOrder::RowEdit>> OrderItemsByOrder::editsT
 }
 
 std::optional<std::vector<OrderItemsByOrder::RowEdit>> OrderItemsByOrder::editsTo(
-    const SharedRows<OrderItem>& items) const {
+    const SharedRows<OrderItemSummary>& items) const {
     std::vector<RowEdit> edits;
     auto before = items_.begin();
     auto after = items.begin();
     // The id of the last row of the newer delivery passed, to check that it is in id order. A run of
     // rows both deliveries share is in order already; only its first and last rows are read.
     std::int64_t lastId = std::numeric_limits<std::int64_t>::min();
-    const OrderItem* sharedRunEnd = nullptr;
+    const OrderItemSummary* sharedRunEnd = nullptr;
     while (before != items_.end() || after != items.end()) {
         if (before != items_.end() && after != items.end() && &*before == &*after) {
             if (!sharedRunEnd && after->id <= lastId) {
@@ -131,7 +131,7 @@ void OrderItemsByOrder::apply(const std::vector<RowEdit>& edits, QSet<std::int64
     }
 }
 
-void OrderItemsByOrder::regroup(const SharedRows<OrderItem>& items, Changes& changes) {
+void OrderItemsByOrder::regroup(const SharedRows<OrderItemSummary>& items, Changes& changes) {
     const QHash<std::int64_t, Group> previous = std::exchange(byOrder_, {});
     // Most orders have two or three items; a wrong guess costs one rehash.
     byOrder_.reserve(previous.isEmpty() ? qsizetype(items.size() / 2) : previous.size());
@@ -139,7 +139,7 @@ void OrderItemsByOrder::regroup(const SharedRows<OrderItem>& items, Changes& cha
     // looked up once. Held only until the next insertion, which may move every group.
     Group* current = nullptr;
     std::int64_t currentOrderId = 0;
-    for (const OrderItem& item : items) {
+    for (const OrderItemSummary& item : items) {
         if (!current || item.orderId != currentOrderId) {
             current = &byOrder_[item.orderId];
             currentOrderId = item.orderId;
@@ -164,11 +164,11 @@ void OrderItemsByOrder::regroup(const SharedRows<OrderItem>& items, Changes& cha
     }
 }
 
-void OrderItemsByOrder::add(const OrderItem& item) {
+void OrderItemsByOrder::add(const OrderItemSummary& item) {
     insertInIdOrder(byOrder_[item.orderId], item);
 }
 
-void OrderItemsByOrder::drop(const OrderItem& item) {
+void OrderItemsByOrder::drop(const OrderItemSummary& item) {
     const auto found = byOrder_.find(item.orderId);
     if (found == byOrder_.end()) {
         return;

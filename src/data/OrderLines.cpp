@@ -20,14 +20,14 @@ QString quantitySuffix(double quantity) {
     return QStringLiteral(" x") + formatQuantity(quantity);
 }
 
-QStringList orderItemLines(const Order& order, OrderItemRefs items, const ProfileLabels& labels, bool malay) {
+QStringList orderItemLines(const OrderSummary& order, OrderItemRefs items, const ProfileLabels& labels, bool malay) {
     const QString separator = QStringLiteral(" - ");
     if (items.empty()) {
         return {order.garmentType + separator + profileDisplayLabel(labels, order.profileId, malay) +
                 quantitySuffix(order.quantity)};
     }
     QStringList lines;
-    for (const OrderItem* item : items) {
+    for (const OrderItemSummary* item : items) {
         const QString description = item->description.trimmed();
         lines.append((description.isEmpty() ? order.garmentType : description) + separator +
                      profileDisplayLabel(labels, item->profileId.value_or(order.profileId), malay) +
@@ -49,6 +49,6 @@ QStringList dropLineRepeatingTitle(const QString& title, const QStringList& line
     return kept;
 }
 
-bool compareOrdersByDueDateDesc(const Order& a, const Order& b) {
+bool compareOrdersByDueDateDesc(const OrderSummary& a, const OrderSummary& b) {
     return a.dueDate > b.dueDate;
 }

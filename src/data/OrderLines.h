@@ -24,10 +24,10 @@ QString quantitySuffix(double quantity);
 
 // One line per line item ("description - profile x2"), or one line for the order itself when it has no
 // items.
-QStringList orderItemLines(const Order& order, OrderItemRefs items, const ProfileLabels& labels, bool malay);
+QStringList orderItemLines(const OrderSummary& order, OrderItemRefs items, const ProfileLabels& labels, bool malay);
 
 // The lines without the first one that only repeats the title (with or without a quantity suffix).
 QStringList dropLineRepeatingTitle(const QString& title, const QStringList& lines);
 
 // The order with the later due date first.
-bool compareOrdersByDueDateDesc(const Order& a, const Order& b);
+bool compareOrdersByDueDateDesc(const OrderSummary& a, const OrderSummary& b);

@@ -107,16 +107,16 @@ QString orderStatusLabel(const QString& status, bool malay) {
     return canonical;
 }
 
-bool isActiveOrder(const Order& order) { return isActiveStatus(order.status); }
+bool isActiveOrder(const OrderSummary& order) { return isActiveStatus(order.status); }
 
 bool isActiveStatus(const QString& status) {
     const QString canonical = normalizeOrderStatus(status);
     return canonical != QLatin1String("Picked up") && canonical != QLatin1String("Cancelled");
 }
 
-bool isCompletedOrder(const Order& order) { return normalizeOrderStatus(order.status) == QLatin1String("Picked up"); }
+bool isCompletedOrder(const OrderSummary& order) { return normalizeOrderStatus(order.status) == QLatin1String("Picked up"); }
 
-bool isOverdueOrder(const Order& order, const QDateTime& today) {
+bool isOverdueOrder(const OrderSummary& order, const QDateTime& today) {
     if (!isActiveOrder(order)) {
         return false;
     }
@@ -124,6 +124,6 @@ bool isOverdueOrder(const Order& order, const QDateTime& today) {
     return dueDay < today;
 }
 
-const QDateTime& orderReferenceMoment(const Order& order) {
+const QDateTime& orderReferenceMoment(const OrderSummary& order) {
     return order.datePlaced ? *order.datePlaced : order.dueDate;
 }

@@ -17,12 +17,12 @@ QString normalizeOrderStatus(const QString& status);
 QString orderStatusLabel(const QString& status, bool malay);
 
 // Neither "Picked up" nor "Cancelled".
-bool isActiveOrder(const Order& order);
+bool isActiveOrder(const OrderSummary& order);
 // The same for a stored status text.
 bool isActiveStatus(const QString& status);
-bool isCompletedOrder(const Order& order);
+bool isCompletedOrder(const OrderSummary& order);
 // Active and due on a calendar day before today (the start of the current local day).
-bool isOverdueOrder(const Order& order, const QDateTime& today);
+bool isOverdueOrder(const OrderSummary& order, const QDateTime& today);
 
 // When an order belongs in time: when it was placed, else when it is due.
-const QDateTime& orderReferenceMoment(const Order& order);
+const QDateTime& orderReferenceMoment(const OrderSummary& order);

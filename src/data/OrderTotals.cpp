@@ -73,11 +73,11 @@ OrderTotals computeOrderTotals(const OrderAmounts& amounts) {
 
 double countedAmount(double amount) { return atLeastZero(amount); }
 
-OrderAmounts storedOrderAmounts(const Order& order) {
+OrderAmounts storedOrderAmounts(const OrderSummary& order) {
     return {.postageFee = order.postageFee, .deposit = order.deposit, .storedTotal = order.totalPrice};
 }
 
-double storedItemsPrice(const Order& order) {
+double storedItemsPrice(const OrderSummary& order) {
     return atLeastZero(order.totalPrice.value_or(0) - countedAmount(order.postageFee));
 }
 

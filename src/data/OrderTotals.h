@@ -39,10 +39,10 @@ double countedAmount(double amount);
 
 // A stored order's postage, deposit and stored total, to which the caller adds its line totals. The
 // stored balance is never read.
-OrderAmounts storedOrderAmounts(const Order& order);
+OrderAmounts storedOrderAmounts(const OrderSummary& order);
 
 // What an order kept without items charged for them: its stored total less its postage, never below 0.
-double storedItemsPrice(const Order& order);
+double storedItemsPrice(const OrderSummary& order);
 
 // The amounts of an order being saved: its normalised items and the partial row's postage and deposit.
 OrderAmounts savedOrderAmounts(const OrdersCompanion& order, const std::vector<OrderItemInput>& items);

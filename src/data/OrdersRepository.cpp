@@ -8,16 +8,20 @@
 
 namespace {
 
-const QString ordersOfCustomer = QStringLiteral("SELECT * FROM orders WHERE customer_id = ?;");
+const QString& selectSummaries() {
+    static const QString sql = AppDatabase::selectColumnsOf(OrderSummaryColumns::schema());
+    return sql;
+}
 const QString ordersOfProfile = QStringLiteral("SELECT * FROM orders WHERE profile_id = ?;");
-const QString ordersDueBetween =
-    QStringLiteral("SELECT * FROM orders WHERE due_date >= ? AND due_date < ? ORDER BY due_date, id;");
 
 SqlValues secondsOf(const QDateTime& from, const QDateTime& until) {
     return {std::int64_t(from.toSecsSinceEpoch()), std::int64_t(until.toSecsSinceEpoch())};
 }
 
-const QString itemById = QStringLiteral("SELECT * FROM order_items WHERE id = ?;");
+const QString& selectItemSummaries() {
+    static const QString sql = AppDatabase::selectColumnsOf(OrderItemSummaryColumns::schema());
+    return sql;
+}
 
 // Stays below SQLite's limit on bound values in one statement.
 constexpr std::size_t idsPerStatement = 30000;
@@ -46,25 +50,44 @@ OrderItemsCompanion itemRewriteOf(std::int64_t orderId, const OrderItemInput& it
 
 }  // namespace
 
-LiveQuery<Order>* OrdersRepository::watchAllOrders(QObject* owner) {
-    return db_.watchTable<Order>(owner, QStringLiteral("orders"));
+LiveQuery<OrderSummary>* OrdersRepository::watchAllOrders(QObject* owner) {
+    return db_.watchTable<OrderSummary>(owner);
 }
 
-LiveQuery<Order>* OrdersRepository::watchOrdersOfCustomer(QObject* owner, std::int64_t customerId) {
-    return db_.watch<Order>(owner, {"orders"}, ordersOfCustomer, {customerId});
+LiveQuery<OrderSummary>* OrdersRepository::watchOrdersOfCustomer(QObject* owner, std::int64_t customerId) {
+    return db_.watch<OrderSummary>(owner, {"orders"}, selectSummaries() + QStringLiteral(" WHERE customer_id = ?;"),
+                                   {customerId});
 }
 
-LiveQuery<Order>* OrdersRepository::watchOrdersOfProfile(QObject* owner, std::int64_t profileId) {
-    return db_.watch<Order>(owner, {"orders"}, ordersOfProfile, {profileId});
+LiveQuery<OrderSummary>* OrdersRepository::watchOrdersOfProfile(QObject* owner, std::int64_t profileId) {
+    return db_.watch<OrderSummary>(owner, {"orders"}, selectSummaries() + QStringLiteral(" WHERE profile_id = ?;"),
+                                   {profileId});
 }
 
 std::vector<Order> OrdersRepository::getOrdersOfProfile(std::int64_t profileId) {
     return db_.select<Order>(ordersOfProfile, {profileId});
 }
 
-LiveQuery<Order>* OrdersRepository::watchOrdersDueBetween(QObject* owner, const QDateTime& from,
-                                                          const QDateTime& until) {
-    return db_.watch<Order>(owner, {"orders"}, ordersDueBetween, secondsOf(from, until));
+LiveQuery<OrderSummary>* OrdersRepository::watchOrdersDueBetween(QObject* owner, const QDateTime& from,
+                                                                 const QDateTime& until) {
+    return db_.watch<OrderSummary>(
+        owner, {"orders"},
+        selectSummaries() + QStringLiteral(" WHERE due_date >= ? AND due_date < ? ORDER BY due_date, id;"),
+        secondsOf(from, until));
+}
+
+std::optional<Order> OrdersRepository::getOrder(std::int64_t orderId) {
+    return db_.selectOne<Order>(QStringLiteral("SELECT * FROM orders WHERE id = ?;"), {orderId});
+}
+
+std::vector<Order> OrdersRepository::getOrders(const std::vector<std::int64_t>& orderIds) {
+    std::vector<Order> orders;
+    for (std::int64_t id : orderIds) {
+        if (std::optional<Order> order = getOrder(id)) {
+            orders.push_back(std::move(*order));
+        }
+    }
+    return orders;
 }
 
 LiveQuery<OrderDue>* OrdersRepository::watchDueDatesBetween(QObject* owner, const QDateTime& from,
@@ -93,18 +116,19 @@ LiveQuery<OrderDue>* OrdersRepository::watchDueDates(QObject* owner, QString sql
     });
 }
 
-LiveQuery<OrderItem>* OrdersRepository::watchItemsOfOrders(QObject* owner,
-                                                           const std::vector<std::int64_t>& orderIds) {
+LiveQuery<OrderItemSummary>* OrdersRepository::watchItemsOfOrders(QObject* owner,
+                                                                  const std::vector<std::int64_t>& orderIds) {
     if (orderIds.empty()) {
-        return db_.watch<OrderItem>(owner, {}, [](SharedRowsBuilder<OrderItem>&) {});
+        return db_.watch<OrderItemSummary>(owner, {}, [](SharedRowsBuilder<OrderItemSummary>&) {});
     }
-    LiveQuery<OrderItem>* query = db_.watch<OrderItem>(
+    LiveQuery<OrderItemSummary>* query = db_.watch<OrderItemSummary>(
         owner, {"order_items"},
-        [this, orderIds](SharedRowsBuilder<OrderItem>& items) { itemsOfOrders(orderIds, items); });
+        [this, orderIds](SharedRowsBuilder<OrderItemSummary>& items) { itemsOfOrders(orderIds, items); });
     query->followChangedRows(
-        [this, ids = QSet<std::int64_t>(orderIds.begin(), orderIds.end())](std::int64_t id,
-                                                                         SharedRowsBuilder<OrderItem>& items) {
-            std::optional<OrderItem> item = db_.selectOne<OrderItem>(itemById, {id});
+        [this, ids = QSet<std::int64_t>(orderIds.begin(), orderIds.end()),
+         itemById = selectItemSummaries() + QStringLiteral(" WHERE id = ?;")](
+            std::int64_t id, SharedRowsBuilder<OrderItemSummary>& items) {
+            std::optional<OrderItemSummary> item = db_.selectOne<OrderItemSummary>(itemById, {id});
             if (item && ids.contains(item->orderId)) {
                 items.next() = std::move(*item);
             }
@@ -113,20 +137,20 @@ LiveQuery<OrderItem>* OrdersRepository::watchItemsOfOrders(QObject* owner,
 }
 
 void OrdersRepository::itemsOfOrders(const std::vector<std::int64_t>& orderIds,
-                                     SharedRowsBuilder<OrderItem>& items) {
+                                     SharedRowsBuilder<OrderItemSummary>& items) {
     for (std::size_t start = 0; start < orderIds.size(); start += idsPerStatement) {
         const std::size_t count = std::min(idsPerStatement, orderIds.size() - start);
         SqlValues ids(orderIds.begin() + start, orderIds.begin() + start + count);
         QStringList placeholders(qsizetype(count), QStringLiteral("?"));
         db_.selectInto(
             items,
-            QStringLiteral("SELECT * FROM order_items WHERE order_id IN (%1);").arg(placeholders.join(", ")),
+            selectItemSummaries() + QStringLiteral(" WHERE order_id IN (%1);").arg(placeholders.join(", ")),
             ids);
     }
 }
 
-LiveQuery<OrderItem>* OrdersRepository::watchAllItems(QObject* owner) {
-    return db_.watchTable<OrderItem>(owner, QStringLiteral("order_items"));
+LiveQuery<OrderItemSummary>* OrdersRepository::watchAllItems(QObject* owner) {
+    return db_.watchTable<OrderItemSummary>(owner);
 }
 
 std::vector<OrderItem> OrdersRepository::getItemsOfOrder(std::int64_t orderId) {

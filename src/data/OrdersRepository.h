@@ -7,6 +7,7 @@
 #include "data/tables/OrdersTable.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Reads, watches and writes orders and their line items. An order is always saved together with its
@@ -15,22 +16,27 @@ class OrdersRepository {
 public:
     explicit OrdersRepository(AppDatabase& db) : db_(db) {}
 
-    LiveQuery<Order>* watchAllOrders(QObject* owner);
-    LiveQuery<Order>* watchOrdersOfCustomer(QObject* owner, std::int64_t customerId);
-    LiveQuery<Order>* watchOrdersOfProfile(QObject* owner, std::int64_t profileId);
+    // Lists hold lean rows; whoever opens one order to change or invoice it reads the whole row.
+    LiveQuery<OrderSummary>* watchAllOrders(QObject* owner);
+    LiveQuery<OrderSummary>* watchOrdersOfCustomer(QObject* owner, std::int64_t customerId);
+    LiveQuery<OrderSummary>* watchOrdersOfProfile(QObject* owner, std::int64_t profileId);
     std::vector<Order> getOrdersOfProfile(std::int64_t profileId);
     // The orders due from `from` up to, not including, `until`, by due time (then id).
-    LiveQuery<Order>* watchOrdersDueBetween(QObject* owner, const QDateTime& from, const QDateTime& until);
+    LiveQuery<OrderSummary>* watchOrdersDueBetween(QObject* owner, const QDateTime& from, const QDateTime& until);
+    // Every column of the order, or none when there is no such order.
+    std::optional<Order> getOrder(std::int64_t orderId);
+    // Every column of the orders with those ids that still exist, in the order of the ids.
+    std::vector<Order> getOrders(const std::vector<std::int64_t>& orderIds);
     // The same orders' due time and status alone, in no particular order.
     LiveQuery<OrderDue>* watchDueDatesBetween(QObject* owner, const QDateTime& from, const QDateTime& until);
     // One order's due time and status, or none when there are no orders.
     LiveQuery<OrderDue>* watchAnyOrder(QObject* owner);
     // In id order; after a save only the items it wrote are read. With no ids: delivers one empty list
     // and never runs a statement.
-    LiveQuery<OrderItem>* watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds);
+    LiveQuery<OrderItemSummary>* watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds);
     std::vector<OrderItem> getItemsOfOrder(std::int64_t orderId);
     // Every line item of every order, in id order. After a save only the items it wrote are read.
-    LiveQuery<OrderItem>* watchAllItems(QObject* owner);
+    LiveQuery<OrderItemSummary>* watchAllItems(QObject* owner);
 
     // Returns the new order's id.
     std::int64_t createOrderWithItems(const OrdersCompanion& order, const std::vector<OrderItemInput>& items);
@@ -44,7 +50,7 @@ public:
 
 private:
     LiveQuery<OrderDue>* watchDueDates(QObject* owner, QString sql, SqlValues values);
-    void itemsOfOrders(const std::vector<std::int64_t>& orderIds, SharedRowsBuilder<OrderItem>& items);
+    void itemsOfOrders(const std::vector<std::int64_t>& orderIds, SharedRowsBuilder<OrderItemSummary>& items);
     void insertItems(std::int64_t orderId, const std::vector<OrderItemInput>& items);
     void saveItemsByKey(std::int64_t orderId, const std::vector<OrderItemInput>& items);
 

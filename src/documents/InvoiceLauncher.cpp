@@ -41,10 +41,13 @@ QCoro::Task<> generateInvoiceForOrder(ProviderScope& scope, QWidget* context, In
         showSnackbar(context, customerPhoneRequiredText(context));
         co_return;
     }
-    const Order& order = request.order;
+    const std::optional<Order> stored = scope.read(ordersRepositoryProvider).getOrder(request.orderId);
+    if (!stored) {
+        co_return;
+    }
+    const Order& order = *stored;
     const QString number = invoiceNumberForOrder(order.id);
-    const std::vector<OrderItem> items =
-        request.items ? *request.items : scope.read(ordersRepositoryProvider).getItemsOfOrder(order.id);
+    const std::vector<OrderItem> items = scope.read(ordersRepositoryProvider).getItemsOfOrder(order.id);
     const SavedThing invoice{QStringLiteral("the invoice"), QStringLiteral("invois")};
     const QString path = whileSaving(invoice, [&] {
         const QString written = QFileInfo(buildInvoicePdf(*customer, order, items, *settings)).absoluteFilePath();

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "data/tables/CustomersTable.h"
-#include "data/tables/OrderItemsTable.h"
-#include "data/tables/OrdersTable.h"
 #include "documents/invoices/InvoiceActionButton.h"
 #include "documents/invoices/MultiOrderInvoiceFlow.h"
 
@@ -10,7 +8,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 class ProviderScope;
 class QWidget;
@@ -25,12 +22,11 @@ enum class MissingSettingsNotice {
 };
 
 struct InvoiceRequest {
-    Order order;
+    // The order's every column is read when the invoice is made; nothing is made when it is gone.
+    std::int64_t orderId = 0;
     // The customer when the caller has it; otherwise the one with this id is read.
     std::optional<Customer> customer;
     std::int64_t customerId = 0;
-    // The items when the caller shows them; otherwise the order's items are read.
-    std::optional<std::vector<OrderItem>> items;
     MissingSettingsNotice missingSettings = MissingSettingsNotice::snackbar;
 };
 

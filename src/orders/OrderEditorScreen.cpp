@@ -183,7 +183,7 @@ void OrderEditorScreen::fillFields() {
     // Until the stored items arrive (and for an order stored without any) one row stands for the
     // whole order, priced so that it keeps the stored total.
     const double quantity = order.quantity > 0 ? order.quantity : 1;
-    items_->addPlaceholderRow(order.garmentType, quantity, storedItemsPrice(order) / quantity, order.profileId);
+    items_->addPlaceholderRow(order.garmentType, quantity, storedItemsPrice(OrderSummary::of(order)) / quantity, order.profileId);
 }
 
 void OrderEditorScreen::attachFieldListeners() {

@@ -9,7 +9,7 @@ namespace {
 TEST(CustomerDetailDataTest, OutstandingBalanceAddsOnlyPositiveBalances) {
     CustomerDetailData data;
     for (double balance : {50.0, 0.0, -10.0, std::nan(""), 12.5}) {
-        Order o;
+        OrderSummary o;
         o.balance = balance;
         o.status = QStringLiteral("picked up");
         data.orders.push_back(o);

@@ -72,6 +72,9 @@ protected:
 TEST_F(CustomerMultiOrderInvoiceTest, OwingOrdersStartTickedAndOneInvoiceCoversTheTickedOnes) {
     addOrder(7, "Kebaya", 5, 50);
     addOrder(3, "Seluar", 9, 0);
+    // Priced by parts the page does not hold: the invoice reads the chosen orders whole.
+    db().connection().run(
+        "UPDATE orders SET total_price = NULL, base_price = 60, fabric_cost = 30, addons_cost = 15 WHERE id = 3;");
     QDialog* sheet = openSheet();
     ASSERT_NE(sheet, nullptr);
     auto* list = sheet->findChild<QListView*>("invoiceOrderList");
@@ -96,7 +99,7 @@ TEST_F(CustomerMultiOrderInvoiceTest, OwingOrdersStartTickedAndOneInvoiceCoversT
     EXPECT_TRUE(message.startsWith("Invoices: INV-3, INV-7\n")) << message.toStdString();
     // The sheet's order: Kebaya (7) first.
     EXPECT_TRUE(message.contains(QString::fromUtf8("\n• Order #7 (Baju) – Kebaya x1 – RM 100.00\n• Order #3 (Baju) – "
-                                                   "Seluar x1 – RM 100.00\n")))
+                                                   "Seluar x1 – RM 105.00\n")))
         << message.toStdString();
     ASSERT_TRUE(QFileInfo::exists(path));
     RawDatabase file(QDir(app.paths().documents()).filePath("seamdesk.sqlite"));

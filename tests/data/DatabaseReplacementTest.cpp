@@ -146,7 +146,7 @@ TEST_F(DatabaseReplacementTest, AnotherConnectionReplacesTheContentAfterTheLiveQ
     const QString legacy = legacyFile(5, "Restored");
     prepareBackupFile(legacy);
     QObject owner;
-    auto* watched = db->watchTable<Customer>(&owner, "customers");
+    auto* watched = db->watchTable<Customer>(&owner);
     std::vector<QString> delivered;
     watched->listen(
         [&](const SharedRows<Customer>& rows) {

@@ -34,15 +34,33 @@ protected:
     }
 };
 
+// A value in every column lists read, so a column a lean row misses reads differently.
 OrdersCompanion orderOf(std::int64_t customerId) {
     return OrdersCompanion{.customerId = customerId,
                            .profileId = 1,
                            .garmentType = "Kurung",
-                           .dueDate = QDateTime(QDate(2025, 3, 1), QTime(0, 0))};
+                           .datePlaced = QDateTime(QDate(2025, 2, 1), QTime(9, 0)),
+                           .dueDate = QDateTime(QDate(2025, 3, 1), QTime(0, 0)),
+                           .deposit = 10.0,
+                           .quantity = 2.0,
+                           .postageFee = 5.0,
+                           .paymentMethod = "Cash",
+                           .deliveryMethod = "Courier",
+                           .notes = "Lined"};
+}
+
+// What lists hold of whole rows: they must hold the same in those columns.
+template <class Lean>
+std::vector<Lean> leanPartsOf(const std::vector<typename Lean::Whole>& rows) {
+    std::vector<Lean> lean;
+    for (const auto& row : rows) {
+        lean.push_back(Lean::of(row));
+    }
+    return lean;
 }
 
 std::vector<OrderItemInput> oneItem(double quantity = 1) {
-    return {OrderItemInput{.description = "Kurung", .quantity = quantity, .lineTotal = 100}};
+    return {OrderItemInput{.description = "Kurung", .quantity = quantity, .lineTotal = 100, .profileId = 1}};
 }
 
 // Told changes must turn the delivery before into this one: ids added and removed are exactly those
@@ -116,7 +134,7 @@ TEST_F(LiveQueryTest, RunsAgainForAWriteToItsTableEvenWhenItsRowsAreTheSame) {
 
 TEST_F(LiveQueryTest, ReportsATransactionOnceWhenItEndsAlsoAfterARollback) {
     addCustomer("Ana");
-    Deliveries<Order> allOrders(orders.watchAllOrders(&screen));
+    Deliveries<OrderSummary> allOrders(orders.watchAllOrders(&screen));
     deliverPosted();
 
     orders.createOrderWithItems(orderOf(1), oneItem());
@@ -137,10 +155,10 @@ TEST_F(LiveQueryTest, ReportsATransactionOnceWhenItEndsAlsoAfterARollback) {
 TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
     const auto ana = addCustomer("Ana");
     const auto ben = addCustomer("Ben");
-    Deliveries<Order> allOrders(orders.watchAllOrders(&screen));
+    Deliveries<OrderSummary> allOrders(orders.watchAllOrders(&screen));
     Deliveries<Customer> allCustomers(customers.watchAllCustomers(&screen));
-    Deliveries<OrderItem> allItems(orders.watchAllItems(&screen));
-    Deliveries<Order> moreOrders(orders.watchAllOrders(&screen));  // shares the rows of allOrders
+    Deliveries<OrderItemSummary> allItems(orders.watchAllItems(&screen));
+    Deliveries<OrderSummary> moreOrders(orders.watchAllOrders(&screen));  // shares the rows of allOrders
     const auto first = orders.createOrderWithItems(orderOf(ana), oneItem());  // before the first run
     deliverPosted();
 
@@ -194,7 +212,7 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
         // Every delivery, also one for an earlier write of the step, shows the tables as they are.
         ASSERT_GT(allOrders.data.size(), ordersSeen);
         for (std::size_t i = ordersSeen; i < allOrders.data.size(); ++i) {
-            EXPECT_EQ(allOrders.data[i], db->select<Order>("SELECT * FROM orders;"));
+            EXPECT_EQ(allOrders.data[i], leanPartsOf<OrderSummary>(db->select<Order>("SELECT * FROM orders;")));
             EXPECT_EQ(allOrders.changes[i].everyRow, !rowsNamed);
             expectChangesTell(allOrders, i);
         }
@@ -207,7 +225,7 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
             EXPECT_EQ(allCustomers.data[i], customers.getAllCustomers());
         }
         for (std::size_t i = itemsSeen; i < allItems.data.size(); ++i) {
-            EXPECT_EQ(allItems.data[i], db->select<OrderItem>("SELECT * FROM order_items;"));
+            EXPECT_EQ(allItems.data[i], leanPartsOf<OrderItemSummary>(db->select<OrderItem>("SELECT * FROM order_items;")));
             EXPECT_EQ(allItems.changes[i].everyRow, !rowsNamed);
             expectChangesTell(allItems, i);
         }
@@ -224,13 +242,13 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
 TEST_F(LiveQueryTest, QueriesOfOneTableShareItsRowsWhileNothingIsWritten) {
     orders.createOrderWithItems(orderOf(addCustomer("Ana")), oneItem());
     const auto latestOrders = [&] {
-        auto rows = std::make_shared<SharedRows<Order>>();
-        orders.watchAllOrders(&screen)->listen([rows](const SharedRows<Order>& delivered) { *rows = delivered; },
+        auto rows = std::make_shared<SharedRows<OrderSummary>>();
+        orders.watchAllOrders(&screen)->listen([rows](const SharedRows<OrderSummary>& delivered) { *rows = delivered; },
                                                [](std::exception_ptr) {});
         deliverPosted();
         return *rows;
     };
-    const SharedRows<Order> first = latestOrders();
+    const SharedRows<OrderSummary> first = latestOrders();
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(&latestOrders()[0], &first[0]);
 
@@ -305,7 +323,7 @@ TEST_F(LiveQueryTest, DeliversTheErrorOfAFailingQuery) {
 
 TEST_F(LiveQueryTest, ItemsOfNoOrdersAreOneEmptyListWithoutAnyStatement) {
     db->close();  // every statement would fail now
-    Deliveries<OrderItem> seen(orders.watchItemsOfOrders(&screen, {}));
+    Deliveries<OrderItemSummary> seen(orders.watchItemsOfOrders(&screen, {}));
     deliverPosted();
     ASSERT_EQ(seen.data.size(), 1u);
     EXPECT_TRUE(seen.data[0].empty());
@@ -317,14 +335,36 @@ TEST_F(LiveQueryTest, ItemsOfGivenOrdersFollowWritesToItems) {
     const auto first = orders.createOrderWithItems(orderOf(1), oneItem());
     const auto second = orders.createOrderWithItems(orderOf(1), oneItem());
     orders.createOrderWithItems(orderOf(1), oneItem());
-    Deliveries<OrderItem> seen(orders.watchItemsOfOrders(&screen, {first, second}));
+    Deliveries<OrderItemSummary> seen(orders.watchItemsOfOrders(&screen, {first, second}));
+    const auto itemsOfBoth = [&] {
+        return leanPartsOf<OrderItemSummary>(
+            db->select<OrderItem>("SELECT * FROM order_items WHERE order_id IN (?, ?) ORDER BY id;", {first, second}));
+    };
     deliverPosted();
     ASSERT_EQ(seen.data.size(), 1u);
     EXPECT_EQ(seen.data[0].size(), 2u);
-    orders.deleteOrder(second);
+    EXPECT_EQ(seen.data[0], itemsOfBoth());
+
+    // A save rewrites the item it keeps by its key and adds one; each is read again alone.
+    const QString kept = QString::number(seen.data[0][0].id);
+    orders.updateOrderWithItems(first, OrdersCompanion{},
+                                {OrderItemInput{.key = kept,
+                                                .description = "Kurung moden",
+                                                .quantity = 2,
+                                                .lineTotal = 150,
+                                                .profileId = 1,
+                                                .notes = "Longer sleeves"},
+                                 OrderItemInput{.description = "Selendang", .lineTotal = 20}});
     deliverPosted();
     ASSERT_EQ(seen.data.size(), 2u);
-    EXPECT_EQ(seen.data[1].size(), 1u);
+    EXPECT_EQ(seen.data[1].size(), 3u);
+    EXPECT_EQ(seen.data[1], itemsOfBoth());
+
+    orders.deleteOrder(second);
+    deliverPosted();
+    ASSERT_EQ(seen.data.size(), 3u);
+    EXPECT_EQ(seen.data[2].size(), 2u);
+    EXPECT_EQ(seen.data[2], itemsOfBoth());
 }
 
 }  // namespace

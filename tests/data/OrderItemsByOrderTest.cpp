@@ -11,10 +11,10 @@
 namespace {
 
 // What every order's items are, read afresh: the result the grouping must equal after each write.
-std::map<std::int64_t, std::vector<OrderItem>> readGroups(AppDatabase& db) {
-    std::map<std::int64_t, std::vector<OrderItem>> groups;
-    for (const OrderItem& item :
-         db.select<OrderItem>(QStringLiteral("SELECT * FROM order_items ORDER BY id;"))) {
+std::map<std::int64_t, std::vector<OrderItemSummary>> readGroups(AppDatabase& db) {
+    std::map<std::int64_t, std::vector<OrderItemSummary>> groups;
+    for (const OrderItemSummary& item :
+         db.select<OrderItemSummary>(QStringLiteral("SELECT * FROM order_items ORDER BY id;"))) {
         groups[item.orderId].push_back(item);
     }
     return groups;
@@ -41,9 +41,9 @@ protected:
 
     // Follows the query into the grouping, keeping what the last delivery changed; told, the grouping
     // hears what each delivery changed, else it finds out itself.
-    void follow(LiveQuery<OrderItem>* query, bool told = true) {
+    void follow(LiveQuery<OrderItemSummary>* query, bool told = true) {
         query->listen(
-            [this, told](const SharedRows<OrderItem>& rows, const RowChanges& changes) {
+            [this, told](const SharedRows<OrderItemSummary>& rows, const RowChanges& changes) {
                 changed = grouped.take(rows, told ? changes : RowChanges::unknown());
             },
             [](std::exception_ptr) { FAIL() << "the items query failed"; });
@@ -54,8 +54,8 @@ protected:
         auto fresh = readGroups(*db);
         for (std::int64_t orderId : orderIds) {
             SCOPED_TRACE(orderId);
-            std::vector<OrderItem> held;
-            for (const OrderItem* item : grouped.itemsOf(orderId)) {
+            std::vector<OrderItemSummary> held;
+            for (const OrderItemSummary* item : grouped.itemsOf(orderId)) {
                 held.push_back(*item);
             }
             EXPECT_EQ(held, fresh[orderId]);

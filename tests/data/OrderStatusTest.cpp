@@ -37,7 +37,7 @@ TEST(OrderStatusTest, LabelsInBothLanguages) {
 TEST(OrderStatusTest, OverdueCountsOnlyTheCalendarDayOfActiveOrders) {
     const QDateTime today = QDate(2025, 3, 10).startOfDay();
     auto orderDue = [](QDateTime due, QString status) {
-        Order order;
+        OrderSummary order;
         order.dueDate = due;
         order.status = status;
         return order;

@@ -23,7 +23,7 @@ protected:
 };
 
 // Offsets are kept per hour: an hour with a change inside it, on the hour or not, must still read
-// every second at its own offset.
+// every second at its own offset, in whatever order and however far apart the times come.
 TEST_F(ResultReadingTest, ReadsEachInstantAsItsLocalTimeAcrossDaylightSavingChanges) {
     struct Case {
         qint64 seconds;
@@ -37,7 +37,10 @@ TEST_F(ResultReadingTest, ReadsEachInstantAsItsLocalTimeAcrossDaylightSavingChan
           {1743296400, "2025-03-30 03:00:00", 7200},
           {1750000000, "2025-06-15 17:06:40", 7200},
           {1761438600, "2025-10-26 02:30:00", 7200},    // the repeated hour, first time
-          {1761442200, "2025-10-26 02:30:00", 3600}}},  // and second time
+          {1761442200, "2025-10-26 02:30:00", 3600},    // and second time
+          // Two centuries apart, after the rest: more hours than are kept at once.
+          {4102444800, "2100-01-01 01:00:00", 3600},
+          {-2208988800, "1900-01-01 01:00:00", 3600}}},
         // Half an hour forward at half past a UTC hour, half an hour back on the hour.
         {"Australia/Lord_Howe",
          {{1759590000, "2025-10-05 01:30:00", 37800},  // the hour of the change, before it

@@ -94,4 +94,25 @@ TEST(RowChangesTest, FactsFollowingWritesAreThoseWorkedOutAfresh) {
     }
 }
 
+// A cache holds one fact per row of a table that may have hundreds of thousands: a new row must not
+// double the room its facts take.
+TEST(RowChangesTest, ARowAddedGrowsTheFactsByALittle) {
+    SharedRowsBuilder<ValueRow> built;
+    for (std::int64_t id = 1; id <= 1000; ++id) {
+        built.next() = {id, 1};
+    }
+    const SharedRows<ValueRow> rows = built.finish();
+    const auto factsOf = [](const ValueRow& row) { return row.value; };
+    RowFactsCache<ValueRow, int> cache;
+    cache.factsOf(rows, factsOf);
+    SharedRowsBuilder<ValueRow> added;
+    added.next() = {1001, 2};
+    RowChanges changes = RowChanges::none();
+    changes.added = {1001};
+    const std::vector<int>& facts = cache.factsOf(withChangedRows(rows, {1001}, added.finish()), changes, factsOf);
+    ASSERT_TRUE(cache.followedLast());
+    EXPECT_EQ(facts.size(), 1001u);
+    EXPECT_LE(facts.capacity(), 1100u);
+}
+
 }  // namespace

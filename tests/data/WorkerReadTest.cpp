@@ -38,7 +38,10 @@ protected:
     static std::vector<OrderItemInput> oneItem() {
         return {OrderItemInput{.description = "Kurung", .quantity = 1, .lineTotal = 100}};
     }
-    std::vector<Order> ordersAsTheyAre() { return db->select<Order>("SELECT * FROM orders;"); }
+    // What a read on the window's thread finds.
+    std::vector<OrderSummary> ordersAsTheyAre() {
+        return db->select<OrderSummary>(AppDatabase::selectColumnsOf(OrderSummary::Table::schema()) + ";");
+    }
     bool waitForWorker() {
         return waitUntil([this] { return gate->reached(); });
     }
@@ -58,7 +61,7 @@ TEST_F(WorkerReadTest, DeliversWhatAReadOnTheWindowsThreadWouldInOneHandOver) {
         made = count;
         gate->hold();
         QObject caseScreen;  // ends the query with the case
-        Deliveries<Order> seen(orders.watchAllOrders(&caseScreen));
+        Deliveries<OrderSummary> seen(orders.watchAllOrders(&caseScreen));
         ASSERT_TRUE(waitForWorker());
         deliverPosted();
         EXPECT_EQ(seen.count(), 0u);  // the window's thread does not wait for the worker
@@ -71,9 +74,9 @@ TEST_F(WorkerReadTest, DeliversWhatAReadOnTheWindowsThreadWouldInOneHandOver) {
 
 TEST_F(WorkerReadTest, QueriesOfOneTableReadTogetherShareTheRows) {
     addOrders(3);
-    std::vector<SharedRows<Order>> delivered;
+    std::vector<SharedRows<OrderSummary>> delivered;
     for (int i = 0; i < 2; ++i) {
-        orders.watchAllOrders(&screen)->listen([&](const SharedRows<Order>& rows) { delivered.push_back(rows); },
+        orders.watchAllOrders(&screen)->listen([&](const SharedRows<OrderSummary>& rows) { delivered.push_back(rows); },
                                                [](std::exception_ptr) {});
     }
     ASSERT_TRUE(waitUntil([&] { return delivered.size() == 2; }));
@@ -94,7 +97,7 @@ TEST_F(WorkerReadTest, WritesReportedWhileTheWorkerReadsAreInTheDeliveredRows) {
         db->endLiveQueries();  // so the query reads the table anew, not the rows the last one kept
         gate->hold();
         QObject caseScreen;  // ends the query with the case
-        Deliveries<Order> seen(orders.watchAllOrders(&caseScreen));
+        Deliveries<OrderSummary> seen(orders.watchAllOrders(&caseScreen));
         ASSERT_TRUE(waitForWorker());
         write();
         deliverPosted();
@@ -114,17 +117,17 @@ TEST_F(WorkerReadTest, WritesReportedWhileTheWorkerReadsAreInTheDeliveredRows) {
 
 TEST_F(WorkerReadTest, AQueryEndedWhileTheWorkerReadsDeliversNothing) {
     addOrders(3);
-    const std::vector<std::pair<const char*, std::function<void(LiveQuery<Order>*)>>> endings = {
-        {"cancelled", [](LiveQuery<Order>* query) { query->cancel(); }},
-        {"destroyed", [](LiveQuery<Order>* query) { delete query; }},
-        {"the database closed", [this](LiveQuery<Order>*) { db->close(); }},
+    const std::vector<std::pair<const char*, std::function<void(LiveQuery<OrderSummary>*)>>> endings = {
+        {"cancelled", [](LiveQuery<OrderSummary>* query) { query->cancel(); }},
+        {"destroyed", [](LiveQuery<OrderSummary>* query) { delete query; }},
+        {"the database closed", [this](LiveQuery<OrderSummary>*) { db->close(); }},
     };
     for (const auto& [name, end] : endings) {
         SCOPED_TRACE(name);
         gate->hold();
         const int passedBefore = gate->passed();
-        LiveQuery<Order>* query = orders.watchAllOrders(&screen);
-        Deliveries<Order> seen(query);
+        LiveQuery<OrderSummary>* query = orders.watchAllOrders(&screen);
+        Deliveries<OrderSummary> seen(query);
         ASSERT_TRUE(waitForWorker());
         end(query);
         gate->open();
@@ -139,7 +142,7 @@ TEST_F(WorkerReadTest, AFailureOnTheWorkerReachesTheErrorCallbackOnTheWindowsThr
     db->workerReads().afterRead = [] { throw DatabaseError("disk I/O error"); };
     std::vector<QString> errors;
     std::vector<bool> onWindowsThread;
-    orders.watchAllOrders(&screen)->listen([](const SharedRows<Order>&) {},
+    orders.watchAllOrders(&screen)->listen([](const SharedRows<OrderSummary>&) {},
                                            [&](std::exception_ptr error) {
                                                onWindowsThread.push_back(QThread::currentThread() == screen.thread());
                                                try {

@@ -2,6 +2,7 @@
 
 #include "app/dashboard/AnalyticsReport.h"
 #include "app/dashboard/MonthName.h"
+#include "data/OrdersRepository.h"
 #include "documents/ShareService.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/widgets/SnackbarHost.h"
@@ -42,12 +43,15 @@ QString analyticsShareTitle(AnalyticsReportMode mode, int year, int monthIndex, 
            monthName(QDate(year, monthIndex + 1, 1), localeName, false) + QLatin1Char(' ') + QString::number(year);
 }
 
-QCoro::Task<> exportAnalyticsReport(QWidget* context, const DashboardStats& stats, const SharedRows<Order>& orders,
-                                    const AnalyticsReportOptions& options) {
+QCoro::Task<> exportAnalyticsReport(QWidget* context, OrdersRepository& repository, const DashboardStats& stats,
+                                    const SharedRows<OrderSummary>& orders, const AnalyticsReportOptions& options) {
     QString path;
     try {
         // Written before the first suspension, while the dashboard's figures are the ones on screen.
-        path = generateAnalyticsReport(stats, orders, options);
+        const bool monthMode = options.mode == AnalyticsReportMode::month;
+        const std::vector<std::int64_t> ids = reportOrderIdsForPeriod(
+            orders, monthMode ? std::optional<int>(options.monthIndex) : std::nullopt, options.year);
+        path = generateAnalyticsReport(stats, repository.getOrders(ids), options);
     } catch (const std::exception&) {
         showFailure(context);
         return finished();

@@ -44,34 +44,39 @@ QString reportFileName(const QString& businessName, AnalyticsReportMode mode, in
     return reportFileSlug(businessName) + QStringLiteral("_tavrosel_analytics_") + period + QStringLiteral(".pdf");
 }
 
-std::vector<Order> reportOrdersForPeriod(const SharedRows<Order>& orders, std::optional<int> monthIndex, int year) {
-    std::vector<Order> period;
-    for (const Order& order : orders) {
+std::vector<std::int64_t> reportOrderIdsForPeriod(const SharedRows<OrderSummary>& orders,
+                                                  std::optional<int> monthIndex, int year) {
+    std::vector<const OrderSummary*> period;
+    for (const OrderSummary& order : orders) {
         const QDate day = orderReferenceDay(order);
         if (day.year() == year && (!monthIndex || day.month() == *monthIndex + 1)) {
-            period.push_back(order);
+            period.push_back(&order);
         }
     }
-    std::sort(period.begin(), period.end(), [](const Order& a, const Order& b) {
-        const qint64 aSeconds = orderReferenceMoment(a).toSecsSinceEpoch();
-        const qint64 bSeconds = orderReferenceMoment(b).toSecsSinceEpoch();
-        return aSeconds != bSeconds ? aSeconds < bSeconds : a.id < b.id;
+    std::sort(period.begin(), period.end(), [](const OrderSummary* a, const OrderSummary* b) {
+        const qint64 aSeconds = orderReferenceMoment(*a).toSecsSinceEpoch();
+        const qint64 bSeconds = orderReferenceMoment(*b).toSecsSinceEpoch();
+        return aSeconds != bSeconds ? aSeconds < bSeconds : a->id < b->id;
     });
-    return period;
+    std::vector<std::int64_t> ids;
+    ids.reserve(period.size());
+    for (const OrderSummary* order : period) {
+        ids.push_back(order->id);
+    }
+    return ids;
 }
 
-QString generateAnalyticsReport(const DashboardStats& stats, const SharedRows<Order>& orders,
+QString generateAnalyticsReport(const DashboardStats& stats, std::vector<Order> periodOrders,
                                 const AnalyticsReportOptions& options) {
     if (options.monthIndex < 0 || options.monthIndex > 11) {
         throw std::invalid_argument("monthIndex must be between 0 and 11");
     }
-    const bool monthMode = options.mode == AnalyticsReportMode::month;
     const ReportContentInput content{
         stats,
         options,
         reportBusinessName(options.company),
         loadPdfImageFromFile(options.company.businessLogoPath),
-        reportOrdersForPeriod(orders, monthMode ? std::optional<int>(options.monthIndex) : std::nullopt, options.year),
+        std::move(periodOrders),
     };
     PdfDocument document(reportPage);
     drawReportContent(document, content);

@@ -187,7 +187,7 @@ private:
     static QStringList orderCells(const Order& order) {
         const double total = order.totalPrice.value_or(0);
         return {QStringLiteral("#%1 (C%2/P%3)").arg(order.id).arg(order.customerId).arg(order.profileId),
-                isoDateText(orderReferenceMoment(order)),
+                isoDateText(orderReferenceMoment(OrderSummary::of(order))),
                 order.garmentType,
                 formatQuantity(order.quantity),
                 order.status,

@@ -15,7 +15,7 @@ struct ReportContentInput {
     const AnalyticsReportOptions& options;
     QString businessName;
     std::optional<QImage> logo;
-    std::vector<Order> periodOrders;
+    std::vector<Order> periodOrders;  // whole: the report prints columns the lists do not hold
 };
 
 // The report's pages: the title, period and company, the collected summary; then on pages of their own

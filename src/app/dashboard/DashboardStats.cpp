@@ -12,7 +12,7 @@
 namespace {
 
 // A described item with a positive line total takes a share of its order's money.
-bool takesShare(const OrderItem& item) {
+bool takesShare(const OrderItemSummary& item) {
     return item.lineTotal > 0 &&
            std::any_of(item.description.begin(), item.description.end(), [](QChar c) { return !c.isSpace(); });
 }
@@ -34,17 +34,17 @@ int DashboardStats::activeWithStatus(const QString& status) const {
     return 0;
 }
 
-QDate orderReferenceDay(const Order& order) {
+QDate orderReferenceDay(const OrderSummary& order) {
     return LocalTimeCache::current().localDate(orderReferenceMoment(order));
 }
 
-void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double amount,
-                             const std::vector<const OrderItem*>& items) {
+void splitCollectedByGarment(GarmentTotals& totals, const OrderSummary& order, double amount,
+                             const std::vector<const OrderItemSummary*>& items) {
     if (!(amount > 0)) {
         return;
     }
     double sum = 0;
-    for (const OrderItem* item : items) {
+    for (const OrderItemSummary* item : items) {
         if (takesShare(*item)) {
             sum += item->lineTotal;
         }
@@ -54,14 +54,14 @@ void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double a
         totals.book(garment.isEmpty() ? QStringLiteral("Unknown") : garment, amount);
         return;
     }
-    for (const OrderItem* item : items) {
+    for (const OrderItemSummary* item : items) {
         if (takesShare(*item)) {
             totals.book(item->description.trimmed(), amount * (item->lineTotal / sum));
         }
     }
 }
 
-DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
+DashboardStats computeDashboardStats(const SharedRows<OrderItemSummary>& items, const SharedRows<OrderSummary>& orders,
                                      int monthIndex, int year, const QDate& today) {
     return DashboardStatsCache().statsOf({orders, orderFactsOf(orders), items}, {monthIndex, year, today});
 }

@@ -69,16 +69,16 @@ struct DashboardStats {
 
 // The figures for month index 0-11 of the year, worked out afresh. The items may include items of other
 // orders; they are only looked up by order id. Today decides which orders are overdue.
-DashboardStats computeDashboardStats(const SharedRows<OrderItem>& items, const SharedRows<Order>& orders,
+DashboardStats computeDashboardStats(const SharedRows<OrderItemSummary>& items, const SharedRows<OrderSummary>& orders,
                                      int monthIndex, int year, const QDate& today);
 
 // Books the collected amount of an order to its products: shared out over its priced, described items
 // by line total, or to its garment type ("Unknown" when blank) when it has none. Nothing for amount <= 0.
-void splitCollectedByGarment(GarmentTotals& totals, const Order& order, double amount,
-                             const std::vector<const OrderItem*>& items);
+void splitCollectedByGarment(GarmentTotals& totals, const OrderSummary& order, double amount,
+                             const std::vector<const OrderItemSummary*>& items);
 
 // The local calendar day of orderReferenceMoment.
-QDate orderReferenceDay(const Order& order);
+QDate orderReferenceDay(const OrderSummary& order);
 
 // The distinct years of the orders' reference days, newest first; the current year alone when there
 // are no orders.

@@ -5,6 +5,7 @@
 #include "data/sql/ChangedRows.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -16,21 +17,21 @@ constexpr int blockShift = 12;
 
 std::size_t blockOf(std::int64_t orderId) { return std::size_t(std::max<std::int64_t>(orderId, 0) >> blockShift); }
 
-bool byItemId(const OrderItem* a, const OrderItem* b) {
+bool byItemId(const OrderItemSummary* a, const OrderItemSummary* b) {
     return a->id < b->id;
 }
 
 struct ByOrderId {
-    bool operator()(const OrderItem* item, std::int64_t orderId) const { return item->orderId < orderId; }
-    bool operator()(std::int64_t orderId, const OrderItem* item) const { return orderId < item->orderId; }
-    bool operator()(const OrderItem* a, const OrderItem* b) const { return a->orderId < b->orderId; }
+    bool operator()(const OrderItemSummary* item, std::int64_t orderId) const { return item->orderId < orderId; }
+    bool operator()(std::int64_t orderId, const OrderItemSummary* item) const { return orderId < item->orderId; }
+    bool operator()(const OrderItemSummary* a, const OrderItemSummary* b) const { return a->orderId < b->orderId; }
 };
 
 }  // namespace
 
 void DashboardStatsCache::sortIntoBlocks(const DashboardRows& rows) {
-    const SharedRows<Order>& orders = rows.orders;
-    const SharedRows<OrderItem>& items = rows.items;
+    const SharedRows<OrderSummary>& orders = rows.orders;
+    const SharedRows<OrderItemSummary>& items = rows.items;
     for (Rows& block : fresh_) {
         block.orders.clear();
         block.factIndexes.clear();
@@ -39,7 +40,14 @@ void DashboardStatsCache::sortIntoBlocks(const DashboardRows& rows) {
     const auto rowsOf = [this](std::int64_t orderId) -> Rows& {
         const std::size_t block = blockOf(orderId);
         if (block >= fresh_.size()) {
+            const std::size_t first = fresh_.size();
             fresh_.resize(block + 1);
+            // Ids are mostly dense: sized once, a block's rows never grow by copying.
+            for (std::size_t b = first; b < fresh_.size(); ++b) {
+                fresh_[b].orders.reserve(std::size_t(1) << blockShift);
+                fresh_[b].factIndexes.reserve(std::size_t(1) << blockShift);
+                fresh_[b].items.reserve(std::size_t(2) << blockShift);
+            }
         }
         return fresh_[block];
     };
@@ -48,7 +56,7 @@ void DashboardStatsCache::sortIntoBlocks(const DashboardRows& rows) {
         block.orders.push_back(orders.pointers()[i]);
         block.factIndexes.push_back(std::uint32_t(i));
     }
-    for (const OrderItem* item : items.pointers()) {
+    for (const OrderItemSummary* item : items.pointers()) {
         rowsOf(item->orderId).items.push_back(item);
     }
 }
@@ -78,16 +86,16 @@ bool DashboardStatsCache::followChanges(const DashboardRows& rows) {
     // the one they are in.
     for (const std::vector<std::int64_t>* ids : {&items.replaced, &items.removed}) {
         for (std::int64_t id : *ids) {
-            const OrderItem* item = items_.pointers()[placeOfId(items_, id)];
-            std::vector<const OrderItem*>& blockItems = blockOfOrder(item->orderId).rows.items;
+            const OrderItemSummary* item = items_.pointers()[placeOfId(items_, id)];
+            std::vector<const OrderItemSummary*>& blockItems = blockOfOrder(item->orderId).rows.items;
             blockItems.erase(std::find(blockItems.begin(), blockItems.end(), item));
             touched.insert(blockOf(item->orderId));
         }
     }
     for (const std::vector<std::int64_t>* ids : {&items.added, &items.replaced}) {
         for (std::int64_t id : *ids) {
-            const OrderItem* item = rows.items.pointers()[placeOfId(rows.items, id)];
-            std::vector<const OrderItem*>& blockItems = blockOfOrder(item->orderId).rows.items;
+            const OrderItemSummary* item = rows.items.pointers()[placeOfId(rows.items, id)];
+            std::vector<const OrderItemSummary*>& blockItems = blockOfOrder(item->orderId).rows.items;
             blockItems.insert(std::upper_bound(blockItems.begin(), blockItems.end(), item, byItemId), item);
             touched.insert(blockOf(item->orderId));
         }
@@ -112,14 +120,32 @@ void DashboardStatsCache::takeOrdersOfBlock(std::size_t block, const DashboardRo
 
 DashboardTally DashboardStatsCache::tallyOf(const Rows& rows, const std::vector<OrderFacts>& facts) const {
     DashboardTally tally(period_);
-    std::vector<const OrderItem*> items = rows.items;
-    std::stable_sort(items.begin(), items.end(), ByOrderId());
-    std::vector<const OrderItem*> orderItems;
+    std::vector<const OrderItemSummary*> items = rows.items;
+    // Items are mostly saved with their order, so in id order they are already in order id order.
+    if (!std::is_sorted(items.begin(), items.end(), ByOrderId())) {
+        std::stable_sort(items.begin(), items.end(), ByOrderId());
+    }
+    std::vector<const OrderItemSummary*> orderItems;
+    // The orders come in id order from a query of the table, so one walk pairs each with its items;
+    // an order out of that order is searched for.
+    auto first = items.cbegin();
+    std::int64_t lastId = std::numeric_limits<std::int64_t>::min();
     for (std::size_t i = 0; i < rows.orders.size(); ++i) {
-        const Order& order = *rows.orders[i];
-        const auto [first, last] = std::equal_range(items.begin(), items.end(), order.id, ByOrderId());
+        const OrderSummary& order = *rows.orders[i];
+        if (order.id < lastId) {
+            first = std::lower_bound(items.cbegin(), items.cend(), order.id, ByOrderId());
+        }
+        lastId = order.id;
+        while (first != items.cend() && (*first)->orderId < order.id) {
+            ++first;
+        }
+        auto last = first;
+        while (last != items.cend() && (*last)->orderId == order.id) {
+            ++last;
+        }
         orderItems.assign(first, last);
         tally.add(order, facts[rows.factIndexes[i]], orderItems);
+        first = last;
     }
     return tally;
 }

@@ -15,9 +15,9 @@ struct OrderFacts;
 // The rows the figures are made of: the orders with their facts, one for each in its order, and the
 // items, with what changed in each since the rows of the figures before.
 struct DashboardRows {
-    const SharedRows<Order>& orders;
+    const SharedRows<OrderSummary>& orders;
     const std::vector<OrderFacts>& facts;
-    const SharedRows<OrderItem>& items;
+    const SharedRows<OrderItemSummary>& items;
     RowChanges orderChanges = RowChanges::unknown();
     RowChanges itemChanges = RowChanges::unknown();
 };
@@ -32,9 +32,9 @@ public:
 
 private:
     struct Rows {
-        std::vector<const Order*> orders;
+        std::vector<const OrderSummary*> orders;
         std::vector<std::uint32_t> factIndexes;  // of each order
-        std::vector<const OrderItem*> items;
+        std::vector<const OrderItemSummary*> items;
 
         bool sameRows(const Rows& other) const { return orders == other.orders && items == other.items; }
     };
@@ -53,8 +53,8 @@ private:
     DashboardTally tallyOf(const Rows& rows, const std::vector<OrderFacts>& facts) const;
 
     // Held so that a row's address keeps naming that row: no newer row can be made in its place.
-    SharedRows<Order> orders_;
-    SharedRows<OrderItem> items_;
+    SharedRows<OrderSummary> orders_;
+    SharedRows<OrderItemSummary> items_;
     std::vector<Block> blocks_;
     std::vector<Rows> fresh_;  // this delivery's rows by block, compared with the blocks' rows
     DashboardPeriod period_;

@@ -22,7 +22,7 @@ DashboardTally::DashboardTally(const DashboardPeriod& period) : period_(period) 
     }
 }
 
-void DashboardTally::add(const Order& order, const OrderFacts& fact, const std::vector<const OrderItem*>& items) {
+void DashboardTally::add(const OrderSummary& order, const OrderFacts& fact, const std::vector<const OrderItemSummary*>& items) {
     DashboardStats& s = sums_;
     if (fact.active) {
         ++s.activeCount;

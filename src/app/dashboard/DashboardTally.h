@@ -24,7 +24,7 @@ public:
     explicit DashboardTally(const DashboardPeriod& period);
 
     // Counts one order; items are its items in list order.
-    void add(const Order& order, const OrderFacts& facts, const std::vector<const OrderItem*>& items);
+    void add(const OrderSummary& order, const OrderFacts& facts, const std::vector<const OrderItemSummary*>& items);
     void add(const DashboardTally& other);
     DashboardStats stats() const;
 

@@ -163,7 +163,7 @@ void HomeDashboardScreen::exportAnalyticsReport() {
     options.monthIndex = snapshot_.monthIndex;
     options.localeName = localeName();
     options.today = appClock().now().toLocalTime().date();
-    startTask(::exportAnalyticsReport(this, snapshot_.stats, orders_, options));
+    startTask(::exportAnalyticsReport(this, scope_.read(ordersRepositoryProvider), snapshot_.stats, orders_, options));
 }
 
 bool HomeDashboardScreen::handleBackRequest() {

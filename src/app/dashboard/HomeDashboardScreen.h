@@ -52,9 +52,9 @@ private:
     BackPressExitRule exitRule_;
     DashboardBody* body_;
     DashboardSelection selection_;
-    SharedRows<Order> orders_;
+    SharedRows<OrderSummary> orders_;
     OrderFactsCache orderFacts_;  // so a save works out the days of the orders it wrote, not of all
-    SharedRows<OrderItem> items_;  // of every order, so a save reads only the items it wrote
+    SharedRows<OrderItemSummary> items_;  // of every order, so a save reads only the items it wrote
     RowChanges orderChanges_;  // since the last rebuild, and so on
     RowChanges itemChanges_;
     bool ordersArrived_ = false;

@@ -13,13 +13,15 @@ namespace {
 // Orders share few distinct status texts, so each text is read once per batch instead of once per order.
 class FactsReader {
 public:
-    OrderFacts factsOf(const Order& order) {
+    OrderFacts factsOf(const OrderSummary& order) {
         OrderFacts facts = statusFactsOf(order);
         LocalTimeCache& times = LocalTimeCache::current();
-        const QDate referenceDay = times.localDate(orderReferenceMoment(order));
-        facts.year = referenceDay.year();
-        facts.month = std::int8_t(referenceDay.month());
-        facts.day = std::int8_t(referenceDay.day());
+        // One conversion of the day into its parts; each of year(), month() and day() would do it again.
+        int month = 0;
+        int day = 0;
+        times.localDate(orderReferenceMoment(order)).getDate(&facts.year, &month, &day);
+        facts.month = std::int8_t(month);
+        facts.day = std::int8_t(day);
         facts.dueDay = times.localDate(order.dueDate);
         facts.balance = order.balance;
         facts.postageFee = order.postageFee;
@@ -28,7 +30,7 @@ public:
     }
 
 private:
-    const OrderFacts& statusFactsOf(const Order& order) {
+    const OrderFacts& statusFactsOf(const OrderSummary& order) {
         auto found = byStatus_.constFind(order.status);
         if (found == byStatus_.cend()) {
             OrderFacts facts;
@@ -45,22 +47,22 @@ private:
 
 }  // namespace
 
-std::vector<OrderFacts> orderFactsOf(const SharedRows<Order>& orders) {
+std::vector<OrderFacts> orderFactsOf(const SharedRows<OrderSummary>& orders) {
     std::vector<OrderFacts> facts;
     facts.reserve(orders.size());
     FactsReader reader;
-    for (const Order& order : orders) {
+    for (const OrderSummary& order : orders) {
         facts.push_back(reader.factsOf(order));
     }
     return facts;
 }
 
-const std::vector<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<Order>& orders,
+const std::vector<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<OrderSummary>& orders,
                                                         const RowChanges& changes) {
     FactsReader reader;
     // Days worked out in another zone are days no more.
     const std::vector<OrderFacts>& facts = cache_.factsOf(
-        orders, changes, [&](const Order& order) { return reader.factsOf(order); },
+        orders, changes, [&](const OrderSummary& order) { return reader.factsOf(order); },
         LocalTimeCache::current().zoneGeneration());
     countYears(facts);
     return facts;

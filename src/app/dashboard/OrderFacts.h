@@ -31,13 +31,13 @@ struct OrderFacts {
 };
 
 // The facts of each order, in the orders' order.
-std::vector<OrderFacts> orderFactsOf(const SharedRows<Order>& orders);
+std::vector<OrderFacts> orderFactsOf(const SharedRows<OrderSummary>& orders);
 
 // The facts of the latest orders delivered: only the rows a save wrote are worked out again.
 class OrderFactsCache {
 public:
     // changes are those since the orders of the call before.
-    const std::vector<OrderFacts>& factsOf(const SharedRows<Order>& orders,
+    const std::vector<OrderFacts>& factsOf(const SharedRows<OrderSummary>& orders,
                                            const RowChanges& changes = RowChanges::unknown());
     // dashboardYears of the latest facts, kept as a count of orders per year: a save counts only the
     // orders it wrote.
@@ -46,6 +46,6 @@ public:
 private:
     void countYears(const std::vector<OrderFacts>& facts);
 
-    RowFactsCache<Order, OrderFacts> cache_;
+    RowFactsCache<OrderSummary, OrderFacts> cache_;
     std::map<int, int, std::greater<>> ordersByYear_;  // latest first
 };

@@ -1,5 +1,6 @@
 #include "data/schema/LocalTimeCache.h"
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 
@@ -10,10 +11,11 @@
 namespace {
 
 constexpr std::int64_t secondsPerHour = 3600;
-// An hour whose offset changes within it.
+// An hour whose offset changes within it, and one not asked yet.
 constexpr int changingHour = INT_MIN;
-// Bounds the memory: centuries of hours fit, and a full cache simply starts again.
-constexpr qsizetype maxHours = 1 << 20;
+constexpr int unknownHour = INT_MAX;
+// Bounds the memory (4 MB): a century of hours fits, and a wider span simply starts again.
+constexpr std::int64_t maxHours = 1 << 20;
 
 // The offset at that instant as the C library has it, without having it check the zone settings
 // again (localtime_r, unlike Qt's conversion, does not).
@@ -73,16 +75,35 @@ void LocalTimeCache::checkZone() {
 
 int LocalTimeCache::offsetAt(std::int64_t seconds) {
     const std::int64_t hour = hourOf(seconds);
-    auto found = hourOffsets_.constFind(hour);
-    if (found == hourOffsets_.cend()) {
-        if (hourOffsets_.size() >= maxHours) {
-            hourOffsets_.clear();
-        }
+    int& offset = hourOffsetSlot(hour);
+    if (offset == unknownHour) {
         const int start = offsetFromLibrary(hour * secondsPerHour);
         const int end = offsetFromLibrary(hour * secondsPerHour + secondsPerHour - 1);
-        found = hourOffsets_.insert(hour, start == end ? start : changingHour);
+        offset = start == end ? start : changingHour;
     }
-    return *found == changingHour ? offsetFromLibrary(seconds) : *found;
+    return offset == changingHour ? offsetFromLibrary(seconds) : offset;
+}
+
+int& LocalTimeCache::hourOffsetSlot(std::int64_t hour) {
+    if (hourOffsets_.empty()) {
+        firstHour_ = hour;
+    }
+    const std::int64_t first = std::min(firstHour_, hour);
+    const std::int64_t end = std::max(firstHour_ + std::int64_t(hourOffsets_.size()), hour + 1);
+    if (end - first > maxHours) {
+        hourOffsets_.clear();
+        firstHour_ = hour;
+    }
+    if (hour < firstHour_) {
+        // At least doubled, so that times read newest first do not move the array hour by hour.
+        const std::int64_t size = std::int64_t(hourOffsets_.size());
+        const std::int64_t newFirst = std::max(std::min(hour, firstHour_ - size), firstHour_ + size - maxHours);
+        hourOffsets_.insert(hourOffsets_.begin(), std::size_t(firstHour_ - newFirst), unknownHour);
+        firstHour_ = newFirst;
+    } else if (hour >= firstHour_ + std::int64_t(hourOffsets_.size())) {
+        hourOffsets_.resize(std::size_t(hour - firstHour_ + 1), unknownHour);
+    }
+    return hourOffsets_[std::size_t(hour - firstHour_)];
 }
 
 QDateTime LocalTimeCache::fromSecsSinceEpoch(std::int64_t seconds) {

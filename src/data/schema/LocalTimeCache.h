@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
-#include <QHash>
 
 #include <cstdint>
+#include <vector>
 
 // Local date-times for Unix seconds: the same instant, date and wall-clock time that
 // QDateTime::fromSecsSinceEpoch gives, held with the UTC offset in force at that instant. Qt's own
@@ -44,7 +44,14 @@ private:
     // The offset from UTC in seconds at that instant.
     int offsetAt(std::int64_t seconds);
 
+    // The slot of that hour's offset in hourOffsets_, made when it has none.
+    int& hourOffsetSlot(std::int64_t hour);
+
     ZoneSettings zone_ = readZoneSettings();
     std::uint64_t zoneGeneration_ = 0;
-    QHash<std::int64_t, int> hourOffsets_;  // by hour since the epoch; changingHour where it changes
+    // The offsets of the hours from firstHour_ on (hours since the epoch), unknownHour where not asked
+    // yet and changingHour where it changes: a shop's times span a few years of hours, and an array
+    // answers them without hashing.
+    std::vector<int> hourOffsets_;
+    std::int64_t firstHour_ = 0;
 };

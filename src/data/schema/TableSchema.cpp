@@ -1,5 +1,7 @@
 #include "data/schema/TableSchema.h"
 
+#include <algorithm>
+
 TableSchema::TableSchema(const char* name, std::initializer_list<ColumnInfo> columns)
     : name_(QString::fromLatin1(name)) {
     columns_.reserve(columns.size());
@@ -23,6 +25,18 @@ QStringList TableSchema::columnNames() const {
         names << column.name;
     }
     return names;
+}
+
+TableSchema TableSchema::withFields(std::initializer_list<const char*> fields) const {
+    std::vector<Column> chosen;
+    chosen.reserve(fields.size());
+    for (const char* field : fields) {
+        const auto found = std::find_if(columns_.begin(), columns_.end(),
+                                        [&](const Column& column) { return column.field == QLatin1String(field); });
+        Q_ASSERT(found != columns_.end());  // a lean row names only fields of its whole row
+        chosen.push_back(*found);
+    }
+    return TableSchema(name_, std::move(chosen));
 }
 
 QString TableSchema::createStatement(const QString& nameInUse) const {

@@ -69,6 +69,12 @@ private:
             edits_.left.push_back(std::move(*place));
             facts_.erase(place);
         }
+        // The facts are one per row of a large table: an addition past their room grows them by a
+        // little, not to twice their size.
+        const std::size_t needed = facts_.size() + changes.added.size();
+        if (needed > facts_.capacity()) {
+            facts_.reserve(needed + needed / 32);
+        }
         // From the first, so every row before the one added has its facts in place already.
         for (std::int64_t id : changes.added) {
             const std::size_t place = placeOfId(rows, id);

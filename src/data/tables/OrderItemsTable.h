@@ -15,3 +15,15 @@
     COLUMN(notes, Text, Null)
 
 TAVROSEL_DEFINE_TABLE(OrderItemsTable, "order_items", OrderItem, OrderItemsCompanion, TAVROSEL_ORDER_ITEMS_COLUMNS)
+
+// What the cards and figures read of a line item, kept in memory for every item; the editor and the
+// invoice read the whole rows of their order.
+#define TAVROSEL_ORDER_ITEM_SUMMARY_FIELDS(FIELD) \
+    FIELD(id)                                     \
+    FIELD(orderId)                                \
+    FIELD(description)                            \
+    FIELD(quantity)                               \
+    FIELD(lineTotal)                              \
+    FIELD(profileId)
+
+TAVROSEL_DEFINE_LEAN_ROW(OrderItemSummaryColumns, OrderItemSummary, OrderItem, TAVROSEL_ORDER_ITEM_SUMMARY_FIELDS)

@@ -54,3 +54,21 @@
     COLUMN(notes, Text, Null)
 
 TAVROSEL_DEFINE_TABLE(OrdersTable, "orders", Order, OrdersCompanion, TAVROSEL_ORDERS_COLUMNS)
+
+// What lists, cards, the calendar and the figures read of an order, kept in memory for every order;
+// the editor and the invoice read the whole row when they open one.
+#define TAVROSEL_ORDER_SUMMARY_FIELDS(FIELD)                                                   \
+    FIELD(id)                                                                                 \
+    FIELD(customerId)                                                                         \
+    FIELD(profileId)                                                                          \
+    FIELD(garmentType)                                                                        \
+    FIELD(datePlaced)                                                                         \
+    FIELD(dueDate)                                                                            \
+    FIELD(deposit)                                                                            \
+    FIELD(balance)                                                                            \
+    FIELD(quantity)                                                                           \
+    FIELD(totalPrice)                                                                         \
+    FIELD(postageFee)                                                                         \
+    FIELD(status)
+
+TAVROSEL_DEFINE_LEAN_ROW(OrderSummaryColumns, OrderSummary, Order, TAVROSEL_ORDER_SUMMARY_FIELDS)

@@ -92,7 +92,7 @@ GenerateInvoiceSheet::GenerateInvoiceSheet(OrderChoiceModel* orders, QWidget* pa
     layout->addLayout(buttons);
 }
 
-std::vector<Order> GenerateInvoiceSheet::chosenOrders() const {
+std::vector<OrderSummary> GenerateInvoiceSheet::chosenOrders() const {
     return orders_->chosenOrders();
 }
 

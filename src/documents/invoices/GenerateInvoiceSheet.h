@@ -16,7 +16,7 @@ public:
     // Takes the model.
     GenerateInvoiceSheet(OrderChoiceModel* orders, QWidget* parent);
 
-    std::vector<Order> chosenOrders() const;
+    std::vector<OrderSummary> chosenOrders() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -8,7 +8,7 @@ QString invoiceNumberForOrder(std::int64_t orderId) {
 }
 
 InvoiceTotals computeInvoiceTotals(const std::vector<OrderItem>& lines, const Order& order) {
-    OrderAmounts amounts = storedOrderAmounts(order);
+    OrderAmounts amounts = storedOrderAmounts(OrderSummary::of(order));
     for (const OrderItem& line : lines) {
         amounts.lineTotals.push_back(line.lineTotal);
     }
@@ -24,7 +24,7 @@ std::vector<OrderItem> invoiceItemsOrFallback(const Order& order, const std::vec
         return items;
     }
     // The stored total already holds the postage, which the invoice adds on its own row.
-    const double price = storedItemsPrice(order);
+    const double price = storedItemsPrice(OrderSummary::of(order));
     return {OrderItem{.id = 0,
                       .orderId = order.id,
                       .itemType = garmentItemType,

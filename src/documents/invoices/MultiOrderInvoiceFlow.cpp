@@ -22,10 +22,10 @@
 namespace {
 
 // The orders with a balance left; every order when none has one.
-QSet<std::int64_t> initialChoice(const std::vector<Order>& orders) {
+QSet<std::int64_t> initialChoice(const std::vector<OrderSummary>& orders) {
     QSet<std::int64_t> owing;
     QSet<std::int64_t> all;
-    for (const Order& order : orders) {
+    for (const OrderSummary& order : orders) {
         all.insert(order.id);
         if (order.balance > 0) {
             owing.insert(order.id);
@@ -37,7 +37,7 @@ QSet<std::int64_t> initialChoice(const std::vector<Order>& orders) {
 }  // namespace
 
 QCoro::Task<> openGenerateInvoiceSheet(ProviderScope& scope, QWidget* context, std::int64_t customerId,
-                                       std::vector<Order> orders, std::vector<MeasurementProfile> profiles) {
+                                       std::vector<OrderSummary> orders, std::vector<MeasurementProfile> profiles) {
     if (orders.empty()) {
         showSnackbar(context, pickText(context, QStringLiteral("No active orders."),
                                        QStringLiteral("Tiada tempahan aktif.")));
@@ -47,15 +47,20 @@ QCoro::Task<> openGenerateInvoiceSheet(ProviderScope& scope, QWidget* context, s
     const QSet<std::int64_t> chosen = initialChoice(orders);
     const ProfileLabels labels = multiOrderProfileLabels(profiles);
     std::stable_sort(orders.begin(), orders.end(),
-                     [](const Order& a, const Order& b) { return a.dueDate < b.dueDate; });
+                     [](const OrderSummary& a, const OrderSummary& b) { return a.dueDate < b.dueDate; });
     auto* model = new OrderChoiceModel(orders, chosen, labels, isMalay(context), nullptr);
     auto* sheet = new GenerateInvoiceSheet(model, context);
     const auto readChoice = [](GenerateInvoiceSheet& open) { return open.chosenOrders(); };
-    const std::optional<std::vector<Order>> picked = co_await askModal(sheet, readChoice);
+    const std::optional<std::vector<OrderSummary>> picked = co_await askModal(sheet, readChoice);
     if (!picked || picked->empty() || !shown) {
         co_return;
     }
-    co_await generateMultiOrderInvoice(scope, shown, customerId, *picked, labels);
+    std::vector<std::int64_t> ids;
+    for (const OrderSummary& order : *picked) {
+        ids.push_back(order.id);
+    }
+    std::vector<Order> whole = scope.read(ordersRepositoryProvider).getOrders(ids);
+    co_await generateMultiOrderInvoice(scope, shown, customerId, std::move(whole), labels);
 }
 
 QCoro::Task<> generateMultiOrderInvoice(ProviderScope& scope, QWidget* context, std::int64_t customerId,

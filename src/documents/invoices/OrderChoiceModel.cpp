@@ -3,7 +3,7 @@
 #include "data/OrderStatus.h"
 #include "documents/DocumentFormatting.h"
 
-OrderChoiceModel::OrderChoiceModel(std::vector<Order> orders, QSet<std::int64_t> chosen, ProfileLabels labels,
+OrderChoiceModel::OrderChoiceModel(std::vector<OrderSummary> orders, QSet<std::int64_t> chosen, ProfileLabels labels,
                                    bool malay, QObject* parent)
     : QAbstractListModel(parent),
       orders_(std::move(orders)),
@@ -19,7 +19,7 @@ QVariant OrderChoiceModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
-    const Order& order = orders_[std::size_t(index.row())];
+    const OrderSummary& order = orders_[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return order.garmentType;
@@ -52,9 +52,9 @@ Qt::ItemFlags OrderChoiceModel::flags(const QModelIndex& index) const {
     return QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable;
 }
 
-std::vector<Order> OrderChoiceModel::chosenOrders() const {
-    std::vector<Order> chosen;
-    for (const Order& order : orders_) {
+std::vector<OrderSummary> OrderChoiceModel::chosenOrders() const {
+    std::vector<OrderSummary> chosen;
+    for (const OrderSummary& order : orders_) {
         if (chosen_.contains(order.id)) {
             chosen.push_back(order);
         }
@@ -62,7 +62,7 @@ std::vector<Order> OrderChoiceModel::chosenOrders() const {
     return chosen;
 }
 
-QString orderChoiceSubtitle(const Order& order, const ProfileLabels& labels, bool malay) {
+QString orderChoiceSubtitle(const OrderSummary& order, const ProfileLabels& labels, bool malay) {
     const QString status = orderStatusLabel(order.status, malay) +
                            (malay ? QStringLiteral(" • Tarikh siap / fitting ") : QStringLiteral(" • Due ")) +
                            isoDateText(order.dueDate);

@@ -15,7 +15,7 @@ class OrderChoiceModel : public QAbstractListModel {
 public:
     static constexpr int subtitleRole = Qt::UserRole + 1;
 
-    OrderChoiceModel(std::vector<Order> orders, QSet<std::int64_t> chosen, ProfileLabels labels, bool malay,
+    OrderChoiceModel(std::vector<OrderSummary> orders, QSet<std::int64_t> chosen, ProfileLabels labels, bool malay,
                      QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -24,14 +24,14 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // The ticked orders, in the order shown.
-    std::vector<Order> chosenOrders() const;
+    std::vector<OrderSummary> chosenOrders() const;
     bool hasChoice() const { return !chosen_.isEmpty(); }
 
 signals:
     void choiceChanged();
 
 private:
-    std::vector<Order> orders_;
+    std::vector<OrderSummary> orders_;
     QSet<std::int64_t> chosen_;
     ProfileLabels labels_;
     bool malay_;
@@ -39,4 +39,4 @@ private:
 
 // "Profile label • Status • Due 2025-03-07" (the label only when there is one), in Malay with
 // "Tarikh siap / fitting" for the due date.
-QString orderChoiceSubtitle(const Order& order, const ProfileLabels& labels, bool malay);
+QString orderChoiceSubtitle(const OrderSummary& order, const ProfileLabels& labels, bool malay);

@@ -10,7 +10,7 @@
 #include <QPointer>
 
 QCoro::Task<> showCustomerOrderActions(ProviderScope& scope, std::int64_t customerId, QString customerName,
-                                       Order order, QPoint at, QWidget* host) {
+                                       OrderSummary order, QPoint at, QWidget* host) {
     const QPointer<QWidget> shown(host);
     std::vector<ActionSheet::Entry> entries{
         {QStringLiteral("orderActionViewImages"), QStringLiteral("image"),

@@ -15,4 +15,4 @@ class QWidget;
 // "View images", which opens the order's image screen under the customer, and "Delete order", which asks
 // before it deletes.
 QCoro::Task<> showCustomerOrderActions(ProviderScope& scope, std::int64_t customerId, QString customerName,
-                                       Order order, QPoint at, QWidget* host);
+                                       OrderSummary order, QPoint at, QWidget* host);

@@ -4,7 +4,7 @@
 #include "orders/list/OrderCardLookups.h"
 #include "ui/l10n/AppLocalizations.h"
 
-CustomerOrderCardDelegate::CustomerOrderCardDelegate(const LiveQueryModel<Order>& orders,
+CustomerOrderCardDelegate::CustomerOrderCardDelegate(const LiveQueryModel<OrderSummary>& orders,
                                                      const OrderCardLookups& lookups, const QWidget* context)
     : CardLinesDelegate(false, nullptr), orders_(orders), lookups_(lookups), malay_(isMalay(context)) {}
 
@@ -13,7 +13,7 @@ std::vector<TileDelegate::Button> CustomerOrderCardDelegate::buttonsOf(const QMo
 }
 
 CustomerOrderCardText CustomerOrderCardDelegate::textOf(const QModelIndex& index) const {
-    const Order& order = orders_.rowAt(index.row());
+    const OrderSummary& order = orders_.rowAt(index.row());
     return customerOrderCardText(order, lookups_.itemsOf(order.id), lookups_.profileLabels(), malay_,
                                  today());
 }

@@ -13,7 +13,7 @@ class CustomerOrderCardDelegate : public CardLinesDelegate {
     Q_OBJECT
 public:
     // Texts in the language of the context widget.
-    CustomerOrderCardDelegate(const LiveQueryModel<Order>& orders, const OrderCardLookups& lookups,
+    CustomerOrderCardDelegate(const LiveQueryModel<OrderSummary>& orders, const OrderCardLookups& lookups,
                               const QWidget* context);
 
     std::vector<Button> buttonsOf(const QModelIndex& index) const override;
@@ -23,7 +23,7 @@ protected:
     CardLines makeCard(const QModelIndex& index) const override;
 
 private:
-    const LiveQueryModel<Order>& orders_;
+    const LiveQueryModel<OrderSummary>& orders_;
     const OrderCardLookups& lookups_;
     bool malay_;
 };

@@ -8,8 +8,8 @@
 
 namespace {
 
-std::int64_t firstItemProfileId(const Order& order, OrderItemRefs items) {
-    for (const OrderItem* item : items) {
+std::int64_t firstItemProfileId(const OrderSummary& order, OrderItemRefs items) {
+    for (const OrderItemSummary* item : items) {
         if (item->profileId) {
             return *item->profileId;
         }
@@ -23,7 +23,7 @@ QString labelled(bool malay, const char* english, const char* malayText, const Q
 
 }  // namespace
 
-CustomerOrderCardText customerOrderCardText(const Order& order, OrderItemRefs items,
+CustomerOrderCardText customerOrderCardText(const OrderSummary& order, OrderItemRefs items,
                                             const ProfileLabels& labels, bool malay, const QDate& today) {
     CustomerOrderCardText text;
     text.profileLabel = profileDisplayLabel(labels, firstItemProfileId(order, items), malay);

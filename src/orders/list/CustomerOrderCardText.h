@@ -26,5 +26,5 @@ struct CustomerOrderCardText {
 };
 
 // labels: stored profile labels by id.
-CustomerOrderCardText customerOrderCardText(const Order& order, OrderItemRefs items,
+CustomerOrderCardText customerOrderCardText(const OrderSummary& order, OrderItemRefs items,
                                             const ProfileLabels& labels, bool malay, const QDate& today);

@@ -22,7 +22,7 @@
 namespace {
 
 // Latest due date first; orders due at the same moment keep the order they came in.
-std::vector<std::size_t> latestDueFirst(const SharedRows<Order>& orders) {
+std::vector<std::size_t> latestDueFirst(const SharedRows<OrderSummary>& orders) {
     std::vector<std::size_t> positions(orders.size());
     std::iota(positions.begin(), positions.end(), std::size_t(0));
     std::stable_sort(positions.begin(), positions.end(), [&orders](std::size_t a, std::size_t b) {
@@ -43,10 +43,10 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
     scaffold->setTitle(pickText(parent, QStringLiteral("Orders"), QStringLiteral("Tempahan")));
 
     OrdersRepository& repository = scope.read(ordersRepositoryProvider);
-    orders_ = new LiveQueryModel<Order>(repository.watchOrdersOfCustomer(nullptr, customerId_), this);
+    orders_ = new LiveQueryModel<OrderSummary>(repository.watchOrdersOfCustomer(nullptr, customerId_), this);
     orders_->setArrangement(latestDueFirst);
-    auto* lookups = new OrderCardLookups(nullptr, scope.read(measurementProfilesRepositoryProvider),
-                                         repository, OrderCardLookups::Items::ofShownOrders, nullptr);
+    auto* lookups =
+        new OrderCardLookups(nullptr, scope.read(measurementProfilesRepositoryProvider), repository, nullptr);
     delegate_ = new CustomerOrderCardDelegate(*orders_, *lookups, parent);
     auto* body = new QWidget(scaffold);
     cards_ = new OrderCardListView(repository, orders_, lookups, delegate_, body);
@@ -65,20 +65,13 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
     scaffold->setBody(body);
     layout->addWidget(scaffold);
 
-    cards_->setCardActions([this, displayName](const Order& order, const QPoint& at) {
+    cards_->setCardActions([this, displayName](const OrderSummary& order, const QPoint& at) {
         startTask(showCustomerOrderActions(scope_, customerId_, displayName, order, at, this));
     });
     connect(cards_, &TileListView::openRequested, this, &CustomerOrdersScreen::editOrder);
     invoiceFromCards(scope_, cards_, [this](const QModelIndex& index) {
-        const Order& order = cards_->orderAt(index);
-        // The invoice is made after this returns, so it takes its own copies.
-        std::vector<OrderItem> items;
-        for (const OrderItem* item : cards_->lookups().itemsOf(order.id)) {
-            items.push_back(*item);
-        }
-        return InvoiceRequest{.order = order,
+        return InvoiceRequest{.orderId = cards_->orderAt(index).id,
                               .customerId = customerId_,
-                              .items = std::move(items),
                               .missingSettings = MissingSettingsNotice::snackbar};
     });
 }
@@ -106,10 +99,10 @@ QWidget* CustomerOrdersScreen::buildHeader(const QString& displayName) {
 }
 
 void CustomerOrdersScreen::editOrder(const QModelIndex& index) {
-    startTask(openOrderEditor(scope_, this,
-                              {.customerId = customerId_,
-                               .profileId = cards_->orderAt(index).profileId,
-                               .customerName = customerName_,
-                               .profileLabel = delegate_->textOf(index).profileLabel,
-                               .order = cards_->orderAt(index)}));
+    const OrderSummary& order = cards_->orderAt(index);
+    startTask(openStoredOrderEditor(scope_, this, order.id,
+                                    {.customerId = customerId_,
+                                     .profileId = order.profileId,
+                                     .customerName = customerName_,
+                                     .profileLabel = delegate_->textOf(index).profileLabel}));
 }

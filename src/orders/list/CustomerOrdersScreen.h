@@ -30,7 +30,7 @@ private:
     ProviderScope& scope_;
     std::int64_t customerId_;
     std::optional<QString> customerName_;
-    LiveQueryModel<Order>* orders_;
+    LiveQueryModel<OrderSummary>* orders_;
     CustomerOrderCardDelegate* delegate_;
     OrderCardListView* cards_;
 };

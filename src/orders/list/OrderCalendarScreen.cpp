@@ -30,9 +30,6 @@ QDate firstOfMonth(const QDate& day) {
 constexpr double portraitGridShare = 0.45;
 constexpr double landscapeGridShare = 0.3;
 
-// Far more cards than a window shows at once.
-constexpr int cardsPerPage = 100;
-
 }  // namespace
 
 OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
@@ -41,7 +38,7 @@ OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
       repository_(scope.read(ordersRepositoryProvider)),
       focusedMonth_(firstOfMonth(localToday())),
       selectedDay_(localToday()),
-      orders_(new LiveQueryModel<Order>(repository_.watchAllOrders(nullptr), this)) {
+      orders_(new LiveQueryModel<OrderSummary>(repository_.watchAllOrders(nullptr), this)) {
     setObjectName(QStringLiteral("orderCalendarScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -71,7 +68,7 @@ OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
     divider_->setPalette(dividerPalette);
     cards_ = makeOrderCards(scope, orders_, OrderCardDelegate::Place::calendar, body);
     // A window lists every overdue order of the shop, often thousands.
-    cards_->showInPages(cardsPerPage);
+    cards_->showInPages();
     cards_->setBottomRoom(dockClearance(parent));
     split_ = new QBoxLayout(QBoxLayout::TopToBottom, body);
     split_->setContentsMargins(0, 0, 0, 0);
@@ -135,7 +132,7 @@ void OrderCalendarScreen::arrangeCards() {
                                    : repository_.watchOrdersDueBetween(nullptr, dateRange.start.startOfDay(),
                                                                        dateRange.end.addDays(1).startOfDay()));
     }
-    orders_->setArrangement([facts = &tableFacts_, everyOrder, range, dateRange](const SharedRows<Order>& orders) {
+    orders_->setArrangement([facts = &tableFacts_, everyOrder, range, dateRange](const SharedRows<OrderSummary>& orders) {
         return filterOrdersByRange(everyOrder ? orderListFactsOf(*facts, orders) : orderListFactsOf(orders),
                                    range, dateRange, localToday());
     });
@@ -187,14 +184,13 @@ void OrderCalendarScreen::takeRange() {
     arrangeCards();
 }
 
-void OrderCalendarScreen::editOrder(const Order& order) {
+void OrderCalendarScreen::editOrder(const OrderSummary& order) {
     const auto label = cards_->lookups().profileLabels().constFind(order.profileId);
-    startTask(openOrderEditor(scope_, this,
-                              {.customerId = order.customerId,
-                               .profileId = order.profileId,
-                               .customerName = cards_->lookups().customerName(order.customerId),
-                               .profileLabel = label == cards_->lookups().profileLabels().constEnd()
-                                                   ? std::nullopt
-                                                   : std::optional<QString>(*label),
-                               .order = order}));
+    startTask(openStoredOrderEditor(scope_, this, order.id,
+                                    {.customerId = order.customerId,
+                                     .profileId = order.profileId,
+                                     .customerName = cards_->lookups().customerName(order.customerId),
+                                     .profileLabel = label == cards_->lookups().profileLabels().constEnd()
+                                                         ? std::nullopt
+                                                         : std::optional<QString>(*label)}));
 }

@@ -44,7 +44,7 @@ private:
     void moveMonth(int months);
     void chooseDay(const QDate& day);
     void takeRange();
-    void editOrder(const Order& order);
+    void editOrder(const OrderSummary& order);
     void layOut();
 
     ProviderScope& scope_;
@@ -56,11 +56,11 @@ private:
     std::vector<OrderListFacts> monthFacts_;
     // Whether the shop has any order at all.
     bool anyOrder_ = false;
-    LiveQueryModel<Order>* orders_;
+    LiveQueryModel<OrderSummary>* orders_;
     // Whether the cards follow every order (a window) rather than the orders of a picked range.
     bool followsEveryOrder_ = true;
     // So a save works out the days of the orders it wrote, not of all.
-    RowFactsCache<Order, OrderListFacts> tableFacts_;
+    RowFactsCache<OrderSummary, OrderListFacts> tableFacts_;
     CalendarMonthPanel* monthPanel_;
     OrdersRangePanel* rangePanel_;
     QScrollArea* side_;

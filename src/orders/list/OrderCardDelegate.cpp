@@ -9,7 +9,7 @@
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 
-OrderCardDelegate::OrderCardDelegate(const LiveQueryModel<Order>& orders, const OrderCardLookups& lookups,
+OrderCardDelegate::OrderCardDelegate(const LiveQueryModel<OrderSummary>& orders, const OrderCardLookups& lookups,
                                      Place place, const QWidget* context)
     : CardLinesDelegate(place == Place::ordersList, nullptr),
       orders_(orders),
@@ -22,14 +22,14 @@ std::vector<TileDelegate::Button> OrderCardDelegate::buttonsOf(const QModelIndex
 }
 
 CardLines OrderCardDelegate::makeCard(const QModelIndex& index) const {
-    const Order& order = orders_.rowAt(index.row());
+    const OrderSummary& order = orders_.rowAt(index.row());
     return linesOf(orderCardText({order, lookups_.itemsOf(order.id), lookups_.customerName(order.customerId),
                                   lookups_.profileLabels()},
                                  malay_, today()));
 }
 
 int OrderCardDelegate::measuredHeight(const QModelIndex& index, const QFont& listFont, int width) const {
-    const Order& order = orders_.rowAt(index.row());
+    const OrderSummary& order = orders_.rowAt(index.row());
     const OrderCardSource source{order, lookups_.itemsOf(order.id), std::nullopt, lookups_.profileLabels()};
     const bool overdue = overdueChangesHeight(listFont) && isOverdueOn(order, today());
     return shapeHeight(orderCardItemLineCount(source, malay_), profileLineCount(source, listFont, width),
@@ -97,19 +97,19 @@ CardLines OrderCardDelegate::linesOf(const OrderCardText& text) const {
     return card;
 }
 
-OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<Order>* orders,
+OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<OrderSummary>* orders,
                                   OrderCardDelegate::Place place, QWidget* parent) {
     OrdersRepository& repository = scope.read(ordersRepositoryProvider);
-    auto* lookups = new OrderCardLookups(&scope.read(customersRepositoryProvider),
-                                         scope.read(measurementProfilesRepositoryProvider), repository,
-                                         OrderCardLookups::Items::ofEveryOrder, nullptr);
+    auto* lookups =
+        new OrderCardLookups(&scope.read(customersRepositoryProvider),
+                             scope.read(measurementProfilesRepositoryProvider), repository, nullptr);
     auto* cards = new OrderCardListView(repository, orders, lookups,
                                         new OrderCardDelegate(*orders, *lookups, place, parent), parent);
     invoiceFromCards(scope, cards, [cards](const QModelIndex& index) {
-        const Order& order = cards->orderAt(index);
+        const OrderSummary& order = cards->orderAt(index);
         // The customer the card names is the live row of that id, so the flow reads it afresh.
         return InvoiceRequest{
-            .order = order, .customerId = order.customerId, .missingSettings = MissingSettingsNotice::dialog};
+            .orderId = order.id, .customerId = order.customerId, .missingSettings = MissingSettingsNotice::dialog};
     });
     return cards;
 }

@@ -23,7 +23,7 @@ public:
     enum class Place { ordersList, calendar };
 
     // Texts in the language of the context widget.
-    OrderCardDelegate(const LiveQueryModel<Order>& orders, const OrderCardLookups& lookups, Place place,
+    OrderCardDelegate(const LiveQueryModel<OrderSummary>& orders, const OrderCardLookups& lookups, Place place,
                       const QWidget* context);
 
     std::vector<Button> buttonsOf(const QModelIndex& index) const override;
@@ -44,7 +44,7 @@ private:
     // Whether an overdue card's due line is taller or shorter than another's in the list's font.
     bool overdueChangesHeight(const QFont& listFont) const;
 
-    const LiveQueryModel<Order>& orders_;
+    const LiveQueryModel<OrderSummary>& orders_;
     const OrderCardLookups& lookups_;
     Place place_;
     bool malay_;
@@ -58,5 +58,5 @@ class ProviderScope;
 
 // The cards of the orders list or the calendar over the orders the model shows, following every
 // customer and profile and the items of the orders shown.
-OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<Order>* orders,
+OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<OrderSummary>* orders,
                                   OrderCardDelegate::Place place, QWidget* parent);

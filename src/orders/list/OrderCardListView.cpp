@@ -10,8 +10,9 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 
-OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryModel<Order>* orders,
+OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryModel<OrderSummary>* orders,
                                      OrderCardLookups* lookups, CardLinesDelegate* delegate, QWidget* parent)
     : TileListView(delegate, parent),
       orders_(orders),
@@ -43,7 +44,7 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
         connect(lookups_, &OrderCardLookups::itemsOfEveryOrderChanged, this,
                 &OrderCardListView::refreshMeasuredCards);
     }
-    cardActions_ = [this, &repository](const Order& order, const QPoint& at) {
+    cardActions_ = [this, &repository](const OrderSummary& order, const QPoint& at) {
         const QString customer = lookups_ ? lookups_->customerName(order.customerId).value_or(QString()) : QString();
         startTask(showOrderContextMenu(repository, order.id, customer, at, this));
     };
@@ -57,20 +58,31 @@ void OrderCardListView::setEmptyText(const QString& text) {
     emptyText_->setText(text);
 }
 
-void OrderCardListView::scrollWithPage() {
-    scrollsWithPage_ = true;
+void OrderCardListView::scrollWithPage(QScrollArea* page) {
+    page_ = page;
+    pages_ = new RowPagesModel(orders_, cardsPerPage, this, RowPagesModel::Paging::byOwner);
+    layOutInPages(pages_);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QScrollBar* bar = page->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &OrderCardListView::layOutMoreNearTheEnd);
+    connect(bar, &QScrollBar::rangeChanged, this, &OrderCardListView::layOutMoreNearTheEnd);
     updateGeometries();
 }
 
-void OrderCardListView::showInPages(int pageRows) {
-    setModel(new RowPagesModel(orders_, pageRows, this));
+void OrderCardListView::showInPages() {
+    layOutInPages(new RowPagesModel(orders_, cardsPerPage, this));
+}
+
+void OrderCardListView::layOutInPages(RowPagesModel* pages) {
+    setModel(pages);
+    // Each page laid out brings the items of its orders.
+    connect(pages, &QAbstractItemModel::rowsInserted, this, &OrderCardListView::followShownOrders);
 }
 
 void OrderCardListView::updateGeometries() {
     TileListView::updateGeometries();
-    if (!scrollsWithPage_) {
+    if (!page_) {
         return;
     }
     // Without cards, room for the text that says so.
@@ -78,6 +90,18 @@ void OrderCardListView::updateGeometries() {
     const int height = cards + 2 * frameWidth();
     if (height != this->height()) {
         setFixedHeight(height);
+        // Cards fewer than the page shows leave its range as it was: the next page is asked for here.
+        QMetaObject::invokeMethod(this, &OrderCardListView::layOutMoreNearTheEnd, Qt::QueuedConnection);
+    }
+}
+
+void OrderCardListView::layOutMoreNearTheEnd() {
+    // A window's height of cards is kept laid out below the view, so the wheel and the keys never
+    // reach an end that is not the list's.
+    const int view = page_->viewport()->height();
+    const int laidOutBelow = mapTo(page_->viewport(), QPoint(0, height())).y() - view;
+    if (laidOutBelow < view && pages_->hasMore()) {
+        pages_->showMore();
     }
 }
 
@@ -85,18 +109,23 @@ void OrderCardListView::currentChanged(const QModelIndex& current, const QModelI
     TileListView::currentChanged(current, previous);
     // A click makes its card current where it is, with auto-scrolling off meanwhile: the page stays
     // still under the pointer and the menu a right click opens.
-    if (!scrollsWithPage_ || !current.isValid() || !hasAutoScroll()) {
+    if (!page_ || !current.isValid() || !hasAutoScroll()) {
         return;
     }
-    // The page scrolls to the card the keyboard moved to.
-    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (auto* page = qobject_cast<QScrollArea*>(ancestor)) {
-            const QRect card = visualRect(current);
-            const QPoint centre = viewport()->mapTo(page->widget(), card.center());
-            page->ensureVisible(centre.x(), centre.y(), 0, card.height() / 2);
-            return;
-        }
-    }
+    // The page scrolls to the card the keyboard moved to, once the page has taken in the height of
+    // cards laid out just now.
+    QMetaObject::invokeMethod(
+        this,
+        [this, card = QPersistentModelIndex(current)] {
+            if (!card.isValid()) {
+                return;
+            }
+            const QRect rect = visualRect(card);
+            const QPoint centre = viewport()->mapTo(page_->widget(), rect.center());
+            // The margin reaches past the centre to the card's last row of pixels.
+            page_->ensureVisible(centre.x(), centre.y(), 0, rect.height() / 2 + 1);
+        },
+        Qt::QueuedConnection);
 }
 
 void OrderCardListView::followShownOrders() {
@@ -105,12 +134,14 @@ void OrderCardListView::followShownOrders() {
     if (delegate_->today() != localToday()) {
         refreshCards();
     }
-    if (!lookups_ || !lookups_->followsShownOrders()) {
+    if (!lookups_) {
         return;
     }
+    // The orders laid out, which a list shown in pages keeps to the pages scrolled through.
+    const int laidOut = model()->rowCount();
     std::vector<std::int64_t> ids;
-    ids.reserve(std::size_t(orders_->rowCount()));
-    for (int row = 0; row < orders_->rowCount(); ++row) {
+    ids.reserve(std::size_t(laidOut));
+    for (int row = 0; row < laidOut; ++row) {
         ids.push_back(orders_->rowAt(row).id);
     }
     lookups_->showOrders(std::move(ids));

@@ -25,8 +25,8 @@ void follow(LiveQuery<Row>* query, OrderCardLookups* lookups, Take take) {
 }  // namespace
 
 OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementProfilesRepository& profiles,
-                                   OrdersRepository& orders, Items items, QObject* parent)
-    : QObject(parent), orders_(orders), followed_(items) {
+                                   OrdersRepository& orders, QObject* parent)
+    : QObject(parent), orders_(orders) {
     if (customers) {
         const auto takeNames = [this](const SharedRows<CustomerName>& rows) {
             customerNames_.clear();
@@ -44,12 +44,10 @@ OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementPr
             profileLabels_.insert(profile.id, profile.label);
         }
     });
-    followItems(followed_ == Items::ofEveryOrder ? orders_.watchAllItems(this)
-                                                 : orders_.watchItemsOfOrders(this, {}));
+    followItems(orders_.watchItemsOfOrders(this, {}));
 }
 
 void OrderCardLookups::showOrders(std::vector<std::int64_t> orderIds) {
-    Q_ASSERT(followsShownOrders());
     std::sort(orderIds.begin(), orderIds.end());
     if (orderIds == shownOrderIds_) {
         return;
@@ -59,10 +57,10 @@ void OrderCardLookups::showOrders(std::vector<std::int64_t> orderIds) {
     followItems(orders_.watchItemsOfOrders(this, shownOrderIds_));
 }
 
-void OrderCardLookups::followItems(LiveQuery<OrderItem>* query) {
+void OrderCardLookups::followItems(LiveQuery<OrderItemSummary>* query) {
     delete itemsQuery_;
     itemsQuery_ = query;
-    const auto take = [this](const SharedRows<OrderItem>& rows, const RowChanges& told) {
+    const auto take = [this](const SharedRows<OrderItemSummary>& rows, const RowChanges& told) {
         const OrderItemsByOrder::Changes changes = items_.take(rows, told);
         if (changes.everyOrder) {
             emit itemsOfEveryOrderChanged();
@@ -70,7 +68,7 @@ void OrderCardLookups::followItems(LiveQuery<OrderItem>* query) {
             emit itemsChanged(changes.orderIds);
         }
     };
-    itemsQuery_->listen(take, [take](std::exception_ptr) { take(SharedRows<OrderItem>(), RowChanges::unknown()); });
+    itemsQuery_->listen(take, [take](std::exception_ptr) { take(SharedRows<OrderItemSummary>(), RowChanges::unknown()); });
 }
 
 std::optional<QString> OrderCardLookups::customerName(std::int64_t customerId) const {

@@ -18,23 +18,18 @@ template <class Row>
 class LiveQuery;
 
 // What an order card shows besides its order, followed live: the customers' names, the profiles'
-// labels and the line items of the orders. Until a query has delivered, or after it failed, its part
-// counts as empty.
+// labels and the line items of the orders shown (a list of a few orders, or the cards a long list has
+// laid out so far: grouping every item of a large shop by order, even from rows held already, costs
+// more than opening the list). Until a query has delivered, or after it failed, its part counts as
+// empty.
 class OrderCardLookups : public QObject {
     Q_OBJECT
 public:
-    // Whose line items are followed: those of every order (a list that may show thousands of orders:
-    // the whole table is followed, and a save reads only the rows it wrote), or only those of the
-    // orders shown (a list of a few orders).
-    enum class Items { ofEveryOrder, ofShownOrders };
-
     // Without customers, no names are followed (a customer's own orders know their customer).
     OrderCardLookups(CustomersRepository* customers, MeasurementProfilesRepository& profiles,
-                     OrdersRepository& orders, Items items, QObject* parent);
+                     OrdersRepository& orders, QObject* parent);
 
-    bool followsShownOrders() const { return followed_ == Items::ofShownOrders; }
-    // Following the items of the orders shown: these are shown now. The same set in any order keeps
-    // its query.
+    // The orders whose items are followed from now on. The same set in any order keeps its query.
     void showOrders(std::vector<std::int64_t> orderIds);
 
     std::optional<QString> customerName(std::int64_t customerId) const;
@@ -52,13 +47,12 @@ signals:
     void itemsOfEveryOrderChanged();
 
 private:
-    void followItems(LiveQuery<OrderItem>* query);
+    void followItems(LiveQuery<OrderItemSummary>* query);
 
     OrdersRepository& orders_;
-    Items followed_;
     ProfileLabels customerNames_;
     ProfileLabels profileLabels_;
     OrderItemsByOrder items_;
     std::vector<std::int64_t> shownOrderIds_;
-    LiveQuery<OrderItem>* itemsQuery_ = nullptr;
+    LiveQuery<OrderItemSummary>* itemsQuery_ = nullptr;
 };

@@ -45,7 +45,7 @@ bool mayRepeatProfileLine(QStringView garment, QStringView itemFirst) {
 }
 
 QStringList itemLinesOf(const OrderCardSource& source, bool malay, const QString& profileLine) {
-    const Order& order = source.order;
+    const OrderSummary& order = source.order;
     // An order without items has one line, without the order's quantity (a customer's own list shows it).
     const QStringList lines =
         source.items.empty() ? QStringList{order.garmentType + QStringLiteral(" - ") +
@@ -57,7 +57,7 @@ QStringList itemLinesOf(const OrderCardSource& source, bool malay, const QString
 }  // namespace
 
 QString orderCardProfileLine(const OrderCardSource& source, bool malay) {
-    const Order& order = source.order;
+    const OrderSummary& order = source.order;
     // The label as stored here; the item lines trim it and fall back to the id when it is blank.
     const auto label = source.profileLabels.constFind(order.profileId);
     return order.garmentType + QStringLiteral(" - ") +
@@ -70,7 +70,7 @@ QString orderCardProfileLine(const OrderCardSource& source, bool malay) {
 int orderCardItemLineCount(const OrderCardSource& source, bool malay) {
     const QStringView garment = source.order.garmentType;
     bool mayRepeat = source.items.empty();
-    for (const OrderItem* item : source.items) {
+    for (const OrderItemSummary* item : source.items) {
         const QStringView description = QStringView(item->description).trimmed();
         mayRepeat = mayRepeat || mayRepeatProfileLine(garment, description.isEmpty() ? garment : description);
     }
@@ -79,7 +79,7 @@ int orderCardItemLineCount(const OrderCardSource& source, bool malay) {
 }
 
 OrderCardText orderCardText(const OrderCardSource& source, bool malay, const QDate& today) {
-    const Order& order = source.order;
+    const OrderSummary& order = source.order;
     OrderCardText text;
     text.title =
         source.customerName.value_or((malay ? QStringLiteral("Pelanggan #") : QStringLiteral("Customer #")) +

@@ -24,7 +24,7 @@ struct OrderCardText {
 };
 
 struct OrderCardSource {
-    const Order& order;
+    const OrderSummary& order;
     OrderItemRefs items;
     std::optional<QString> customerName;
     // Stored labels by profile id.

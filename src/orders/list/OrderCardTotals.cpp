@@ -1,8 +1,8 @@
 #include "orders/list/OrderCardTotals.h"
 
-OrderTotals orderCardTotals(const Order& order, OrderItemRefs items) {
+OrderTotals orderCardTotals(const OrderSummary& order, OrderItemRefs items) {
     OrderAmounts amounts = storedOrderAmounts(order);
-    for (const OrderItem* item : items) {
+    for (const OrderItemSummary* item : items) {
         amounts.lineTotals.push_back(item->lineTotal);
     }
     return computeOrderTotals(amounts);

@@ -6,10 +6,12 @@
 namespace {
 
 OrderListFacts listFactsOf(const QDateTime& dueDate, const QString& status) {
+    const bool active = isActiveStatus(status);
+    // Active work is never picked up: most orders of a shop skip the second look at their status.
     return {.dueDay = LocalTimeCache::current().localDate(dueDate),
             .dueTime = dueDate.toMSecsSinceEpoch(),
-            .active = isActiveStatus(status),
-            .completed = normalizeOrderStatus(status) == QLatin1String("Picked up")};
+            .active = active,
+            .completed = !active && normalizeOrderStatus(status) == QLatin1String("Picked up")};
 }
 
 template <class Row>
@@ -24,11 +26,11 @@ std::vector<OrderListFacts> listFactsOfEach(const SharedRows<Row>& orders) {
 
 }  // namespace
 
-OrderListFacts orderListFactsOf(const Order& order) {
+OrderListFacts orderListFactsOf(const OrderSummary& order) {
     return listFactsOf(order.dueDate, order.status);
 }
 
-std::vector<OrderListFacts> orderListFactsOf(const SharedRows<Order>& orders) {
+std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderSummary>& orders) {
     return listFactsOfEach(orders);
 }
 
@@ -36,11 +38,11 @@ std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderDue>& orders)
     return listFactsOfEach(orders);
 }
 
-const std::vector<OrderListFacts>& orderListFactsOf(RowFactsCache<Order, OrderListFacts>& cache,
-                                                    const SharedRows<Order>& orders,
+const std::vector<OrderListFacts>& orderListFactsOf(RowFactsCache<OrderSummary, OrderListFacts>& cache,
+                                                    const SharedRows<OrderSummary>& orders,
                                                     const RowChanges& changes) {
     // Days worked out in another zone are days no more.
     return cache.factsOf(
-        orders, changes, [](const Order& order) { return orderListFactsOf(order); },
+        orders, changes, [](const OrderSummary& order) { return orderListFactsOf(order); },
         LocalTimeCache::current().zoneGeneration());
 }

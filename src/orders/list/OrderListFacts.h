@@ -21,10 +21,10 @@ struct OrderListFacts {
     bool operator==(const OrderListFacts&) const = default;
 };
 
-OrderListFacts orderListFactsOf(const Order& order);
+OrderListFacts orderListFactsOf(const OrderSummary& order);
 
 // The facts of each order, in the orders' order.
-std::vector<OrderListFacts> orderListFactsOf(const SharedRows<Order>& orders);
+std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderSummary>& orders);
 
 // The same for orders known by their due time and status alone.
 std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderDue>& orders);
@@ -32,6 +32,6 @@ std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderDue>& orders)
 // The same for the latest orders delivered, kept in the cache: only the rows a save wrote are worked out
 // again, and every row once the local time zone changed. changes are those since the orders of the
 // call before.
-const std::vector<OrderListFacts>& orderListFactsOf(RowFactsCache<Order, OrderListFacts>& cache,
-                                                    const SharedRows<Order>& orders,
+const std::vector<OrderListFacts>& orderListFactsOf(RowFactsCache<OrderSummary, OrderListFacts>& cache,
+                                                    const SharedRows<OrderSummary>& orders,
                                                     const RowChanges& changes = RowChanges::unknown());

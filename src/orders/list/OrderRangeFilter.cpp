@@ -25,17 +25,17 @@ QDate localToday() {
     return appClock().now().toLocalTime().date();
 }
 
-QDate dueDayOf(const Order& order) {
+QDate dueDayOf(const OrderSummary& order) {
     // The cached offsets: Qt's own conversion asks the C library for the zone on every call, which
     // dominates a pass over every order.
     return LocalTimeCache::current().localDate(order.dueDate);
 }
 
-bool isOverdueOn(const Order& order, const QDate& today) {
+bool isOverdueOn(const OrderSummary& order, const QDate& today) {
     return dueDayOf(order) < today && isActiveOrder(order);
 }
 
-int compareOrdersByDueDate(const Order& a, const Order& b) {
+int compareOrdersByDueDate(const OrderSummary& a, const OrderSummary& b) {
     const qint64 aTime = a.dueDate.toMSecsSinceEpoch();
     const qint64 bTime = b.dueDate.toMSecsSinceEpoch();
     return aTime < bTime ? -1 : (aTime > bTime ? 1 : 0);

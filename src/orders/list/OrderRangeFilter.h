@@ -13,13 +13,13 @@
 QDate localToday();
 
 // The local calendar day an order is due; every rule that compares an order with a day uses it.
-QDate dueDayOf(const Order& order);
+QDate dueDayOf(const OrderSummary& order);
 
 // Active work due on a day before today.
-bool isOverdueOn(const Order& order, const QDate& today);
+bool isOverdueOn(const OrderSummary& order, const QDate& today);
 
 // Negative, zero or positive as a's due time lies before, at or after b's.
-int compareOrdersByDueDate(const Order& a, const Order& b);
+int compareOrdersByDueDate(const OrderSummary& a, const OrderSummary& b);
 
 // Whether a range shows an order, by its facts (see filterOrdersByRange).
 bool rangeShows(const OrderListFacts& order, OrdersRange range, const DateRange& dateRange, const QDate& today);

@@ -26,7 +26,7 @@
 
 OrdersScreen::OrdersScreen(ProviderScope& scope, QWidget* parent)
     : QWidget(parent),
-      orders_(new LiveQueryModel<Order>(scope.read(ordersRepositoryProvider).watchAllOrders(nullptr), this)) {
+      orders_(new LiveQueryModel<OrderSummary>(scope.read(ordersRepositoryProvider).watchAllOrders(nullptr), this)) {
     setObjectName(QStringLiteral("ordersScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -46,7 +46,7 @@ OrdersScreen::OrdersScreen(ProviderScope& scope, QWidget* parent)
     cards_ = makeOrderCards(scope, orders_, OrderCardDelegate::Place::ordersList, page);
     cards_->setEmptyText(pickText(parent, QStringLiteral("No orders due on this day."),
                                   QStringLiteral("Tiada tempahan untuk hari ini.")));
-    cards_->scrollWithPage();
+    cards_->scrollWithPage(body);
     column->addWidget(cards_);
     column->addStretch(1);
     body->setWidget(page);
@@ -95,7 +95,7 @@ void OrdersScreen::arrangeCards() {
     const StatusFilter filter = statusBox_->filter();
     const QDate today = arrangedOn_;
     orders_->setArrangement(
-        [this, range, dateRange, filter, today](const SharedRows<Order>& orders) {
+        [this, range, dateRange, filter, today](const SharedRows<OrderSummary>& orders) {
             std::vector<std::size_t> shown;
             for (std::size_t position : filterOrdersByRange(listFacts(orders), range, dateRange, today)) {
                 if (matchesStatusFilter(orders[position], filter)) {
@@ -105,11 +105,11 @@ void OrdersScreen::arrangeCards() {
             return shown;
         },
         {.shows =
-             [range, dateRange, filter, today](const Order& order) {
+             [range, dateRange, filter, today](const OrderSummary& order) {
                  return rangeShows(orderListFactsOf(order), range, dateRange, today) &&
                         matchesStatusFilter(order, filter);
              },
-         .before = [](const Order& a, const Order& b) { return a.dueDate < b.dueDate; }});
+         .before = [](const OrderSummary& a, const OrderSummary& b) { return a.dueDate < b.dueDate; }});
 }
 
 void OrdersScreen::showCounts() {
@@ -122,7 +122,7 @@ void OrdersScreen::showCounts() {
     summary_->showCounts(counts_);
 }
 
-const std::vector<OrderListFacts>& OrdersScreen::listFacts(const SharedRows<Order>& orders) {
+const std::vector<OrderListFacts>& OrdersScreen::listFacts(const SharedRows<OrderSummary>& orders) {
     const std::vector<OrderListFacts>& facts = orderListFactsOf(facts_, orders, orders_->lastChanges());
     const QDate today = localToday();
     if (facts_.followedLast() && today == countedOn_) {
@@ -139,7 +139,7 @@ const std::vector<OrderListFacts>& OrdersScreen::listFacts(const SharedRows<Orde
     return facts;
 }
 
-void OrdersScreen::openCustomer(const Order& order) {
+void OrdersScreen::openCustomer(const OrderSummary& order) {
     const QString name = cards_->lookups().customerName(order.customerId).value_or(QString());
     pushLocation(this,
                  Location::build(QStringLiteral("/customers/%1/profiles").arg(order.customerId),

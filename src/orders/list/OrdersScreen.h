@@ -27,12 +27,12 @@ private:
     void arrangeCards();
     void showCounts();
     // The facts of the orders delivered; the counts follow them.
-    const std::vector<OrderListFacts>& listFacts(const SharedRows<Order>& orders);
-    void openCustomer(const Order& order);
+    const std::vector<OrderListFacts>& listFacts(const SharedRows<OrderSummary>& orders);
+    void openCustomer(const OrderSummary& order);
 
-    LiveQueryModel<Order>* orders_;
+    LiveQueryModel<OrderSummary>* orders_;
     // So a save works out the days of the orders it wrote, not of all.
-    RowFactsCache<Order, OrderListFacts> facts_;
+    RowFactsCache<OrderSummary, OrderListFacts> facts_;
     OrderListCounts counts_;
     QDate countedOn_;   // the day counts_ counted overdue orders on
     QDate arrangedOn_;  // the day the cards were arranged on

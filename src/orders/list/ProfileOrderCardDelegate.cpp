@@ -5,7 +5,7 @@
 #include "orders/list/OrderRangeFilter.h"
 #include "ui/l10n/AppLocalizations.h"
 
-ProfileOrderCardDelegate::ProfileOrderCardDelegate(const LiveQueryModel<Order>& orders,
+ProfileOrderCardDelegate::ProfileOrderCardDelegate(const LiveQueryModel<OrderSummary>& orders,
                                                    const QWidget* context)
     : CardLinesDelegate(false, nullptr), orders_(orders), malay_(isMalay(context)) {}
 
@@ -17,7 +17,7 @@ std::vector<TileDelegate::Button> ProfileOrderCardDelegate::buttonsOf(const QMod
 }
 
 CardLines ProfileOrderCardDelegate::makeCard(const QModelIndex& index) const {
-    const Order& order = orders_.rowAt(index.row());
+    const OrderSummary& order = orders_.rowAt(index.row());
     const QDate due = dueDayOf(order);
     const bool overdue = isOverdueOn(order, today());
     CardLine dueLine{.text = due.toString(Qt::ISODate)};

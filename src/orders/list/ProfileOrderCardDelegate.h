@@ -13,7 +13,7 @@ public:
     static inline const QString deleteButton = QStringLiteral("profileOrderDelete");
 
     // Texts in the language of the context widget.
-    ProfileOrderCardDelegate(const LiveQueryModel<Order>& orders, const QWidget* context);
+    ProfileOrderCardDelegate(const LiveQueryModel<OrderSummary>& orders, const QWidget* context);
 
     std::vector<Button> buttonsOf(const QModelIndex& index) const override;
 
@@ -21,6 +21,6 @@ protected:
     CardLines makeCard(const QModelIndex& index) const override;
 
 private:
-    const LiveQueryModel<Order>& orders_;
+    const LiveQueryModel<OrderSummary>& orders_;
     bool malay_;
 };

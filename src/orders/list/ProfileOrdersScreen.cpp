@@ -45,7 +45,7 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
     auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::back, this);
     scaffold->setTitle(profileOrdersTitle(isMalay(parent), customerName_, profileLabel_));
     OrdersRepository& repository = scope.read(ordersRepositoryProvider);
-    orders_ = new LiveQueryModel<Order>(repository.watchOrdersOfProfile(nullptr, profileId_), this);
+    orders_ = new LiveQueryModel<OrderSummary>(repository.watchOrdersOfProfile(nullptr, profileId_), this);
     cards_ = new OrderCardListView(repository, orders_, nullptr,
                                    new ProfileOrderCardDelegate(*orders_, parent), scaffold);
     cards_->setEmptyText(pickText(parent, QStringLiteral("No orders yet. Tap + to add one."),
@@ -56,15 +56,15 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
     layout->addWidget(scaffold);
 
     connect(cards_, &TileListView::openRequested, this,
-            [this](const QModelIndex& index) { openEditor(cards_->orderAt(index)); });
+            [this](const QModelIndex& index) { openEditor(cards_->orderAt(index).id); });
     // The list has no lookups of its own; the page knows whose orders these are.
-    cards_->setCardActions([this](const Order& order, const QPoint& at) {
+    cards_->setCardActions([this](const OrderSummary& order, const QPoint& at) {
         startTask(showOrderContextMenu(scope_.read(ordersRepositoryProvider), order.id,
                                        customerName_.value_or(QString()), at, this));
     });
     connect(cards_, &TileListView::buttonPressed, this,
             [this](const QModelIndex& index, const QString& button) {
-                const Order& order = cards_->orderAt(index);
+                const OrderSummary& order = cards_->orderAt(index);
                 if (button == ProfileOrderCardDelegate::imagesButton) {
                     startTask(openOrderImages(scope_, this, customerId_, profileId_, order.id));
                 } else if (button == ProfileOrderCardDelegate::deleteButton) {
@@ -72,9 +72,9 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
                 }
             });
     invoiceFromCards(scope_, cards_, [this](const QModelIndex& index) {
-        const Order& order = cards_->orderAt(index);
+        const OrderSummary& order = cards_->orderAt(index);
         return InvoiceRequest{
-            .order = order, .customerId = order.customerId, .missingSettings = MissingSettingsNotice::snackbar};
+            .orderId = order.id, .customerId = order.customerId, .missingSettings = MissingSettingsNotice::snackbar};
     });
 
     QToolButton* add = makeFabButton(QStringLiteral("add"), this);
@@ -91,11 +91,11 @@ void ProfileOrdersScreen::resizeEvent(QResizeEvent* event) {
     addButton_->raise();
 }
 
-void ProfileOrdersScreen::openEditor(std::optional<Order> order) {
-    startTask(openOrderEditor(scope_, this,
-                              {.customerId = customerId_,
-                               .profileId = profileId_,
-                               .customerName = customerName_,
-                               .profileLabel = profileLabel_,
-                               .order = std::move(order)}));
+void ProfileOrdersScreen::openEditor(std::optional<std::int64_t> orderId) {
+    OrderEditorArgs args{.customerId = customerId_,
+                         .profileId = profileId_,
+                         .customerName = customerName_,
+                         .profileLabel = profileLabel_};
+    startTask(orderId ? openStoredOrderEditor(scope_, this, *orderId, std::move(args))
+                      : openOrderEditor(scope_, this, std::move(args)));
 }

@@ -32,14 +32,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void openEditor(std::optional<Order> order);
+    // A new order without an id.
+    void openEditor(std::optional<std::int64_t> orderId);
 
     ProviderScope& scope_;
     std::int64_t customerId_;
     std::int64_t profileId_;
     std::optional<QString> customerName_;
     std::optional<QString> profileLabel_;
-    LiveQueryModel<Order>* orders_;
+    LiveQueryModel<OrderSummary>* orders_;
     OrderCardListView* cards_;
     QWidget* addButton_;
 };

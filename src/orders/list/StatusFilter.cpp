@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-bool matchesStatusFilter(const Order& order, const StatusFilter& filter) {
+bool matchesStatusFilter(const OrderSummary& order, const StatusFilter& filter) {
     if (filter.isEmpty()) {
         return true;
     }

@@ -12,7 +12,7 @@ using StatusFilter = QSet<QString>;
 
 inline const QString unpaidBalanceKey = QStringLiteral("__unpaid_balance__");
 
-bool matchesStatusFilter(const Order& order, const StatusFilter& filter);
+bool matchesStatusFilter(const OrderSummary& order, const StatusFilter& filter);
 
 // The set after a tick on a status row or the unpaid-balance row: the key comes in or goes out.
 StatusFilter toggledStatusFilter(StatusFilter filter, const QString& key);

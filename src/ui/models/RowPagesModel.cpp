@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-RowPagesModel::RowPagesModel(QAbstractItemModel* source, int pageRows, QObject* parent)
+RowPagesModel::RowPagesModel(QAbstractItemModel* source, int pageRows, QObject* parent, Paging paging)
     : QAbstractListModel(parent),
       source_(source),
       pageRows_(pageRows),
+      paging_(paging),
       allowed_(pageRows),
       shown_(std::min(pageRows, source->rowCount())) {
     connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
@@ -36,11 +37,17 @@ Qt::ItemFlags RowPagesModel::flags(const QModelIndex& index) const {
 }
 
 bool RowPagesModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && shown_ < source_->rowCount();
+    return !parent.isValid() && paging_ == Paging::byView && hasMore();
 }
 
 void RowPagesModel::fetchMore(const QModelIndex& parent) {
     if (canFetchMore(parent)) {
+        showMore();
+    }
+}
+
+void RowPagesModel::showMore() {
+    if (hasMore()) {
         allowed_ = shown_ + pageRows_;
         fill();
     }

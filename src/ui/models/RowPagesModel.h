@@ -8,7 +8,14 @@
 class RowPagesModel final : public QAbstractListModel {
     Q_OBJECT
 public:
-    RowPagesModel(QAbstractItemModel* source, int pageRows, QObject* parent);
+    // Who asks for the next page: the view, as it scrolls to the end of its rows, or its owner with
+    // showMore, for a view that scrolls with the page around it (its own end is always in its view).
+    enum class Paging { byView, byOwner };
+
+    RowPagesModel(QAbstractItemModel* source, int pageRows, QObject* parent, Paging paging = Paging::byView);
+
+    bool hasMore() const { return shown_ < source_->rowCount(); }
+    void showMore();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -27,6 +34,7 @@ private:
 
     QAbstractItemModel* source_;
     int pageRows_;
+    Paging paging_;
     int allowed_;     // how many rows may be shown: whole pages, or more after insertions among them
     int shown_ = 0;   // always min(allowed_, the source's rows) between the source's changes
     int pending_ = 0;  // rows being inserted or removed here

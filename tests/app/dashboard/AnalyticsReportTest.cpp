@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -16,9 +17,26 @@ namespace {
 const QDate reportToday(2025, 4, 2);
 
 struct ReportFixture {
-    std::vector<Order> orders;
+    std::vector<Order> orders;  // whole, as the export reads those of the period
     DashboardStats stats;
 };
+
+std::vector<OrderSummary> summariesOf(const std::vector<Order>& orders) {
+    std::vector<OrderSummary> summaries;
+    for (const Order& order : orders) {
+        summaries.push_back(OrderSummary::of(order));
+    }
+    return summaries;
+}
+
+// The whole orders of the period of 2025, as the export hands them to the report.
+std::vector<Order> ordersOfPeriod(const std::vector<Order>& orders, std::optional<int> monthIndex) {
+    std::vector<Order> period;
+    for (std::int64_t id : reportOrderIdsForPeriod(summariesOf(orders), monthIndex, 2025)) {
+        period.push_back(*std::find_if(orders.begin(), orders.end(), [id](const Order& o) { return o.id == id; }));
+    }
+    return period;
+}
 
 // 25 products with different totals, and 60 orders in March 2025 so that the order table runs over
 // several pages.
@@ -26,7 +44,7 @@ ReportFixture busyMarch() {
     ReportFixture fixture;
     for (int i = 1; i <= 60; ++i) {
         const bool product = i <= 25;
-        fixture.orders.push_back(makeOrder({.id = i,
+        fixture.orders.push_back(makeWholeOrder({.id = i,
                                             .placed = QDate(2025, 3, 1 + (i % 28)),
                                             .total = product ? 1000.0 - i * 10 : 20.0,
                                             .balance = product ? 0.0 : 5.0,
@@ -34,8 +52,8 @@ ReportFixture busyMarch() {
                                                                : QStringLiteral("Alteration"),
                                             .postage = 2}));
     }
-    fixture.orders.push_back(makeOrder({.id = 61, .placed = QDate(2025, 7, 1), .total = 10, .postage = 100}));
-    fixture.stats = computeDashboardStats({}, fixture.orders, 2, 2025, reportToday);
+    fixture.orders.push_back(makeWholeOrder({.id = 61, .placed = QDate(2025, 7, 1), .total = 10, .postage = 100}));
+    fixture.stats = computeDashboardStats({}, summariesOf(fixture.orders), 2, 2025, reportToday);
     return fixture;
 }
 
@@ -53,7 +71,7 @@ AnalyticsReportOptions optionsFor(AnalyticsReportMode mode, const QString& busin
 TEST(AnalyticsReportTest, MonthReportOfABusyMonthListsItsFiguresOverLandscapePages) {
     TempAppPaths paths;
     const ReportFixture fixture = busyMarch();
-    const QString path = generateAnalyticsReport(fixture.stats, fixture.orders,
+    const QString path = generateAnalyticsReport(fixture.stats, ordersOfPeriod(fixture.orders, 2),
                                                  optionsFor(AnalyticsReportMode::month, "  Kedai Jahit Ali "));
 
     EXPECT_EQ(QFileInfo(path).absoluteFilePath(),
@@ -101,7 +119,8 @@ TEST(AnalyticsReportTest, YearReportAndMalayMonthNames) {
     TempAppPaths paths;
     const ReportFixture fixture = busyMarch();
     const QString yearPath =
-        generateAnalyticsReport(fixture.stats, fixture.orders, optionsFor(AnalyticsReportMode::year, "Kedai Jahit Ali"));
+        generateAnalyticsReport(fixture.stats, ordersOfPeriod(fixture.orders, std::nullopt),
+                                optionsFor(AnalyticsReportMode::year, "Kedai Jahit Ali"));
     EXPECT_EQ(QFileInfo(yearPath).fileName(), "kedai_jahit_ali_tavrosel_analytics_2025.pdf");
     const QString year = PdfReader(yearPath).text();
     for (const char* line : {"Analytics Report (Year)", "Period: Year 2025", "Monthly Breakdown (2025)",
@@ -110,7 +129,7 @@ TEST(AnalyticsReportTest, YearReportAndMalayMonthNames) {
     }
     EXPECT_TRUE(year.contains(QRegularExpression("Orders created\\s+61")));
 
-    const QString malay = PdfReader(generateAnalyticsReport(fixture.stats, fixture.orders,
+    const QString malay = PdfReader(generateAnalyticsReport(fixture.stats, ordersOfPeriod(fixture.orders, 2),
                                                             optionsFor(AnalyticsReportMode::month, "Kedai", "ms")))
                               .text();
     EXPECT_TRUE(malay.contains("Period: Mac 2025"));
@@ -134,12 +153,12 @@ TEST(AnalyticsReportTest, AnEmptyPeriodSaysSoAndABlankNameIsTavrosel) {
 
 TEST(AnalyticsReportTest, OrderRowsShowCollectedNeverBelowZeroAndDashesForMissingMethods) {
     TempAppPaths paths;
-    Order owing = makeOrder({.id = 7, .placed = QDate(2025, 3, 9), .total = 50, .balance = 80});
+    Order owing = makeWholeOrder({.id = 7, .placed = QDate(2025, 3, 9), .total = 50, .balance = 80});
     owing.paymentMethod = QStringLiteral("  ");
     owing.deliveryMethod = QStringLiteral(" Pos Laju ");
     owing.quantity = 2.5;
     const std::vector<Order> orders{owing};
-    const QString text = PdfReader(generateAnalyticsReport(computeDashboardStats({}, orders, 2, 2025, reportToday), orders,
+    const QString text = PdfReader(generateAnalyticsReport(computeDashboardStats({}, summariesOf(orders), 2, 2025, reportToday), orders,
                                                            optionsFor(AnalyticsReportMode::month, "Ali")))
                              .text(5, 5);
     EXPECT_TRUE(text.contains(QRegularExpression(
@@ -161,18 +180,14 @@ TEST(AnalyticsReportTest, AMonthOutsideTheYearIsRefusedBeforeAnythingIsWritten) 
 }
 
 TEST(AnalyticsReportTest, PeriodOrdersAreSortedByTheirMomentThenId) {
-    Order late = makeOrder({.id = 1, .placed = QDate(2025, 3, 9)});
-    Order sameMomentHigherId = makeOrder({.id = 5, .placed = QDate(2025, 3, 2)});
-    Order sameMomentLowerId = makeOrder({.id = 3, .placed = QDate(2025, 3, 2)});
-    Order byDueDate = makeOrder({.id = 2, .due = QDate(2025, 3, 1)});
-    Order otherMonth = makeOrder({.id = 4, .placed = QDate(2025, 4, 1)});
-    const std::vector<Order> orders{late, sameMomentHigherId, sameMomentLowerId, byDueDate, otherMonth};
-    std::vector<std::int64_t> ids;
-    for (const Order& order : reportOrdersForPeriod(orders, 2, 2025)) {
-        ids.push_back(order.id);
-    }
-    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 5, 1}));
-    EXPECT_EQ(reportOrdersForPeriod(orders, std::nullopt, 2025).size(), 5u);
+    OrderSummary late = makeOrder({.id = 1, .placed = QDate(2025, 3, 9)});
+    OrderSummary sameMomentHigherId = makeOrder({.id = 5, .placed = QDate(2025, 3, 2)});
+    OrderSummary sameMomentLowerId = makeOrder({.id = 3, .placed = QDate(2025, 3, 2)});
+    OrderSummary byDueDate = makeOrder({.id = 2, .due = QDate(2025, 3, 1)});
+    OrderSummary otherMonth = makeOrder({.id = 4, .placed = QDate(2025, 4, 1)});
+    const std::vector<OrderSummary> orders{late, sameMomentHigherId, sameMomentLowerId, byDueDate, otherMonth};
+    EXPECT_EQ(reportOrderIdsForPeriod(orders, 2, 2025), (std::vector<std::int64_t>{2, 3, 5, 1}));
+    EXPECT_EQ(reportOrderIdsForPeriod(orders, std::nullopt, 2025).size(), 5u);
 }
 
 TEST(AnalyticsReportTest, FileNamesAndShareTitles) {

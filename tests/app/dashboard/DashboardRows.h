@@ -19,7 +19,7 @@ struct WantedOrder {
     double postage = 0;
 };
 
-inline Order makeOrder(const WantedOrder& wanted) {
+inline Order makeWholeOrder(const WantedOrder& wanted) {
     Order order;
     order.id = wanted.id;
     order.customerId = 1;
@@ -36,8 +36,12 @@ inline Order makeOrder(const WantedOrder& wanted) {
     return order;
 }
 
-inline OrderItem makeItem(std::int64_t orderId, const QString& description, double lineTotal) {
-    OrderItem item;
+inline OrderSummary makeOrder(const WantedOrder& wanted) {
+    return OrderSummary::of(makeWholeOrder(wanted));
+}
+
+inline OrderItemSummary makeItem(std::int64_t orderId, const QString& description, double lineTotal) {
+    OrderItemSummary item;
     item.orderId = orderId;
     item.description = description;
     item.lineTotal = lineTotal;

@@ -14,14 +14,14 @@ const DashboardPeriod march2025{2, 2025, shopToday};
 
 // A shop whose order ids span several blocks, placed from October 2024 to March 2025.
 struct Shop {
-    SharedRows<Order> orders;
-    SharedRows<OrderItem> items;
+    SharedRows<OrderSummary> orders;
+    SharedRows<OrderItemSummary> items;
 };
 
 const char* const statuses[] = {"not started", "cutting", "ready", "picked up", "cancelled"};
 
-Order orderNumber(int i) {
-    Order order = makeOrder({.id = 1 + i * 311,
+OrderSummary orderNumber(int i) {
+    OrderSummary order = makeOrder({.id = 1 + i * 311,
                              .placed = QDate(2024, 10, 1).addDays(i * 3),
                              .due = QDate(2025, 1, 1).addDays(i * 2),
                              .total = 100.0 + i * 7.25,
@@ -32,15 +32,15 @@ Order orderNumber(int i) {
     return order;
 }
 
-OrderItem itemNumber(int k, std::int64_t orderId, double lineTotal) {
-    OrderItem item = makeItem(orderId, QStringLiteral("Product %1").arg(k % 6), lineTotal);
+OrderItemSummary itemNumber(int k, std::int64_t orderId, double lineTotal) {
+    OrderItemSummary item = makeItem(orderId, QStringLiteral("Product %1").arg(k % 6), lineTotal);
     item.id = k + 1;
     return item;
 }
 
 Shop shop() {
-    std::vector<Order> orders;
-    std::vector<OrderItem> items;
+    std::vector<OrderSummary> orders;
+    std::vector<OrderItemSummary> items;
     for (int i = 0; i < 60; ++i) {
         orders.push_back(orderNumber(i));
         if (i % 5 != 4) {
@@ -71,8 +71,8 @@ struct Write {
     DashboardPeriod period = march2025;
 };
 
-Order edited(const Shop& shop, std::size_t index, const std::function<void(Order&)>& edit) {
-    Order order = shop.orders[index];
+OrderSummary edited(const Shop& shop, std::size_t index, const std::function<void(OrderSummary&)>& edit) {
+    OrderSummary order = shop.orders[index];
     edit(order);
     return order;
 }
@@ -83,25 +83,25 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
     const Write writes[] = {
         {"new order in the selected month with its items",
          [](const Shop& s) {
-             Order order = makeOrder({.id = 20000, .placed = QDate(2025, 3, 3), .total = 250, .garment = "Kebaya"});
-             return Shop{withChangedRows(s.orders, {20000}, written<Order>({order})),
-                         withChangedRows(s.items, {500}, written<OrderItem>({itemNumber(499, 20000, 90)}))};
+             OrderSummary order = makeOrder({.id = 20000, .placed = QDate(2025, 3, 3), .total = 250, .garment = "Kebaya"});
+             return Shop{withChangedRows(s.orders, {20000}, written<OrderSummary>({order})),
+                         withChangedRows(s.items, {500}, written<OrderItemSummary>({itemNumber(499, 20000, 90)}))};
          }},
         {"amounts edited",
          [](const Shop& s) {
-             const Order order = edited(s, 50, [](Order& o) { o.totalPrice = 999.5; o.balance = 12.25; });
-             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})), s.items};
+             const OrderSummary order = edited(s, 50, [](OrderSummary& o) { o.totalPrice = 999.5; o.balance = 12.25; });
+             return Shop{withChangedRows(s.orders, {order.id}, written<OrderSummary>({order})), s.items};
          }},
         {"status changed to picked up",
          [](const Shop& s) {
-             const Order order = edited(s, 51, [](Order& o) { o.status = QStringLiteral("Picked up"); });
-             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})), s.items};
+             const OrderSummary order = edited(s, 51, [](OrderSummary& o) { o.status = QStringLiteral("Picked up"); });
+             return Shop{withChangedRows(s.orders, {order.id}, written<OrderSummary>({order})), s.items};
          }},
         {"order deleted with its items",
          [](const Shop& s) {
-             const Order& gone = s.orders[52];
+             const OrderSummary& gone = s.orders[52];
              std::vector<std::int64_t> itemIds;
-             for (const OrderItem& item : s.items) {
+             for (const OrderItemSummary& item : s.items) {
                  if (item.orderId == gone.id) {
                      itemIds.push_back(item.id);
                  }
@@ -110,39 +110,39 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
          }},
         {"order moved from March into February",
          [](const Shop& s) {
-             const Order order =
-                 edited(s, 53, [](Order& o) { o.datePlaced = QDateTime(QDate(2025, 2, 27), QTime(10, 0)); });
-             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})), s.items};
+             const OrderSummary order =
+                 edited(s, 53, [](OrderSummary& o) { o.datePlaced = QDateTime(QDate(2025, 2, 27), QTime(10, 0)); });
+             return Shop{withChangedRows(s.orders, {order.id}, written<OrderSummary>({order})), s.items};
          }},
         {"order moved across the year's edge",
          [](const Shop& s) {
-             const Order order =
-                 edited(s, 30, [](Order& o) { o.datePlaced = QDateTime(QDate(2025, 1, 2), QTime(10, 0)); });
-             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})), s.items};
+             const OrderSummary order =
+                 edited(s, 30, [](OrderSummary& o) { o.datePlaced = QDateTime(QDate(2025, 1, 2), QTime(10, 0)); });
+             return Shop{withChangedRows(s.orders, {order.id}, written<OrderSummary>({order})), s.items};
          }},
         {"an item's line total changed, the order row untouched",
          [](const Shop& s) {
-             OrderItem item = s.items[90];
+             OrderItemSummary item = s.items[90];
              item.lineTotal = 500;
-             return Shop{s.orders, withChangedRows(s.items, {item.id}, written<OrderItem>({item}))};
+             return Shop{s.orders, withChangedRows(s.items, {item.id}, written<OrderItemSummary>({item}))};
          }},
         {"an item added to an old order under a new id",
          [](const Shop& s) {
-             return Shop{s.orders, withChangedRows(s.items, {600}, written<OrderItem>({itemNumber(599, s.orders[54].id, 75)}))};
+             return Shop{s.orders, withChangedRows(s.items, {600}, written<OrderItemSummary>({itemNumber(599, s.orders[54].id, 75)}))};
          }},
         {"an order saved as the editor saves it: its row and its items written again under new ids",
          [](const Shop& s) {
-             const Order order = edited(s, 55, [](Order& o) { o.totalPrice = 480; });
+             const OrderSummary order = edited(s, 55, [](OrderSummary& o) { o.totalPrice = 480; });
              std::vector<std::int64_t> itemIds;
-             for (const OrderItem& item : s.items) {
+             for (const OrderItemSummary& item : s.items) {
                  if (item.orderId == order.id) {
                      itemIds.push_back(item.id);
                  }
              }
              itemIds.insert(itemIds.end(), {700, 701});
-             return Shop{withChangedRows(s.orders, {order.id}, written<Order>({order})),
+             return Shop{withChangedRows(s.orders, {order.id}, written<OrderSummary>({order})),
                          withChangedRows(s.items, itemIds,
-                                         written<OrderItem>({itemNumber(699, order.id, 300),
+                                         written<OrderItemSummary>({itemNumber(699, order.id, 300),
                                                              itemNumber(700, order.id, 180)}))};
          }},
         {"another month selected", [](const Shop& s) { return s; }, {1, 2025, shopToday}},
@@ -166,7 +166,7 @@ TEST(DashboardStatsCacheTest, FiguresFollowingWritesEqualThoseWorkedOutAfresh) {
     }
 }
 
-Order randomOrder(std::int64_t id, std::mt19937& random) {
+OrderSummary randomOrder(std::int64_t id, std::mt19937& random) {
     const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     return makeOrder({.id = id,
                       .placed = below(10) == 0 ? QDate() : QDate(2024, 10, 1).addDays(below(180)),
@@ -182,12 +182,12 @@ Order randomOrder(std::int64_t id, std::mt19937& random) {
 // random, in blocks far apart, and are those worked out afresh.
 TEST(DashboardStatsCacheTest, FiguresFollowingRandomWritesEqualThoseWorkedOutAfresh) {
     // Ids 311 apart, so sixty orders span several blocks.
-    RandomWrites<Order> orders(60, randomOrder, 3, 311);
+    RandomWrites<OrderSummary> orders(60, randomOrder, 3, 311);
     std::int64_t lastOrderId = orders.rows()[orders.rows().size() - 1].id;
-    RandomWrites<OrderItem> items(
+    RandomWrites<OrderItemSummary> items(
         100,
         [&lastOrderId](std::int64_t id, std::mt19937& random) {
-            OrderItem item = makeItem(1 + 311 * std::uniform_int_distribution<std::int64_t>(0, lastOrderId / 311)(random),
+            OrderItemSummary item = makeItem(1 + 311 * std::uniform_int_distribution<std::int64_t>(0, lastOrderId / 311)(random),
                                       QStringLiteral("Product %1").arg(id % 6), double(id % 50));
             item.id = id;
             return item;

@@ -10,14 +10,14 @@ namespace {
 
 const QDate today(2025, 3, 15);
 
-DashboardStats statsOf(const std::vector<Order>& orders, const std::vector<OrderItem>& items = {},
+DashboardStats statsOf(const std::vector<OrderSummary>& orders, const std::vector<OrderItemSummary>& items = {},
                        int monthIndex = 2, int year = 2025) {
     return computeDashboardStats(items, orders, monthIndex, year, today);
 }
 
-std::vector<const OrderItem*> pointersTo(const std::vector<OrderItem>& items) {
-    std::vector<const OrderItem*> pointers;
-    for (const OrderItem& item : items) {
+std::vector<const OrderItemSummary*> pointersTo(const std::vector<OrderItemSummary>& items) {
+    std::vector<const OrderItemSummary*> pointers;
+    for (const OrderItemSummary& item : items) {
         pointers.push_back(&item);
     }
     return pointers;
@@ -26,7 +26,7 @@ std::vector<const OrderItem*> pointersTo(const std::vector<OrderItem>& items) {
 struct SplitCase {
     const char* name;
     QString garment;
-    std::vector<OrderItem> items;
+    std::vector<OrderItemSummary> items;
     std::vector<GarmentSummary> expected;
 };
 
@@ -49,7 +49,7 @@ TEST(DashboardStatsTest, CollectedMoneyIsSharedOutOverPricedItemsOrBookedToTheGa
     };
     for (const SplitCase& c : cases) {
         GarmentTotals totals;
-        const Order order = makeOrder({.total = 300, .balance = 100, .garment = c.garment});
+        const OrderSummary order = makeOrder({.total = 300, .balance = 100, .garment = c.garment});
         splitCollectedByGarment(totals, order, 200, pointersTo(c.items));
         EXPECT_EQ(totals.largestFirst(), c.expected) << c.name;
     }
@@ -97,7 +97,7 @@ TEST(DashboardStatsTest, StatusCountsTreatDueTodayAsNotOverdue) {
 }
 
 TEST(DashboardStatsTest, MoneyAndCountsFollowTheReferenceDayOfTheSelectedPeriod) {
-    const std::vector<Order> orders = {
+    const std::vector<OrderSummary> orders = {
         // Placed by its due day: March 29, week 5.
         makeOrder({.id = 1, .due = QDate(2025, 3, 29), .total = 300, .balance = 100, .postage = 8}),
         // Day 28 is still week 4; cancelled orders count in the sales.
@@ -110,7 +110,7 @@ TEST(DashboardStatsTest, MoneyAndCountsFollowTheReferenceDayOfTheSelectedPeriod)
         makeOrder({.id = 5, .placed = QDate(2025, 1, 10), .total = 70, .postage = -5}),
         makeOrder({.id = 6, .placed = QDate(2024, 3, 10), .total = 90, .balance = 10, .postage = 12}),
     };
-    const std::vector<OrderItem> items = {makeItem(1, "shirt", 100), makeItem(1, "trousers", 300),
+    const std::vector<OrderItemSummary> items = {makeItem(1, "shirt", 100), makeItem(1, "trousers", 300),
                                           makeItem(1, "sash", 0), makeItem(99, "elsewhere", 10)};
     const DashboardStats stats = statsOf(orders, items);
 
@@ -139,7 +139,7 @@ TEST(DashboardStatsTest, MoneyAndCountsFollowTheReferenceDayOfTheSelectedPeriod)
 
 TEST(DashboardStatsTest, ItemsAreFoundForTheirOrderWhereverTheyStandInTheList) {
     // Order 1's items are split by order 2's; the ids come in no particular order.
-    const std::vector<OrderItem> items = {makeItem(5, "cap", 10), makeItem(1, "shirt", 100), makeItem(2, "kain", 50),
+    const std::vector<OrderItemSummary> items = {makeItem(5, "cap", 10), makeItem(1, "shirt", 100), makeItem(2, "kain", 50),
                                           makeItem(1, "trousers", 300), makeItem(1, "shirt", 100)};
     const DashboardStats stats = statsOf({makeOrder({.id = 2, .placed = QDate(2025, 3, 1), .total = 50}),
                                           makeOrder({.id = 1, .placed = QDate(2025, 3, 2), .total = 500})},
@@ -182,7 +182,7 @@ TEST(DashboardStatsTest, NoOrdersGiveZerosAndTheCurrentYear) {
 }
 
 TEST(DashboardStatsTest, SelectionFallsBackToTheNewestYearAndTheCurrentMonth) {
-    const std::vector<Order> orders = {makeOrder({.id = 1, .placed = QDate(2024, 5, 1)}),
+    const std::vector<OrderSummary> orders = {makeOrder({.id = 1, .placed = QDate(2024, 5, 1)}),
                                        makeOrder({.id = 2, .due = QDate(2025, 1, 1)}),
                                        makeOrder({.id = 3, .placed = QDate(2024, 9, 1)})};
     const std::vector<int> years = dashboardYears(orderFactsOf(orders), 2030);

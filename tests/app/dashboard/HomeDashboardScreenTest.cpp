@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -187,8 +188,8 @@ TEST_F(HomeDashboardScreenTest, FiguresEqualAFreshComputationAfterEveryKindOfWri
         SCOPED_TRACE(name);
         write();
         const DashboardStats fresh =
-            computeDashboardStats(db.select<OrderItem>("SELECT * FROM order_items;"),
-                                  db.select<Order>("SELECT * FROM orders;"), 2, 2025, QDate(2025, 3, 15));
+            computeDashboardStats(db.select<OrderItemSummary>("SELECT * FROM order_items;"),
+                                  db.select<OrderSummary>("SELECT * FROM orders;"), 2, 2025, QDate(2025, 3, 15));
         EXPECT_TRUE(TestApp::waitUntil([&] { return screen->snapshot().stats == fresh; }));
     }
 }
@@ -229,13 +230,17 @@ TEST_F(HomeDashboardScreenTest, TappingABarSelectsItsMonthAndAWeekOpensItsDetail
 
 TEST_F(HomeDashboardScreenTest, ExportWritesTheReportOfTheSelectedPeriodAndSharesIt) {
     seedThreeOrders();
+    // A column the dashboard does not hold: the report reads its period's orders whole.
+    app.scope().read(databaseProvider).connection().run("UPDATE orders SET payment_method = 'FPX';");
     app.find<QPushButton>("exportAnalyticsButton")->click();
     ASSERT_TRUE(TestApp::waitUntil([&] { return share.sharedFiles.size() == 1; }));
     const QString expected =
         QDir(app.paths().documents()).filePath("analytics/tavrosel_tavrosel_analytics_2025_03.pdf");
     EXPECT_EQ(share.sharedFiles[0].filePath, expected);
     EXPECT_EQ(share.sharedFiles[0].text, "Laporan analitik Mac 2025");
-    EXPECT_TRUE(PdfReader(expected).text(1, 1).contains("Period: Mac 2025"));
+    const PdfReader report(expected);
+    EXPECT_TRUE(report.text(1, 1).contains("Period: Mac 2025"));
+    EXPECT_TRUE(report.text().contains(QRegularExpression("\\bFPX\\b")));
 
     // The year report: the month box goes, the file and title name the year.
     auto* mode = app.find<QComboBox>("reportModeBox");

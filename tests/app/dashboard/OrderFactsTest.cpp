@@ -16,10 +16,10 @@ QDateTime readAt(const QDateTime& local) {
     return LocalTimeCache::current().fromSecsSinceEpoch(local.toSecsSinceEpoch());
 }
 
-SharedRows<Order> rowsOf(const std::vector<WantedOrder>& wanted) {
-    SharedRowsBuilder<Order> rows(wanted.size());
+SharedRows<OrderSummary> rowsOf(const std::vector<WantedOrder>& wanted) {
+    SharedRowsBuilder<OrderSummary> rows(wanted.size());
     for (const WantedOrder& each : wanted) {
-        Order& order = rows.next();
+        OrderSummary& order = rows.next();
         order = makeOrder(each);
         order.dueDate = readAt(order.dueDate);
         if (order.datePlaced) {
@@ -32,16 +32,16 @@ SharedRows<Order> rowsOf(const std::vector<WantedOrder>& wanted) {
 // A save replaces, adds and deletes rows: the facts after it are those of the rows as they are now, also
 // for a row rewritten under an id whose row before was unchanged until then.
 TEST(OrderFactsTest, FactsAfterWritesAreThoseOfTheRowsAsTheyAreNow) {
-    const SharedRows<Order> before = rowsOf({{.id = 1, .placed = QDate(2024, 5, 2)},
+    const SharedRows<OrderSummary> before = rowsOf({{.id = 1, .placed = QDate(2024, 5, 2)},
                                              {.id = 2, .due = QDate(2025, 1, 9), .status = "ready"},
                                              {.id = 3, .status = "picked up"}});
     OrderFactsCache cache;
     EXPECT_EQ(cache.factsOf(before), orderFactsOf(before));
 
     // Order 1 deleted, order 2 rewritten, order 4 added.
-    const SharedRows<Order> written = rowsOf({{.id = 2, .placed = QDate(2023, 7, 30), .status = "cancelled"},
+    const SharedRows<OrderSummary> written = rowsOf({{.id = 2, .placed = QDate(2023, 7, 30), .status = "cancelled"},
                                               {.id = 4, .due = QDate(2026, 2, 1), .status = "cutting"}});
-    const SharedRows<Order> after = withChangedRows(before, {1, 2, 4}, written);
+    const SharedRows<OrderSummary> after = withChangedRows(before, {1, 2, 4}, written);
     const std::vector<OrderFacts> facts = cache.factsOf(after);
     EXPECT_EQ(facts, orderFactsOf(after));
     ASSERT_EQ(facts.size(), 3u);
@@ -53,7 +53,7 @@ TEST(OrderFactsTest, FactsAfterWritesAreThoseOfTheRowsAsTheyAreNow) {
 
 // The years are kept between saves: after each write they are those a walk over every order finds.
 TEST(OrderFactsTest, YearsAfterWritesAreThoseOfTheOrdersAsTheyAreNow) {
-    SharedRows<Order> rows = rowsOf({{.id = 1, .placed = QDate(2024, 5, 2)},
+    SharedRows<OrderSummary> rows = rowsOf({{.id = 1, .placed = QDate(2024, 5, 2)},
                                      {.id = 2, .placed = QDate(2025, 1, 9)},
                                      {.id = 3, .placed = QDate(2025, 3, 1)}});
     OrderFactsCache cache;
@@ -85,7 +85,7 @@ TEST(OrderFactsTest, YearsAfterWritesAreThoseOfTheOrdersAsTheyAreNow) {
 // at random, and are those worked out afresh.
 TEST(OrderFactsTest, FactsAndYearsFollowingRandomWritesAreThoseWorkedOutAfresh) {
     const char* const statuses[] = {"not started", "cutting", "ready", "picked up", "cancelled"};
-    RandomWrites<Order> writes(
+    RandomWrites<OrderSummary> writes(
         30,
         [&statuses](std::int64_t id, std::mt19937& random) {
             const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -109,7 +109,7 @@ TEST(OrderFactsTest, FactsAndYearsFollowingRandomWritesAreThoseWorkedOutAfresh) 
 // the new zone although no row changed.
 TEST(OrderFactsTest, DaysFollowAChangeOfTimeZone) {
     // Placed at 10:00 in Kuala Lumpur: the evening before in New York.
-    const SharedRows<Order> rows = rowsOf({{.id = 1, .placed = QDate(2025, 3, 1)}});
+    const SharedRows<OrderSummary> rows = rowsOf({{.id = 1, .placed = QDate(2025, 3, 1)}});
     OrderFactsCache cache;
     EXPECT_EQ(cache.factsOf(rows).front().day, 1);
     {

@@ -124,7 +124,7 @@ public:
         InvoiceSettingsStore().saveInvoiceSettings(settings);
     }
     void makeInvoice(const QString&) {
-        InvoiceRequest request{.order = storedOrder(orderId), .customerId = customerId};
+        InvoiceRequest request{.orderId = orderId, .customerId = customerId};
         startTask(generateInvoiceForOrder(app.scope(), app.router().currentPage(), std::move(request)));
     }
     void checkNoInvoiceRecorded() {

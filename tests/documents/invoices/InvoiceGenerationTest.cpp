@@ -14,29 +14,29 @@
 
 namespace {
 
-// The flow as the order screens start it: with the dialog for missing settings, the customer and the
-// items the screen already has.
+// The flow as the order screens start it: with the dialog for missing settings and the customer the
+// screen already has.
 class InvoiceGenerationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app.preferences().store().setString("app_locale_code", "en");
         app.start();
-        order.id = 9;
-        order.customerId = 5;
-        order.garmentType = "Kurta";
-        order.dueDate = QDateTime(QDate(2024, 3, 30), QTime(17, 0));
-        order.totalPrice = 80;
+        // The flow reads the order and its items by the order's id.
+        AppDatabase& db = app.scope().read(databaseProvider);
+        db.insert(OrdersCompanion{.id = 9,
+                                  .customerId = 5,
+                                  .profileId = 1,
+                                  .garmentType = "Kurta",
+                                  .dueDate = QDateTime(QDate(2024, 3, 30), QTime(17, 0)),
+                                  .totalPrice = 80});
+        db.insert(OrderItemsCompanion{
+            .orderId = 9, .description = "Kurta sutera", .quantity = 1.0, .unitPrice = 120.0, .lineTotal = 120.0});
     }
     void run(MissingSettingsNotice notice) {
         startTask(generateInvoiceForOrder(
             app.scope(), app.router().currentPage(),
-            {.order = order,
+            {.orderId = 9,
              .customer = Customer{.id = 5, .fullName = "Aminah", .phone = "0198765432"},
-             .items = std::vector<OrderItem>{{.orderId = 9,
-                                              .description = "Kurta sutera",
-                                              .quantity = 1,
-                                              .unitPrice = 120,
-                                              .lineTotal = 120}},
              .missingSettings = notice}));
     }
     QDialog* waitForDialog(const char* name) {
@@ -47,7 +47,6 @@ protected:
 
     FakeShareService share;
     TestApp app;
-    Order order;
 };
 
 TEST_F(InvoiceGenerationTest, TheDialogForMissingSettingsLeadsToTheSettingsOnlyWhenAsked) {
@@ -71,7 +70,7 @@ TEST_F(InvoiceGenerationTest, TheDialogForMissingSettingsLeadsToTheSettingsOnlyW
     EXPECT_FALSE(QDir(app.paths().documents() + "/invoices").exists());
 }
 
-TEST_F(InvoiceGenerationTest, UsesTheCustomerAndItemsTheScreenHands) {
+TEST_F(InvoiceGenerationTest, UsesTheCustomerTheScreenHandsAndTheStoredItems) {
     InvoiceSettings settings;
     settings.businessName = "Kedai";
     settings.bankAccountNumber = "1234";

@@ -37,7 +37,7 @@ TEST(MonthGridTest, StartsOnMondayWithLeadingEmptyCellsOnly) {
 TEST(MonthGridTest, CountsEveryOrderDueOnADayAndMarksPastDaysWithActiveWork) {
     const QDate today(2024, 3, 15);
     const QDate past(2024, 3, 4);
-    std::vector<Order> orders{
+    std::vector<OrderSummary> orders{
         orderDue(1, past, QStringLiteral("cancelled")),
         orderDue(2, past, QStringLiteral("picked up")),
         orderDue(3, today, QStringLiteral("not started")),

@@ -22,7 +22,7 @@ protected:
         view.resize(7 * 60, 6 * 60 + 30);
     }
 
-    void show(const std::vector<Order>& orders) {
+    void show(const std::vector<OrderSummary>& orders) {
         view.showMonth(buildMonthGrid(gridToday, orderListFactsOf(sharedOrders(orders)), gridToday), gridToday, gridToday);
     }
 
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(MonthGridViewTest, BadgeTurnsWarningColourOnlyWhenAPastDayHoldsActiveWork) {
-    std::vector<Order> orders{orderDue(1, pastDay, QStringLiteral("cancelled")),
+    std::vector<OrderSummary> orders{orderDue(1, pastDay, QStringLiteral("cancelled")),
                               orderDue(2, pastDay, QStringLiteral("picked up")),
                               orderDue(3, gridToday, QStringLiteral("not started"))};
     show(orders);

@@ -4,11 +4,15 @@
 #include "data/RepositoryProviders.h"
 #include "orders/OrderEditorScreen.h"
 #include "orders/list/MonthGridView.h"
+#include "orders/list/OrderCardLookups.h"
 #include "orders/list/OrderRangeFilter.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,11 +46,11 @@ protected:
 
     // The month's grid and a picked range's orders as worked out over every order of the shop.
     std::vector<OrderListFacts> factsOfEveryOrder(std::vector<std::int64_t>& ids) {
-        SharedRowsBuilder<Order> orders;
+        SharedRowsBuilder<OrderSummary> orders;
         db().selectInto(orders, QStringLiteral("SELECT * FROM orders ORDER BY id;"));
-        const SharedRows<Order> rows = orders.finish();
+        const SharedRows<OrderSummary> rows = orders.finish();
         ids.clear();
-        for (const Order& order : rows) {
+        for (const OrderSummary& order : rows) {
             ids.push_back(order.id);
         }
         return orderListFactsOf(rows);
@@ -174,29 +178,68 @@ TEST_F(OrderCalendarScreenTest, ADayShowsOnlyItsOwnOrdersAndTheMonthMovesWithout
     EXPECT_EQ(grid()->selectedDay(), february(5));
 }
 
+// The items read are those of the cards laid out, and those of the next page come with it.
 TEST_F(OrderCalendarScreenTest, AWindowOfManyOrdersLaysOutAPageOfCardsAndAnotherAtItsEnd) {
+    std::vector<std::int64_t> made;
     for (int count = 0; count < 130; ++count) {
-        order(1 + count % 19, QStringLiteral("cutting"));
+        made.push_back(order(1 + count % 19, QStringLiteral("cutting")));
+        addItem(made.back(), QStringLiteral("Kain"));
     }
     ASSERT_TRUE(go(QStringLiteral("/orders/calendar")));
     ASSERT_TRUE(TestApp::waitUntil([&] { return cards()->orderCount() == 130; }));
     EXPECT_EQ(cards()->model()->rowCount(), 100);
+    const auto laidOut = [&](std::int64_t id) {
+        for (int row = 0; row < cards()->model()->rowCount(); ++row) {
+            if (cards()->orderAt(cards()->model()->index(row, 0)).id == id) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto itemsRead = [&](std::int64_t id) { return !cards()->lookups().itemsOf(id).empty(); };
+    ASSERT_TRUE(TestApp::waitUntil([&] { return itemsRead(cards()->orderAt(cards()->model()->index(0, 0)).id); }));
+    for (std::int64_t id : made) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(itemsRead(id), laidOut(id));
+    }
 
     QScrollBar* scroll = cards()->verticalScrollBar();
     ASSERT_TRUE(TestApp::waitUntil([&] { return scroll->maximum() > 0; }));
     scroll->setValue(scroll->maximum());
     EXPECT_TRUE(TestApp::waitUntil([&] { return cards()->model()->rowCount() == 130; }));
+    EXPECT_TRUE(TestApp::waitUntil([&] { return std::all_of(made.begin(), made.end(), itemsRead); }));
 }
 
-TEST_F(OrderCalendarScreenTest, ACardOpensTheOrderInTheEditor) {
+// The list holds only what its cards show: the editor reads the order whole, and saving keeps the
+// columns no card shows.
+TEST_F(OrderCalendarScreenTest, ACardOpensTheWholeOrderInTheEditor) {
     const std::int64_t kurta = order(21, QStringLiteral("ready"));
     addItem(kurta, QStringLiteral("Kurta"));
+    db().connection().run(QStringLiteral("UPDATE orders SET fitting_date = %1, delivery_address = 'Jalan Ampang', "
+                                         "notes = 'Lined with silk', collar_type = 'Mandarin' WHERE id = %2;")
+                              .arg(QDateTime(february(19), QTime(12, 0)).toSecsSinceEpoch())
+                              .arg(kurta));
     ASSERT_TRUE(go(QStringLiteral("/orders/calendar")));
     ASSERT_TRUE(waitForIds({kurta}));
     clickCard(kurta);
-    OrderEditorScreen* editor = shownEditor();
+    QPointer<OrderEditorScreen> editor = shownEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(field(editor, "itemDescription")->text(), "Kurta");
+    EXPECT_EQ(field(editor, "orderFittingDate")->text(), "2024-02-19");
+    EXPECT_EQ(field(editor, "orderDeliveryAddress")->text(), "Jalan Ampang");
+    EXPECT_EQ(editor->findChild<QTextEdit*>(QStringLiteral("orderNotes"))->toPlainText(), "Lined with silk");
+
+    auto* saveButton = editor->findChild<QPushButton*>(QStringLiteral("saveOrder"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return saveButton->isEnabled(); }));
+    field(editor, "orderDeliveryAddress")->setText(QStringLiteral("Jalan Tun Razak"));
+    save(editor);
+    ASSERT_TRUE(waitClosed(editor));
+    const Order saved = storedOrder(kurta);
+    EXPECT_EQ(saved.deliveryAddress, "Jalan Tun Razak");
+    EXPECT_EQ(saved.notes, "Lined with silk");
+    ASSERT_TRUE(saved.fittingDate.has_value());
+    EXPECT_EQ(saved.fittingDate->date(), february(19));
+    EXPECT_EQ(saved.collarType, "Mandarin");
 }
 
 TEST_F(OrderCalendarScreenTest, WithoutAnyOrderTheListSaysHowToAddOne) {

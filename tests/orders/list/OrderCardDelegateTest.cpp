@@ -48,10 +48,15 @@ TEST_F(OrderCardDelegateTest, CardsMeasuredWithoutTheirTextsAreAsTallAsTheirLine
         }
     }
     OrdersRepository& repository = app.scope().read(ordersRepositoryProvider);
-    LiveQueryModel<Order> orders(repository.watchAllOrders(nullptr), nullptr);
+    LiveQueryModel<OrderSummary> orders(repository.watchAllOrders(nullptr), nullptr);
     OrderCardLookups lookups(&app.scope().read(customersRepositoryProvider),
-                             app.scope().read(measurementProfilesRepositoryProvider), repository,
-                             OrderCardLookups::Items::ofEveryOrder, nullptr);
+                             app.scope().read(measurementProfilesRepositoryProvider), repository, nullptr);
+    ASSERT_TRUE(TestApp::waitUntil([&] { return orders.rowCount() == int(std::size(cases)); }));
+    std::vector<std::int64_t> ids;
+    for (int row = 0; row < orders.rowCount(); ++row) {
+        ids.push_back(orders.rowAt(row).id);
+    }
+    lookups.showOrders(ids);
     ASSERT_TRUE(TestApp::waitUntil([&] {
         return orders.rowCount() == int(std::size(cases)) && lookups.profileLabels().size() == 2 &&
                lookups.itemsOf(lastOrder).size() == 2 && lookups.customerName(ali);
@@ -85,10 +90,10 @@ TEST_F(OrderCardDelegateTest, CardsLaidOutBeforeTheirItemsArriveGrowToTakeThem) 
         addItem(order, QString::fromLatin1(item));
     }
     OrdersRepository& repository = app.scope().read(ordersRepositoryProvider);
-    LiveQueryModel<Order> orders(repository.watchAllOrders(nullptr), nullptr);
-    // Following the items of the orders shown: they arrive in a query of their own, after the labels.
+    LiveQueryModel<OrderSummary> orders(repository.watchAllOrders(nullptr), nullptr);
+    // The items of the orders shown arrive in a query of their own, after the labels.
     auto* lookups = new OrderCardLookups(nullptr, app.scope().read(measurementProfilesRepositoryProvider),
-                                         repository, OrderCardLookups::Items::ofShownOrders, nullptr);
+                                         repository, nullptr);
     ASSERT_TRUE(
         TestApp::waitUntil([&] { return orders.rowCount() == 1 && lookups->profileLabels().size() == 1; }));
     OrderCardListView cards(

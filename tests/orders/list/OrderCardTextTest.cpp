@@ -12,25 +12,25 @@ const ProfileLabels labels{{1, QStringLiteral("Baju Raya")},
                            {3, QStringLiteral("Kain")},
                            {4, QStringLiteral("Raya - Kain")}};
 
-OrderItem item(const QString& description, double quantity,
+OrderItemSummary item(const QString& description, double quantity,
                std::optional<std::int64_t> profileId = std::nullopt) {
-    OrderItem made;
+    OrderItemSummary made;
     made.description = description;
     made.quantity = quantity;
     made.profileId = profileId;
     return made;
 }
 
-Order kurung(std::int64_t profileId = 1) {
-    Order order = orderDue(12, cardToday.addDays(-1), QStringLiteral("ready"));
+OrderSummary kurung(std::int64_t profileId = 1) {
+    OrderSummary order = orderDue(12, cardToday.addDays(-1), QStringLiteral("ready"));
     order.customerId = 4;
     order.profileId = profileId;
     order.garmentType = QStringLiteral("Baju Kurung");
     return order;
 }
 
-Order withGarment(const QString& garmentType, std::int64_t profileId = 1) {
-    Order order = kurung(profileId);
+OrderSummary withGarment(const QString& garmentType, std::int64_t profileId = 1) {
+    OrderSummary order = kurung(profileId);
     order.garmentType = garmentType;
     return order;
 }
@@ -38,8 +38,8 @@ Order withGarment(const QString& garmentType, std::int64_t profileId = 1) {
 TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
     const struct {
         const char* name;
-        Order order;
-        std::vector<OrderItem> items;
+        OrderSummary order;
+        std::vector<OrderItemSummary> items;
         QString profileLine;
         QStringList itemLines;
     } cases[] = {
@@ -101,7 +101,7 @@ TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SharedRows<OrderItem> items(c.items);
+        const SharedRows<OrderItemSummary> items(c.items);
         const OrderCardSource source{c.order, items.pointers(), QStringLiteral("Aminah"), labels};
         const OrderCardText text = orderCardText(source, false, cardToday);
         EXPECT_EQ(text.profileLine, c.profileLine);
@@ -118,7 +118,7 @@ TEST(OrderCardTextTest, NamesTheCustomerOrItsIdAndWordsStatusAndDueDay) {
     EXPECT_EQ(english.dueLine, "Due 2024-03-14 (overdue by 1 day)");
     EXPECT_TRUE(english.overdue);
 
-    Order pickedUp = kurung();
+    OrderSummary pickedUp = kurung();
     pickedUp.status = QStringLiteral("picked up");
     const OrderCardText malay = orderCardText({pickedUp, {}, QStringLiteral("Aminah"), labels}, true, cardToday);
     EXPECT_EQ(malay.title, "Aminah");

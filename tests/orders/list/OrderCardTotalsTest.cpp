@@ -23,17 +23,17 @@ TEST(OrderCardTotalsTest, SumsItemsWithPostageOrTakesTheStoredTotal) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.total);
-        Order order;
+        OrderSummary order;
         order.totalPrice = c.storedTotal;
         order.postageFee = c.postage;
         order.deposit = c.deposit;
-        std::vector<OrderItem> items;
+        std::vector<OrderItemSummary> items;
         for (double lineTotal : c.lineTotals) {
-            OrderItem item;
+            OrderItemSummary item;
             item.lineTotal = lineTotal;
             items.push_back(item);
         }
-        const OrderTotals totals = orderCardTotals(order, SharedRows<OrderItem>(items).pointers());
+        const OrderTotals totals = orderCardTotals(order, SharedRows<OrderItemSummary>(items).pointers());
         EXPECT_DOUBLE_EQ(totals.total, c.total);
         EXPECT_DOUBLE_EQ(totals.balance, c.balance);
     }

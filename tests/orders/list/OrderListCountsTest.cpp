@@ -8,7 +8,7 @@ namespace {
 
 TEST(OrderListCountsTest, CountsActiveCompletedAndOverdueOverEveryOrder) {
     const QDate today(2024, 3, 15);
-    const SharedRows<Order> orders = sharedOrders({
+    const SharedRows<OrderSummary> orders = sharedOrders({
         orderDue(1, today.addDays(-1), QStringLiteral("ready")),
         orderDue(2, today.addDays(-1), QStringLiteral("picked up")),
         orderDue(3, today, QStringLiteral("new")),

@@ -10,8 +10,8 @@
 namespace {
 
 // Due at a moment as the database hands it out: fixed at the offset the zone had when it was read.
-Order readOrderDue(std::int64_t id, const QDateTime& due, const QString& status = QStringLiteral("cutting")) {
-    Order order = orderDue(id, due.date(), status, 0, due.time());
+OrderSummary readOrderDue(std::int64_t id, const QDateTime& due, const QString& status = QStringLiteral("cutting")) {
+    OrderSummary order = orderDue(id, due.date(), status, 0, due.time());
     order.dueDate = LocalTimeCache::current().fromSecsSinceEpoch(due.toSecsSinceEpoch());
     return order;
 }
@@ -20,16 +20,16 @@ Order readOrderDue(std::int64_t id, const QDateTime& due, const QString& status 
 // also for a row rewritten under an id whose row before was unchanged until then.
 TEST(OrderListFactsTest, FactsAfterWritesAreThoseOfTheRowsAsTheyAreNow) {
     const QDateTime noon(QDate(2025, 3, 1), QTime(12, 0));
-    const SharedRows<Order> before = sharedOrders(
+    const SharedRows<OrderSummary> before = sharedOrders(
         {readOrderDue(1, noon), readOrderDue(2, noon.addDays(1)),
          readOrderDue(3, noon.addDays(2), QStringLiteral("picked up")), readOrderDue(5, noon.addDays(3))});
-    RowFactsCache<Order, OrderListFacts> cache;
+    RowFactsCache<OrderSummary, OrderListFacts> cache;
     EXPECT_EQ(orderListFactsOf(cache, before), orderListFactsOf(before));
 
     // Order 1 deleted, order 2 rewritten, order 4 added.
-    const SharedRows<Order> written = sharedOrders(
+    const SharedRows<OrderSummary> written = sharedOrders(
         {readOrderDue(2, noon.addDays(9), QStringLiteral("cancelled")), readOrderDue(4, noon.addDays(-4))});
-    const SharedRows<Order> after = withChangedRows(before, {1, 2, 4}, written);
+    const SharedRows<OrderSummary> after = withChangedRows(before, {1, 2, 4}, written);
     const std::vector<OrderListFacts> facts = orderListFactsOf(cache, after);
     EXPECT_EQ(facts, orderListFactsOf(after));
     ASSERT_EQ(facts.size(), 4u);
@@ -40,7 +40,7 @@ TEST(OrderListFactsTest, FactsAfterWritesAreThoseOfTheRowsAsTheyAreNow) {
     EXPECT_TRUE(facts[2].active);
 
     // Order 3 rewritten where it stands, as an edit of an order does; then the same rows read again.
-    const SharedRows<Order> edited = withChangedRows(
+    const SharedRows<OrderSummary> edited = withChangedRows(
         after, {3}, sharedOrders({readOrderDue(3, noon.addDays(-1), QStringLiteral("ready"))}));
     EXPECT_EQ(orderListFactsOf(cache, edited), orderListFactsOf(edited));
     EXPECT_EQ(orderListFactsOf(cache, edited)[1].dueDay, QDate(2025, 2, 28));
@@ -51,9 +51,9 @@ TEST(OrderListFactsTest, FactsAfterWritesAreThoseOfTheRowsAsTheyAreNow) {
 // of the new zone although no row changed.
 TEST(OrderListFactsTest, DueDaysFollowAChangeOfTimeZone) {
     // Due at 10:00 in Kuala Lumpur: the evening before in New York.
-    const SharedRows<Order> rows =
+    const SharedRows<OrderSummary> rows =
         sharedOrders({readOrderDue(1, QDateTime(QDate(2025, 3, 1), QTime(10, 0)))});
-    RowFactsCache<Order, OrderListFacts> cache;
+    RowFactsCache<OrderSummary, OrderListFacts> cache;
     EXPECT_EQ(orderListFactsOf(cache, rows).front().dueDay, QDate(2025, 3, 1));
     {
         const ScopedTimeZone newYork("America/New_York");

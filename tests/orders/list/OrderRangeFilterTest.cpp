@@ -11,7 +11,7 @@ using Ids = std::vector<std::int64_t>;
 const QDate today(2024, 3, 15);
 
 // Given in an order unlike any sorted one, so the tests see the sort.
-const SharedRows<Order> orders = sharedOrders({
+const SharedRows<OrderSummary> orders = sharedOrders({
     orderDue(1, today.addDays(8)),
     orderDue(2, today.addDays(3), QStringLiteral("cancelled")),
     orderDue(3, today.addDays(-1), QStringLiteral("ready")),
@@ -51,7 +51,7 @@ TEST(OrderRangeFilterTest, PickedRangeKeepsBothEndsAndLiftsNoOverdueOrder) {
 }
 
 TEST(OrderRangeFilterTest, SortsByDueTimeWithinADayAndKeepsArrivalOrderForEqualTimes) {
-    const SharedRows<Order> sameDay = sharedOrders({
+    const SharedRows<OrderSummary> sameDay = sharedOrders({
         orderDue(1, today, {}, 0, QTime(18, 0)),
         orderDue(2, today, {}, 0, QTime(9, 0)),
         orderDue(3, today, {}, 0, QTime(18, 0)),
@@ -66,7 +66,7 @@ TEST(OrderRangeFilterTest, SortsByDueTimeWithinADayAndKeepsArrivalOrderForEqualT
 }
 
 TEST(OrderRangeFilterTest, TheWindowEndsOnItsLastCalendarDayWhateverTheTimeOfDay) {
-    const SharedRows<Order> edges = sharedOrders({
+    const SharedRows<OrderSummary> edges = sharedOrders({
         orderDue(1, today.addDays(7), {}, 0, QTime(23, 59)),
         orderDue(2, today.addDays(8), {}, 0, QTime(0, 0)),
         orderDue(3, today, {}, 0, QTime(0, 0)),

@@ -10,10 +10,10 @@
 #include <vector>
 
 // An order row as the repository delivers it, with the fields the list rules read.
-inline Order orderDue(std::int64_t id, const QDate& due,
+inline OrderSummary orderDue(std::int64_t id, const QDate& due,
                       const QString& status = QStringLiteral("not started"), double balance = 0,
                       const QTime& time = QTime(12, 0)) {
-    Order order;
+    OrderSummary order;
     order.id = id;
     order.customerId = 1;
     order.profileId = 1;
@@ -25,16 +25,16 @@ inline Order orderDue(std::int64_t id, const QDate& due,
 }
 
 // The rows as a live query delivers them.
-inline SharedRows<Order> sharedOrders(const std::vector<Order>& orders) {
-    SharedRowsBuilder<Order> rows(orders.size());
-    for (const Order& order : orders) {
+inline SharedRows<OrderSummary> sharedOrders(const std::vector<OrderSummary>& orders) {
+    SharedRowsBuilder<OrderSummary> rows(orders.size());
+    for (const OrderSummary& order : orders) {
         rows.next() = order;
     }
     return rows.finish();
 }
 
 // The ids of the orders at the positions, in that order.
-inline std::vector<std::int64_t> idsAt(const SharedRows<Order>& orders,
+inline std::vector<std::int64_t> idsAt(const SharedRows<OrderSummary>& orders,
                                        const std::vector<std::size_t>& positions) {
     std::vector<std::int64_t> ids;
     for (std::size_t position : positions) {

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -71,6 +72,16 @@ protected:
     OrdersDateRangePicker* openPicker() {
         click(QStringLiteral("rangeChipCustom"));
         return waitFor<OrdersDateRangePicker>(QStringLiteral("ordersDateRangePicker"));
+    }
+
+    // The scrolling page the list is part of.
+    static QScrollArea* pageOf(QWidget* list) {
+        for (QWidget* ancestor = list->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+            if (auto* page = qobject_cast<QScrollArea*>(ancestor)) {
+                return page;
+            }
+        }
+        return nullptr;
     }
 
     std::int64_t ali = 0;
@@ -292,7 +303,7 @@ TEST_F(OrdersScreenTest, CardsAndCountsFollowingRandomSavesAreThoseOfAFreshRead)
         addOrder(ali, baju, QStringLiteral("Kurta"), randomDue(), statuses[below(5)]);
     }
     const auto expectedIds = [&] {
-        const SharedRows<Order> orders(db().select<Order>(QStringLiteral("SELECT * FROM orders;")));
+        const SharedRows<OrderSummary> orders(db().select<OrderSummary>(QStringLiteral("SELECT * FROM orders;")));
         std::vector<std::int64_t> ids;
         for (std::size_t place :
              filterOrdersByRange(orderListFactsOf(orders), OrdersRange::next7Days, {}, today())) {
@@ -301,7 +312,7 @@ TEST_F(OrdersScreenTest, CardsAndCountsFollowingRandomSavesAreThoseOfAFreshRead)
         return ids;
     };
     const auto expectedCounts = [&] {
-        const SharedRows<Order> orders(db().select<Order>(QStringLiteral("SELECT * FROM orders;")));
+        const SharedRows<OrderSummary> orders(db().select<OrderSummary>(QStringLiteral("SELECT * FROM orders;")));
         const OrderListCounts counted = countOrders(orderListFactsOf(orders), today());
         return QStringList{QString::number(counted.active), QString::number(counted.pickedUp),
                            QString::number(counted.overdue)};
@@ -310,7 +321,7 @@ TEST_F(OrdersScreenTest, CardsAndCountsFollowingRandomSavesAreThoseOfAFreshRead)
     ASSERT_TRUE(waitForIds(expectedIds()));
     OrdersRepository& orders = app.scope().read(ordersRepositoryProvider);
     for (int step = 0; step < 40; ++step) {
-        const std::vector<Order> stored = db().select<Order>(QStringLiteral("SELECT * FROM orders;"));
+        const std::vector<OrderSummary> stored = db().select<OrderSummary>(QStringLiteral("SELECT * FROM orders;"));
         const std::int64_t id = stored.empty() ? 0 : stored[std::size_t(below(int(stored.size())))].id;
         const OrderItemInput item{.description = QStringLiteral("Kurta"), .lineTotal = 10};
         const int write = stored.empty() ? 0 : below(3);
@@ -393,16 +404,16 @@ TEST_F(OrdersScreenTest, AWriteRedoesOnlyTheCardOfTheShownOrderItTouches) {
                 .itemType = QStringLiteral("garment"), .description = description, .quantity = 2}});
     };
 
-    // New items of an order the list does not show: the list's model says nothing.
+    // New items of an order the list does not show: the list neither reads them nor changes.
     saveItem(hidden, QStringLiteral("Sampin"));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return !itemsChanged.empty(); }));
-    EXPECT_EQ(itemsChanged, (std::vector<QSet<std::int64_t>>{{hidden}}));
+    runUntilIdle();
+    EXPECT_TRUE(itemsChanged.empty());
     EXPECT_TRUE(changedRows.empty());
 
     // New items of a shown order: its card reads them, no other row changed, the other card stays.
     saveItem(first, QStringLiteral("Sampin"));
     ASSERT_TRUE(TestApp::waitUntil([&] { return cardLines(first).contains("Sampin - Baju x2"); }));
-    EXPECT_EQ(itemsChanged, (std::vector<QSet<std::int64_t>>{{hidden}, {first}}));
+    EXPECT_EQ(itemsChanged, (std::vector<QSet<std::int64_t>>{{first}}));
     EXPECT_EQ(cardLines(second), secondCard);
     for (const auto& rows : changedRows) {
         EXPECT_EQ(rows, (std::pair<int, int>(0, 0)));
@@ -410,18 +421,64 @@ TEST_F(OrdersScreenTest, AWriteRedoesOnlyTheCardOfTheShownOrderItTouches) {
     EXPECT_EQ(resets.count() + inserted.count() + removed.count() + moved.count(), 0);
 }
 
-TEST_F(OrdersScreenTest, ALongListWordsOnlyTheCardsPainted) {
-    constexpr int orders = 150;
-    for (int made = 0; made < orders; ++made) {
-        order(1 + made % 7, QStringLiteral("cutting"));
+// A long list lays out (measures) only the cards near the view, and a page more as the page scrolls
+// near their end, by the keyboard as by the scroll bar; it reads the items of the cards laid out; saves
+// meanwhile leave the page where it was.
+TEST_F(OrdersScreenTest, ALongListLaysOutOnlyTheCardsNearTheView) {
+    constexpr int orders = 260;
+    std::vector<std::int64_t> made;
+    for (int count = 0; count < orders; ++count) {
+        made.push_back(order(1 + count % 7, QStringLiteral("cutting")));
+        addItem(made.back(), QStringLiteral("Kain"));
     }
     ASSERT_TRUE(go(QStringLiteral("/orders")));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return shownIds().size() == std::size_t(orders); }));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return cards() && cards()->orderCount() == orders; }));
     runUntilIdle();
-    // Every card is laid out; only those on screen are worded and kept.
-    const int kept = static_cast<CardLinesDelegate*>(cards()->itemDelegate())->keptCardCount();
+    OrderCardListView* list = cards();
+    const int laidOut = list->model()->rowCount();
+    EXPECT_GT(laidOut, 0);
+    EXPECT_LT(laidOut, orders);
+    // Of those, only the cards on screen are worded and kept.
+    const int kept = static_cast<CardLinesDelegate*>(list->itemDelegate())->keptCardCount();
     EXPECT_GT(kept, 0);
-    EXPECT_LT(kept, orders / 3);
+    EXPECT_LT(kept, laidOut / 3);
+
+    // The items read are those of the cards laid out.
+    const auto itemsReadAsLaidOut = [&] {
+        const std::vector<std::int64_t> laidOutIds = shownIds();
+        return std::all_of(made.begin(), made.end(), [&](std::int64_t id) {
+            const bool isLaidOut = std::find(laidOutIds.begin(), laidOutIds.end(), id) != laidOutIds.end();
+            return list->lookups().itemsOf(id).empty() != isLaidOut;
+        });
+    };
+    EXPECT_TRUE(TestApp::waitUntil(itemsReadAsLaidOut));
+
+    QScrollBar* bar = pageOf(list)->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    runUntilIdle();
+    const int scrolled = bar->value();
+    ASSERT_GT(scrolled, 0);
+    order(0, QStringLiteral("cutting"));
+    OrdersRepository& repository = app.scope().read(ordersRepositoryProvider);
+    repository.deleteOrder(list->orderAt(list->model()->index(3, 0)).id);
+    ASSERT_TRUE(TestApp::waitUntil([&] { return list->orderCount() == orders; }));
+    runUntilIdle();
+    EXPECT_EQ(bar->value(), scrolled);
+
+    // End, again and again, reaches the last order of all.
+    list->setFocus();
+    EXPECT_TRUE(TestApp::waitUntil([&] {
+        QTest::keyClick(list, Qt::Key_End);
+        runEventTurns();
+        return list->currentIndex().row() == orders - 1;
+    }));
+    runUntilIdle();
+    const QRect last = list->visualRect(list->currentIndex());
+    const QWidget* view = pageOf(list)->viewport();
+    const QRect shown(list->viewport()->mapTo(view, last.topLeft()), last.size());
+    EXPECT_TRUE(view->rect().contains(shown));
+    // The pages laid out on the way brought their items.
+    EXPECT_TRUE(TestApp::waitUntil(itemsReadAsLaidOut));
 }
 
 // A right click on a card far down the page, even one partly out of view, opens the menu at the pointer
@@ -435,10 +492,7 @@ TEST_F(OrdersScreenTest, ARightClickFarDownTheListLeavesThePageWhereItWas) {
     ASSERT_TRUE(TestApp::waitUntil([&] { return shownIds().size() == made.size(); }));
     runUntilIdle();
     OrderCardListView* list = cards();
-    QScrollArea* page = nullptr;
-    for (QWidget* ancestor = list->parentWidget(); ancestor && !page; ancestor = ancestor->parentWidget()) {
-        page = qobject_cast<QScrollArea*>(ancestor);
-    }
+    QScrollArea* page = pageOf(list);
     ASSERT_NE(page, nullptr);
     QScrollBar* bar = page->verticalScrollBar();
     bar->setValue(bar->maximum() * 3 / 4);
