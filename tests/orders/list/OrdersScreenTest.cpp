@@ -104,7 +104,8 @@ TEST_F(OrdersScreenTest, NextSevenDaysListsOverdueWorkFirstAndCountsEveryOrder) 
     EXPECT_TRUE(cardLines(overdue).contains("Due 2024-03-14 (overdue by 1 day)"));
     EXPECT_TRUE(cardLines(dueToday).contains("Due 2024-03-15 (due today)"));
     EXPECT_TRUE(cardLines(inSeven).contains("Due 2024-03-22 (due in 7 days)"));
-    EXPECT_EQ(cardLines(overdue).first(), "Ali");
+    // The names of the customers arrive with the items of the cards laid out.
+    EXPECT_TRUE(TestApp::waitUntil([&] { return cardLines(overdue).value(0) == "Ali"; }));
 
     // Unpaid balance keeps the orders with a stored balance above 0; the counts stay.
     click(QStringLiteral("statusFilterBox"));
@@ -350,6 +351,7 @@ TEST_F(OrdersScreenTest, ACardOpensItsCustomerWithTheWholeName) {
     const std::int64_t orphan = addOrder(4242, profile, QStringLiteral("Kurung"), day(2));
     ASSERT_TRUE(go(QStringLiteral("/orders")));
     ASSERT_TRUE(waitForIds({named, orphan}));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return cardLines(named).value(0) == "A&B #1"; }));
     EXPECT_EQ(cardLines(orphan).first(), "Customer #4242");
 
     clickCard(named);
@@ -381,7 +383,7 @@ TEST_F(OrdersScreenTest, AWriteRedoesOnlyTheCardOfTheShownOrderItTouches) {
     const std::int64_t hidden = order(20, QStringLiteral("cutting"));  // beyond the week shown
     ASSERT_TRUE(go(QStringLiteral("/orders")));
     ASSERT_TRUE(waitForIds({first, second}));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return !cardLines(second).isEmpty(); }));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return cardLines(second).value(0) == "Ali"; }));
     const QStringList secondCard = cardLines(second);
     QAbstractItemModel* model = cards()->model();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
