@@ -75,7 +75,10 @@ bool rangeShows(const OrderListFacts& order, OrdersRange range, const DateRange&
 std::vector<std::size_t> filterOrdersByRange(const std::vector<OrderListFacts>& orders, OrdersRange range,
                                              const DateRange& dateRange, const QDate& today) {
     const RangeBounds bounds = rangeBoundsOf(range, dateRange, today);
+    // A window lifts every overdue order: in a large shop most orders are kept, and growing the list
+    // step by step would copy it again and again.
     std::vector<std::size_t> kept;
+    kept.reserve(orders.size());
     for (std::size_t i = 0; i < orders.size(); ++i) {
         if (boundsShow(bounds, orders[i])) {
             kept.push_back(i);

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -342,6 +343,43 @@ TEST_F(OrdersScreenTest, CardsAndCountsFollowingRandomSavesAreThoseOfAFreshRead)
         ASSERT_EQ(shownIds(), expectedIds());
         ASSERT_EQ(counts(), expectedCounts());
     }
+}
+
+// Calls back before every paint of any widget.
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(std::function<void(QObject*)> onPaint) : onPaint_(std::move(onPaint)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            onPaint_(watched);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> onPaint_;
+};
+
+// The names, labels and items of the cards arrive in queries of the cards laid out, before the cards
+// are first painted: no card shows a customer's id in place of a name, even for a moment.
+TEST_F(OrdersScreenTest, TheFirstPaintOfTheCardsNamesTheirCustomersAndShowsTheirItems) {
+    const std::int64_t shown = order(1, QStringLiteral("cutting"));
+    addItem(shown, QStringLiteral("Sampin"));
+    QStringList firstPainted;
+    const PaintWatcher watcher([&](QObject* watched) {
+        auto* list = qobject_cast<OrderCardListView*>(watched->parent());
+        if (firstPainted.isEmpty() && list && watched == list->viewport() && list->model()->rowCount() > 0) {
+            firstPainted = cardLines(shown);
+        }
+    });
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return !firstPainted.isEmpty(); }));
+    EXPECT_EQ(firstPainted.value(0), "Ali");
+    EXPECT_TRUE(firstPainted.contains("Sampin - Baju")) << firstPainted.join(" | ").toStdString();
 }
 
 TEST_F(OrdersScreenTest, ACardOpensItsCustomerWithTheWholeName) {
