@@ -18,17 +18,6 @@ LiveQuery<Customer>* CustomersRepository::watchAllCustomers(QObject* owner) {
     return db_.watchTable<Customer>(owner);
 }
 
-LiveQuery<CustomerName>* CustomersRepository::watchCustomerNames(QObject* owner) {
-    return db_.watch<CustomerName>(owner, {"customers"}, [this](SharedRowsBuilder<CustomerName>& names) {
-        StatementUse statement = db_.connection().use(QStringLiteral("SELECT id, full_name FROM customers;"));
-        const int id = statement->columnIndex(u"id");
-        const int name = statement->columnIndex(u"full_name");
-        while (statement->step()) {
-            names.next() = {statement->integerAt(id), statement->textAt(name)};
-        }
-    });
-}
-
 std::optional<Customer> CustomersRepository::getCustomerById(std::int64_t id) {
     return db_.selectOne<Customer>(QStringLiteral("SELECT * FROM customers WHERE id = ?;"), {id});
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/AppDatabase.h"
-#include "data/CustomerName.h"
 #include "data/tables/CustomersTable.h"
 
 #include <cstdint>
@@ -16,8 +15,6 @@ public:
     std::int64_t insertCustomer(const CustomersCompanion& customer);
     std::vector<Customer> getAllCustomers();
     LiveQuery<Customer>* watchAllCustomers(QObject* owner);
-    // Every customer's id and name, for lists that show names alone.
-    LiveQuery<CustomerName>* watchCustomerNames(QObject* owner);
     std::optional<Customer> getCustomerById(std::int64_t id);
     std::int64_t updateCustomer(std::int64_t id, const CustomersCompanion& customer);
     // Deletes the customer row with its quotations and images (the rows a customer without profiles or

@@ -6,17 +6,6 @@ const QString profilesOfCustomer = QStringLiteral("SELECT * FROM measurement_pro
 
 }  // namespace
 
-LiveQuery<ProfileLabel>* MeasurementProfilesRepository::watchProfileLabels(QObject* owner) {
-    return db_.watch<ProfileLabel>(owner, {"measurement_profiles"}, [this](SharedRowsBuilder<ProfileLabel>& labels) {
-        StatementUse statement = db_.connection().use(QStringLiteral("SELECT id, label FROM measurement_profiles;"));
-        const int id = statement->columnIndex(u"id");
-        const int label = statement->columnIndex(u"label");
-        while (statement->step()) {
-            labels.next() = {statement->integerAt(id), statement->textAt(label)};
-        }
-    });
-}
-
 LiveQuery<MeasurementProfile>* MeasurementProfilesRepository::watchProfilesOfCustomer(QObject* owner,
                                                                                      std::int64_t customerId) {
     return db_.watch<MeasurementProfile>(owner, {"measurement_profiles"}, profilesOfCustomer, {customerId});

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/AppDatabase.h"
-#include "data/ProfileLabel.h"
 #include "data/tables/MeasurementProfilesTable.h"
 
 #include <cstdint>
@@ -12,8 +11,6 @@ class MeasurementProfilesRepository {
 public:
     explicit MeasurementProfilesRepository(AppDatabase& db) : db_(db) {}
 
-    // The label of every profile, without its measurements.
-    LiveQuery<ProfileLabel>* watchProfileLabels(QObject* owner);
     LiveQuery<MeasurementProfile>* watchProfilesOfCustomer(QObject* owner, std::int64_t customerId);
     std::vector<MeasurementProfile> getProfilesOfCustomer(std::int64_t customerId);
     std::int64_t insertProfile(const MeasurementProfilesCompanion& profile);

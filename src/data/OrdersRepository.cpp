@@ -1,5 +1,6 @@
 #include "data/OrdersRepository.h"
 
+#include "data/IdsInStatements.h"
 #include "data/OrderTotals.h"
 #include "data/schema/LocalTimeCache.h"
 
@@ -23,8 +24,26 @@ const QString& selectItemSummaries() {
     return sql;
 }
 
-// Stays below SQLite's limit on bound values in one statement.
-constexpr std::size_t idsPerStatement = 30000;
+// A live query of rows of an id and one text (Row is an aggregate of the two), as sql reads them for
+// the ids; sql lists the ids at each %1. Run again on every write to one of the tables: it reads only
+// the ids asked for, a list's worth.
+template <class Row>
+LiveQuery<Row>* watchIdTextRows(AppDatabase& db, QObject* owner, QStringList tables, QString sql,
+                                std::vector<std::int64_t> ids) {
+    const auto lists = std::size_t(sql.count(QStringLiteral("%1")));
+    return db.watch<Row>(
+        owner, std::move(tables), [&db, sql = std::move(sql), ids = std::move(ids), lists](SharedRowsBuilder<Row>& rows) {
+            forEachIdGroup(
+                ids,
+                [&](const QString& placeholders, const SqlValues& values) {
+                    StatementUse statement = db.connection().use(sql.arg(placeholders), values);
+                    while (statement->step()) {
+                        rows.next() = {statement->integerAt(0), statement->textAt(1)};
+                    }
+                },
+                lists);
+        });
+}
 
 // The row an item is stored as, under that id.
 OrderItem storedItemOf(std::int64_t orderId, std::int64_t id, const OrderItemInput& item) {
@@ -138,15 +157,29 @@ LiveQuery<OrderItemSummary>* OrdersRepository::watchItemsOfOrders(QObject* owner
 
 void OrdersRepository::itemsOfOrders(const std::vector<std::int64_t>& orderIds,
                                      SharedRowsBuilder<OrderItemSummary>& items) {
-    for (std::size_t start = 0; start < orderIds.size(); start += idsPerStatement) {
-        const std::size_t count = std::min(idsPerStatement, orderIds.size() - start);
-        SqlValues ids(orderIds.begin() + start, orderIds.begin() + start + count);
-        QStringList placeholders(qsizetype(count), QStringLiteral("?"));
-        db_.selectInto(
-            items,
-            selectItemSummaries() + QStringLiteral(" WHERE order_id IN (%1);").arg(placeholders.join(", ")),
-            ids);
-    }
+    forEachIdGroup(orderIds, [&](const QString& placeholders, const SqlValues& ids) {
+        db_.selectInto(items, selectItemSummaries() + QStringLiteral(" WHERE order_id IN (%1);").arg(placeholders),
+                       ids);
+    });
+}
+
+LiveQuery<CustomerName>* OrdersRepository::watchCustomerNamesOfOrders(QObject* owner,
+                                                                     std::vector<std::int64_t> orderIds) {
+    return watchIdTextRows<CustomerName>(
+        db_, owner, {QStringLiteral("customers"), QStringLiteral("orders")},
+        QStringLiteral("SELECT id, full_name FROM customers WHERE id IN "
+                       "(SELECT customer_id FROM orders WHERE id IN (%1));"),
+        std::move(orderIds));
+}
+
+LiveQuery<ProfileLabel>* OrdersRepository::watchProfileLabelsOfOrders(QObject* owner,
+                                                                      std::vector<std::int64_t> orderIds) {
+    return watchIdTextRows<ProfileLabel>(
+        db_, owner, {QStringLiteral("measurement_profiles"), QStringLiteral("orders"), QStringLiteral("order_items")},
+        QStringLiteral("SELECT id, label FROM measurement_profiles WHERE id IN "
+                       "(SELECT profile_id FROM orders WHERE id IN (%1) "
+                       "UNION SELECT profile_id FROM order_items WHERE order_id IN (%1));"),
+        std::move(orderIds));
 }
 
 LiveQuery<OrderItemSummary>* OrdersRepository::watchAllItems(QObject* owner) {

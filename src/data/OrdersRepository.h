@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/AppDatabase.h"
+#include "data/CustomerName.h"
 #include "data/OrderDue.h"
 #include "data/OrderItemInput.h"
+#include "data/ProfileLabel.h"
 #include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
 
@@ -34,6 +36,10 @@ public:
     // In id order; after a save only the items it wrote are read. With no ids: delivers one empty list
     // and never runs a statement.
     LiveQuery<OrderItemSummary>* watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds);
+    // The names of the customers of these orders, in no particular order.
+    LiveQuery<CustomerName>* watchCustomerNamesOfOrders(QObject* owner, std::vector<std::int64_t> orderIds);
+    // The labels of the profiles these orders and their items name, in no particular order.
+    LiveQuery<ProfileLabel>* watchProfileLabelsOfOrders(QObject* owner, std::vector<std::int64_t> orderIds);
     std::vector<OrderItem> getItemsOfOrder(std::int64_t orderId);
     // Every line item of every order, in id order. After a save only the items it wrote are read.
     LiveQuery<OrderItemSummary>* watchAllItems(QObject* owner);

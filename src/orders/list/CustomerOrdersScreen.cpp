@@ -45,8 +45,7 @@ CustomerOrdersScreen::CustomerOrdersScreen(ProviderScope& scope, std::int64_t cu
     OrdersRepository& repository = scope.read(ordersRepositoryProvider);
     orders_ = new LiveQueryModel<OrderSummary>(repository.watchOrdersOfCustomer(nullptr, customerId_), this);
     orders_->setArrangement(latestDueFirst);
-    auto* lookups =
-        new OrderCardLookups(nullptr, scope.read(measurementProfilesRepositoryProvider), repository, nullptr);
+    auto* lookups = new OrderCardLookups(repository, OrderCardLookups::Names::none, nullptr);
     delegate_ = new CustomerOrderCardDelegate(*orders_, *lookups, parent);
     auto* body = new QWidget(scaffold);
     cards_ = new OrderCardListView(repository, orders_, lookups, delegate_, body);

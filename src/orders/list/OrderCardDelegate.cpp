@@ -100,9 +100,7 @@ CardLines OrderCardDelegate::linesOf(const OrderCardText& text) const {
 OrderCardListView* makeOrderCards(ProviderScope& scope, LiveQueryModel<OrderSummary>* orders,
                                   OrderCardDelegate::Place place, QWidget* parent) {
     OrdersRepository& repository = scope.read(ordersRepositoryProvider);
-    auto* lookups =
-        new OrderCardLookups(&scope.read(customersRepositoryProvider),
-                             scope.read(measurementProfilesRepositoryProvider), repository, nullptr);
+    auto* lookups = new OrderCardLookups(repository, OrderCardLookups::Names::followed, nullptr);
     auto* cards = new OrderCardListView(repository, orders, lookups,
                                         new OrderCardDelegate(*orders, *lookups, place, parent), parent);
     invoiceFromCards(scope, cards, [cards](const QModelIndex& index) {

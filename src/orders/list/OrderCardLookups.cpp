@@ -1,49 +1,35 @@
 #include "orders/list/OrderCardLookups.h"
 
-#include "data/CustomersRepository.h"
-#include "data/MeasurementProfilesRepository.h"
+#include "data/CustomerName.h"
 #include "data/OrdersRepository.h"
+#include "data/ProfileLabel.h"
 
 #include <algorithm>
 
 namespace {
 
-// Delivers each result, or an empty one for a failure, and then tells that something changed.
-template <class Row, class Take>
-void follow(LiveQuery<Row>* query, OrderCardLookups* lookups, Take take) {
-    query->listen(
-        [lookups, take](const SharedRows<Row>& rows) {
-            take(rows);
-            emit lookups->changed();
-        },
-        [lookups, take](std::exception_ptr) {
-            take(SharedRows<Row>());
-            emit lookups->changed();
-        });
+// Follows the query in place of the one before, which ends, and keeps what it delivers (nothing for a
+// failure) in texts by id; then tells that something changed. Until it delivers, the texts before stay.
+template <class Row, class Text>
+void followTexts(LiveQuery<Row>*& followed, LiveQuery<Row>* query, ProfileLabels& texts, Text textOf,
+                 OrderCardLookups* lookups) {
+    delete followed;
+    followed = query;
+    const auto take = [&texts, textOf, lookups](const SharedRows<Row>& rows) {
+        texts.clear();
+        texts.reserve(qsizetype(rows.size()));
+        for (const Row& row : rows) {
+            texts.insert(row.id, textOf(row));
+        }
+        emit lookups->changed();
+    };
+    query->listen(take, [take](std::exception_ptr) { take(SharedRows<Row>()); });
 }
 
 }  // namespace
 
-OrderCardLookups::OrderCardLookups(CustomersRepository* customers, MeasurementProfilesRepository& profiles,
-                                   OrdersRepository& orders, QObject* parent)
-    : QObject(parent), orders_(orders) {
-    if (customers) {
-        const auto takeNames = [this](const SharedRows<CustomerName>& rows) {
-            customerNames_.clear();
-            customerNames_.reserve(qsizetype(rows.size()));
-            for (const CustomerName& customer : rows) {
-                customerNames_.insert(customer.id, customer.fullName);
-            }
-        };
-        follow<CustomerName>(customers->watchCustomerNames(this), this, takeNames);
-    }
-    follow<ProfileLabel>(profiles.watchProfileLabels(this), this, [this](const SharedRows<ProfileLabel>& rows) {
-        profileLabels_.clear();
-        profileLabels_.reserve(qsizetype(rows.size()));
-        for (const ProfileLabel& profile : rows) {
-            profileLabels_.insert(profile.id, profile.label);
-        }
-    });
+OrderCardLookups::OrderCardLookups(OrdersRepository& orders, Names names, QObject* parent)
+    : QObject(parent), orders_(orders), names_(names) {
     followItems(orders_.watchItemsOfOrders(this, {}));
 }
 
@@ -53,7 +39,13 @@ void OrderCardLookups::showOrders(std::vector<std::int64_t> orderIds) {
         return;
     }
     shownOrderIds_ = std::move(orderIds);
-    // The items shown so far stay until the new query delivers, so the cards do not flicker.
+    if (names_ == Names::followed) {
+        followTexts<CustomerName>(namesQuery_, orders_.watchCustomerNamesOfOrders(this, shownOrderIds_),
+                                  customerNames_, [](const CustomerName& customer) { return customer.fullName; },
+                                  this);
+    }
+    followTexts<ProfileLabel>(labelsQuery_, orders_.watchProfileLabelsOfOrders(this, shownOrderIds_),
+                              profileLabels_, [](const ProfileLabel& profile) { return profile.label; }, this);
     followItems(orders_.watchItemsOfOrders(this, shownOrderIds_));
 }
 

@@ -1,18 +1,21 @@
 #include "orders/list/OrderListCounts.h"
 
-void OrderListCounts::add(const OrderListFacts& order, const QDate& today, int times) {
+#include "orders/list/OrderRangeFilter.h"
+
+void OrderListCounts::add(const OrderListFacts& order, qint64 todayStarts, int times) {
     if (order.active) {
         active += times;
-        overdue += order.dueDay < today ? times : 0;
+        overdue += order.dueTime < todayStarts ? times : 0;
     } else if (order.completed) {
         pickedUp += times;
     }
 }
 
 OrderListCounts countOrders(const std::vector<OrderListFacts>& orders, const QDate& today) {
+    const qint64 todayStarts = dayStartTime(today);
     OrderListCounts counts;
     for (const OrderListFacts& order : orders) {
-        counts.add(order, today);
+        counts.add(order, todayStarts);
     }
     return counts;
 }

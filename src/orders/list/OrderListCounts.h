@@ -12,8 +12,8 @@ struct OrderListCounts {
     int pickedUp = 0;
     int overdue = 0;
 
-    // Counts the order in, or out again with -1.
-    void add(const OrderListFacts& order, const QDate& today, int times = 1);
+    // Counts the order in, or out again with -1; todayStarts is dayStartTime of today.
+    void add(const OrderListFacts& order, qint64 todayStarts, int times = 1);
     bool operator==(const OrderListCounts&) const = default;
 };
 

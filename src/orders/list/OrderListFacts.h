@@ -5,15 +5,16 @@
 #include "data/sql/SharedRows.h"
 #include "data/tables/OrdersTable.h"
 
-#include <QDate>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <vector>
 
-// What the orders list and the calendar read of every order, each time an order is saved: its local
-// due day, its due time and what its status says. Kept small, one per order of the shop.
+// What the orders list and the calendar read of every order, each time an order is saved: its due time
+// and what its status says. Kept small, one per order of the shop. Days are compared by the due time
+// against the local starts of the days in question, so no order's local day is worked out and the
+// facts hold in any time zone.
 struct OrderListFacts {
-    QDate dueDay;
     qint64 dueTime = 0;  // milliseconds since the epoch
     bool active = false;
     bool completed = false;
@@ -30,8 +31,7 @@ std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderSummary>& ord
 std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderDue>& orders);
 
 // The same for the latest orders delivered, kept in the cache: only the rows a save wrote are worked out
-// again, and every row once the local time zone changed. changes are those since the orders of the
-// call before.
+// again. changes are those since the orders of the call before.
 const std::vector<OrderListFacts>& orderListFactsOf(RowFactsCache<OrderSummary, OrderListFacts>& cache,
                                                     const SharedRows<OrderSummary>& orders,
                                                     const RowChanges& changes = RowChanges::unknown());

@@ -19,6 +19,29 @@ void sortByDueTime(const std::vector<OrderListFacts>& orders, std::vector<std::s
     }
 }
 
+// The due times a range shows, from the starts of the local days that bound it, worked out once for a
+// pass over many orders.
+struct RangeBounds {
+    bool liftsOverdue = false;  // a window starting today, which lifts active work due before it
+    qint64 from = 0;            // the first due time shown, of a picked range; today's start, of a window
+    qint64 until = 0;           // the first due time past the range
+};
+
+RangeBounds rangeBoundsOf(OrdersRange range, const DateRange& dateRange, const QDate& today) {
+    const std::optional<int> days = rangeDayCount(range);
+    if (!days) {
+        return {.from = dayStartTime(dateRange.start), .until = dayStartTime(dateRange.end.addDays(1))};
+    }
+    return {.liftsOverdue = true, .from = dayStartTime(today), .until = dayStartTime(today.addDays(*days + 1))};
+}
+
+bool boundsShow(const RangeBounds& bounds, const OrderListFacts& order) {
+    if (order.dueTime < bounds.from) {
+        return bounds.liftsOverdue && order.active;
+    }
+    return order.dueTime < bounds.until;
+}
+
 }  // namespace
 
 QDate localToday() {
@@ -41,20 +64,23 @@ int compareOrdersByDueDate(const OrderSummary& a, const OrderSummary& b) {
     return aTime < bTime ? -1 : (aTime > bTime ? 1 : 0);
 }
 
+qint64 dayStartTime(const QDate& day) {
+    return day.startOfDay().toMSecsSinceEpoch();
+}
+
 bool rangeShows(const OrderListFacts& order, OrdersRange range, const DateRange& dateRange, const QDate& today) {
-    const std::optional<int> days = rangeDayCount(range);
-    const QDate& due = order.dueDay;
-    if (!days) {
-        return due >= dateRange.start && due <= dateRange.end;
-    }
-    return due < today ? order.active : due <= today.addDays(*days);
+    return boundsShow(rangeBoundsOf(range, dateRange, today), order);
 }
 
 std::vector<std::size_t> filterOrdersByRange(const std::vector<OrderListFacts>& orders, OrdersRange range,
                                              const DateRange& dateRange, const QDate& today) {
+    const RangeBounds bounds = rangeBoundsOf(range, dateRange, today);
+    // A window lifts every overdue order: in a large shop most orders are kept, and growing the list
+    // step by step would copy it again and again.
     std::vector<std::size_t> kept;
+    kept.reserve(orders.size());
     for (std::size_t i = 0; i < orders.size(); ++i) {
-        if (rangeShows(orders[i], range, dateRange, today)) {
+        if (boundsShow(bounds, orders[i])) {
             kept.push_back(i);
         }
     }

@@ -12,6 +12,10 @@
 // Today's local date, from the program's clock.
 QDate localToday();
 
+// The moment a local day starts, in milliseconds since the epoch: an order is due on that day or
+// later when its due time is not before it.
+qint64 dayStartTime(const QDate& day);
+
 // The local calendar day an order is due; every rule that compares an order with a day uses it.
 QDate dueDayOf(const OrderSummary& order);
 

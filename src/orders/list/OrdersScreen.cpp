@@ -24,6 +24,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <vector>
+
 OrdersScreen::OrdersScreen(ProviderScope& scope, QWidget* parent)
     : QWidget(parent),
       orders_(new LiveQueryModel<OrderSummary>(scope.read(ordersRepositoryProvider).watchAllOrders(nullptr), this)) {
@@ -96,11 +98,9 @@ void OrdersScreen::arrangeCards() {
     const QDate today = arrangedOn_;
     orders_->setArrangement(
         [this, range, dateRange, filter, today](const SharedRows<OrderSummary>& orders) {
-            std::vector<std::size_t> shown;
-            for (std::size_t position : filterOrdersByRange(listFacts(orders), range, dateRange, today)) {
-                if (matchesStatusFilter(orders[position], filter)) {
-                    shown.push_back(position);
-                }
+            std::vector<std::size_t> shown = filterOrdersByRange(listFacts(orders), range, dateRange, today);
+            if (!filter.isEmpty()) {
+                std::erase_if(shown, [&](std::size_t position) { return !matchesStatusFilter(orders[position], filter); });
             }
             return shown;
         },
@@ -126,11 +126,12 @@ const std::vector<OrderListFacts>& OrdersScreen::listFacts(const SharedRows<Orde
     const std::vector<OrderListFacts>& facts = orderListFactsOf(facts_, orders, orders_->lastChanges());
     const QDate today = localToday();
     if (facts_.followedLast() && today == countedOn_) {
+        const qint64 todayStarts = dayStartTime(today);
         for (const OrderListFacts& left : facts_.lastEdits().left) {
-            counts_.add(left, today, -1);
+            counts_.add(left, todayStarts, -1);
         }
         for (std::size_t place : facts_.lastEdits().joined) {
-            counts_.add(facts[place], today);
+            counts_.add(facts[place], todayStarts);
         }
     } else {
         counts_ = countOrders(facts, today);

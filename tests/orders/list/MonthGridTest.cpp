@@ -57,4 +57,28 @@ TEST(MonthGridTest, CountsEveryOrderDueOnADayAndMarksPastDaysWithActiveWork) {
     EXPECT_TRUE(grid.markOf(past).overdue);
 }
 
+// A day holds the orders due from its first moment to its last, the month's first and last days too.
+TEST(MonthGridTest, ADayHoldsOrdersDueFromItsFirstToItsLastMinute) {
+    const QDate today(2024, 3, 15);
+    const SharedRows<OrderSummary> orders = sharedOrders({
+        orderDue(1, QDate(2024, 2, 29), {}, 0, QTime(23, 59)),
+        orderDue(2, QDate(2024, 3, 1), {}, 0, QTime(0, 0)),
+        orderDue(3, QDate(2024, 3, 14), {}, 0, QTime(23, 59)),
+        orderDue(4, today, {}, 0, QTime(0, 0)),
+        orderDue(5, QDate(2024, 3, 31), {}, 0, QTime(23, 59)),
+        orderDue(6, QDate(2024, 4, 1), {}, 0, QTime(0, 0)),
+    });
+    const MonthGrid grid = buildMonthGrid(today, orderListFactsOf(orders), today);
+    const struct {
+        int day;
+        int count;
+        bool overdue;
+    } cases[] = {{1, 1, true}, {2, 0, false}, {14, 1, true}, {15, 1, false}, {31, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        EXPECT_EQ(grid.markOf(QDate(2024, 3, c.day)).dueCount, c.count);
+        EXPECT_EQ(grid.markOf(QDate(2024, 3, c.day)).overdue, c.overdue);
+    }
+}
+
 }  // namespace

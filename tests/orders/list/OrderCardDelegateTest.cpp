@@ -49,8 +49,7 @@ TEST_F(OrderCardDelegateTest, CardsMeasuredWithoutTheirTextsAreAsTallAsTheirLine
     }
     OrdersRepository& repository = app.scope().read(ordersRepositoryProvider);
     LiveQueryModel<OrderSummary> orders(repository.watchAllOrders(nullptr), nullptr);
-    OrderCardLookups lookups(&app.scope().read(customersRepositoryProvider),
-                             app.scope().read(measurementProfilesRepositoryProvider), repository, nullptr);
+    OrderCardLookups lookups(repository, OrderCardLookups::Names::followed, nullptr);
     ASSERT_TRUE(TestApp::waitUntil([&] { return orders.rowCount() == int(std::size(cases)); }));
     std::vector<std::int64_t> ids;
     for (int row = 0; row < orders.rowCount(); ++row) {
@@ -91,11 +90,9 @@ TEST_F(OrderCardDelegateTest, CardsLaidOutBeforeTheirItemsArriveGrowToTakeThem) 
     }
     OrdersRepository& repository = app.scope().read(ordersRepositoryProvider);
     LiveQueryModel<OrderSummary> orders(repository.watchAllOrders(nullptr), nullptr);
-    // The items of the orders shown arrive in a query of their own, after the labels.
-    auto* lookups = new OrderCardLookups(nullptr, app.scope().read(measurementProfilesRepositoryProvider),
-                                         repository, nullptr);
-    ASSERT_TRUE(
-        TestApp::waitUntil([&] { return orders.rowCount() == 1 && lookups->profileLabels().size() == 1; }));
+    // The items of the orders shown arrive in a query of their own, once the cards name their orders.
+    auto* lookups = new OrderCardLookups(repository, OrderCardLookups::Names::none, nullptr);
+    ASSERT_TRUE(TestApp::waitUntil([&] { return orders.rowCount() == 1; }));
     OrderCardListView cards(
         repository, &orders, lookups,
         new OrderCardDelegate(orders, *lookups, OrderCardDelegate::Place::ordersList, nullptr), nullptr);

@@ -1,5 +1,4 @@
 #include "OrderRows.h"
-#include "support/ScopedTimeZone.h"
 
 #include "data/schema/LocalTimeCache.h"
 #include "data/sql/ChangedRows.h"
@@ -33,34 +32,39 @@ TEST(OrderListFactsTest, FactsAfterWritesAreThoseOfTheRowsAsTheyAreNow) {
     const std::vector<OrderListFacts> facts = orderListFactsOf(cache, after);
     EXPECT_EQ(facts, orderListFactsOf(after));
     ASSERT_EQ(facts.size(), 4u);
-    EXPECT_EQ(facts[0].dueDay, QDate(2025, 3, 10));
+    EXPECT_EQ(facts[0].dueTime, noon.addDays(9).toMSecsSinceEpoch());
     EXPECT_FALSE(facts[0].active);
     EXPECT_TRUE(facts[1].completed);
-    EXPECT_EQ(facts[2].dueDay, QDate(2025, 2, 25));
+    EXPECT_EQ(facts[2].dueTime, noon.addDays(-4).toMSecsSinceEpoch());
     EXPECT_TRUE(facts[2].active);
 
     // Order 3 rewritten where it stands, as an edit of an order does; then the same rows read again.
     const SharedRows<OrderSummary> edited = withChangedRows(
         after, {3}, sharedOrders({readOrderDue(3, noon.addDays(-1), QStringLiteral("ready"))}));
     EXPECT_EQ(orderListFactsOf(cache, edited), orderListFactsOf(edited));
-    EXPECT_EQ(orderListFactsOf(cache, edited)[1].dueDay, QDate(2025, 2, 28));
+    EXPECT_EQ(orderListFactsOf(cache, edited)[1].dueTime, noon.addDays(-1).toMSecsSinceEpoch());
     EXPECT_TRUE(orderListFactsOf(cache, edited)[1].active);
 }
 
-// Rows keep the offset they were read with; once a read finds the zone changed, the due days are those
-// of the new zone although no row changed.
-TEST(OrderListFactsTest, DueDaysFollowAChangeOfTimeZone) {
-    // Due at 10:00 in Kuala Lumpur: the evening before in New York.
-    const SharedRows<OrderSummary> rows =
-        sharedOrders({readOrderDue(1, QDateTime(QDate(2025, 3, 1), QTime(10, 0)))});
-    RowFactsCache<OrderSummary, OrderListFacts> cache;
-    EXPECT_EQ(orderListFactsOf(cache, rows).front().dueDay, QDate(2025, 3, 1));
-    {
-        const ScopedTimeZone newYork("America/New_York");
-        LocalTimeCache::current().checkZone();  // as the next result read does
-        EXPECT_EQ(orderListFactsOf(cache, rows).front().dueDay, QDate(2025, 2, 28));
+// Statuses are worked out once per text in a pass: each text still says what it says alone, whatever
+// texts came before it.
+TEST(OrderListFactsTest, EachStatusTextSaysWhatItSaysAlone) {
+    const QDateTime noon(QDate(2025, 3, 1), QTime(12, 0));
+    const QStringList statuses{QStringLiteral("ready"),   QStringLiteral("picked up"), QStringLiteral("Picked up"),
+                               QStringLiteral("ready"),   QStringLiteral("Collected"), QStringLiteral("cancelled"),
+                               QStringLiteral("picked up"), QString(),                  QStringLiteral("fitting")};
+    std::vector<OrderSummary> orders;
+    for (const QString& status : statuses) {
+        orders.push_back(readOrderDue(std::int64_t(orders.size()) + 1, noon, status));
     }
-    LocalTimeCache::current().checkZone();
+    const SharedRows<OrderSummary> rows = sharedOrders(orders);
+    RowFactsCache<OrderSummary, OrderListFacts> cache;
+    const std::vector<OrderListFacts> inOnePass = orderListFactsOf(rows);
+    EXPECT_EQ(orderListFactsOf(cache, rows), inOnePass);
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        SCOPED_TRACE(qPrintable(statuses[qsizetype(i)]));
+        EXPECT_EQ(inOnePass[i], orderListFactsOf(orders[i]));
+    }
 }
 
 }  // namespace

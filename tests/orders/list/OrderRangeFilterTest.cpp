@@ -1,6 +1,8 @@
+#include "orders/list/OrderListCounts.h"
 #include "orders/list/OrderRangeFilter.h"
 
 #include "OrderRows.h"
+#include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,24 @@ TEST(OrderRangeFilterTest, TheWindowEndsOnItsLastCalendarDayWhateverTheTimeOfDay
     });
     EXPECT_EQ(idsAt(edges, filterOrdersByRange(orderListFactsOf(edges), OrdersRange::next7Days, {}, today)),
               (Ids{4, 3, 1}));
+}
+
+// Facts hold due times, not days: the days they fall on are those of the zone in force when the list is
+// filtered, also for facts worked out in another zone.
+TEST(OrderRangeFilterTest, OrdersFallOnTheDaysOfTheZoneInForce) {
+    // 10:00 on 1 March in Kuala Lumpur is the evening of 28 February in New York.
+    const QDate first(2025, 3, 1);
+    const SharedRows<OrderSummary> due = sharedOrders({orderDue(1, first, {}, 0, QTime(10, 0))});
+    const std::vector<OrderListFacts> facts = orderListFactsOf(due);
+    const auto shownOn = [&facts](const QDate& day) {
+        return filterOrdersByRange(facts, OrdersRange::customRange, {day, day}, day).size();
+    };
+    EXPECT_EQ(shownOn(first), 1u);
+    EXPECT_EQ(countOrders(facts, first).overdue, 0);
+    const ScopedTimeZone newYork("America/New_York");
+    EXPECT_EQ(shownOn(first), 0u);
+    EXPECT_EQ(shownOn(first.addDays(-1)), 1u);
+    EXPECT_EQ(countOrders(facts, first).overdue, 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -104,7 +105,8 @@ TEST_F(OrdersScreenTest, NextSevenDaysListsOverdueWorkFirstAndCountsEveryOrder) 
     EXPECT_TRUE(cardLines(overdue).contains("Due 2024-03-14 (overdue by 1 day)"));
     EXPECT_TRUE(cardLines(dueToday).contains("Due 2024-03-15 (due today)"));
     EXPECT_TRUE(cardLines(inSeven).contains("Due 2024-03-22 (due in 7 days)"));
-    EXPECT_EQ(cardLines(overdue).first(), "Ali");
+    // The names of the customers arrive with the items of the cards laid out.
+    EXPECT_TRUE(TestApp::waitUntil([&] { return cardLines(overdue).value(0) == "Ali"; }));
 
     // Unpaid balance keeps the orders with a stored balance above 0; the counts stay.
     click(QStringLiteral("statusFilterBox"));
@@ -343,6 +345,43 @@ TEST_F(OrdersScreenTest, CardsAndCountsFollowingRandomSavesAreThoseOfAFreshRead)
     }
 }
 
+// Calls back before every paint of any widget.
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(std::function<void(QObject*)> onPaint) : onPaint_(std::move(onPaint)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            onPaint_(watched);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> onPaint_;
+};
+
+// The names, labels and items of the cards arrive in queries of the cards laid out, before the cards
+// are first painted: no card shows a customer's id in place of a name, even for a moment.
+TEST_F(OrdersScreenTest, TheFirstPaintOfTheCardsNamesTheirCustomersAndShowsTheirItems) {
+    const std::int64_t shown = order(1, QStringLiteral("cutting"));
+    addItem(shown, QStringLiteral("Sampin"));
+    QStringList firstPainted;
+    const PaintWatcher watcher([&](QObject* watched) {
+        auto* list = qobject_cast<OrderCardListView*>(watched->parent());
+        if (firstPainted.isEmpty() && list && watched == list->viewport() && list->model()->rowCount() > 0) {
+            firstPainted = cardLines(shown);
+        }
+    });
+    ASSERT_TRUE(go(QStringLiteral("/orders")));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return !firstPainted.isEmpty(); }));
+    EXPECT_EQ(firstPainted.value(0), "Ali");
+    EXPECT_TRUE(firstPainted.contains("Sampin - Baju")) << firstPainted.join(" | ").toStdString();
+}
+
 TEST_F(OrdersScreenTest, ACardOpensItsCustomerWithTheWholeName) {
     const std::int64_t customer = addCustomer(QStringLiteral("A&B #1"));
     const std::int64_t profile = addProfile(customer, QStringLiteral("Kurung"));
@@ -350,6 +389,7 @@ TEST_F(OrdersScreenTest, ACardOpensItsCustomerWithTheWholeName) {
     const std::int64_t orphan = addOrder(4242, profile, QStringLiteral("Kurung"), day(2));
     ASSERT_TRUE(go(QStringLiteral("/orders")));
     ASSERT_TRUE(waitForIds({named, orphan}));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return cardLines(named).value(0) == "A&B #1"; }));
     EXPECT_EQ(cardLines(orphan).first(), "Customer #4242");
 
     clickCard(named);
@@ -381,7 +421,7 @@ TEST_F(OrdersScreenTest, AWriteRedoesOnlyTheCardOfTheShownOrderItTouches) {
     const std::int64_t hidden = order(20, QStringLiteral("cutting"));  // beyond the week shown
     ASSERT_TRUE(go(QStringLiteral("/orders")));
     ASSERT_TRUE(waitForIds({first, second}));
-    ASSERT_TRUE(TestApp::waitUntil([&] { return !cardLines(second).isEmpty(); }));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return cardLines(second).value(0) == "Ali"; }));
     const QStringList secondCard = cardLines(second);
     QAbstractItemModel* model = cards()->model();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
