@@ -29,6 +29,7 @@
 //   bench_AppScaleBench --calendar   the calendar alone, in both large shops
 //   bench_AppScaleBench --orders-list  opening the orders list and saving with it showing, both large shops
 //   bench_AppScaleBench --memory     the memory figures alone, in both large shops
+//   bench_AppScaleBench --largest    the saves alone, in a shop of 500,000 orders
 //   bench_AppScaleBench --start      the cold start alone, in both large shops
 #include "app/dashboard/HomeDashboardScreen.h"
 #include "app/errors/ErrorHooks.h"
@@ -642,6 +643,9 @@ int main(int argc, char** argv) {
         met = measureSaves(medium, ordersList) && met;
         met = measureSaves(large, ordersList) && met;
         return met ? 0 : 1;
+    }
+    if (app.arguments().contains(QStringLiteral("--largest"))) {
+        return measureSaves(makeShop(root, 100000, 500000)) ? 0 : 1;
     }
     if (app.arguments().contains(QStringLiteral("--memory"))) {
         const Shop medium = makeShop(root, 10000, 50000);
