@@ -132,9 +132,11 @@ void OrderCalendarScreen::arrangeCards() {
                                    : repository_.watchOrdersDueBetween(nullptr, dateRange.start.startOfDay(),
                                                                        dateRange.end.addDays(1).startOfDay()));
     }
-    orders_->setArrangement([facts = &tableFacts_, everyOrder, range, dateRange](const SharedRows<OrderSummary>& orders) {
-        return filterOrdersByRange(everyOrder ? orderListFactsOf(*facts, orders) : orderListFactsOf(orders),
-                                   range, dateRange, localToday());
+    orders_->setArrangement([facts = &tableFacts_, model = orders_, everyOrder, range,
+                             dateRange](const SharedRows<OrderSummary>& orders) {
+        return filterOrdersByRange(
+            everyOrder ? orderListFactsOf(*facts, orders, model->lastChanges()) : orderListFactsOf(orders), range,
+            dateRange, localToday());
     });
     showMonth();
 }

@@ -59,7 +59,7 @@ private:
     LiveQueryModel<OrderSummary>* orders_;
     // Whether the cards follow every order (a window) rather than the orders of a picked range.
     bool followsEveryOrder_ = true;
-    // So a save works out the days of the orders it wrote, not of all.
+    // So a save works out the facts of the orders it wrote, not of all.
     RowFactsCache<OrderSummary, OrderListFacts> tableFacts_;
     CalendarMonthPanel* monthPanel_;
     OrdersRangePanel* rangePanel_;

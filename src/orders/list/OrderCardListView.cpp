@@ -76,8 +76,9 @@ void OrderCardListView::showInPages() {
 
 void OrderCardListView::layOutInPages(RowPagesModel* pages) {
     setModel(pages);
-    // Each page laid out brings the items of its orders.
-    connect(pages, &QAbstractItemModel::rowsInserted, this, &OrderCardListView::followShownOrders);
+    // Each page laid out brings the items of its orders. Rows a delivery inserts are followed once the
+    // delivery is complete (updated), not run by run with half its rows.
+    connect(pages, &RowPagesModel::pageShown, this, &OrderCardListView::followShownOrders);
 }
 
 void OrderCardListView::updateGeometries() {

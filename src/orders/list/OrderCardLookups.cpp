@@ -9,19 +9,24 @@
 namespace {
 
 // Follows the query in place of the one before, which ends, and keeps what it delivers (nothing for a
-// failure) in texts by id; then tells that something changed. Until it delivers, the texts before stay.
+// failure) in texts by id; then tells that something changed, when it did. Until it delivers, the texts
+// before stay. Every save of an order runs the query again, and mostly finds the same texts: telling
+// then would lay out every card again for nothing.
 template <class Row, class Text>
 void followTexts(LiveQuery<Row>*& followed, LiveQuery<Row>* query, ProfileLabels& texts, Text textOf,
                  OrderCardLookups* lookups) {
     delete followed;
     followed = query;
     const auto take = [&texts, textOf, lookups](const SharedRows<Row>& rows) {
-        texts.clear();
-        texts.reserve(qsizetype(rows.size()));
+        ProfileLabels fresh;
+        fresh.reserve(qsizetype(rows.size()));
         for (const Row& row : rows) {
-            texts.insert(row.id, textOf(row));
+            fresh.insert(row.id, textOf(row));
         }
-        emit lookups->changed();
+        if (fresh != texts) {
+            texts = std::move(fresh);
+            emit lookups->changed();
+        }
     };
     query->listen(take, [take](std::exception_ptr) { take(SharedRows<Row>()); });
 }

@@ -31,7 +31,7 @@ private:
     void openCustomer(const OrderSummary& order);
 
     LiveQueryModel<OrderSummary>* orders_;
-    // So a save works out the days of the orders it wrote, not of all.
+    // So a save works out the facts of the orders it wrote, not of all.
     RowFactsCache<OrderSummary, OrderListFacts> facts_;
     OrderListCounts counts_;
     QDate countedOn_;   // the day counts_ counted overdue orders on

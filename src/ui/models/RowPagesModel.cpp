@@ -50,6 +50,7 @@ void RowPagesModel::showMore() {
     if (hasMore()) {
         allowed_ = shown_ + pageRows_;
         fill();
+        emit pageShown();
     }
 }
 

@@ -23,6 +23,10 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
+signals:
+    // A page more is shown, asked for by the view or the owner; not sent for rows the source inserts.
+    void pageShown();
+
 private:
     void beginInserting(int first, int last);
     void endInserting();
