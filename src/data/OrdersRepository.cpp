@@ -100,10 +100,20 @@ std::optional<Order> OrdersRepository::getOrder(std::int64_t orderId) {
 }
 
 std::vector<Order> OrdersRepository::getOrders(const std::vector<std::int64_t>& orderIds) {
+    // A report may name a year of orders: read in groups, not one statement each.
+    std::map<std::int64_t, Order> byId;
+    forEachIdGroup(orderIds, [&](const QString& placeholders, const SqlValues& ids) {
+        const QString sql = QStringLiteral("SELECT * FROM orders WHERE id IN (%1);").arg(placeholders);
+        for (Order& order : db_.select<Order>(sql, ids)) {
+            const std::int64_t id = order.id;
+            byId.emplace(id, std::move(order));
+        }
+    });
     std::vector<Order> orders;
+    orders.reserve(byId.size());
     for (std::int64_t id : orderIds) {
-        if (std::optional<Order> order = getOrder(id)) {
-            orders.push_back(std::move(*order));
+        if (auto found = byId.find(id); found != byId.end()) {
+            orders.push_back(found->second);
         }
     }
     return orders;

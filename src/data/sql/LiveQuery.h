@@ -152,20 +152,23 @@ private:
             if (read.failure) {
                 std::rethrow_exception(read.failure);
             }
-            // Another query's rows of the table, when they are current, so the two share them.
-            const bool nothingWritten = latest_ && writesBeforeRead_ && latest_->writeCount() == writesBeforeRead_;
+            // Another query's rows of the table, when they are current, so the two share them; being
+            // current, they already hold what was written meanwhile.
             if (!takeLatest()) {
+                const bool nothingWritten =
+                    latest_ && writesBeforeRead_ && latest_->writeCount() == writesBeforeRead_;
                 rows_ = std::move(read.rows);
                 rowsInIdOrder_ = true;
-                if (nothingWritten) {
+                if (!unread.isEmpty() && !updateChangedRows(changedIdsOf(&unread))) {
+                    if (startWorkerRead()) {
+                        return;
+                    }
+                    runWhole();
+                }
+                // Brought up to date, the rows are current as well.
+                if (nothingWritten || !unread.isEmpty()) {
                     keepLatest();
                 }
-            }
-            if (!unread.isEmpty() && !updateChangedRows(changedIdsOf(&unread))) {
-                if (startWorkerRead()) {
-                    return;
-                }
-                runWhole();
             }
         } catch (...) {
             fail(onError);
