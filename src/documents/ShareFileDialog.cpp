@@ -3,8 +3,10 @@
 #include "platform/AwaitDialog.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/AppError.h"
+#include "platform/core/StorageError.h"
 #include "platform/core/WholeFileWrite.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/l10n/StorageFailureText.h"
 #include "ui/widgets/FileDialogWords.h"
 
 #include <QClipboard>
@@ -96,26 +98,29 @@ QCoro::Task<> ShareFileDialog::saveCopy() {
     if (result != QDialog::Accepted || target.isEmpty()) {
         co_return;
     }
-    setStatus(writeCopy(target)
-                  ? pickText(this, QStringLiteral("Copy saved."), QStringLiteral("Salinan disimpan."))
-                  : pickText(this, QStringLiteral("Could not save the copy."),
-                             QStringLiteral("Salinan tidak dapat disimpan.")));
+    setStatus(writeCopy(target));
 }
 
-bool ShareFileDialog::writeCopy(const QString& targetPath) const {
+QString ShareFileDialog::writeCopy(const QString& targetPath) const {
+    const QString failed =
+        pickText(this, QStringLiteral("Could not save the copy."), QStringLiteral("Salinan tidak dapat disimpan."));
     // The picker has asked before a file is replaced; it is swapped in whole or not at all.
     QFile source(filePath_);
     if (!source.open(QIODevice::ReadOnly)) {
-        return false;
+        return failed;
     }
     const QByteArray content = source.readAll();
     if (source.error() != QFileDevice::NoError) {
-        return false;
+        return failed;
     }
     try {
-        writeWholeFile(targetPath, content, targetPath);
+        whileSaving(SavedThing{QStringLiteral("the copy"), QStringLiteral("salinan itu")},
+                    [&] { writeWholeFile(targetPath, content, targetPath); });
+    } catch (const StorageError& error) {
+        // A full or read-only disk is said as such, so the user knows what to do about it.
+        return storageFailureText(error, isMalay(this));
     } catch (const AppError&) {
-        return false;
+        return failed;
     }
-    return true;
+    return pickText(this, QStringLiteral("Copy saved."), QStringLiteral("Salinan disimpan."));
 }

@@ -19,7 +19,8 @@ private:
     void showInFolder();
     void copyFile();
     QCoro::Task<> saveCopy();
-    bool writeCopy(const QString& targetPath) const;
+    // Writes the copy and says how that went, in the window's language.
+    QString writeCopy(const QString& targetPath) const;
 
     QString filePath_;
 };

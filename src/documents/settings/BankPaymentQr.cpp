@@ -71,9 +71,6 @@ QString storeBankPaymentQr(const QString& pickedPath) {
     if (!text) {
         throw QrNotFoundException();
     }
-    const QImage image = renderQrImage(*text);
-    const QString path = newStoredImagePath(ProgramFiles::invoiceQrFolder(), QStringLiteral("bank_qr_"),
-                                            QStringLiteral(".png"));
-    writeStoredImage(path, image, "PNG");
-    return path;
+    return storeNewImage(ProgramFiles::invoiceQrFolder(), QStringLiteral("bank_qr_"), QStringLiteral(".png"),
+                         renderQrImage(*text), "PNG");
 }

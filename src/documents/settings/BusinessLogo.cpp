@@ -47,14 +47,11 @@ std::optional<QString> storeProcessed(const QString& pickedPath, bool asPng) {
         return std::nullopt;
     }
     const QImage logo = centredSquare(picture);
-    const QString path = newStoredImagePath(ProgramFiles::invoiceLogosFolder(), prefix,
-                                            asPng ? QStringLiteral(".png") : QStringLiteral(".jpg"));
     if (asPng) {
-        writeStoredImage(path, logo, "PNG");
-    } else {
-        writeStoredImage(path, onWhite(logo), "JPEG", jpegQuality);
+        return storeNewImage(ProgramFiles::invoiceLogosFolder(), prefix, QStringLiteral(".png"), logo, "PNG");
     }
-    return path;
+    return storeNewImage(ProgramFiles::invoiceLogosFolder(), prefix, QStringLiteral(".jpg"), onWhite(logo), "JPEG",
+                         jpegQuality);
 }
 
 QString storeCopy(const QString& pickedPath, const QString& extension) {

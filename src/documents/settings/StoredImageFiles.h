@@ -8,14 +8,12 @@ class QImage;
 // The image files of the invoice settings (business logos, payment QR images), which the program
 // stores under its own folders of the Documents folder.
 
-// A path for a new file in the folder (created when missing): the prefix, the current time in
-// milliseconds and the extension (with its dot). Never the path of a file that exists already.
-QString newStoredImagePath(const ProgramFolder& folder, const QString& prefix, const QString& extension);
-
-// Writes the image, encoded in the format (quality -1: the format's default), as the file at the path,
-// whole or not at all. Throws AppError when it cannot be encoded or written (StorageError when the
-// disk refuses it).
-void writeStoredImage(const QString& path, const QImage& image, const char* format, int quality = -1);
+// Stores the image, encoded in the format (quality -1: the format's default), as a new file of the
+// folder named prefix + the current time in milliseconds + extension (with its dot), whole or not at
+// all, and returns its path. Never replaces a file that exists. Throws AppError when it cannot be
+// encoded or written (StorageError when the disk refuses it).
+QString storeNewImage(const ProgramFolder& folder, const QString& prefix, const QString& extension, const QImage& image,
+                      const char* format, int quality = -1);
 
 // Deletes the file the path names (blanks around it ignored), but only a plain file of the program's
 // own name forms lying in the logo or QR folder: the stored path may come from outside, such as an

@@ -5,6 +5,7 @@
 #include "support/TestFiles.h"
 
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -58,10 +59,18 @@ TEST(StoredImageFilesTest, ALinkIsNeitherFollowedNorRemovedAndBlankPathsAreNoFai
 TEST(StoredImageFilesTest, NewPathsNeverNameAFileThatExists) {
     FakeClock clock;  // two stores within one millisecond
     TempAppPaths paths;
-    const QString first = newStoredImagePath(ProgramFiles::invoiceQrFolder(), "bank_qr_", ".png");
-    writeTestFile(first);
-    const QString second = newStoredImagePath(ProgramFiles::invoiceQrFolder(), "bank_qr_", ".png");
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString first = storeNewImage(ProgramFiles::invoiceQrFolder(), "bank_qr_", ".png", image, "PNG");
+    const QByteArray firstBytes = bytesOf(first);
+    ASSERT_FALSE(firstBytes.isEmpty());
+    const QString second = storeNewImage(ProgramFiles::invoiceQrFolder(), "bank_qr_", ".png", image, "PNG");
     EXPECT_NE(first, second);
+    EXPECT_EQ(bytesOf(first), firstBytes);
     EXPECT_TRUE(ProgramFiles::invoiceQrFolder().isProgramFileName(QFileInfo(second).fileName()));
 }
 
