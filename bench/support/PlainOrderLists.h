@@ -25,7 +25,7 @@ struct PlainOrder {
 std::vector<PlainOrder> startLikeTheProgram(const QString& path);
 
 // The orders list on opening: the counts of active, overdue and picked-up orders in a label, over the
-// orders it lists (see PlainDueList).
+// orders it lists: the active overdue ones, then those due within a week.
 class PlainOrdersPage : public QWidget {
 public:
     PlainOrdersPage(const QString& path, const std::vector<PlainOrder>& orders, const QDate& today);

@@ -22,8 +22,8 @@ struct DashboardSnapshot {
     AnalyticsReportMode reportMode = AnalyticsReportMode::month;
 };
 
-// The figures of the rows for the selection, from the cache of the figures shown before. years:
-// dashboardYears of the rows' facts.
+// The figures of the rows for the selection, from the cache of the figures shown before. years: the
+// years the orders were placed in, newest first (OrderFactsCache::years).
 DashboardSnapshot makeDashboardSnapshot(DashboardStatsCache& cache, const DashboardRows& rows,
                                         std::vector<int> years, const DashboardSelection& selection,
                                         const QDate& today, const QString& localeName);

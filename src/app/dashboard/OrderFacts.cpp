@@ -6,8 +6,6 @@
 
 #include <QHash>
 
-#include <algorithm>
-
 namespace {
 
 // Orders share few distinct status texts, so each text is read once per batch instead of once per order.
