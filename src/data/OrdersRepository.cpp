@@ -25,14 +25,14 @@ const QString& selectItemSummaries() {
 }
 
 // A live query of rows of an id and one text (Row is an aggregate of the two), as sql reads them for
-// the ids; sql lists the ids at each %1. Run again on every write to one of the tables: it reads only
-// the ids asked for, a list's worth.
+// the ids; sql lists the ids at each %1. Run again on every write to the table it reads the texts of,
+// and only then: it reads only the ids asked for, a list's worth.
 template <class Row>
-LiveQuery<Row>* watchIdTextRows(AppDatabase& db, QObject* owner, QStringList tables, QString sql,
+LiveQuery<Row>* watchIdTextRows(AppDatabase& db, QObject* owner, const QString& table, QString sql,
                                 std::vector<std::int64_t> ids) {
     const auto lists = std::size_t(sql.count(QStringLiteral("%1")));
     return db.watch<Row>(
-        owner, std::move(tables), [&db, sql = std::move(sql), ids = std::move(ids), lists](SharedRowsBuilder<Row>& rows) {
+        owner, {table}, [&db, sql = std::move(sql), ids = std::move(ids), lists](SharedRowsBuilder<Row>& rows) {
             forEachIdGroup(
                 ids,
                 [&](const QString& placeholders, const SqlValues& values) {
@@ -173,19 +173,16 @@ void OrdersRepository::itemsOfOrders(const std::vector<std::int64_t>& orderIds,
     });
 }
 
-LiveQuery<CustomerName>* OrdersRepository::watchCustomerNamesOfOrders(QObject* owner,
-                                                                     std::vector<std::int64_t> orderIds) {
-    return watchIdTextRows<CustomerName>(
-        db_, owner, {QStringLiteral("customers"), QStringLiteral("orders")},
-        QStringLiteral("SELECT id, full_name FROM customers WHERE id IN "
-                       "(SELECT customer_id FROM orders WHERE id IN (%1));"),
-        std::move(orderIds));
+LiveQuery<CustomerName>* OrdersRepository::watchCustomerNames(QObject* owner, std::vector<std::int64_t> customerIds) {
+    return watchIdTextRows<CustomerName>(db_, owner, QStringLiteral("customers"),
+                                         QStringLiteral("SELECT id, full_name FROM customers WHERE id IN (%1);"),
+                                         std::move(customerIds));
 }
 
 LiveQuery<ProfileLabel>* OrdersRepository::watchProfileLabelsOfOrders(QObject* owner,
                                                                       std::vector<std::int64_t> orderIds) {
     return watchIdTextRows<ProfileLabel>(
-        db_, owner, {QStringLiteral("measurement_profiles"), QStringLiteral("orders"), QStringLiteral("order_items")},
+        db_, owner, QStringLiteral("measurement_profiles"),
         QStringLiteral("SELECT id, label FROM measurement_profiles WHERE id IN "
                        "(SELECT profile_id FROM orders WHERE id IN (%1) "
                        "UNION SELECT profile_id FROM order_items WHERE order_id IN (%1));"),

@@ -36,9 +36,10 @@ public:
     // In id order; after a save only the items it wrote are read. With no ids: delivers one empty list
     // and never runs a statement.
     LiveQuery<OrderItemSummary>* watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds);
-    // The names of the customers of these orders, in no particular order.
-    LiveQuery<CustomerName>* watchCustomerNamesOfOrders(QObject* owner, std::vector<std::int64_t> orderIds);
-    // The labels of the profiles these orders and their items name, in no particular order.
+    // The names of these customers, in no particular order; run again only when a customer is written.
+    LiveQuery<CustomerName>* watchCustomerNames(QObject* owner, std::vector<std::int64_t> customerIds);
+    // The labels of the profiles these orders and their items name, in no particular order; run again
+    // only when a profile is written: whoever shows the orders asks again when they name others.
     LiveQuery<ProfileLabel>* watchProfileLabelsOfOrders(QObject* owner, std::vector<std::int64_t> orderIds);
     std::vector<OrderItem> getItemsOfOrder(std::int64_t orderId);
     // Every line item of every order, in id order. After a save only the items it wrote are read.

@@ -140,12 +140,13 @@ void OrderCardListView::followShownOrders() {
     }
     // The orders laid out, which a list shown in pages keeps to the pages scrolled through.
     const int laidOut = model()->rowCount();
-    std::vector<std::int64_t> ids;
-    ids.reserve(std::size_t(laidOut));
+    std::vector<ShownOrder> shown;
+    shown.reserve(std::size_t(laidOut));
     for (int row = 0; row < laidOut; ++row) {
-        ids.push_back(orders_->rowAt(row).id);
+        const OrderSummary& order = orders_->rowAt(row);
+        shown.push_back({.id = order.id, .customerId = order.customerId, .profileId = order.profileId});
     }
-    lookups_->showOrders(std::move(ids));
+    lookups_->showOrders(std::move(shown));
 }
 
 void OrderCardListView::refreshCards() {

@@ -10,8 +10,8 @@ namespace {
 
 // Follows the query in place of the one before, which ends, and keeps what it delivers (nothing for a
 // failure) in texts by id; then tells that something changed, when it did. Until it delivers, the texts
-// before stay. Every save of an order runs the query again, and mostly finds the same texts: telling
-// then would lay out every card again for nothing.
+// before stay. A write of a customer or profile not shown runs the query again and finds the same
+// texts: telling then would lay out every card again for nothing.
 template <class Row, class Text>
 void followTexts(LiveQuery<Row>*& followed, LiveQuery<Row>* query, ProfileLabels& texts, Text textOf,
                  OrderCardLookups* lookups) {
@@ -31,6 +31,13 @@ void followTexts(LiveQuery<Row>*& followed, LiveQuery<Row>* query, ProfileLabels
     query->listen(take, [take](std::exception_ptr) { take(SharedRows<Row>()); });
 }
 
+// In id order, without repeats.
+std::vector<std::int64_t> distinctIds(std::vector<std::int64_t> ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
 }  // namespace
 
 OrderCardLookups::OrderCardLookups(OrdersRepository& orders, Names names, QObject* parent)
@@ -38,27 +45,72 @@ OrderCardLookups::OrderCardLookups(OrdersRepository& orders, Names names, QObjec
     followItems(orders_.watchItemsOfOrders(this, {}));
 }
 
-void OrderCardLookups::showOrders(std::vector<std::int64_t> orderIds) {
-    std::sort(orderIds.begin(), orderIds.end());
-    if (orderIds == shownOrderIds_) {
+void OrderCardLookups::showOrders(std::vector<ShownOrder> orders) {
+    std::sort(orders.begin(), orders.end(), [](const ShownOrder& a, const ShownOrder& b) { return a.id < b.id; });
+    if (orders == shownOrders_) {
         return;
     }
-    shownOrderIds_ = std::move(orderIds);
+    const bool sameOrders = std::equal(orders.begin(), orders.end(), shownOrders_.begin(), shownOrders_.end(),
+                                       [](const ShownOrder& a, const ShownOrder& b) { return a.id == b.id; });
+    const bool sameProfiles =
+        std::equal(orders.begin(), orders.end(), shownOrders_.begin(), shownOrders_.end(),
+                   [](const ShownOrder& a, const ShownOrder& b) { return a.id == b.id && a.profileId == b.profileId; });
+    shownOrders_ = std::move(orders);
     if (names_ == Names::followed) {
-        followTexts<CustomerName>(namesQuery_, orders_.watchCustomerNamesOfOrders(this, shownOrderIds_),
-                                  customerNames_, [](const CustomerName& customer) { return customer.fullName; },
-                                  this);
+        followNames();
     }
-    followTexts<ProfileLabel>(labelsQuery_, orders_.watchProfileLabelsOfOrders(this, shownOrderIds_),
+    if (!sameProfiles) {
+        followLabels();
+    }
+    if (!sameOrders) {
+        std::vector<std::int64_t> orderIds;
+        orderIds.reserve(shownOrders_.size());
+        for (const ShownOrder& order : shownOrders_) {
+            orderIds.push_back(order.id);
+        }
+        followItems(orders_.watchItemsOfOrders(this, orderIds));
+    }
+}
+
+void OrderCardLookups::followNames() {
+    std::vector<std::int64_t> customers;
+    customers.reserve(shownOrders_.size());
+    for (const ShownOrder& order : shownOrders_) {
+        customers.push_back(order.customerId);
+    }
+    customers = distinctIds(std::move(customers));
+    if (customers == namedCustomers_) {
+        return;
+    }
+    namedCustomers_ = customers;
+    followTexts<CustomerName>(namesQuery_, orders_.watchCustomerNames(this, std::move(customers)), customerNames_,
+                              [](const CustomerName& customer) { return customer.fullName; }, this);
+}
+
+void OrderCardLookups::followLabels() {
+    std::vector<std::int64_t> orderIds;
+    orderIds.reserve(shownOrders_.size());
+    for (const ShownOrder& order : shownOrders_) {
+        orderIds.push_back(order.id);
+    }
+    followTexts<ProfileLabel>(labelsQuery_, orders_.watchProfileLabelsOfOrders(this, std::move(orderIds)),
                               profileLabels_, [](const ProfileLabel& profile) { return profile.label; }, this);
-    followItems(orders_.watchItemsOfOrders(this, shownOrderIds_));
 }
 
 void OrderCardLookups::followItems(LiveQuery<OrderItemSummary>* query) {
     delete itemsQuery_;
     itemsQuery_ = query;
+    itemsFirstDelivery_ = true;
     const auto take = [this](const SharedRows<OrderItemSummary>& rows, const RowChanges& told) {
         const OrderItemsByOrder::Changes changes = items_.take(rows, told);
+        if (itemsFirstDelivery_ || !changes.isEmpty()) {
+            std::vector<std::int64_t> profiles = itemProfiles();
+            if (!itemsFirstDelivery_ && profiles != itemProfiles_) {
+                followLabels();
+            }
+            itemProfiles_ = std::move(profiles);
+        }
+        itemsFirstDelivery_ = false;
         if (changes.everyOrder) {
             emit itemsOfEveryOrderChanged();
         } else if (!changes.orderIds.isEmpty()) {
@@ -66,6 +118,18 @@ void OrderCardLookups::followItems(LiveQuery<OrderItemSummary>* query) {
         }
     };
     itemsQuery_->listen(take, [take](std::exception_ptr) { take(SharedRows<OrderItemSummary>(), RowChanges::unknown()); });
+}
+
+std::vector<std::int64_t> OrderCardLookups::itemProfiles() const {
+    std::vector<std::int64_t> profiles;
+    for (const ShownOrder& order : shownOrders_) {
+        for (const OrderItemSummary* item : items_.itemsOf(order.id)) {
+            if (item->profileId) {
+                profiles.push_back(*item->profileId);
+            }
+        }
+    }
+    return distinctIds(std::move(profiles));
 }
 
 std::optional<QString> OrderCardLookups::customerName(std::int64_t customerId) const {

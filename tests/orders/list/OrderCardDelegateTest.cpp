@@ -51,11 +51,12 @@ TEST_F(OrderCardDelegateTest, CardsMeasuredWithoutTheirTextsAreAsTallAsTheirLine
     LiveQueryModel<OrderSummary> orders(repository.watchAllOrders(nullptr), nullptr);
     OrderCardLookups lookups(repository, OrderCardLookups::Names::followed, nullptr);
     ASSERT_TRUE(TestApp::waitUntil([&] { return orders.rowCount() == int(std::size(cases)); }));
-    std::vector<std::int64_t> ids;
+    std::vector<ShownOrder> shown;
     for (int row = 0; row < orders.rowCount(); ++row) {
-        ids.push_back(orders.rowAt(row).id);
+        const OrderSummary& order = orders.rowAt(row);
+        shown.push_back({.id = order.id, .customerId = order.customerId, .profileId = order.profileId});
     }
-    lookups.showOrders(ids);
+    lookups.showOrders(shown);
     ASSERT_TRUE(TestApp::waitUntil([&] {
         return orders.rowCount() == int(std::size(cases)) && lookups.profileLabels().size() == 2 &&
                lookups.itemsOf(lastOrder).size() == 2 && lookups.customerName(ali);

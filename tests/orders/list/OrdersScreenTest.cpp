@@ -291,6 +291,16 @@ TEST_F(OrdersScreenTest, FollowsSavesAndDeletionsMadeWhileItIsShown) {
         .read(customersRepositoryProvider)
         .updateCustomer(ali, CustomersCompanion{.fullName = QStringLiteral("Ali bin Abu")});
     EXPECT_TRUE(TestApp::waitUntil([&] { return cardLines(later).value(0) == "Ali bin Abu"; }));
+
+    // An order shown, rewritten for another customer and profile, names them.
+    const std::int64_t siti = addCustomer(QStringLiteral("Siti"));
+    const std::int64_t kurung = addProfile(siti, QStringLiteral("Kurung"));
+    app.scope()
+        .read(ordersRepositoryProvider)
+        .updateOrderWithItems(later, OrdersCompanion{.customerId = siti, .profileId = kurung},
+                              {OrderItemInput{.itemType = QStringLiteral("garment"), .description = QStringLiteral("Kurta")}});
+    EXPECT_TRUE(TestApp::waitUntil([&] { return cardLines(later).mid(0, 2) == QStringList{"Siti", "Kurta - Kurung"}; }));
+    EXPECT_EQ(cardLines(later).mid(0, 2), (QStringList{"Siti", "Kurta - Kurung"}));
 }
 
 // Whatever a save adds, rewrites or deletes, the cards and the counts are those a fresh read of every
