@@ -2,7 +2,6 @@
 
 #include "data/IdsInStatements.h"
 #include "data/OrderTotals.h"
-#include "data/schema/LocalTimeCache.h"
 
 #include <algorithm>
 #include <map>
@@ -14,10 +13,6 @@ const QString& selectSummaries() {
     return sql;
 }
 const QString ordersOfProfile = QStringLiteral("SELECT * FROM orders WHERE profile_id = ?;");
-
-SqlValues secondsOf(const QDateTime& from, const QDateTime& until) {
-    return {std::int64_t(from.toSecsSinceEpoch()), std::int64_t(until.toSecsSinceEpoch())};
-}
 
 const QString& selectItemSummaries() {
     static const QString sql = AppDatabase::selectColumnsOf(OrderItemSummaryColumns::schema());
@@ -87,14 +82,6 @@ std::vector<Order> OrdersRepository::getOrdersOfProfile(std::int64_t profileId) 
     return db_.select<Order>(ordersOfProfile, {profileId});
 }
 
-LiveQuery<OrderSummary>* OrdersRepository::watchOrdersDueBetween(QObject* owner, const QDateTime& from,
-                                                                 const QDateTime& until) {
-    return db_.watch<OrderSummary>(
-        owner, {"orders"},
-        selectSummaries() + QStringLiteral(" WHERE due_date >= ? AND due_date < ? ORDER BY due_date, id;"),
-        secondsOf(from, until));
-}
-
 std::optional<Order> OrdersRepository::getOrder(std::int64_t orderId) {
     return db_.selectOne<Order>(QStringLiteral("SELECT * FROM orders WHERE id = ?;"), {orderId});
 }
@@ -117,32 +104,6 @@ std::vector<Order> OrdersRepository::getOrders(const std::vector<std::int64_t>& 
         }
     }
     return orders;
-}
-
-LiveQuery<OrderDue>* OrdersRepository::watchDueDatesBetween(QObject* owner, const QDateTime& from,
-                                                            const QDateTime& until) {
-    return watchDueDates(
-        owner, QStringLiteral("SELECT id, due_date, status FROM orders WHERE due_date >= ? AND due_date < ?;"),
-        secondsOf(from, until));
-}
-
-LiveQuery<OrderDue>* OrdersRepository::watchAnyOrder(QObject* owner) {
-    return watchDueDates(owner, QStringLiteral("SELECT id, due_date, status FROM orders LIMIT 1;"), {});
-}
-
-LiveQuery<OrderDue>* OrdersRepository::watchDueDates(QObject* owner, QString sql, SqlValues values) {
-    return db_.watch<OrderDue>(owner, {"orders"}, [this, sql, values](SharedRowsBuilder<OrderDue>& orders) {
-        StatementUse statement = db_.connection().use(sql, values);
-        const int id = statement->columnIndex(u"id");
-        const int due = statement->columnIndex(u"due_date");
-        const int status = statement->columnIndex(u"status");
-        LocalTimeCache& localTime = LocalTimeCache::current();
-        localTime.checkZone();
-        while (statement->step()) {
-            orders.next() = {statement->integerAt(id), localTime.fromSecsSinceEpoch(statement->integerAt(due)),
-                             statement->textAt(status)};
-        }
-    });
 }
 
 LiveQuery<OrderItemSummary>* OrdersRepository::watchItemsOfOrders(QObject* owner,

@@ -2,7 +2,6 @@
 
 #include "data/AppDatabase.h"
 #include "data/CustomerName.h"
-#include "data/OrderDue.h"
 #include "data/OrderItemInput.h"
 #include "data/ProfileLabel.h"
 #include "data/tables/OrderItemsTable.h"
@@ -23,16 +22,10 @@ public:
     LiveQuery<OrderSummary>* watchOrdersOfCustomer(QObject* owner, std::int64_t customerId);
     LiveQuery<OrderSummary>* watchOrdersOfProfile(QObject* owner, std::int64_t profileId);
     std::vector<Order> getOrdersOfProfile(std::int64_t profileId);
-    // The orders due from `from` up to, not including, `until`, by due time (then id).
-    LiveQuery<OrderSummary>* watchOrdersDueBetween(QObject* owner, const QDateTime& from, const QDateTime& until);
     // Every column of the order, or none when there is no such order.
     std::optional<Order> getOrder(std::int64_t orderId);
     // Every column of the orders with those ids that still exist, in the order of the ids.
     std::vector<Order> getOrders(const std::vector<std::int64_t>& orderIds);
-    // The same orders' due time and status alone, in no particular order.
-    LiveQuery<OrderDue>* watchDueDatesBetween(QObject* owner, const QDateTime& from, const QDateTime& until);
-    // One order's due time and status, or none when there are no orders.
-    LiveQuery<OrderDue>* watchAnyOrder(QObject* owner);
     // In id order; after a save only the items it wrote are read. With no ids: delivers one empty list
     // and never runs a statement.
     LiveQuery<OrderItemSummary>* watchItemsOfOrders(QObject* owner, const std::vector<std::int64_t>& orderIds);
@@ -56,7 +49,6 @@ public:
     void deleteOrder(std::int64_t orderId);
 
 private:
-    LiveQuery<OrderDue>* watchDueDates(QObject* owner, QString sql, SqlValues values);
     void itemsOfOrders(const std::vector<std::int64_t>& orderIds, SharedRowsBuilder<OrderItemSummary>& items);
     void insertItems(std::int64_t orderId, const std::vector<OrderItemInput>& items);
     void saveItemsByKey(std::int64_t orderId, const std::vector<OrderItemInput>& items);

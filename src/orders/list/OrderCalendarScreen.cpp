@@ -35,10 +35,9 @@ constexpr double landscapeGridShare = 0.3;
 OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
     : QWidget(parent),
       scope_(scope),
-      repository_(scope.read(ordersRepositoryProvider)),
       focusedMonth_(firstOfMonth(localToday())),
       selectedDay_(localToday()),
-      orders_(new LiveQueryModel<OrderSummary>(repository_.watchAllOrders(nullptr), this)) {
+      orders_(new LiveQueryModel<OrderSummary>(scope.read(ordersRepositoryProvider).watchAllOrders(nullptr), this)) {
     setObjectName(QStringLiteral("orderCalendarScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -86,15 +85,16 @@ OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
     connect(rangePanel_, &OrdersRangePanel::rangeChanged, this, &OrderCalendarScreen::takeRange);
     connect(cards_, &TileListView::openRequested, this,
             [this](const QModelIndex& index) { editOrder(cards_->orderAt(index)); });
-    showOrders();
-    repository_.watchAnyOrder(this)->listen(
-        [this](const SharedRows<OrderDue>& orders) {
-            anyOrder_ = !orders.empty();
-            showOrders();
-        },
-        [](std::exception_ptr) {});
+    connect(orders_, &LiveQueryModelBase::updated, this, [this] {
+        // On a new day other orders are overdue, and a window starting today shows other days.
+        if (localToday() != arrangedOn_) {
+            arrangeCards();
+            return;
+        }
+        showMonth();
+        showOrders();
+    });
     layOut();
-    followMonth();
     arrangeCards();
 }
 
@@ -123,53 +123,44 @@ void OrderCalendarScreen::layOut() {
 }
 
 void OrderCalendarScreen::arrangeCards() {
+    arrangedOn_ = localToday();
     const OrdersRange range = rangePanel_->range();
     const DateRange dateRange = rangePanel_->dateRange();
-    const bool everyOrder = range != OrdersRange::customRange;
-    if (everyOrder != followsEveryOrder_ || !everyOrder) {
-        followsEveryOrder_ = everyOrder;
-        orders_->follow(everyOrder ? repository_.watchAllOrders(nullptr)
-                                   : repository_.watchOrdersDueBetween(nullptr, dateRange.start.startOfDay(),
-                                                                       dateRange.end.addDays(1).startOfDay()));
-    }
-    orders_->setArrangement([facts = &tableFacts_, model = orders_, everyOrder, range,
-                             dateRange](const SharedRows<OrderSummary>& orders) {
-        return filterOrdersByRange(
-            everyOrder ? orderListFactsOf(*facts, orders, model->lastChanges()) : orderListFactsOf(orders), range,
-            dateRange, localToday());
-    });
+    const QDate today = arrangedOn_;
+    orders_->setArrangement(
+        [this, range, dateRange, today](const SharedRows<OrderSummary>& orders) {
+            return filterOrdersByRange(factsOf(orders), range, dateRange, today);
+        },
+        {.shows =
+             [range, dateRange, today](const OrderSummary& order) {
+                 return rangeShows(orderListFactsOf(order), range, dateRange, today);
+             },
+         .before = [](const OrderSummary& a, const OrderSummary& b) { return a.dueDate < b.dueDate; }});
     showMonth();
+    showOrders();
+}
+
+const std::vector<OrderListFacts>& OrderCalendarScreen::factsOf(const SharedRows<OrderSummary>& orders) {
+    return orderListFactsOf(facts_, orders, orders_->lastChanges());
 }
 
 void OrderCalendarScreen::showOrders() {
     cards_->setEmptyText(
-        anyOrder_ ? pickText(this, QStringLiteral("No orders due on this day."),
-                             QStringLiteral("Tiada tempahan untuk hari ini."))
-                  : pickText(this, QStringLiteral("No orders yet. Use + to add a new order."),
-                             QStringLiteral("Belum ada tempahan. Guna butang + untuk tambah tempahan.")));
-}
-
-void OrderCalendarScreen::followMonth() {
-    delete monthOrders_;
-    monthFacts_.clear();
-    monthOrders_ = repository_.watchDueDatesBetween(this, focusedMonth_.startOfDay(),
-                                                    focusedMonth_.addMonths(1).startOfDay());
-    // Until it is read, and after a failed read, the month counts no orders.
-    const auto take = [this](const SharedRows<OrderDue>& orders) {
-        monthFacts_ = orderListFactsOf(orders);
-        showMonth();
-    };
-    monthOrders_->listen(take, [take](std::exception_ptr) { take({}); });
-    showMonth();
+        !orders_->allRows().empty()
+            ? pickText(this, QStringLiteral("No orders due on this day."), QStringLiteral("Tiada tempahan untuk hari ini."))
+            : pickText(this, QStringLiteral("No orders yet. Use + to add a new order."),
+                       QStringLiteral("Belum ada tempahan. Guna butang + untuk tambah tempahan.")));
 }
 
 void OrderCalendarScreen::showMonth() {
-    monthPanel_->showMonth(buildMonthGrid(focusedMonth_, monthFacts_, localToday()), selectedDay_, localToday());
+    // Until the orders are read, and after a failed read, the month counts none.
+    const QDate today = localToday();
+    monthPanel_->showMonth(buildMonthGrid(focusedMonth_, factsOf(orders_->allRows()), today), selectedDay_, today);
 }
 
 void OrderCalendarScreen::moveMonth(int months) {
     focusedMonth_ = focusedMonth_.addMonths(months);
-    followMonth();
+    showMonth();
 }
 
 void OrderCalendarScreen::chooseDay(const QDate& day) {

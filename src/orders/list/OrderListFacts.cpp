@@ -56,17 +56,6 @@ private:
     QHash<QString, StatusFacts> byText_;
 };
 
-template <class Row>
-std::vector<OrderListFacts> listFactsOfEach(const SharedRows<Row>& orders) {
-    StatusFactsOfTexts statusFacts;
-    std::vector<OrderListFacts> facts;
-    facts.reserve(orders.size());
-    for (const Row& order : orders) {
-        facts.push_back(listFactsOf(order.dueDate, statusFacts(order.status)));
-    }
-    return facts;
-}
-
 }  // namespace
 
 OrderListFacts orderListFactsOf(const OrderSummary& order) {
@@ -74,11 +63,13 @@ OrderListFacts orderListFactsOf(const OrderSummary& order) {
 }
 
 std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderSummary>& orders) {
-    return listFactsOfEach(orders);
-}
-
-std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderDue>& orders) {
-    return listFactsOfEach(orders);
+    StatusFactsOfTexts statusFacts;
+    std::vector<OrderListFacts> facts;
+    facts.reserve(orders.size());
+    for (const OrderSummary& order : orders) {
+        facts.push_back(listFactsOf(order.dueDate, statusFacts(order.status)));
+    }
+    return facts;
 }
 
 const std::vector<OrderListFacts>& orderListFactsOf(RowFactsCache<OrderSummary, OrderListFacts>& cache,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/OrderDue.h"
 #include "data/sql/RowFactsCache.h"
 #include "data/sql/SharedRows.h"
 #include "data/tables/OrdersTable.h"
@@ -26,9 +25,6 @@ OrderListFacts orderListFactsOf(const OrderSummary& order);
 
 // The facts of each order, in the orders' order.
 std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderSummary>& orders);
-
-// The same for orders known by their due time and status alone.
-std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderDue>& orders);
 
 // The same for the latest orders delivered, kept in the cache: only the rows a save wrote are worked out
 // again. changes are those since the orders of the call before.
