@@ -228,7 +228,17 @@ private:
     void show(const SharedRows<Row>& rows) {
         // No rows, nothing to pick: a filter or arrangement that keeps what it worked out of the rows
         // before keeps it for the next delivery.
-        const std::vector<const Row*> wanted = rows.empty() ? std::vector<const Row*>() : pick(rows);
+        std::vector<const Row*> wanted = rows.empty() ? std::vector<const Row*>() : pick(rows);
+        if (shown_.empty()) {
+            // Nothing shown yet, as on opening: every row joins at once, with nothing to compare.
+            if (!wanted.empty()) {
+                beginInsertRows({}, 0, int(wanted.size()) - 1);
+                shown_ = std::move(wanted);
+                endInsertRows();
+            }
+            emit updated();
+            return;
+        }
         if (!sameIdsInPlace(wanted)) {
             const RowDiff diff = diffRows(idsOf(shown_), idsOf(wanted));
             removeLeavingRows(diff.oldRowStays);
@@ -249,7 +259,9 @@ private:
     std::vector<const Row*> pick(const SharedRows<Row>& rows) const {
         std::vector<const Row*> wanted;
         if (arrangement_) {
-            for (std::size_t place : arrangement_(rows)) {
+            const std::vector<std::size_t> places = arrangement_(rows);
+            wanted.reserve(places.size());
+            for (std::size_t place : places) {
                 wanted.push_back(rows.pointers()[place]);
             }
             return wanted;
