@@ -75,13 +75,18 @@ void BottomDock::resizeEvent(QResizeEvent*) {
     setMask(shape);
 }
 
-void BottomDock::paintEvent(QPaintEvent*) {
+BottomDock::Look BottomDock::currentLook() const {
     const ThemeColors& colors = AppTheme::current();
-    const bool landscape = isLandscape(this);
-    const qreal radius = landscape ? 18 : 22;
-    const QRectF bar = barRect();
+    return {.size = size(),
+            .pixelRatio = devicePixelRatioF(),
+            .landscape = isLandscape(this),
+            .surface = colors.surface,
+            .outline = colors.outline};
+}
 
-    QPainter painter(this);
+void BottomDock::drawBar(QPainter& painter, const Look& look) const {
+    const qreal radius = look.landscape ? 18 : 22;
+    const QRectF bar = barRect();
     painter.setRenderHint(QPainter::Antialiasing);
     // A soft shadow below the bar, drawn as a few widening translucent outlines.
     for (int i = 1; i <= 7; ++i) {
@@ -91,9 +96,22 @@ void BottomDock::paintEvent(QPaintEvent*) {
     }
     QPainterPath path;
     path.addRoundedRect(bar, radius, radius);
-    painter.fillPath(path, colors.surface);
-    QColor border = colors.outline;
+    painter.fillPath(path, look.surface);
+    QColor border = look.outline;
     border.setAlphaF(0.4);
     painter.setPen(QPen(border, 1));
     painter.drawPath(path);
+}
+
+void BottomDock::paintEvent(QPaintEvent*) {
+    const Look look = currentLook();
+    if (look != drawnLook_ || drawn_.isNull()) {
+        drawn_ = QPixmap(look.size * look.pixelRatio);
+        drawn_.setDevicePixelRatio(look.pixelRatio);
+        drawn_.fill(Qt::transparent);
+        QPainter painter(&drawn_);
+        drawBar(painter, look);
+        drawnLook_ = look;
+    }
+    QPainter(this).drawPixmap(0, 0, drawn_);
 }
