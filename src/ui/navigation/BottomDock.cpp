@@ -2,18 +2,49 @@
 
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/BottomDockButton.h"
+#include "ui/navigation/DockBarPainting.h"
 #include "ui/navigation/DockMetrics.h"
 #include "ui/theme/AppTheme.h"
 #include "ui/theme/ThemedButtons.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolButton>
+
+namespace {
+
+// All the bar's drawing depends on.
+struct DrawnLook {
+    QSize size;
+    QRect bar;
+    qreal pixelRatio = 0;
+    bool landscape = false;
+    QColor surface;
+    QColor outline;
+
+    bool operator==(const DrawnLook&) const = default;
+};
+
+// The bar as last drawn, shared by the docks of every page: its many translucent outlines cost more
+// than a page's worth of other painting, and each page opened has a dock of its own, as wide as the
+// window like the one before.
+struct DrawnBar {
+    QImage image;
+    DrawnLook look;
+};
+
+DrawnBar& drawnBar() {
+    static DrawnBar drawn;
+    return drawn;
+}
+
+}  // namespace
 
 BottomDock::BottomDock(BottomDockTab tab, Callbacks callbacks, QWidget* parent)
     : QWidget(parent), bar_(new QWidget(this)), addButton_(makeFabButton(QStringLiteral("add"), this)) {
     setObjectName(QStringLiteral("bottomDock"));
+    bar_->setObjectName(QStringLiteral("dockBar"));
     // Snackbars are shown above the dock, never over it.
     setProperty("keepsSnackbarsAbove", true);
     const AppLocalizations& l10n = requireLocalizations(parent, "BottomDock");
@@ -75,43 +106,22 @@ void BottomDock::resizeEvent(QResizeEvent*) {
     setMask(shape);
 }
 
-BottomDock::Look BottomDock::currentLook() const {
-    const ThemeColors& colors = AppTheme::current();
-    return {.size = size(),
-            .pixelRatio = devicePixelRatioF(),
-            .landscape = isLandscape(this),
-            .surface = colors.surface,
-            .outline = colors.outline};
-}
-
-void BottomDock::drawBar(QPainter& painter, const Look& look) const {
-    const qreal radius = look.landscape ? 18 : 22;
-    const QRectF bar = barRect();
-    painter.setRenderHint(QPainter::Antialiasing);
-    // A soft shadow below the bar, drawn as a few widening translucent outlines.
-    for (int i = 1; i <= 7; ++i) {
-        QPainterPath shadow;
-        shadow.addRoundedRect(bar.translated(0, 6).adjusted(-i, -i, i, i), radius + i, radius + i);
-        painter.fillPath(shadow, QColor(0, 0, 0, 5));
-    }
-    QPainterPath path;
-    path.addRoundedRect(bar, radius, radius);
-    painter.fillPath(path, look.surface);
-    QColor border = look.outline;
-    border.setAlphaF(0.4);
-    painter.setPen(QPen(border, 1));
-    painter.drawPath(path);
-}
-
 void BottomDock::paintEvent(QPaintEvent*) {
-    const Look look = currentLook();
-    if (look != drawnLook_ || drawn_.isNull()) {
-        drawn_ = QPixmap(look.size * look.pixelRatio);
-        drawn_.setDevicePixelRatio(look.pixelRatio);
-        drawn_.fill(Qt::transparent);
-        QPainter painter(&drawn_);
-        drawBar(painter, look);
-        drawnLook_ = look;
+    const ThemeColors& colors = AppTheme::current();
+    const DrawnLook look{.size = size(),
+                         .bar = barRect(),
+                         .pixelRatio = devicePixelRatioF(),
+                         .landscape = isLandscape(this),
+                         .surface = colors.surface,
+                         .outline = colors.outline};
+    DrawnBar& drawn = drawnBar();
+    if (drawn.image.isNull() || !(drawn.look == look)) {
+        drawn.image = QImage((QSizeF(look.size) * look.pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        drawn.image.setDevicePixelRatio(look.pixelRatio);
+        drawn.image.fill(Qt::transparent);
+        QPainter painter(&drawn.image);
+        paintDockBar(painter, look.bar, look.landscape, colors);
+        drawn.look = look;
     }
-    QPainter(this).drawPixmap(0, 0, drawn_);
+    QPainter(this).drawImage(0, 0, drawn.image);
 }

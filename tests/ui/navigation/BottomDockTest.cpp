@@ -2,9 +2,13 @@
 
 #include "support/InEachTheme.h"
 #include "support/LocalizedWindow.h"
+#include "ui/navigation/DockBarPainting.h"
 #include "ui/navigation/DockMetrics.h"
 
+#include <QBitmap>
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -17,33 +21,63 @@ struct WindowSize {
     QSize size;
 };
 
+std::unique_ptr<BottomDock> dockIn(LocalizedWindow& window) {
+    return std::make_unique<BottomDock>(BottomDockTab::orders,
+                                        BottomDock::Callbacks{.onAdd = [] {}, .onCustomers = [] {}}, &window);
+}
+
 void placeDock(LocalizedWindow& window, BottomDock& dock, QSize size) {
     window.resize(size);
     dock.setGeometry(0, size.height() - bottomDockHeight(&window), size.width(), bottomDockHeight(&window));
 }
 
-std::unique_ptr<BottomDock> makeDock(LocalizedWindow& window) {
-    return std::make_unique<BottomDock>(BottomDockTab::orders,
-                                        BottomDock::Callbacks{.onAdd = [] {}, .onCustomers = [] {}}, &window);
+// The pixels of the dock's own drawing as shown: within its shape, around its bar's buttons and its
+// add button, which paint over it.
+QRegion ownDrawing(const BottomDock& dock) {
+    return dock.mask() - dock.findChild<QWidget*>(QStringLiteral("dockBar"))->geometry() -
+           dock.findChild<QWidget*>(QStringLiteral("dockAdd"))->geometry();
 }
 
-// The dock keeps its drawing between paints: after the window turns or grows it looks exactly as a
-// dock made afresh for that window.
-TEST(BottomDockTest, AfterTheWindowChangesTheDockLooksAsOneMadeAfresh) {
+// The dock keeps its drawing, shared by the docks of every page, between paints: whatever pages were
+// shown before and however the window turned or grew, its shadow and the edge of its bar look exactly
+// as they are drawn afresh for that window and theme.
+TEST(BottomDockTest, TheKeptDrawingIsTheFreshOneAfterAnyChange) {
     const WindowSize sizes[] = {{"upright", {420, 760}}, {"wide", {1000, 600}}, {"wider", {1200, 600}},
                                 {"upright again", {420, 760}}};
     LocalizedWindow window;
     window.setLanguage(QStringLiteral("en"));
     window.show();
-    inEachTheme([&](const ThemeColors&) {
-        const std::unique_ptr<BottomDock> kept = makeDock(window);
+    inEachTheme([&](const ThemeColors& colors) {
+        const std::unique_ptr<BottomDock> earlierPage = dockIn(window);
+        const std::unique_ptr<BottomDock> dock = dockIn(window);
         for (const WindowSize& size : sizes) {
             SCOPED_TRACE(size.name);
-            placeDock(window, *kept, size.size);
-            const QImage shown = kept->grab().toImage();
-            const std::unique_ptr<BottomDock> fresh = makeDock(window);
-            placeDock(window, *fresh, size.size);
-            EXPECT_EQ(shown, fresh->grab().toImage());
+            placeDock(window, *earlierPage, size.size);
+            earlierPage->grab();
+            placeDock(window, *dock, size.size);
+            const QImage shown = dock->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+            // The bar drawn now, laid over the window's background as the dock is shown.
+            QImage drawing(dock->size(), QImage::Format_ARGB32_Premultiplied);
+            drawing.fill(Qt::transparent);
+            QPainter painter(&drawing);
+            const QWidget* bar = dock->findChild<QWidget*>(QStringLiteral("dockBar"));
+            paintDockBar(painter, bar->geometry(), isLandscape(dock.get()), colors);
+            painter.end();
+            QImage fresh(dock->size(), QImage::Format_ARGB32_Premultiplied);
+            fresh.fill(dock->palette().color(QPalette::Window));
+            painter.begin(&fresh);
+            painter.drawImage(0, 0, drawing);
+            painter.end();
+            int differing = 0;
+            for (const QRect& rect : ownDrawing(*dock)) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    for (int x = rect.left(); x <= rect.right(); ++x) {
+                        differing += shown.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
+                    }
+                }
+            }
+            EXPECT_EQ(differing, 0);
         }
     });
 }
