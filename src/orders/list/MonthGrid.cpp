@@ -14,6 +14,10 @@ MonthGrid buildMonthGrid(const QDate& month, const std::vector<OrderListFacts>& 
     grid.firstDay = QDate(month.year(), month.month(), 1);
     grid.leadingEmptyCells = grid.firstDay.dayOfWeek() - 1;
     grid.dayCount = grid.firstDay.daysInMonth();
+    // No orders (none yet, or not read yet), no day's start needed: each asks the C library for the zone.
+    if (orders.empty()) {
+        return grid;
+    }
     // An order falls on the last day whose start is not after its due time: the month's day starts are
     // worked out once, not each order's local day.
     std::vector<qint64> dayStarts;

@@ -85,6 +85,7 @@ OrderCalendarScreen::OrderCalendarScreen(ProviderScope& scope, QWidget* parent)
     connect(rangePanel_, &OrdersRangePanel::rangeChanged, this, &OrderCalendarScreen::takeRange);
     connect(cards_, &TileListView::openRequested, this,
             [this](const QModelIndex& index) { editOrder(cards_->orderAt(index)); });
+    // Every arrangement and delivery ends here, the first ones too.
     connect(orders_, &LiveQueryModelBase::updated, this, [this] {
         // On a new day other orders are overdue, and a window starting today shows other days.
         if (localToday() != arrangedOn_) {
@@ -136,8 +137,6 @@ void OrderCalendarScreen::arrangeCards() {
                  return rangeShows(orderListFactsOf(order), range, dateRange, today);
              },
          .before = [](const OrderSummary& a, const OrderSummary& b) { return a.dueDate < b.dueDate; }});
-    showMonth();
-    showOrders();
 }
 
 const std::vector<OrderListFacts>& OrderCalendarScreen::factsOf(const SharedRows<OrderSummary>& orders) {
