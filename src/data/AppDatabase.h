@@ -156,12 +156,14 @@ private:
         const QString& table = Row::Table::schema().name();
         const QString where = condition.isEmpty() ? QString() : QStringLiteral(" WHERE (%1)").arg(condition);
         LiveQuery<Row>* query = watch<Row>(owner, {table}, select + where + QLatin1Char(';'), values);
+        const QString rowWithId =
+            select + (condition.isEmpty() ? QStringLiteral(" WHERE ") : where + QStringLiteral(" AND ")) +
+            QStringLiteral("\"id\" = ?;");
         query->followChangedRows(
-            [this, values, sql = select + (condition.isEmpty() ? QStringLiteral(" WHERE ") : where + QStringLiteral(" AND ")) +
-                                 QStringLiteral("\"id\" = ?;")](std::int64_t id, SharedRowsBuilder<Row>& rows) {
+            [this, values, rowWithId](std::int64_t id, SharedRowsBuilder<Row>& rows) {
                 SqlValues bound = values;
                 bound.push_back(id);
-                selectInto(rows, sql, bound);
+                selectInto(rows, rowWithId, bound);
             },
             latest);
         query->readLargeResultsOnWorker(

@@ -213,15 +213,19 @@ TEST_F(HomeDashboardScreenTest, FiguresOfOrdersBeforeThoseWhoseItemsWereReadEqua
         return computeDashboardStats(db.select<OrderItemSummary>("SELECT * FROM order_items;"),
                                      db.select<OrderSummary>("SELECT * FROM orders;"), 2, year, QDate(2025, 3, 15));
     };
-    ASSERT_TRUE(TestApp::waitUntil([&] { return loading->isHidden() && screen->snapshot().stats == freshStats(2025); }));
+    ASSERT_TRUE(
+        TestApp::waitUntil([&] { return loading->isHidden() && screen->snapshot().stats == freshStats(2025); }));
     const auto chooseYear = [&](int year) {
         auto* years = screen->findChild<QComboBox*>("reportYearBox");
         emit years->activated(years->findData(year));
     };
     const std::vector<std::tuple<const char*, std::function<void()>, int>> cases = {
         {"an order of a year before moved into this one",
-         [&] { orders.updateOrderWithItems(2, OrdersCompanion{.datePlaced = std::optional<QDateTime>(QDateTime(QDate(2025, 3, 1), QTime(9, 0)))},
-                                           {{.description = "Kebaya", .lineTotal = 90}}); },
+         [&] {
+             const QDateTime placed(QDate(2025, 3, 1), QTime(9, 0));
+             orders.updateOrderWithItems(2, OrdersCompanion{.datePlaced = std::optional<QDateTime>(placed)},
+                                         {{.description = "Kebaya", .lineTotal = 90}});
+         },
          2025},
         {"a year before shown", [&] { chooseYear(2024); }, 2024},
         {"back to this year", [&] { chooseYear(2025); }, 2025},
@@ -230,7 +234,8 @@ TEST_F(HomeDashboardScreenTest, FiguresOfOrdersBeforeThoseWhoseItemsWereReadEqua
         SCOPED_TRACE(name);
         change();
         EXPECT_TRUE(TestApp::waitUntil([&, year = year] {
-            return loading->isHidden() && screen->snapshot().year == year && screen->snapshot().stats == freshStats(year);
+            return loading->isHidden() && screen->snapshot().year == year &&
+                   screen->snapshot().stats == freshStats(year);
         }));
     }
 }
