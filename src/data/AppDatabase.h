@@ -113,29 +113,15 @@ public:
     // worker.
     template <class Row>
     LiveQuery<Row>* watchTable(QObject* owner) {
-        const QString select = selectColumnsOf(Row::Table::schema());
-        const QString& table = Row::Table::schema().name();
-        LiveQuery<Row>* query = watch<Row>(owner, {table}, select + QLatin1Char(';'));
-        query->followChangedRows(
-            [this, sql = select + QStringLiteral(" WHERE \"id\" = ?;")](
-                std::int64_t id, SharedRowsBuilder<Row>& rows) { selectInto(rows, sql, {id}); },
-            &latestTableRows_);
-        query->readLargeResultsOnWorker([this, table, select]() -> std::optional<QFuture<WorkerRows<Row>>> {
-            const std::int64_t rowsAtMost = idSpan(table);
-            if (rowsAtMost < workerReads_.fromRows) {
-                return std::nullopt;
-            }
-            return readOnWorker<Row>(
-                readers_, [path = connection().path(), select, rowsAtMost,
-                           afterRead = workerReads_.afterRead](const StopAsked& stopAsked) {
-                    SharedRows<Row> rows = readTableInSteps<Row>(path, select, std::size_t(rowsAtMost), stopAsked);
-                    if (afterRead) {
-                        afterRead();
-                    }
-                    return rows;
-                });
-        });
-        return query;
+        return watchRowsOfTable<Row>(owner, {}, {}, &latestTableRows_);
+    }
+
+    // Like watchTable, for the rows of the table that meet a condition on their own columns
+    // ("\"order_id\" >= ?"): a row written is read again with the condition, so it joins or leaves the
+    // rows as it meets it or not. Its rows are its own, shared with no other query.
+    template <class Row>
+    LiveQuery<Row>* watchTableWhere(QObject* owner, const QString& condition, const SqlValues& values) {
+        return watchRowsOfTable<Row>(owner, condition, values, nullptr);
     }
     // "SELECT "a", "b" FROM "table"" over the columns of the schema.
     static QString selectColumnsOf(const TableSchema& schema);
@@ -162,6 +148,43 @@ public:
     void close();
 
 private:
+    // An empty condition takes every row.
+    template <class Row>
+    LiveQuery<Row>* watchRowsOfTable(QObject* owner, const QString& condition, const SqlValues& values,
+                                     LatestTableRows* latest) {
+        const QString select = selectColumnsOf(Row::Table::schema());
+        const QString& table = Row::Table::schema().name();
+        const QString where = condition.isEmpty() ? QString() : QStringLiteral(" WHERE (%1)").arg(condition);
+        LiveQuery<Row>* query = watch<Row>(owner, {table}, select + where + QLatin1Char(';'), values);
+        const QString rowWithId =
+            select + (condition.isEmpty() ? QStringLiteral(" WHERE ") : where + QStringLiteral(" AND ")) +
+            QStringLiteral("\"id\" = ?;");
+        query->followChangedRows(
+            [this, values, rowWithId](std::int64_t id, SharedRowsBuilder<Row>& rows) {
+                SqlValues bound = values;
+                bound.push_back(id);
+                selectInto(rows, rowWithId, bound);
+            },
+            latest);
+        query->readLargeResultsOnWorker(
+            [this, table, select, condition, values]() -> std::optional<QFuture<WorkerRows<Row>>> {
+                const std::int64_t rowsAtMost = idSpan(table);
+                if (rowsAtMost < workerReads_.fromRows) {
+                    return std::nullopt;
+                }
+                return readOnWorker<Row>(
+                    readers_, [path = connection().path(), select, condition, values, rowsAtMost,
+                               afterRead = workerReads_.afterRead](const StopAsked& stopAsked) {
+                        SharedRows<Row> rows = readTableInSteps<Row>(path, select, {condition, values},
+                                                                     std::size_t(rowsAtMost), stopAsked);
+                        if (afterRead) {
+                            afterRead();
+                        }
+                        return rows;
+                    });
+            });
+        return query;
+    }
     void open();
     std::int64_t insertColumns(const QString& table, const std::vector<ColumnValue>& values);
     std::int64_t updateColumns(const QString& table, std::int64_t id, const std::vector<ColumnValue>& values);

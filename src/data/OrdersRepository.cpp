@@ -154,6 +154,16 @@ LiveQuery<OrderItemSummary>* OrdersRepository::watchAllItems(QObject* owner) {
     return db_.watchTable<OrderItemSummary>(owner);
 }
 
+LiveQuery<OrderItemSummary>* OrdersRepository::watchItemsOfOrdersFrom(QObject* owner, std::int64_t firstOrderId) {
+    return db_.watchTableWhere<OrderItemSummary>(owner, QStringLiteral("\"order_id\" >= ?"), {firstOrderId});
+}
+
+std::optional<std::int64_t> OrdersRepository::firstOrderPlacedFrom(const QDateTime& moment) {
+    return db_.connection().integerQuery(
+        QStringLiteral("SELECT min(id) FROM orders WHERE coalesce(date_placed, due_date) >= ?;"),
+        {moment.toSecsSinceEpoch()});
+}
+
 std::vector<OrderItem> OrdersRepository::getItemsOfOrder(std::int64_t orderId) {
     return db_.select<OrderItem>(QStringLiteral("SELECT * FROM order_items WHERE order_id = ?;"), {orderId});
 }

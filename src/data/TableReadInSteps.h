@@ -34,24 +34,36 @@ private:
     const Row* last_ = nullptr;
 };
 
-// Every row a select of a whole table ("SELECT … FROM table") finds, in id order, read on a connection of
-// its own that only reads, for a worker.
+// What rows of a table to read: those meeting the condition, with its values bound; every row when
+// the condition is empty.
+struct RowCondition {
+    QString condition;
+    SqlValues values;
+};
+
+// Every row a select of a whole table ("SELECT … FROM table") finds that meets the condition, in id
+// order, read on a connection of its own that only reads, for a worker.
 // The rows come a step at a time, each its own short read of the file: a save on the window's thread
 // waits at most one step for the file's lock, not the whole read. A row written between steps may be
 // read as it was or as it is, so the caller reads the rows written meanwhile again.
 template <class Row>
-SharedRows<Row> readTableInSteps(const QString& path, const QString& select, std::size_t expectedRows,
-                                 const StopAsked& stopAsked) {
+SharedRows<Row> readTableInSteps(const QString& path, const QString& select, const RowCondition& which,
+                                 std::size_t expectedRows, const StopAsked& stopAsked) {
     constexpr std::size_t rowsPerStep = 2000;
     Connection connection(path, Connection::Access::readOnly);
     // Each page is read once: a larger cache would only hold memory the program keeps afterwards.
     connection.execute(QStringLiteral("PRAGMA cache_size = -256;"));
-    const QString sql = select + QStringLiteral(" WHERE \"id\" > ? ORDER BY \"id\" LIMIT %1;").arg(rowsPerStep);
+    const QString where =
+        which.condition.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" WHERE (%1) AND ").arg(which.condition);
+    const QString sql = select + where + QStringLiteral("\"id\" > ? ORDER BY \"id\" LIMIT %1;").arg(rowsPerStep);
     SharedRowsBuilder<Row> rows(expectedRows);
     std::int64_t after = std::numeric_limits<std::int64_t>::min();
+    SqlValues bound = which.values;
+    bound.emplace_back();
     while (!stopAsked()) {
         StepOfRows<Row> step(rows);
-        readAllRows(*connection.use(sql, {after}), step);
+        bound.back() = after;
+        readAllRows(*connection.use(sql, bound), step);
         if (step.count() < rowsPerStep) {
             return rows.finish();
         }

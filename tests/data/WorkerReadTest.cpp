@@ -72,6 +72,57 @@ TEST_F(WorkerReadTest, DeliversWhatAReadOnTheWindowsThreadWouldInOneHandOver) {
     }
 }
 
+// Started with the query, not at its first run, the read overlaps what the window builds before its
+// events run.
+TEST_F(WorkerReadTest, AWholeReadStartsAsTheQueryIsMade) {
+    addOrders(3);
+    gate->hold();
+    Deliveries<OrderSummary> seen(orders.watchAllOrders(&screen));
+    EXPECT_TRUE(gate->waitReached(std::chrono::seconds(10)));
+    gate->open();
+    ASSERT_TRUE(waitUntil([&] { return seen.count() == 1; }));
+    runUntilIdle();
+    ASSERT_EQ(seen.data.size(), 1u);
+    EXPECT_EQ(seen.data[0], ordersAsTheyAre());
+}
+
+// Some of a table's rows, read in steps and then followed write by write: rows that come to meet the
+// condition join, rows that stop meeting it leave, as a fresh read finds them.
+TEST_F(WorkerReadTest, ItemsOfOrdersFromAnIdFollowWritesAsAFreshReadFindsThem) {
+    addOrders(4500);  // one item each, item n of order n
+    constexpr std::int64_t from = 1500;
+    const auto itemsAsTheyAre = [&] {
+        return db->select<OrderItemSummary>(AppDatabase::selectColumnsOf(OrderItemSummary::Table::schema()) +
+                                            " WHERE order_id >= 1500 ORDER BY id;");
+    };
+    Deliveries<OrderItemSummary> seen(orders.watchItemsOfOrdersFrom(&screen, from));
+    ASSERT_TRUE(waitUntil([&] { return seen.count() == 1; }));
+    ASSERT_EQ(seen.data.size(), 1u);
+    EXPECT_EQ(seen.data[0], itemsAsTheyAre());
+    const std::vector<OrderItemInput> twoItems = {{.description = "Baju", .lineTotal = 40},
+                                                  {.description = "Kain", .lineTotal = 60}};
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"items added to an order read", [&] { orders.updateOrderWithItems(2000, OrdersCompanion{}, twoItems); }},
+        {"items added to an order before", [&] { orders.updateOrderWithItems(10, OrdersCompanion{}, twoItems); }},
+        {"a new order", [&] { addOrders(1); }},
+        {"an order read deleted", [&] { orders.deleteOrder(3000); }},
+        {"an item moved before", [&] { db->update(2500, OrderItemsCompanion{.orderId = 5}); }},
+        {"an item moved in", [&] { db->update(7, OrderItemsCompanion{.orderId = 2600}); }},
+        {"a write that names no rows",
+         [&] { db->execute("UPDATE order_items SET order_id = order_id + 1 WHERE id % 700 = 0;", {}, "order_items"); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        const std::size_t before = seen.count();
+        write();
+        deliverPosted();
+        ASSERT_TRUE(waitUntil([&] { return seen.count() > before; }));
+        runUntilIdle();
+        ASSERT_EQ(seen.errors.size(), 0u);
+        EXPECT_EQ(seen.data.back(), itemsAsTheyAre());
+    }
+}
+
 TEST_F(WorkerReadTest, QueriesOfOneTableReadTogetherShareTheRows) {
     addOrders(3);
     std::vector<SharedRows<OrderSummary>> delivered;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -25,10 +26,16 @@ public:
         std::lock_guard lock(mutex_);
         return passed_;
     }
+    // Waits without running this thread's events: for a read that must start before they run.
+    bool waitReached(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, limit, [this] { return reached_; });
+    }
     // On the worker.
     void pass() {
         std::unique_lock lock(mutex_);
         reached_ = true;
+        changed_.notify_all();
         changed_.wait(lock, [this] { return !held_; });
         ++passed_;
     }

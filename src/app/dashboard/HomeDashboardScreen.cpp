@@ -10,6 +10,7 @@
 #include "cloud/google/GoogleAuthController.h"
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
+#include "data/sql/DatabaseError.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
@@ -24,6 +25,10 @@
 HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent)
     : QWidget(parent), scope_(scope) {
     setObjectName(QStringLiteral("homeDashboardScreen"));
+    // First, so that a large shop's rows are read on workers while the screen is built.
+    OrdersRepository& orders = scope_.read(ordersRepositoryProvider);
+    follow(orders.watchAllOrders(this), orders_, orderChanges_, ordersArrived_);
+    watchItemsFrom(firstOrderOfThisYear(orders));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::drawer, this);
@@ -46,10 +51,6 @@ HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent)
                      invoiceSettings_ = settings.state();
                      rebuild();
                  }));
-    // A large shop's rows arrive from a worker; the figures show they are coming meanwhile.
-    OrdersRepository& orders = scope_.read(ordersRepositoryProvider);
-    follow(orders.watchAllOrders(this), orders_, orderChanges_, ordersArrived_);
-    follow(orders.watchAllItems(this), items_, itemChanges_, itemsArrived_);
     watchAccount();
 }
 
@@ -64,6 +65,37 @@ void HomeDashboardScreen::watchAccount() {
                       cachedProfile_ = profile.state();
                       rebuild();
                   }));
+}
+
+// The figures read the items of the shown year's orders alone. Orders mostly come in the order of their
+// dates, so the items of the orders from the first of this year (or later) on are read at once; a year
+// shown whose orders lie before those is read when it is shown. With no such order, every item: the
+// shop is new (its orders will all be read) or its newest year is an earlier one.
+std::int64_t HomeDashboardScreen::firstOrderOfThisYear(OrdersRepository& orders) {
+    const QDate today = appClock().now().toLocalTime().date();
+    try {
+        return orders.firstOrderPlacedFrom(QDate(today.year(), 1, 1).startOfDay()).value_or(0);
+    } catch (const DatabaseError&) {
+        return 0;  // every item: the live queries meet the failure too and report it
+    }
+}
+
+void HomeDashboardScreen::watchItemsFrom(std::int64_t firstOrderId) {
+    delete itemsQuery_;
+    itemsFrom_ = firstOrderId;
+    itemsArrived_ = false;
+    itemChanges_ = RowChanges::unknown();
+    itemsQuery_ = scope_.read(ordersRepositoryProvider).watchItemsOfOrdersFrom(this, firstOrderId);
+    follow(itemsQuery_, items_, itemChanges_, itemsArrived_);
+}
+
+bool HomeDashboardScreen::readsItemsOfYear(int year) {
+    const std::optional<std::int64_t> lowest = orderFacts_.lowestOrderIdOf(year);
+    if (!lowest || *lowest >= itemsFrom_) {
+        return false;
+    }
+    watchItemsFrom(*lowest);
+    return true;
 }
 
 template <class Row>
@@ -108,12 +140,16 @@ void HomeDashboardScreen::rebuild() {
     }
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
-    const DashboardRows rows{orders_, orderFacts_.factsOf(orders_, orderChanges_), items_, orderChanges_,
-                             itemChanges_};
+    const std::vector<OrderFacts>& facts = orderFacts_.factsOf(orders_, orderChanges_);
+    std::vector<int> years = orderFacts_.years(now.date().year());
+    if (readsItemsOfYear(selection_.effectiveYear(years))) {
+        body_->showLoading(greeting());
+        return;
+    }
+    const DashboardRows rows{orders_, facts, items_, orderChanges_, itemChanges_};
     orderChanges_ = RowChanges::none();
     itemChanges_ = RowChanges::none();
-    snapshot_ = makeDashboardSnapshot(stats_, rows, orderFacts_.years(now.date().year()), selection_,
-                                      now.date(), locale);
+    snapshot_ = makeDashboardSnapshot(stats_, rows, std::move(years), selection_, now.date(), locale);
     body_->showSnapshot(snapshot_, greeting(), locale);
 }
 

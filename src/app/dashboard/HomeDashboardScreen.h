@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+class OrdersRepository;
 class ProviderScope;
 
 // The home screen at "/": the figures of every order, live. Its page is never popped: a back request
@@ -34,6 +35,11 @@ private:
     void follow(LiveQuery<Row>* query, SharedRows<Row>& rows, RowChanges& changes, bool& arrived);
     // One rebuild after the deliveries a write causes, however many there are.
     void rebuildSoon();
+    static std::int64_t firstOrderOfThisYear(OrdersRepository& orders);
+    // Follows the items of the orders from that id on, in place of those followed before.
+    void watchItemsFrom(std::int64_t firstOrderId);
+    // Starts reading the items of the year's orders when some are not read yet.
+    bool readsItemsOfYear(int year);
     void watchAccount();
     // Computes the figures afresh from the rows and the selection and shows them; until both the
     // orders and the items have arrived, their loading state.
@@ -54,7 +60,9 @@ private:
     DashboardSelection selection_;
     SharedRows<OrderSummary> orders_;
     OrderFactsCache orderFacts_;  // so a save works out the days of the orders it wrote, not of all
-    SharedRows<OrderItemSummary> items_;  // of every order, so a save reads only the items it wrote
+    LiveQuery<OrderItemSummary>* itemsQuery_ = nullptr;
+    std::int64_t itemsFrom_ = 0;  // the first order whose items itemsQuery_ reads
+    SharedRows<OrderItemSummary> items_;  // so a save reads only the items it wrote
     RowChanges orderChanges_;  // since the last rebuild, and so on
     RowChanges itemChanges_;
     bool ordersArrived_ = false;

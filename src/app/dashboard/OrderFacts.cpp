@@ -62,31 +62,40 @@ const std::vector<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<OrderSu
     const std::vector<OrderFacts>& facts = cache_.factsOf(
         orders, changes, [&](const OrderSummary& order) { return reader.factsOf(order); },
         LocalTimeCache::current().zoneGeneration());
-    countYears(facts);
+    countYears(orders, facts);
     return facts;
 }
 
-void OrderFactsCache::countYears(const std::vector<OrderFacts>& facts) {
+void OrderFactsCache::countIn(int year, std::int64_t orderId, int orders) {
+    const auto [entry, added] = ordersByYear_.try_emplace(year, YearCount{orders, orderId});
+    if (!added) {
+        entry->second.orders += orders;
+        entry->second.lowestId = std::min(entry->second.lowestId, orderId);
+    }
+}
+
+void OrderFactsCache::countYears(const SharedRows<OrderSummary>& orders, const std::vector<OrderFacts>& facts) {
     if (!cache_.followedLast()) {
         ordersByYear_.clear();
-        // Orders placed one after another mostly share a year: each run of them is counted at once.
+        // Orders placed one after another mostly share a year: each run of them is counted at once, the
+        // first of a run in id order being its lowest id.
         for (std::size_t first = 0; first < facts.size();) {
             std::size_t end = first + 1;
             while (end < facts.size() && facts[end].year == facts[first].year) {
                 ++end;
             }
-            ordersByYear_[facts[first].year] += int(end - first);
+            countIn(facts[first].year, orders[first].id, int(end - first));
             first = end;
         }
         return;
     }
     for (const OrderFacts& left : cache_.lastEdits().left) {
-        if (--ordersByYear_[left.year] == 0) {
+        if (--ordersByYear_[left.year].orders == 0) {
             ordersByYear_.erase(left.year);
         }
     }
     for (std::size_t place : cache_.lastEdits().joined) {
-        ++ordersByYear_[facts[place].year];
+        countIn(facts[place].year, orders[place].id, 1);
     }
 }
 
@@ -96,4 +105,9 @@ std::vector<int> OrderFactsCache::years(int currentYear) const {
         years.push_back(year);
     }
     return years.empty() ? std::vector<int>{currentYear} : years;
+}
+
+std::optional<std::int64_t> OrderFactsCache::lowestOrderIdOf(int year) const {
+    const auto found = ordersByYear_.find(year);
+    return found == ordersByYear_.end() ? std::nullopt : std::optional<std::int64_t>(found->second.lowestId);
 }

@@ -42,10 +42,19 @@ public:
     // dashboardYears of the latest facts, kept as a count of orders per year: a save counts only the
     // orders it wrote.
     std::vector<int> years(int currentYear) const;
+    // At most the lowest id of the orders of the year (orders that left it may still count); none when
+    // the year has no orders.
+    std::optional<std::int64_t> lowestOrderIdOf(int year) const;
 
 private:
-    void countYears(const std::vector<OrderFacts>& facts);
+    struct YearCount {
+        int orders = 0;
+        std::int64_t lowestId = 0;
+    };
+
+    void countYears(const SharedRows<OrderSummary>& orders, const std::vector<OrderFacts>& facts);
+    void countIn(int year, std::int64_t orderId, int orders);
 
     RowFactsCache<OrderSummary, OrderFacts> cache_;
-    std::map<int, int, std::greater<>> ordersByYear_;  // latest first
+    std::map<int, YearCount, std::greater<>> ordersByYear_;  // latest first
 };

@@ -65,10 +65,19 @@ public:
 
     // For a query that follows changed rows: a large whole result is read on a worker and handed
     // over here in one move, so the window goes on painting and answering meanwhile. The rows that
-    // writes reported in the meantime name are read again here once it arrives.
+    // writes reported in the meantime name are read again here once it arrives. The first read
+    // starts now rather than at the first run, so it overlaps what the window builds meanwhile.
     void readLargeResultsOnWorker(WorkerReadStarter startRead) {
         Q_ASSERT(readRow_);
         startWorkerRead_ = std::move(startRead);
+        if (latest_ && latest_->current<Row>(tables().front())) {
+            return;  // the first run shares them
+        }
+        try {
+            startWorkerRead();
+        } catch (...) {
+            // The first run reads on this thread, and reports the failure to the listener it has by then.
+        }
     }
 
     void cancel() override {
@@ -82,7 +91,9 @@ private:
 
     void run(const TableChanges* report) override {
         if (workerRead_) {
-            unreadChanges_.unite(*report);
+            if (report) {
+                unreadChanges_.unite(*report);
+            }
             return;
         }
         // Copies, because a listener may destroy this query while it is being told.

@@ -26,6 +26,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <functional>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,6 +194,49 @@ TEST_F(HomeDashboardScreenTest, FiguresEqualAFreshComputationAfterEveryKindOfWri
             computeDashboardStats(db.select<OrderItemSummary>("SELECT * FROM order_items;"),
                                   db.select<OrderSummary>("SELECT * FROM orders;"), 2, 2025, QDate(2025, 3, 15));
         EXPECT_TRUE(TestApp::waitUntil([&] { return screen->snapshot().stats == fresh; }));
+    }
+}
+
+// A screen reads the items of the orders from this year's first on; the figures of a year whose orders
+// lie before those, shown or moved there, wait for their items and then equal a fresh computation.
+TEST_F(HomeDashboardScreenTest, FiguresOfOrdersBeforeThoseWhoseItemsWereReadEqualAFreshComputation) {
+    seed(app.scope(), {"Kurung", QDate(2024, 6, 3), QDate(2024, 6, 10), 50, "ready", {{"shirt", 100}}});
+    seed(app.scope(), {"Kebaya", QDate(2024, 3, 2), QDate(2024, 3, 9), 20, "new", {{"Kebaya", 90}}});
+    seed(app.scope(), {"Jubah", QDate(2025, 3, 4), QDate(2025, 3, 9), 30, "cutting", {{"Jubah", 80}}});
+    OrdersRepository& orders = app.scope().read(ordersRepositoryProvider);
+    AppDatabase& db = app.scope().read(databaseProvider);
+    db.endLiveQueries();  // so the new screen reads the tables itself
+    auto* shown = app.find<HomeDashboardScreen>("homeDashboardScreen");
+    std::unique_ptr<HomeDashboardScreen> screen(new HomeDashboardScreen(app.scope(), shown->parentWidget()));
+    auto* loading = screen->findChild<QWidget*>("dashboardLoading");
+    const auto freshStats = [&](int year) {
+        return computeDashboardStats(db.select<OrderItemSummary>("SELECT * FROM order_items;"),
+                                     db.select<OrderSummary>("SELECT * FROM orders;"), 2, year, QDate(2025, 3, 15));
+    };
+    ASSERT_TRUE(
+        TestApp::waitUntil([&] { return loading->isHidden() && screen->snapshot().stats == freshStats(2025); }));
+    const auto chooseYear = [&](int year) {
+        auto* years = screen->findChild<QComboBox*>("reportYearBox");
+        emit years->activated(years->findData(year));
+    };
+    const std::vector<std::tuple<const char*, std::function<void()>, int>> cases = {
+        {"an order of a year before moved into this one",
+         [&] {
+             const QDateTime placed(QDate(2025, 3, 1), QTime(9, 0));
+             orders.updateOrderWithItems(2, OrdersCompanion{.datePlaced = std::optional<QDateTime>(placed)},
+                                         {{.description = "Kebaya", .lineTotal = 90}});
+         },
+         2025},
+        {"a year before shown", [&] { chooseYear(2024); }, 2024},
+        {"back to this year", [&] { chooseYear(2025); }, 2025},
+    };
+    for (const auto& [name, change, year] : cases) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_TRUE(TestApp::waitUntil([&, year = year] {
+            return loading->isHidden() && screen->snapshot().year == year &&
+                   screen->snapshot().stats == freshStats(year);
+        }));
     }
 }
 
