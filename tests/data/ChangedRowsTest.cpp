@@ -121,9 +121,19 @@ std::set<std::int64_t> idsMadeAnew(const SharedRows<R>& before, const SharedRows
     return ids;
 }
 
+// Whether each chunk of the rows is near its size, so no save copies more rows as the table grows or
+// shrinks: none grown past the most, none shrunk below the least unless it is the only one.
+template <class R>
+bool chunksNearTheirSize(const SharedRows<R>& rows) {
+    return std::all_of(rows.chunks().begin(), rows.chunks().end(), [&rows](const auto& chunk) {
+        return chunk->rows.size() <= mostRowsPerChunk &&
+               (rows.chunks().size() == 1 || chunk->rows.size() >= leastRowsPerChunk);
+    });
+}
+
 // The rows a list is made of are cut where a save happens to land: a change at a chunk's first or last
 // row, between two chunks, or one that empties a chunk or grows one past its size must leave the rows
-// the table has, in id order, and share every row it did not write.
+// the table has, in id order, share every row it did not write and keep the chunks near their size.
 TEST(ChangedRowsTest, ChangesAtTheEdgesOfChunksLeaveTheRowsTheTableHas) {
     // Ids 10, 20, ... so rows can join between any two; three chunks as a large read makes them.
     const std::vector<std::int64_t> storedIds = idRun(10, 3000, 10);
@@ -157,6 +167,7 @@ TEST(ChangedRowsTest, ChangesAtTheEdgesOfChunksLeaveTheRowsTheTableHas) {
         EXPECT_EQ(stored.toVector(), TableAsWritten(storedIds, "old").rows());
         const std::set<std::int64_t> madeAnew = idsMadeAnew(stored, rows);
         EXPECT_EQ(madeAnew, std::set<std::int64_t>(c.stillThere.begin(), c.stillThere.end()));
+        EXPECT_TRUE(chunksNearTheirSize(rows));
     }
 }
 
@@ -188,8 +199,7 @@ TEST(ChangedRowsTest, ASaveOfOneRowMakesOneChunkAnew) {
 }
 
 // Random saves of every kind, one after another, as a program open for days makes them: each list is
-// the table as written, shares every row the save did not write, and keeps its chunks near their size,
-// so no save copies more rows as the table grows or shrinks.
+// the table as written, shares every row the save did not write, and keeps its chunks near their size.
 TEST(ChangedRowsTest, ManySavesInARowLeaveTheRowsTheTableHas) {
     std::mt19937 random(11);
     const auto pick = [&random](std::int64_t below) {
@@ -206,7 +216,7 @@ TEST(ChangedRowsTest, ManySavesInARowLeaveTheRowsTheTableHas) {
         std::string what;
         if (kind == 0) {
             what = "rows added at the end";
-            for (std::int64_t n = 1 + pick(60); n > 0; --n) {
+            for (std::int64_t n = 1 + pick(100); n > 0; --n) {
                 changed.insert(nextId++);
             }
         } else if (kind == 1) {
@@ -222,7 +232,7 @@ TEST(ChangedRowsTest, ManySavesInARowLeaveTheRowsTheTableHas) {
         } else {
             what = "a run of rows deleted";
             const std::size_t first = std::size_t(pick(std::int64_t(ids.size())));
-            const std::size_t end = std::min(ids.size(), first + 1 + std::size_t(pick(400)));
+            const std::size_t end = std::min(ids.size(), first + 1 + std::size_t(pick(100)));
             changed.insert(ids.begin() + std::ptrdiff_t(first), ids.begin() + std::ptrdiff_t(end));
             gone = changed;
         }
@@ -237,12 +247,7 @@ TEST(ChangedRowsTest, ManySavesInARowLeaveTheRowsTheTableHas) {
         table.write(std::vector<std::int64_t>(changed.begin(), changed.end()), stillThere, text);
         ASSERT_EQ(rows.toVector(), table.rows());
         ASSERT_EQ(idsMadeAnew(before, rows), std::set<std::int64_t>(stillThere.begin(), stillThere.end()));
-        for (const auto& chunk : rows.chunks()) {
-            ASSERT_LE(chunk->rows.size(), mostRowsPerChunk);
-            if (rows.chunks().size() > 1) {
-                ASSERT_GE(chunk->rows.size(), leastRowsPerChunk);
-            }
-        }
+        ASSERT_TRUE(chunksNearTheirSize(rows));
     }
 }
 
@@ -257,8 +262,12 @@ TEST(ChangedRowsTest, RowsAreFoundAndWalkedAcrossTheEndsOfChunks) {
         rows = withChangedRows(rows, ids, {});
         table.write(ids, {}, "");
     }
-    rows = withChangedRows(rows, idRun(8001, 1500), rowsOf(idRun(8001, 1500), "new"));
-    table.write(idRun(8001, 1500), idRun(8001, 1500), "new");
+    // The first chunk grows to near twice its size, the last is cut.
+    for (const std::vector<std::int64_t>& ids : {idRun(3, 900, 2), idRun(8001, 1500)}) {
+        rows = withChangedRows(rows, ids, rowsOf(ids, "new"));
+        table.write(ids, ids, "new");
+    }
+    ASSERT_GT(rows.chunks().front()->rows.size(), rowsPerChunk);
     ASSERT_GT(rows.chunks().size(), 3u);
 
     const std::vector<Row> expected = table.rows();
