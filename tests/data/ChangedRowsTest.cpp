@@ -293,6 +293,25 @@ TEST(ChangedRowsTest, RowsAreFoundAndWalkedAcrossTheEndsOfChunks) {
     EXPECT_TRUE(hasId(rows, 9500));
 }
 
+// A result out of id order is put in id order without copying a row: the sorted list holds the very
+// rows, and their blocks, after the list it was sorted from is gone.
+TEST(ChangedRowsTest, RowsOutOfIdOrderAreSortedWithoutACopy) {
+    std::vector<std::int64_t> descending = idRun(1, 3000);
+    std::reverse(descending.begin(), descending.end());
+    SharedRows<Row> sorted;
+    std::set<const Row*> addresses;
+    {
+        const SharedRows<Row> rows = rowsOf(descending, "row");
+        for (const Row& row : rows) {
+            addresses.insert(&row);
+        }
+        sorted = sortedById(rows);
+    }
+    EXPECT_EQ(sorted.toVector(), TableAsWritten(descending, "row").rows());
+    EXPECT_TRUE(std::all_of(sorted.begin(), sorted.end(), [&](const Row& row) { return addresses.count(&row) > 0; }));
+    EXPECT_TRUE(chunksNearTheirSize(sorted));
+}
+
 // A row that counts the rows alive, to see which are freed.
 struct CountedRow {
     std::int64_t id = 0;

@@ -19,33 +19,34 @@ bool isInIdOrder(const SharedRows<Row>& rows) {
 // The same rows in id order, shared, not copied.
 template <class Row>
 SharedRows<Row> sortedById(const SharedRows<Row>& rows) {
-    std::vector<const Row*> sorted;
+    // Every row, with the place of its block among the blocks of every chunk.
+    std::vector<const Row*> unsorted;
     std::vector<std::uint32_t> blockOf;
     std::vector<std::shared_ptr<const void>> blocks;
-    sorted.reserve(rows.size());
+    unsorted.reserve(rows.size());
     blockOf.reserve(rows.size());
     for (const auto& chunk : rows.chunks()) {
         const auto firstBlock = std::uint32_t(blocks.size());
         blocks.insert(blocks.end(), chunk->blocks.begin(), chunk->blocks.end());
-        sorted.insert(sorted.end(), chunk->rows.begin(), chunk->rows.end());
+        unsorted.insert(unsorted.end(), chunk->rows.begin(), chunk->rows.end());
         for (std::uint32_t block : chunk->blockOf) {
             blockOf.push_back(firstBlock + block);
         }
     }
-    std::vector<std::size_t> order(sorted.size());
+    std::vector<std::size_t> order(unsorted.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::sort(order.begin(), order.end(),
-              [&sorted](std::size_t a, std::size_t b) { return sorted[a]->id < sorted[b]->id; });
-    std::vector<const Row*> sortedRows;
+              [&unsorted](std::size_t a, std::size_t b) { return unsorted[a]->id < unsorted[b]->id; });
+    std::vector<const Row*> sorted;
     std::vector<std::uint32_t> sortedBlockOf;
-    sortedRows.reserve(order.size());
+    sorted.reserve(order.size());
     sortedBlockOf.reserve(order.size());
     for (std::size_t i : order) {
-        sortedRows.push_back(sorted[i]);
+        sorted.push_back(unsorted[i]);
         sortedBlockOf.push_back(blockOf[i]);
     }
     RowChunks<Row> chunks;
-    appendChunks(sortedRows, sortedBlockOf, blocks, chunks);
+    appendChunks(sorted, sortedBlockOf, blocks, chunks);
     return SharedRows<Row>(std::move(chunks));
 }
 
