@@ -54,7 +54,7 @@ std::optional<std::vector<OrderItemsByOrder::RowEdit>> OrderItemsByOrder::editsT
         return std::nullopt;
     }
     const auto rowOf = [](const SharedRows<OrderItemSummary>& rows, std::int64_t id) {
-        return rows.pointers()[placeOfId(rows, id)];
+        return &rows[placeOfId(rows, id)];
     };
     std::vector<RowEdit> edits;
     for (std::int64_t id : changes.removed) {

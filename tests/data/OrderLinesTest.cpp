@@ -1,6 +1,6 @@
 #include "data/OrderLines.h"
 
-#include "data/sql/SharedRows.h"
+#include "support/RowPointers.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +45,9 @@ TEST(OrderLinesTest, ProfileLabelFallsBackToTheIdInEitherLanguage) {
 TEST(OrderLinesTest, ItemLinesNameDescriptionProfileAndQuantity) {
     const OrderSummary shirt = order(1, QStringLiteral("Kurta"), 7, 3);
     EXPECT_EQ(orderItemLines(shirt, {}, labels, false), QStringList{"Kurta - Baju Raya x3"});
-    const SharedRows<OrderItemSummary> items(std::vector{item(QStringLiteral("  Sampin "), 1),
-                                                  item(QStringLiteral(" "), 2, 9),
-                                                  item(QStringLiteral("Songkok"), 0.5, 8)});
-    EXPECT_EQ(orderItemLines(shirt, items.pointers(), labels, true),
+    const std::vector items{item(QStringLiteral("  Sampin "), 1), item(QStringLiteral(" "), 2, 9),
+                            item(QStringLiteral("Songkok"), 0.5, 8)};
+    EXPECT_EQ(orderItemLines(shirt, pointersTo(items), labels, true),
               (QStringList{"Sampin - Baju Raya", "Kurta - Profil #9 x2", "Songkok - Profil #8 x0.5"}));
 }
 
@@ -57,10 +56,9 @@ TEST(OrderLinesTest, OnlyTheFirstLineRepeatingTheTitleIsDropped) {
     const OrderSummary kurta = order(1, QStringLiteral("Kurta"), 7, 2);
     // Without items the single line repeats the title, with or without a quantity suffix.
     EXPECT_TRUE(dropLineRepeatingTitle(title, orderItemLines(kurta, {}, labels, false)).isEmpty());
-    const SharedRows<OrderItemSummary> items(std::vector{item(QStringLiteral("kurta"), 2),
-                                                  item(QStringLiteral("Kurta"), 1),
-                                                  item(QStringLiteral("Seluar"), 1)});
-    EXPECT_EQ(dropLineRepeatingTitle(title, orderItemLines(kurta, items.pointers(), labels, false)),
+    const std::vector items{item(QStringLiteral("kurta"), 2), item(QStringLiteral("Kurta"), 1),
+                            item(QStringLiteral("Seluar"), 1)};
+    EXPECT_EQ(dropLineRepeatingTitle(title, orderItemLines(kurta, pointersTo(items), labels, false)),
               (QStringList{"Kurta - Baju Raya", "Seluar - Baju Raya"}));
     // A line that merely starts with the title's text is kept.
     EXPECT_EQ(dropLineRepeatingTitle(title, {"Kurta - Baju Raya Lama"}),

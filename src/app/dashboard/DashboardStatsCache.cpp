@@ -5,6 +5,7 @@
 #include "data/sql/ChangedRows.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <set>
@@ -51,13 +52,14 @@ void DashboardStatsCache::sortIntoBlocks(const DashboardRows& rows) {
         }
         return fresh_[block];
     };
-    for (std::size_t i = 0; i < orders.size(); ++i) {
-        Rows& block = rowsOf(orders[i].id);
-        block.orders.push_back(orders.pointers()[i]);
-        block.factIndexes.push_back(std::uint32_t(i));
+    std::uint32_t factIndex = 0;
+    for (const OrderSummary& order : orders) {
+        Rows& block = rowsOf(order.id);
+        block.orders.push_back(&order);
+        block.factIndexes.push_back(factIndex++);
     }
-    for (const OrderItemSummary* item : items.pointers()) {
-        rowsOf(item->orderId).items.push_back(item);
+    for (const OrderItemSummary& item : items) {
+        rowsOf(item.orderId).items.push_back(&item);
     }
 }
 
@@ -86,7 +88,7 @@ bool DashboardStatsCache::followChanges(const DashboardRows& rows) {
     // the one they are in.
     for (const std::vector<std::int64_t>* ids : {&items.replaced, &items.removed}) {
         for (std::int64_t id : *ids) {
-            const OrderItemSummary* item = items_.pointers()[placeOfId(items_, id)];
+            const OrderItemSummary* item = &items_[placeOfId(items_, id)];
             std::vector<const OrderItemSummary*>& blockItems = blockOfOrder(item->orderId).rows.items;
             blockItems.erase(std::find(blockItems.begin(), blockItems.end(), item));
             touched.insert(blockOf(item->orderId));
@@ -94,7 +96,7 @@ bool DashboardStatsCache::followChanges(const DashboardRows& rows) {
     }
     for (const std::vector<std::int64_t>* ids : {&items.added, &items.replaced}) {
         for (std::int64_t id : *ids) {
-            const OrderItemSummary* item = rows.items.pointers()[placeOfId(rows.items, id)];
+            const OrderItemSummary* item = &rows.items[placeOfId(rows.items, id)];
             std::vector<const OrderItemSummary*>& blockItems = blockOfOrder(item->orderId).rows.items;
             blockItems.insert(std::upper_bound(blockItems.begin(), blockItems.end(), item, byItemId), item);
             touched.insert(blockOf(item->orderId));
@@ -112,8 +114,9 @@ void DashboardStatsCache::takeOrdersOfBlock(std::size_t block, const DashboardRo
     const std::size_t first = block == 0 ? 0 : placeOfId(rows.orders, firstId);
     const std::size_t end = placeOfId(rows.orders, firstId + (std::int64_t(1) << blockShift));
     Rows& blockRows = blocks_[block].rows;
-    blockRows.orders.assign(rows.orders.pointers().begin() + std::ptrdiff_t(first),
-                            rows.orders.pointers().begin() + std::ptrdiff_t(end));
+    blockRows.orders.clear();
+    std::transform(rows.orders.begin() + std::ptrdiff_t(first), rows.orders.begin() + std::ptrdiff_t(end),
+                   std::back_inserter(blockRows.orders), [](const OrderSummary& order) { return &order; });
     blockRows.factIndexes.resize(end - first);
     std::iota(blockRows.factIndexes.begin(), blockRows.factIndexes.end(), std::uint32_t(first));
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -18,29 +19,63 @@ bool isInIdOrder(const SharedRows<Row>& rows) {
 // The same rows in id order, shared, not copied.
 template <class Row>
 SharedRows<Row> sortedById(const SharedRows<Row>& rows) {
-    const RowBlocks<Row>& parts = rows.parts();
-    std::vector<std::size_t> order(parts.rows.size());
+    // Every row, with the place of its block among the blocks of every chunk.
+    std::vector<const Row*> unsorted;
+    std::vector<std::uint32_t> blockOf;
+    std::vector<std::shared_ptr<const void>> blocks;
+    unsorted.reserve(rows.size());
+    blockOf.reserve(rows.size());
+    for (const auto& chunk : rows.chunks()) {
+        const auto firstBlock = std::uint32_t(blocks.size());
+        blocks.insert(blocks.end(), chunk->blocks.begin(), chunk->blocks.end());
+        unsorted.insert(unsorted.end(), chunk->rows.begin(), chunk->rows.end());
+        for (std::uint32_t block : chunk->blockOf) {
+            blockOf.push_back(firstBlock + block);
+        }
+    }
+    std::vector<std::size_t> order(unsorted.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::sort(order.begin(), order.end(),
-              [&parts](std::size_t a, std::size_t b) { return parts.rows[a]->id < parts.rows[b]->id; });
-    RowBlocks<Row> sorted;
-    sorted.blocks = parts.blocks;
-    sorted.rows.reserve(order.size());
-    sorted.blockOf.reserve(order.size());
+              [&unsorted](std::size_t a, std::size_t b) { return unsorted[a]->id < unsorted[b]->id; });
+    std::vector<const Row*> sorted;
+    std::vector<std::uint32_t> sortedBlockOf;
+    sorted.reserve(order.size());
+    sortedBlockOf.reserve(order.size());
     for (std::size_t i : order) {
-        sorted.rows.push_back(parts.rows[i]);
-        sorted.blockOf.push_back(parts.blockOf[i]);
+        sorted.push_back(unsorted[i]);
+        sortedBlockOf.push_back(blockOf[i]);
     }
-    return SharedRows<Row>(std::move(sorted));
+    RowChunks<Row> chunks;
+    appendChunks(sorted, sortedBlockOf, blocks, chunks);
+    return SharedRows<Row>(std::move(chunks));
 }
 
-// Where the row with that id is, or would join, in rows in id order; found by halving.
+// The place of the first row in rows (in id order) that is not before the id.
+template <class Row>
+std::size_t placeInChunk(const std::vector<const Row*>& rows, std::size_t from, std::int64_t id) {
+    return std::size_t(std::lower_bound(rows.begin() + std::ptrdiff_t(from), rows.end(), id,
+                                        [](const Row* r, std::int64_t wanted) { return r->id < wanted; }) -
+                       rows.begin());
+}
+
+// The first chunk from `from` on whose last row is not before the id, or the number of chunks: where a
+// row with that id is, or would join, in rows in id order.
+template <class Row>
+std::size_t chunkOfId(const RowChunks<Row>& chunks, std::size_t from, std::int64_t id) {
+    return std::size_t(std::partition_point(chunks.begin() + std::ptrdiff_t(from), chunks.end(),
+                                            [id](const auto& chunk) { return chunk->rows.back()->id < id; }) -
+                       chunks.begin());
+}
+
+// Where the row with that id is, or would join, in rows in id order; found by halving the chunks, then
+// the rows of one.
 template <class Row>
 std::size_t placeOfId(const SharedRows<Row>& rows, std::int64_t id) {
-    const auto& pointers = rows.pointers();
-    return std::size_t(std::lower_bound(pointers.begin(), pointers.end(), id,
-                                        [](const Row* r, std::int64_t wanted) { return r->id < wanted; }) -
-                       pointers.begin());
+    const std::size_t chunk = chunkOfId(rows.chunks(), 0, id);
+    if (chunk == rows.chunks().size()) {
+        return rows.size();
+    }
+    return rows.firstPlaceOf(chunk) + placeInChunk(rows.chunks()[chunk]->rows, 0, id);
 }
 
 template <class Row>
@@ -86,44 +121,74 @@ bool changesLeadTo(const SharedRows<Row>& before, const SharedRows<Row>& after, 
 // Rows in id order as they are after the rows with the changed ids (ascending) were written: fresh
 // holds, in id order, those of them that still exist. A fresh row replaces the row of its id or joins
 // at its place; a row whose id changed and has no fresh row was deleted and leaves. Every other row
-// is shared with the old list, not copied, and the old list must be in id order (isInIdOrder).
+// is shared with the old list, not copied, and the old list must be in id order (isInIdOrder). Only the
+// chunks the changed ids fall in are made anew (with a neighbour when they shrink small); the list
+// shares every other chunk.
 template <class Row>
 SharedRows<Row> withChangedRows(const SharedRows<Row>& rows, const std::vector<std::int64_t>& changedIds,
                                 const SharedRows<Row>& fresh) {
-    const RowBlocks<Row>& old = rows.parts();
-    const RowBlocks<Row>& added = fresh.parts();
-    RowBlocks<Row> merged;
-    merged.rows.reserve(old.rows.size() + added.rows.size());
-    merged.blockOf.reserve(old.rows.size() + added.rows.size());
-    merged.blocks = old.blocks;
-    merged.blocks.insert(merged.blocks.end(), added.blocks.begin(), added.blocks.end());
-    const auto firstAddedBlock = std::uint32_t(old.blocks.size());
-    std::size_t row = 0;
-    std::size_t kept = 0;  // rows before this one are in merged already
-    const auto keepOldRowsUntil = [&](std::size_t end) {
-        merged.rows.insert(merged.rows.end(), old.rows.begin() + std::ptrdiff_t(kept),
-                           old.rows.begin() + std::ptrdiff_t(end));
-        merged.blockOf.insert(merged.blockOf.end(), old.blockOf.begin() + std::ptrdiff_t(kept),
-                              old.blockOf.begin() + std::ptrdiff_t(end));
-        kept = end;
-    };
-    std::size_t freshRow = 0;
-    for (std::int64_t id : changedIds) {
-        // Found by halving, so only a few rows are read, not every row before it.
-        row = std::size_t(std::lower_bound(old.rows.begin() + std::ptrdiff_t(row), old.rows.end(), id,
-                                           [](const Row* r, std::int64_t wanted) { return r->id < wanted; }) -
-                          old.rows.begin());
-        keepOldRowsUntil(row);
-        if (row < old.rows.size() && old.rows[row]->id == id) {
-            kept = ++row;  // replaced or deleted
+    const RowChunks<Row>& old = rows.chunks();
+    if (old.empty()) {
+        return fresh;
+    }
+    RowChunks<Row> merged;
+    merged.reserve(old.size() + 1);
+    ChunkDraft<Row> draft;
+    auto id = changedIds.begin();
+    const RowChunks<Row>& added = fresh.chunks();
+    std::size_t addedChunk = 0;
+    std::size_t addedRow = 0;
+    const auto takeFreshRowOf = [&](std::int64_t changed) {
+        if (addedChunk < added.size() && added[addedChunk]->rows[addedRow]->id == changed) {
+            draft.take(*added[addedChunk], addedRow, addedRow + 1);
+            if (++addedRow == added[addedChunk]->rows.size()) {
+                ++addedChunk;
+                addedRow = 0;
+            }
         }
-        if (freshRow < added.rows.size() && added.rows[freshRow]->id == id) {
-            merged.rows.push_back(added.rows[freshRow]);
-            merged.blockOf.push_back(firstAddedBlock + added.blockOf[freshRow]);
-            ++freshRow;
+    };
+    for (std::size_t chunk = 0; chunk < old.size(); ++chunk) {
+        if (draft.empty()) {
+            // The chunks before the one the next id falls in are shared as they are, found by halving
+            // so that a save reads none of them. An id past the last row falls in the last chunk.
+            const std::size_t touched = id == changedIds.end()
+                                            ? old.size()
+                                            : std::min(old.size() - 1, chunkOfId(old, chunk, *id));
+            merged.insert(merged.end(), old.begin() + std::ptrdiff_t(chunk), old.begin() + std::ptrdiff_t(touched));
+            chunk = touched;
+            if (chunk == old.size()) {
+                break;
+            }
+        }
+        const RowChunk<Row>& from = *old[chunk];
+        // A chunk takes the ids up to its last row's; the last chunk every id after as well.
+        const auto idsEnd = chunk + 1 == old.size()
+                                ? changedIds.end()
+                                : std::upper_bound(id, changedIds.end(), from.rows.back()->id);
+        std::size_t kept = 0;  // rows before this one are in the draft already
+        for (; id != idsEnd; ++id) {
+            // Found by halving, so only a few rows are read, not every row before it.
+            const std::size_t row = placeInChunk(from.rows, kept, *id);
+            draft.take(from, kept, row);
+            const bool written = row < from.rows.size() && from.rows[row]->id == *id;  // replaced or deleted
+            kept = written ? row + 1 : row;
+            takeFreshRowOf(*id);
+        }
+        draft.take(from, kept, from.rows.size());
+        // A draft that shrank small goes on into the next chunk.
+        if (draft.size() >= leastRowsPerChunk) {
+            draft.finishInto(merged);
         }
     }
-    keepOldRowsUntil(old.rows.size());
-    dropUnusedBlocks(merged);
+    // Small at the end of the list, it joins the chunk before.
+    if (!draft.empty() && !merged.empty()) {
+        RowChunks<Row> tail;
+        draft.finishInto(tail);
+        const std::shared_ptr<const RowChunk<Row>> before = std::move(merged.back());
+        merged.pop_back();
+        draft.takeAll(*before);
+        draft.takeAll(*tail.front());
+    }
+    draft.finishInto(merged);
     return SharedRows<Row>(std::move(merged));
 }

@@ -38,7 +38,7 @@ public:
             facts_.clear();
             generation_ = generation;
         }
-        followedLast_ = &rows.parts() == &rows_.parts() || follow(rows, changes, readFacts);
+        followedLast_ = rows.isSameListAs(rows_) || follow(rows, changes, readFacts);
         if (!followedLast_) {
             workOutAgain(rows, readFacts);
         }
@@ -92,21 +92,20 @@ private:
 
     template <class ReadFacts>
     void workOutAgain(const SharedRows<Row>& rows, ReadFacts& readFacts) {
-        const auto& before = rows_.pointers();
         spare_.clear();
         spare_.reserve(rows.size());
-        std::size_t old = 0;
-        for (const Row* row : rows.pointers()) {
+        const auto first = rows_.begin();
+        const auto end = rows_.end();
+        auto old = first;
+        for (const Row& row : rows) {
             // Both lists come in id order: past a changed row the old list is found again at its id. In
             // any other order fewer rows are found, never a wrong one, since only the very same row counts.
-            if (old < before.size() && before[old] != row) {
-                old =
-                    std::size_t(std::lower_bound(before.begin() + std::ptrdiff_t(old), before.end(), row->id,
-                                                 [](const Row* r, std::int64_t id) { return r->id < id; }) -
-                                before.begin());
+            if (old != end && &*old != &row) {
+                old = std::lower_bound(old, end, row.id,
+                                       [](const Row& r, std::int64_t id) { return r.id < id; });
             }
-            const bool unchanged = old < before.size() && before[old] == row;
-            spare_.push_back(unchanged ? facts_[old++] : readFacts(*row));
+            const bool unchanged = old != end && &*old == &row;
+            spare_.push_back(unchanged ? facts_[std::size_t(old++ - first)] : readFacts(row));
         }
         std::swap(facts_, spare_);
     }

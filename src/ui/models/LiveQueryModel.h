@@ -139,7 +139,7 @@ private:
             return false;
         }
         const auto rowOf = [](const SharedRows<Row>& rows, std::int64_t id) {
-            return rows.pointers()[placeOfId(rows, id)];
+            return &rows[placeOfId(rows, id)];
         };
         // From the last, as a view would see rows leave one by one from the end.
         for (auto id = changes.removed.rbegin(); id != changes.removed.rend(); ++id) {
@@ -262,14 +262,14 @@ private:
             const std::vector<std::size_t> places = arrangement_(rows);
             wanted.reserve(places.size());
             for (std::size_t place : places) {
-                wanted.push_back(rows.pointers()[place]);
+                wanted.push_back(&rows[place]);
             }
             return wanted;
         }
         wanted.reserve(rows.size());
-        for (const Row* row : rows.pointers()) {
-            if (!filter_ || filter_(*row)) {
-                wanted.push_back(row);
+        for (const Row& row : rows) {
+            if (!filter_ || filter_(row)) {
+                wanted.push_back(&row);
             }
         }
         return wanted;

@@ -1,6 +1,7 @@
 #include "orders/list/OrderCardText.h"
 
 #include "OrderRows.h"
+#include "support/RowPointers.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +102,8 @@ TEST(OrderCardTextTest, ItemLinesLeaveOutTheOneRepeatingTheProfileLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SharedRows<OrderItemSummary> items(c.items);
-        const OrderCardSource source{c.order, items.pointers(), QStringLiteral("Aminah"), labels};
+        const std::vector<const OrderItemSummary*> items = pointersTo(c.items);
+        const OrderCardSource source{c.order, items, QStringLiteral("Aminah"), labels};
         const OrderCardText text = orderCardText(source, false, cardToday);
         EXPECT_EQ(text.profileLine, c.profileLine);
         EXPECT_EQ(text.itemLines, c.itemLines);

@@ -1,6 +1,6 @@
 #include "orders/list/OrderCardTotals.h"
 
-#include "data/sql/SharedRows.h"
+#include "support/RowPointers.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(OrderCardTotalsTest, SumsItemsWithPostageOrTakesTheStoredTotal) {
             item.lineTotal = lineTotal;
             items.push_back(item);
         }
-        const OrderTotals totals = orderCardTotals(order, SharedRows<OrderItemSummary>(items).pointers());
+        const OrderTotals totals = orderCardTotals(order, pointersTo(items));
         EXPECT_DOUBLE_EQ(totals.total, c.total);
         EXPECT_DOUBLE_EQ(totals.balance, c.balance);
     }
