@@ -13,7 +13,6 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <random>
 
 namespace {
 
@@ -156,36 +155,19 @@ TEST_F(OrderCalendarScreenTest, TheMonthAndAChosenDayShowWhatEveryOrderGivesAsOr
 // Whatever a save adds, rewrites or deletes, the window's cards and the month are those a fresh read of
 // every order gives.
 TEST_F(OrderCalendarScreenTest, TheWindowAndTheMonthFollowingRandomSavesAreThoseOfAFreshRead) {
-    const QString statuses[] = {QStringLiteral("not started"), QStringLiteral("cutting"), QStringLiteral("ready"),
-                                QStringLiteral("picked up"), QStringLiteral("cancelled")};
-    std::mt19937 random(7);
-    const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    random.seed(7);
     // From the month before to the month after, so saves also move orders in and out of the month.
     const auto randomDue = [&] { return QDateTime(february(1).addDays(below(60) - 15), QTime(below(24), 0)); };
     for (int i = 0; i < 12; ++i) {
-        addOrder(ali, baju, QStringLiteral("Kurta"), randomDue(), statuses[below(5)]);
+        addOrder(ali, baju, QStringLiteral("Kurta"), randomDue(), anyStatus());
     }
     const auto same = [&] {
         return shownIds() == fullRange(OrdersRange::next7Days, {}) && grid()->grid() == fullMonth(february(1));
     };
     ASSERT_TRUE(go(QStringLiteral("/orders/calendar")));
     ASSERT_TRUE(TestApp::waitUntil(same));
-    OrdersRepository& orders = app.scope().read(ordersRepositoryProvider);
     for (int step = 0; step < 40; ++step) {
-        const std::vector<OrderSummary> stored = db().select<OrderSummary>(QStringLiteral("SELECT * FROM orders;"));
-        const std::int64_t id = stored.empty() ? 0 : stored[std::size_t(below(int(stored.size())))].id;
-        const OrderItemInput item{.description = QStringLiteral("Kurta"), .lineTotal = 10};
-        const int write = stored.empty() ? 0 : below(3);
-        SCOPED_TRACE(std::to_string(step) + (write == 0 ? " new" : write == 1 ? " rewritten" : " deleted"));
-        if (write == 0) {
-            orders.createOrderWithItems({.customerId = ali, .profileId = baju, .garmentType = QStringLiteral("Kebaya"),
-                                         .dueDate = randomDue(), .status = statuses[below(5)]},
-                                        {item});
-        } else if (write == 1) {
-            orders.updateOrderWithItems(id, {.dueDate = randomDue(), .status = statuses[below(5)]}, {item});
-        } else {
-            orders.deleteOrder(id);
-        }
+        SCOPED_TRACE(std::to_string(step) + " " + saveAnyOrder(ali, baju, randomDue));
         // A save may leave both as they were: wait for what a fresh read gives, then check it.
         TestApp::waitUntil(same);
         ASSERT_EQ(shownIds(), fullRange(OrdersRange::next7Days, {}));

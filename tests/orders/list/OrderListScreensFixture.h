@@ -1,12 +1,18 @@
 #pragma once
 
 #include "../OrderEditorFixture.h"
+#include "data/OrdersRepository.h"
+#include "data/RepositoryProviders.h"
 #include "orders/list/CardLinesDelegate.h"
 #include "orders/list/OrderCardListView.h"
 #include "support/FakeClock.h"
 
 #include <QAbstractButton>
 #include <QTest>
+
+#include <functional>
+#include <random>
+#include <string>
 
 // The program in English on a fresh database with today 15 March 2024, and helpers that read and use
 // the order cards of the page shown.
@@ -111,5 +117,38 @@ protected:
         dialog->findChild<QAbstractButton*>(QStringLiteral("confirmAccept"))->click();
     }
 
+    // A number from 0 to n - 1, the same run after run.
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+    QString anyStatus() {
+        static const QString statuses[] = {QStringLiteral("not started"), QStringLiteral("cutting"),
+                                           QStringLiteral("ready"), QStringLiteral("picked up"),
+                                           QStringLiteral("cancelled")};
+        return statuses[below(5)];
+    }
+
+    // Adds an order of the customer's profile, or rewrites or deletes a stored one, as the editor and a
+    // card's deletion do, due when `due` says; says which, for a failing step's trace.
+    std::string saveAnyOrder(std::int64_t customerId, std::int64_t profileId, const std::function<QDateTime()>& due) {
+        OrdersRepository& orders = app.scope().read(ordersRepositoryProvider);
+        const std::vector<OrderSummary> stored = db().select<OrderSummary>(QStringLiteral("SELECT * FROM orders;"));
+        const std::int64_t id = stored.empty() ? 0 : stored[std::size_t(below(int(stored.size())))].id;
+        const OrderItemInput item{.description = QStringLiteral("Kurta"), .lineTotal = 10};
+        switch (stored.empty() ? 0 : below(3)) {
+            case 0:
+                orders.createOrderWithItems({.customerId = customerId, .profileId = profileId,
+                                             .garmentType = QStringLiteral("Kebaya"), .dueDate = due(),
+                                             .status = anyStatus()},
+                                            {item});
+                return "new";
+            case 1:
+                orders.updateOrderWithItems(id, {.dueDate = due(), .status = anyStatus()}, {item});
+                return "rewritten";
+            default:
+                orders.deleteOrder(id);
+                return "deleted";
+        }
+    }
+
     FakeClock clock;
+    std::mt19937 random;
 };

@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <random>
 #include <string>
 
 namespace {
@@ -306,13 +305,10 @@ TEST_F(OrdersScreenTest, FollowsSavesAndDeletionsMadeWhileItIsShown) {
 // Whatever a save adds, rewrites or deletes, the cards and the counts are those a fresh read of every
 // order gives.
 TEST_F(OrdersScreenTest, CardsAndCountsFollowingRandomSavesAreThoseOfAFreshRead) {
-    const QString statuses[] = {QStringLiteral("not started"), QStringLiteral("cutting"), QStringLiteral("ready"),
-                                QStringLiteral("picked up"), QStringLiteral("cancelled")};
-    std::mt19937 random(21);
-    const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    random.seed(21);
     const auto randomDue = [&] { return day(below(16) - 6).addSecs(60 * below(600)); };
     for (int i = 0; i < 12; ++i) {
-        addOrder(ali, baju, QStringLiteral("Kurta"), randomDue(), statuses[below(5)]);
+        addOrder(ali, baju, QStringLiteral("Kurta"), randomDue(), anyStatus());
     }
     const auto expectedIds = [&] {
         const SharedRows<OrderSummary> orders(db().select<OrderSummary>(QStringLiteral("SELECT * FROM orders;")));
@@ -331,23 +327,8 @@ TEST_F(OrdersScreenTest, CardsAndCountsFollowingRandomSavesAreThoseOfAFreshRead)
     };
     ASSERT_TRUE(go(QStringLiteral("/orders")));
     ASSERT_TRUE(waitForIds(expectedIds()));
-    OrdersRepository& orders = app.scope().read(ordersRepositoryProvider);
     for (int step = 0; step < 40; ++step) {
-        const std::vector<OrderSummary> stored = db().select<OrderSummary>(QStringLiteral("SELECT * FROM orders;"));
-        const std::int64_t id = stored.empty() ? 0 : stored[std::size_t(below(int(stored.size())))].id;
-        const OrderItemInput item{.description = QStringLiteral("Kurta"), .lineTotal = 10};
-        const int write = stored.empty() ? 0 : below(3);
-        SCOPED_TRACE(std::to_string(step) + (write == 0 ? " new" : write == 1 ? " rewritten" : " deleted"));
-        if (write == 0) {
-            orders.createOrderWithItems(
-                {.customerId = ali, .profileId = baju, .garmentType = QStringLiteral("Kebaya"), .dueDate = randomDue(),
-                 .status = statuses[below(5)]},
-                {item});
-        } else if (write == 1) {
-            orders.updateOrderWithItems(id, {.dueDate = randomDue(), .status = statuses[below(5)]}, {item});
-        } else {
-            orders.deleteOrder(id);
-        }
+        SCOPED_TRACE(std::to_string(step) + " " + saveAnyOrder(ali, baju, randomDue));
         // A save may leave the cards as they were: the counts tell when it arrived.
         TestApp::waitUntil([&] { return shownIds() == expectedIds() && counts() == expectedCounts(); });
         ASSERT_EQ(shownIds(), expectedIds());
