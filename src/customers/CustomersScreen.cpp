@@ -25,6 +25,7 @@
 #include "ui/theme/Divider.h"
 #include "ui/theme/ReadFailureLine.h"
 #include "ui/widgets/FindShortcut.h"
+#include "ui/widgets/LoadingNote.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -44,14 +45,14 @@ QLabel* centredText(const char* objectName, const QString& text, QWidget* parent
 // Hands each delivery and what it changed to take, which answers the customers whose numbers changed,
 // and shows them. A failed query counts nothing and sets failed until the next delivery.
 template <class Row, class Take, class Show>
-void followCounts(LiveQuery<Row>* query, bool& failed, Take take, Show show) {
+void followCounts(LiveQuery<Row>* query, CustomersScreen::CountsRead& read, Take take, Show show) {
     query->listen(
-        [&failed, take, show](const SharedRows<Row>& rows, const RowChanges& changes) {
-            failed = false;
+        [&read, take, show](const SharedRows<Row>& rows, const RowChanges& changes) {
+            read = {.delivered = true, .failed = false};
             show(take(rows, changes));
         },
-        [&failed, take, show](std::exception_ptr) {
-            failed = true;
+        [&read, take, show](std::exception_ptr) {
+            read = {.delivered = true, .failed = true};
             show(take({}, RowChanges::unknown()));
         });
 }
@@ -95,13 +96,13 @@ CustomersScreen::CustomersScreen(ProviderScope& scope, QWidget* parent) : QWidge
 void CustomersScreen::watchCounts() {
     const auto show = [this](const QSet<std::int64_t>& changedCustomers) { showCounts(changedCustomers); };
     followCounts(
-        watchProfileCounts(scope_.read(databaseProvider), this), profilesFailed_,
+        watchProfileCounts(scope_.read(databaseProvider), this), profilesRead_,
         [this](const SharedRows<CustomerRowCount>& counts, const RowChanges&) {
             return counts_.takeProfileCounts(counts);
         },
         show);
     followCounts(
-        scope_.read(ordersRepositoryProvider).watchAllOrders(this), ordersFailed_,
+        scope_.read(ordersRepositoryProvider).watchAllOrders(this), ordersRead_,
         [this](const SharedRows<OrderSummary>& orders, const RowChanges& changes) {
             return counts_.takeOrders(orders, changes);
         },
@@ -151,6 +152,10 @@ QWidget* CustomersScreen::buildContent() {
                                         QStringLiteral("Tiada pelanggan sepadan dengan carian anda.")),
                                content);
     readFailure_ = makeReadFailureLine(content);
+    loading_ = new LoadingNote(content);
+    loading_->setObjectName(QStringLiteral("customersLoading"));
+    loading_->setText(pickText(this, QStringLiteral("Loading customers…"), QStringLiteral("Memuatkan pelanggan…")));
+    layout->addWidget(loading_, 1);
     layout->addWidget(emptyText_, 1);
     layout->addWidget(noMatchText_, 1);
     layout->addWidget(readFailure_, 1);
@@ -187,12 +192,16 @@ void CustomersScreen::applySearch(const QString& trimmedQuery) {
 }
 
 void CustomersScreen::showState() {
+    // Until the customers and their numbers arrive, the page says so rather than show no customers or
+    // zero counts.
+    const bool loading = !customers_->hasDelivered() || !profilesRead_.delivered || !ordersRead_.delivered;
     // Counts that could not be read would be wrong on every tile: the whole list counts as unread.
-    const bool failed = customers_->readFailed() || profilesFailed_ || ordersFailed_;
-    const bool nothingAtAll = failed || (customers_->allRows().empty() && trimmedQuery_.isEmpty());
+    const bool failed = customers_->readFailed() || profilesRead_.failed || ordersRead_.failed;
+    const bool nothingAtAll = loading || failed || (customers_->allRows().empty() && trimmedQuery_.isEmpty());
     const bool noMatch = !nothingAtAll && customers_->rowCount() == 0;
-    readFailure_->setVisible(failed);
-    emptyText_->setVisible(nothingAtAll && !failed);
+    loading_->setVisible(loading);
+    readFailure_->setVisible(failed && !loading);
+    emptyText_->setVisible(nothingAtAll && !failed && !loading);
     searchArea_->setVisible(!nothingAtAll);
     searchDivider_->setVisible(!nothingAtAll);
     hint_->setVisible(!nothingAtAll && !noMatch);

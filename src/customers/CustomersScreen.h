@@ -8,6 +8,7 @@
 
 class ProviderScope;
 class CustomerTileDelegate;
+class LoadingNote;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,12 @@ class CustomersScreen : public QWidget {
     Q_OBJECT
 public:
     CustomersScreen(ProviderScope& scope, QWidget* parent);
+
+    // How far the read of one of the tile's numbers got.
+    struct CountsRead {
+        bool delivered = false;
+        bool failed = false;
+    };
 
     // The list's model and delegate, for tests.
     const LiveQueryModel<Customer>& customers() const { return *customers_; }
@@ -41,8 +48,8 @@ private:
     LiveQueryModel<Customer>* customers_ = nullptr;
     CustomerCounts counts_;
     QString trimmedQuery_;
-    bool profilesFailed_ = false;
-    bool ordersFailed_ = false;
+    CountsRead profilesRead_;
+    CountsRead ordersRead_;
 
     QLineEdit* search_ = nullptr;
     QWidget* searchArea_ = nullptr;
@@ -51,6 +58,7 @@ private:
     QLabel* emptyText_ = nullptr;
     QLabel* noMatchText_ = nullptr;
     QLabel* readFailure_ = nullptr;
+    LoadingNote* loading_ = nullptr;
     CustomerTileDelegate* delegate_ = nullptr;
     TileListView* list_ = nullptr;
 };

@@ -5,10 +5,13 @@
 #include "data/OrdersRepository.h"
 #include "platform/Location.h"
 #include "support/CustomerListProbe.h"
+#include "support/WorkerGate.h"
+#include "ui/widgets/LoadingNote.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -95,6 +98,35 @@ TEST_F(CustomersScreenTest, AListThatCannotBeReadSaysSoInsteadOfLookingEmpty) {
         db().execute(QStringLiteral("DELETE FROM customers;"), {}, QStringLiteral("customers"));
         go("/");
     }
+}
+
+// A large shop's customers are read on a worker; meanwhile the page must not claim there are none.
+TEST_F(CustomersScreenTest, ALargeShopSaysItsCustomersAreLoadingUntilTheyArrive) {
+    const std::int64_t ali = addCustomer("Ali");
+    const std::int64_t baju = addProfile(ali, "Baju");
+    addOrder(ali, baju, "Kurta", QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
+    db().endLiveQueries();  // so the page reads the tables itself, not the rows the dashboard keeps
+    auto gate = std::make_shared<WorkerGate>();
+    db().workerReads() = {.fromRows = 1, .afterRead = [gate] { gate->pass(); }};
+    gate->hold();
+    // A failed check must not leave the worker waiting, nor the test's end with it.
+    const auto release = qScopeGuard([gate] { gate->open(); });
+
+    ASSERT_TRUE(go("/customers"));
+    ASSERT_TRUE(TestApp::waitUntil([&] { return gate->reached(); }));
+    runEventTurns();
+    EXPECT_FALSE(visible("customersEmpty"));
+    EXPECT_FALSE(visible("customerSearch"));
+    auto* loading = app.find<LoadingNote>("customersLoading");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->isVisible());
+    EXPECT_EQ(loading->text(), "Loading customers…");
+
+    gate->open();
+    ASSERT_TRUE(shows({"Ali"}));
+    EXPECT_FALSE(visible("customersLoading"));
+    EXPECT_FALSE(visible("customersEmpty"));
+    EXPECT_EQ(subtitleOf("Ali"), "1 profile • 1 active order");
 }
 
 TEST_F(CustomersScreenTest, TheContextMenuOpensAtThePointerAndNamesItsCustomer) {

@@ -6,10 +6,8 @@
 #include "app/dashboard/OrdersSummaryCard.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/DockMetrics.h"
-#include "ui/widgets/BusySpinner.h"
+#include "ui/widgets/LoadingNote.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 DashboardBody::DashboardBody(QWidget* parent) : QScrollArea(parent) {
@@ -22,15 +20,8 @@ DashboardBody::DashboardBody(QWidget* parent) : QScrollArea(parent) {
     orders_ = new OrdersSummaryCard(content);
     finance_ = new FinanceCard(content);
     charts_ = new ChartsSection(content);
-    loading_ = new QWidget(content);
+    loading_ = new LoadingNote(content);
     loading_->setObjectName(QStringLiteral("dashboardLoading"));
-    auto* loadingRow = new QHBoxLayout(loading_);
-    loadingRow->setContentsMargins(0, 32, 0, 32);
-    loadingRow->addStretch(1);
-    loadingRow->addWidget(new BusySpinner(24, 3, loading_));
-    loadingText_ = new QLabel(loading_);
-    loadingRow->addWidget(loadingText_);
-    loadingRow->addStretch(1);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(16, 16, 16, 16 + dockClearance(parent));
     layout->setSpacing(16);
@@ -46,7 +37,7 @@ DashboardBody::DashboardBody(QWidget* parent) : QScrollArea(parent) {
 
 void DashboardBody::showLoading(const Greeting& greeting) {
     showGreeting(greeting);
-    loadingText_->setText(pickText(this, QStringLiteral("Loading orders…"), QStringLiteral("Memuatkan pesanan…")));
+    loading_->setText(pickText(this, QStringLiteral("Loading orders…"), QStringLiteral("Memuatkan pesanan…")));
     showFigures(false);
 }
 

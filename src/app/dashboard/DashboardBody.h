@@ -7,8 +7,8 @@
 class ChartsSection;
 class FinanceCard;
 class GreetingHeader;
+class LoadingNote;
 class OrdersSummaryCard;
-class QLabel;
 struct DashboardSnapshot;
 
 // The scrolling content of the home dashboard: greeting, orders card, finance card and charts, with
@@ -38,8 +38,7 @@ private:
     void showFigures(bool shown);
 
     GreetingHeader* greeting_;
-    QWidget* loading_;
-    QLabel* loadingText_;
+    LoadingNote* loading_;
     OrdersSummaryCard* orders_;
     FinanceCard* finance_;
     ChartsSection* charts_;

@@ -5,12 +5,16 @@
 #include "orders/list/OrderCardLookups.h"
 #include "orders/list/OrderRangeFilter.h"
 #include "platform/TaskRunner.h"
+#include "ui/l10n/AppLocalizations.h"
 #include "ui/models/RowPagesModel.h"
+#include "ui/widgets/LoadingNote.h"
 
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
 
 OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryModel<OrderSummary>* orders,
                                      OrderCardLookups* lookups, CardLinesDelegate* delegate, QWidget* parent)
@@ -18,7 +22,8 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
       orders_(orders),
       lookups_(lookups),
       delegate_(delegate),
-      emptyText_(new QLabel(viewport())) {
+      emptyText_(new QLabel(viewport())),
+      loading_(new LoadingNote(viewport())) {
     setObjectName(QStringLiteral("orderCards"));
     // Cards differ in height; they are laid out again when the width changes their lines.
     setUniformItemSizes(false);
@@ -28,6 +33,8 @@ OrderCardListView::OrderCardListView(OrdersRepository& repository, LiveQueryMode
     emptyText_->setAlignment(Qt::AlignCenter);
     emptyText_->setWordWrap(true);
     emptyText_->setProperty("role", QStringLiteral("muted"));
+    loading_->setObjectName(QStringLiteral("orderCardsLoading"));
+    loading_->setText(pickText(parent, QStringLiteral("Loading orders…"), QStringLiteral("Memuatkan pesanan…")));
 
     connect(orders, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& first, const QModelIndex& last) {
@@ -86,8 +93,10 @@ void OrderCardListView::updateGeometries() {
     if (!page_) {
         return;
     }
-    // Without cards, room for the text that says so.
-    const int cards = orders_->rowCount() > 0 ? contentsSize().height() : 4 * fontMetrics().height();
+    // Without cards, room for the text that says so, or for the note that they are coming.
+    const int cards = orders_->rowCount() > 0
+                          ? contentsSize().height()
+                          : std::max(4 * fontMetrics().height(), loading_->sizeHint().height());
     const int height = cards + 2 * frameWidth();
     if (height != this->height()) {
         setFixedHeight(height);
@@ -130,7 +139,9 @@ void OrderCardListView::currentChanged(const QModelIndex& current, const QModelI
 }
 
 void OrderCardListView::followShownOrders() {
-    emptyText_->setVisible(orders_->rowCount() == 0);
+    const bool arrived = orders_->hasDelivered();
+    loading_->setVisible(!arrived);
+    emptyText_->setVisible(arrived && orders_->rowCount() == 0);
     // A list rebuilt on a later day words every card for that day.
     if (delegate_->today() != localToday()) {
         refreshCards();
@@ -179,4 +190,5 @@ void OrderCardListView::resizeEvent(QResizeEvent* event) {
     delegate_->setTileWidth(viewport()->width());
     TileListView::resizeEvent(event);
     emptyText_->setGeometry(viewport()->rect().adjusted(16, 16, -16, -16));
+    loading_->setGeometry(viewport()->rect());
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class CardLinesDelegate;
+class LoadingNote;
 class OrderCardLookups;
 class OrdersRepository;
 class QLabel;
@@ -14,7 +15,7 @@ class QScrollArea;
 class RowPagesModel;
 
 // A list of order cards: one painted tile per order the model shows, each as tall as its lines, over
-// the list's text for no orders. With lookups it follows the line items of the orders shown and what
+// the list's text for no orders, or a note that the orders are on their way until they first arrive. With lookups it follows the line items of the orders shown and what
 // else they hold. A card's context action deletes its order, unless the page gives actions of its own.
 class OrderCardListView : public TileListView {
     Q_OBJECT
@@ -62,6 +63,7 @@ private:
     OrderCardLookups* lookups_;  // none for cards that show only their order
     CardLinesDelegate* delegate_;
     QLabel* emptyText_;
+    LoadingNote* loading_;
     QScrollArea* page_ = nullptr;   // the page the list scrolls with, if any
     RowPagesModel* pages_ = nullptr;  // with a page: the cards laid out so far
     std::function<void(const OrderSummary&, const QPoint&)> cardActions_;

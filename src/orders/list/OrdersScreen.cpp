@@ -118,6 +118,10 @@ void OrdersScreen::showCounts() {
         arrangeCards();
         return;
     }
+    // Until the orders arrive the figures stay unknown, not zero.
+    if (!orders_->hasDelivered()) {
+        return;
+    }
     listFacts(orders_->allRows());
     summary_->showCounts(counts_);
 }

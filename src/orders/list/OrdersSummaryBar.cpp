@@ -19,7 +19,8 @@ QLabel* addTile(QHBoxLayout* row, const QString& label, const char* objectName, 
     QFont font = heading->font();
     font.setBold(true);
     heading->setFont(font);
-    auto* figure = new QLabel(QStringLiteral("0"), parent);
+    // Unknown until the orders arrive.
+    auto* figure = new QLabel(QStringLiteral("…"), parent);
     figure->setObjectName(QString::fromLatin1(objectName));
     figure->setAlignment(Qt::AlignCenter);
     font.setWeight(QFont::ExtraBold);

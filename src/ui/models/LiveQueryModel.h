@@ -54,6 +54,7 @@ public:
         delete query_;
         listenTo(query);
         readFailed_ = false;
+        delivered_ = false;
         setRows({}, RowChanges::unknown());
     }
 
@@ -113,10 +114,12 @@ private:
         query->listen(
             [this](const SharedRows<Row>& rows, const RowChanges& changes) {
                 readFailed_ = false;
+                delivered_ = true;
                 setRows(rows, changes);
             },
             [this](std::exception_ptr) {
                 readFailed_ = true;
+                delivered_ = true;
                 setRows({}, RowChanges::unknown());
             });
     }

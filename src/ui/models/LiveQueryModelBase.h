@@ -16,6 +16,9 @@ public:
     // Whether the last run of the query failed: the list shows no rows then, and must say why
     // rather than look empty.
     bool readFailed() const { return readFailed_; }
+    // Whether the query has delivered (or failed) yet: until then its rows are not known, which a page
+    // must not show as none.
+    bool hasDelivered() const { return delivered_; }
 
 signals:
     // The rows shown are up to date with a delivery or a new filter; sent after the row signals.
@@ -23,4 +26,5 @@ signals:
 
 protected:
     bool readFailed_ = false;
+    bool delivered_ = false;
 };
