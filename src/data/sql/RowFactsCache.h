@@ -43,7 +43,7 @@ public:
             followedLast_ = true;
             return facts_;
         }
-        followedLast_ = facts_.size() == rows_.size() && changesLeadTo(rows_, rows, changes);
+        followedLast_ = changesLeadTo(rows_, rows, changes);
         if (followedLast_) {
             noteEdits(rows, changes);
         }
