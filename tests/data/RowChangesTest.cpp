@@ -58,39 +58,130 @@ TEST(RowChangesTest, FactsFollowingWritesAreThoseWorkedOutAfresh) {
         ++worked;
         return std::to_string(row.id) + ":" + std::to_string(row.value);
     };
-    RandomWrites<ValueRow> writes(40, randomRow, 11);
-    RowFactsCache<ValueRow, std::string> cache;
-    cache.factsOf(writes.rows(), factsOf);
-    for (int step = 0; step < 300; ++step) {
-        const SharedRows<ValueRow> before = writes.rows();
-        const std::vector<std::string> factsBefore = cache.factsOf(before, RowChanges::none(), factsOf);
-        const auto delivery = writes.next();
-        SCOPED_TRACE(delivery.what);
-        worked = 0;
-        const std::vector<std::string> facts = cache.factsOf(delivery.rows, delivery.changes, factsOf);
-        EXPECT_EQ(std::size_t(worked), delivery.changes.added.size() + delivery.changes.replaced.size());
-        std::vector<std::string> fresh;
-        for (const ValueRow& row : delivery.rows) {
-            fresh.push_back(factsOf(row));
-        }
-        ASSERT_EQ(facts, fresh);
-        ASSERT_TRUE(cache.followedLast());
+    // A few rows in one chunk, and enough for several chunks that saves cut and merge.
+    for (const int firstRows : {40, 3000}) {
+        SCOPED_TRACE(firstRows);
+        RandomWrites<ValueRow> writes(firstRows, randomRow, 11);
+        RowFactsCache<ValueRow, std::string> cache;
+        cache.factsOf(writes.rows(), factsOf);
+        for (int step = 0; step < 300; ++step) {
+            const SharedRows<ValueRow> before = writes.rows();
+            const FactsList<std::string> factsBefore = cache.factsOf(before, RowChanges::none(), factsOf);
+            const auto delivery = writes.next();
+            SCOPED_TRACE(delivery.what);
+            worked = 0;
+            const std::vector<std::string> facts =
+                cache.factsOf(delivery.rows, delivery.changes, factsOf).toVector();
+            EXPECT_EQ(std::size_t(worked), delivery.changes.added.size() + delivery.changes.replaced.size());
+            std::vector<std::string> fresh;
+            for (const ValueRow& row : delivery.rows) {
+                fresh.push_back(factsOf(row));
+            }
+            ASSERT_EQ(facts, fresh);
+            ASSERT_TRUE(cache.followedLast());
 
-        std::multiset<std::string> left;
-        for (const auto* ids : {&delivery.changes.removed, &delivery.changes.replaced}) {
-            for (std::int64_t id : *ids) {
-                left.insert(factsBefore[placeOfId(before, id)]);
+            std::multiset<std::string> left;
+            for (const auto* ids : {&delivery.changes.removed, &delivery.changes.replaced}) {
+                for (std::int64_t id : *ids) {
+                    left.insert(factsBefore[placeOfId(before, id)]);
+                }
+            }
+            const auto& edits = cache.lastEdits();
+            EXPECT_EQ(std::multiset<std::string>(edits.left.begin(), edits.left.end()), left);
+            std::set<std::int64_t> joined;
+            for (std::size_t place : edits.joined) {
+                joined.insert(delivery.rows[place].id);
+            }
+            std::set<std::int64_t> written(delivery.changes.added.begin(), delivery.changes.added.end());
+            written.insert(delivery.changes.replaced.begin(), delivery.changes.replaced.end());
+            EXPECT_EQ(joined, written);
+        }
+    }
+}
+
+// Rows in three chunks of 1,000, ids 10 apart, each save writing around the chunks' edges: the facts are
+// those worked out afresh, only the rows written are worked out, and the chunks of rows the save left
+// as they were keep their facts as they were.
+TEST(RowChangesTest, ASaveMakesAnewOnlyTheFactsOfTheChunksItWrote) {
+    const auto idAt = [](std::size_t place) { return std::int64_t(place + 1) * 10; };
+    SharedRowsBuilder<ValueRow> built;
+    for (std::size_t place = 0; place < 3000; ++place) {
+        built.next() = {idAt(place), int(place % 7)};
+    }
+    const SharedRows<ValueRow> before = built.finish();
+    ASSERT_EQ(before.chunks().size(), 3u);
+    const auto places = [&](std::size_t first, std::size_t end) {
+        std::vector<std::int64_t> ids;
+        for (std::size_t place = first; place < end; ++place) {
+            ids.push_back(idAt(place));
+        }
+        return ids;
+    };
+    const auto between = [&](std::size_t first, std::size_t end, int each = 1) {  // new ids after those rows
+        std::vector<std::int64_t> ids;
+        for (std::size_t place = first; place < end; ++place) {
+            for (int added = 1; added <= each; ++added) {
+                ids.push_back(idAt(place) + added);
             }
         }
-        const auto& edits = cache.lastEdits();
-        EXPECT_EQ(std::multiset<std::string>(edits.left.begin(), edits.left.end()), left);
-        std::set<std::int64_t> joined;
-        for (std::size_t place : edits.joined) {
-            joined.insert(delivery.rows[place].id);
+        return ids;
+    };
+    struct Save {
+        const char* what;
+        std::vector<std::int64_t> ids;  // written: rewritten or added
+        bool deletes = false;           // else deleted
+    };
+    const std::vector<Save> saves{
+        {"delete the last row of a chunk", places(999, 1000), true},
+        {"delete the first row of a chunk", places(1000, 1001), true},
+        {"rewrite the rows on both sides of an edge", places(999, 1001)},
+        {"add a row between two chunks", between(999, 1000)},
+        {"add a row before the first", {5}},
+        {"add a row past the last", {idAt(3000)}},
+        {"delete most of a chunk, so it takes in its neighbour", places(1100, 1900), true},
+        {"delete a whole chunk", places(1000, 2000), true},
+        {"add rows until a chunk is cut", between(1000, 2000, 2)},
+        {"delete every row", places(0, 3000), true},
+    };
+    for (const Save& save : saves) {
+        SCOPED_TRACE(save.what);
+        SharedRowsBuilder<ValueRow> written;
+        if (!save.deletes) {
+            for (std::int64_t id : save.ids) {
+                written.next() = {id, 100};
+            }
         }
-        std::set<std::int64_t> written(delivery.changes.added.begin(), delivery.changes.added.end());
-        written.insert(delivery.changes.replaced.begin(), delivery.changes.replaced.end());
-        EXPECT_EQ(joined, written);
+        const SharedRows<ValueRow> after = withChangedRows(before, save.ids, written.finish());
+        const RowChanges changes = changesBetween(before, after, save.ids);
+
+        int worked = 0;
+        const auto factsOf = [&worked](const ValueRow& row) {
+            ++worked;
+            return row.value * 1'000'000 + int(row.id);
+        };
+        RowFactsCache<ValueRow, int> cache;
+        const FactsList<int> factsBefore = cache.factsOf(before, factsOf);
+        worked = 0;
+        const FactsList<int>& facts = cache.factsOf(after, changes, factsOf);
+        ASSERT_TRUE(cache.followedLast());
+        EXPECT_EQ(std::size_t(worked), changes.added.size() + changes.replaced.size());
+        std::vector<int> fresh;
+        for (const ValueRow& row : after) {
+            fresh.push_back(factsOf(row));
+        }
+        EXPECT_EQ(facts.toVector(), fresh);
+        EXPECT_EQ(cache.lastEdits().left.size(), changes.removed.size() + changes.replaced.size());
+        EXPECT_EQ(cache.lastEdits().joined.size(), changes.added.size() + changes.replaced.size());
+
+        ASSERT_EQ(facts.chunks().size(), after.chunks().size());
+        for (std::size_t chunk = 0; chunk < after.chunks().size(); ++chunk) {
+            const auto& rowsBefore = before.chunks();
+            const auto kept = std::find(rowsBefore.begin(), rowsBefore.end(), after.chunks()[chunk]);
+            if (kept != rowsBefore.end()) {
+                EXPECT_EQ(facts.chunks()[chunk], factsBefore.chunks()[std::size_t(kept - rowsBefore.begin())])
+                    << "chunk " << chunk;
+            }
+        }
     }
 }
 
@@ -109,10 +200,12 @@ TEST(RowChangesTest, ARowAddedGrowsTheFactsByALittle) {
     added.next() = {1001, 2};
     RowChanges changes = RowChanges::none();
     changes.added = {1001};
-    const std::vector<int>& facts = cache.factsOf(withChangedRows(rows, {1001}, added.finish()), changes, factsOf);
+    const FactsList<int>& facts =
+        cache.factsOf(withChangedRows(rows, {1001}, added.finish()), changes, factsOf);
     ASSERT_TRUE(cache.followedLast());
     EXPECT_EQ(facts.size(), 1001u);
-    EXPECT_LE(facts.capacity(), 1100u);
+    ASSERT_EQ(facts.chunks().size(), 1u);
+    EXPECT_LE(facts.chunks()[0]->capacity(), 1100u);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ DashboardStats computeDashboardStats(const SharedRows<OrderItemSummary>& items, 
     return DashboardStatsCache().statsOf({orders, orderFactsOf(orders), items}, {monthIndex, year, today});
 }
 
-std::vector<int> dashboardYears(const std::vector<OrderFacts>& facts, int currentYear) {
+std::vector<int> dashboardYears(const FactsList<OrderFacts>& facts, int currentYear) {
     std::set<int, std::greater<>> years;
     int last = 0;
     for (const OrderFacts& fact : facts) {

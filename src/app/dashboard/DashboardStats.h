@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dashboard/GarmentSummary.h"
+#include "data/sql/FactsList.h"
 #include "data/sql/SharedRows.h"
 #include "data/tables/OrderItemsTable.h"
 #include "data/tables/OrdersTable.h"
@@ -82,7 +83,7 @@ QDate orderReferenceDay(const OrderSummary& order);
 
 // The distinct years of the orders' reference days, newest first; the current year alone when there
 // are no orders.
-std::vector<int> dashboardYears(const std::vector<OrderFacts>& facts, int currentYear);
+std::vector<int> dashboardYears(const FactsList<OrderFacts>& facts, int currentYear);
 
 // "1-7", "8-14", ... for week 0-4 of month index 0-11; the last week of a short month is cut at its
 // last day, and is "-" when the month has no 29th.

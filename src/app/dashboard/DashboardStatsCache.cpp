@@ -121,7 +121,7 @@ void DashboardStatsCache::takeOrdersOfBlock(std::size_t block, const DashboardRo
     std::iota(blockRows.factIndexes.begin(), blockRows.factIndexes.end(), std::uint32_t(first));
 }
 
-DashboardTally DashboardStatsCache::tallyOf(const Rows& rows, const std::vector<OrderFacts>& facts) const {
+DashboardTally DashboardStatsCache::tallyOf(const Rows& rows, const FactsList<OrderFacts>& facts) const {
     DashboardTally tally(period_);
     std::vector<const OrderItemSummary*> items = rows.items;
     // Items are mostly saved with their order, so in id order they are already in order id order.

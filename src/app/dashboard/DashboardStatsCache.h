@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dashboard/DashboardTally.h"
+#include "data/sql/FactsList.h"
 #include "data/sql/RowChanges.h"
 #include "data/sql/SharedRows.h"
 #include "data/tables/OrderItemsTable.h"
@@ -16,7 +17,7 @@ struct OrderFacts;
 // items, with what changed in each since the rows of the figures before.
 struct DashboardRows {
     const SharedRows<OrderSummary>& orders;
-    const std::vector<OrderFacts>& facts;
+    const FactsList<OrderFacts>& facts;
     const SharedRows<OrderItemSummary>& items;
     RowChanges orderChanges = RowChanges::unknown();
     RowChanges itemChanges = RowChanges::unknown();
@@ -50,7 +51,7 @@ private:
     // The block's orders, with the places of their facts, as they are in the delivery, in id order.
     void takeOrdersOfBlock(std::size_t block, const DashboardRows& rows);
     Block& blockOfOrder(std::int64_t orderId);
-    DashboardTally tallyOf(const Rows& rows, const std::vector<OrderFacts>& facts) const;
+    DashboardTally tallyOf(const Rows& rows, const FactsList<OrderFacts>& facts) const;
 
     // Held so that a row's address keeps naming that row: no newer row can be made in its place.
     SharedRows<OrderSummary> orders_;

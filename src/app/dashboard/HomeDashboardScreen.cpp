@@ -140,7 +140,7 @@ void HomeDashboardScreen::rebuild() {
     }
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
-    const std::vector<OrderFacts>& facts = orderFacts_.factsOf(orders_, orderChanges_);
+    const FactsList<OrderFacts>& facts = orderFacts_.factsOf(orders_, orderChanges_);
     std::vector<int> years = orderFacts_.years(now.date().year());
     if (readsItemsOfYear(selection_.effectiveYear(years))) {
         body_->showLoading(greeting());

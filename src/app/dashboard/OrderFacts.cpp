@@ -45,7 +45,7 @@ private:
 
 }  // namespace
 
-std::vector<OrderFacts> orderFactsOf(const SharedRows<OrderSummary>& orders) {
+FactsList<OrderFacts> orderFactsOf(const SharedRows<OrderSummary>& orders) {
     std::vector<OrderFacts> facts;
     facts.reserve(orders.size());
     FactsReader reader;
@@ -55,11 +55,11 @@ std::vector<OrderFacts> orderFactsOf(const SharedRows<OrderSummary>& orders) {
     return facts;
 }
 
-const std::vector<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<OrderSummary>& orders,
-                                                        const RowChanges& changes) {
+const FactsList<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<OrderSummary>& orders,
+                                                      const RowChanges& changes) {
     FactsReader reader;
     // Days worked out in another zone are days no more.
-    const std::vector<OrderFacts>& facts = cache_.factsOf(
+    const FactsList<OrderFacts>& facts = cache_.factsOf(
         orders, changes, [&](const OrderSummary& order) { return reader.factsOf(order); },
         LocalTimeCache::current().zoneGeneration());
     countYears(orders, facts);
@@ -74,7 +74,7 @@ void OrderFactsCache::countIn(int year, std::int64_t orderId, int orders) {
     }
 }
 
-void OrderFactsCache::countYears(const SharedRows<OrderSummary>& orders, const std::vector<OrderFacts>& facts) {
+void OrderFactsCache::countYears(const SharedRows<OrderSummary>& orders, const FactsList<OrderFacts>& facts) {
     if (!cache_.followedLast()) {
         ordersByYear_.clear();
         // Orders placed one after another mostly share a year: each run of them is counted at once, the

@@ -31,14 +31,14 @@ struct OrderFacts {
 };
 
 // The facts of each order, in the orders' order.
-std::vector<OrderFacts> orderFactsOf(const SharedRows<OrderSummary>& orders);
+FactsList<OrderFacts> orderFactsOf(const SharedRows<OrderSummary>& orders);
 
 // The facts of the latest orders delivered: only the rows a save wrote are worked out again.
 class OrderFactsCache {
 public:
     // changes are those since the orders of the call before.
-    const std::vector<OrderFacts>& factsOf(const SharedRows<OrderSummary>& orders,
-                                           const RowChanges& changes = RowChanges::unknown());
+    const FactsList<OrderFacts>& factsOf(const SharedRows<OrderSummary>& orders,
+                                         const RowChanges& changes = RowChanges::unknown());
     // dashboardYears of the latest facts, kept as a count of orders per year: a save counts only the
     // orders it wrote.
     std::vector<int> years(int currentYear) const;
@@ -52,7 +52,7 @@ private:
         std::int64_t lowestId = 0;
     };
 
-    void countYears(const SharedRows<OrderSummary>& orders, const std::vector<OrderFacts>& facts);
+    void countYears(const SharedRows<OrderSummary>& orders, const FactsList<OrderFacts>& facts);
     void countIn(int year, std::int64_t orderId, int orders);
 
     RowFactsCache<OrderSummary, OrderFacts> cache_;

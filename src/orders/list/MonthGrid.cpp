@@ -9,7 +9,7 @@ QDate MonthGrid::dayAt(int cell) const {
     return day >= 1 && day <= dayCount ? firstDay.addDays(day - 1) : QDate();
 }
 
-MonthGrid buildMonthGrid(const QDate& month, const std::vector<OrderListFacts>& orders, const QDate& today) {
+MonthGrid buildMonthGrid(const QDate& month, const FactsList<OrderListFacts>& orders, const QDate& today) {
     MonthGrid grid;
     grid.firstDay = QDate(month.year(), month.month(), 1);
     grid.leadingEmptyCells = grid.firstDay.dayOfWeek() - 1;

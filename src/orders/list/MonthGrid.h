@@ -31,7 +31,7 @@ struct MonthGrid {
 };
 
 // The grid of the month that holds `month`, with the orders (by their facts) due in it.
-MonthGrid buildMonthGrid(const QDate& month, const std::vector<OrderListFacts>& orders, const QDate& today);
+MonthGrid buildMonthGrid(const QDate& month, const FactsList<OrderListFacts>& orders, const QDate& today);
 
 // "2025-03".
 QString monthTitle(const QDate& month);

@@ -139,7 +139,7 @@ void OrderCalendarScreen::arrangeCards() {
          .before = [](const OrderSummary& a, const OrderSummary& b) { return a.dueDate < b.dueDate; }});
 }
 
-const std::vector<OrderListFacts>& OrderCalendarScreen::factsOf(const SharedRows<OrderSummary>& orders) {
+const FactsList<OrderListFacts>& OrderCalendarScreen::factsOf(const SharedRows<OrderSummary>& orders) {
     return orderListFactsOf(facts_, orders, orders_->lastChanges());
 }
 

@@ -44,7 +44,7 @@ private:
     void editOrder(const OrderSummary& order);
     void layOut();
     // The facts of the orders delivered last.
-    const std::vector<OrderListFacts>& factsOf(const SharedRows<OrderSummary>& orders);
+    const FactsList<OrderListFacts>& factsOf(const SharedRows<OrderSummary>& orders);
 
     ProviderScope& scope_;
     QDate focusedMonth_;

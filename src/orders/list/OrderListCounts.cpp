@@ -11,7 +11,7 @@ void OrderListCounts::add(const OrderListFacts& order, qint64 todayStarts, int t
     }
 }
 
-OrderListCounts countOrders(const std::vector<OrderListFacts>& orders, const QDate& today) {
+OrderListCounts countOrders(const FactsList<OrderListFacts>& orders, const QDate& today) {
     const qint64 todayStarts = dayStartTime(today);
     OrderListCounts counts;
     for (const OrderListFacts& order : orders) {

@@ -17,4 +17,4 @@ struct OrderListCounts {
     bool operator==(const OrderListCounts&) const = default;
 };
 
-OrderListCounts countOrders(const std::vector<OrderListFacts>& orders, const QDate& today);
+OrderListCounts countOrders(const FactsList<OrderListFacts>& orders, const QDate& today);

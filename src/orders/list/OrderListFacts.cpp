@@ -62,7 +62,7 @@ OrderListFacts orderListFactsOf(const OrderSummary& order) {
     return listFactsOf(order.dueDate, statusFactsOf(order.status));
 }
 
-std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderSummary>& orders) {
+FactsList<OrderListFacts> orderListFactsOf(const SharedRows<OrderSummary>& orders) {
     StatusFactsOfTexts statusFacts;
     std::vector<OrderListFacts> facts;
     facts.reserve(orders.size());
@@ -72,9 +72,9 @@ std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderSummary>& ord
     return facts;
 }
 
-const std::vector<OrderListFacts>& orderListFactsOf(RowFactsCache<OrderSummary, OrderListFacts>& cache,
-                                                    const SharedRows<OrderSummary>& orders,
-                                                    const RowChanges& changes) {
+const FactsList<OrderListFacts>& orderListFactsOf(RowFactsCache<OrderSummary, OrderListFacts>& cache,
+                                                  const SharedRows<OrderSummary>& orders,
+                                                  const RowChanges& changes) {
     StatusFactsOfTexts statusFacts;
     return cache.factsOf(orders, changes, [&statusFacts](const OrderSummary& order) {
         return listFactsOf(order.dueDate, statusFacts(order.status));

@@ -26,10 +26,10 @@ static_assert(sizeof(OrderListFacts) == 8);
 OrderListFacts orderListFactsOf(const OrderSummary& order);
 
 // The facts of each order, in the orders' order.
-std::vector<OrderListFacts> orderListFactsOf(const SharedRows<OrderSummary>& orders);
+FactsList<OrderListFacts> orderListFactsOf(const SharedRows<OrderSummary>& orders);
 
 // The same for the latest orders delivered, kept in the cache: only the rows a save wrote are worked out
 // again. changes are those since the orders of the call before.
-const std::vector<OrderListFacts>& orderListFactsOf(RowFactsCache<OrderSummary, OrderListFacts>& cache,
-                                                    const SharedRows<OrderSummary>& orders,
-                                                    const RowChanges& changes = RowChanges::unknown());
+const FactsList<OrderListFacts>& orderListFactsOf(RowFactsCache<OrderSummary, OrderListFacts>& cache,
+                                                  const SharedRows<OrderSummary>& orders,
+                                                  const RowChanges& changes = RowChanges::unknown());

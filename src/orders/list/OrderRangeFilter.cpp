@@ -9,7 +9,7 @@
 namespace {
 
 // Sorts positions by due time, keeping the given order among equal times.
-void sortByDueTime(const std::vector<OrderListFacts>& orders, std::vector<std::size_t>& positions) {
+void sortByDueTime(const FactsList<OrderListFacts>& orders, std::vector<std::size_t>& positions) {
     const auto earlier = [&orders](std::size_t a, std::size_t b) {
         return orders[a].dueTime < orders[b].dueTime;
     };
@@ -72,7 +72,7 @@ bool rangeShows(const OrderListFacts& order, OrdersRange range, const DateRange&
     return boundsShow(rangeBoundsOf(range, dateRange, today), order);
 }
 
-std::vector<std::size_t> filterOrdersByRange(const std::vector<OrderListFacts>& orders, OrdersRange range,
+std::vector<std::size_t> filterOrdersByRange(const FactsList<OrderListFacts>& orders, OrdersRange range,
                                              const DateRange& dateRange, const QDate& today) {
     const RangeBounds bounds = rangeBoundsOf(range, dateRange, today);
     // A window lifts every overdue order: in a large shop most orders are kept, and growing the list

@@ -33,5 +33,5 @@ bool rangeShows(const OrderListFacts& order, OrdersRange range, const DateRange&
 // starting today shows the active orders due before today first (whatever the window), then every order
 // due from today to the window's last day, whatever its status. A picked range shows the orders due on
 // its days, both ends included, and lifts no overdue order.
-std::vector<std::size_t> filterOrdersByRange(const std::vector<OrderListFacts>& orders, OrdersRange range,
+std::vector<std::size_t> filterOrdersByRange(const FactsList<OrderListFacts>& orders, OrdersRange range,
                                              const DateRange& dateRange, const QDate& today);

@@ -126,8 +126,8 @@ void OrdersScreen::showCounts() {
     summary_->showCounts(counts_);
 }
 
-const std::vector<OrderListFacts>& OrdersScreen::listFacts(const SharedRows<OrderSummary>& orders) {
-    const std::vector<OrderListFacts>& facts = orderListFactsOf(facts_, orders, orders_->lastChanges());
+const FactsList<OrderListFacts>& OrdersScreen::listFacts(const SharedRows<OrderSummary>& orders) {
+    const FactsList<OrderListFacts>& facts = orderListFactsOf(facts_, orders, orders_->lastChanges());
     const QDate today = localToday();
     if (facts_.followedLast() && today == countedOn_) {
         const qint64 todayStarts = dayStartTime(today);

@@ -27,7 +27,7 @@ private:
     void arrangeCards();
     void showCounts();
     // The facts of the orders delivered; the counts follow them.
-    const std::vector<OrderListFacts>& listFacts(const SharedRows<OrderSummary>& orders);
+    const FactsList<OrderListFacts>& listFacts(const SharedRows<OrderSummary>& orders);
     void openCustomer(const OrderSummary& order);
 
     LiveQueryModel<OrderSummary>* orders_;

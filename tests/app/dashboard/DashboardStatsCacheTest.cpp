@@ -57,7 +57,7 @@ SharedRows<Row> written(const std::vector<Row>& rows) {
 }
 
 DashboardStats cachedStats(DashboardStatsCache& cache, const Shop& shop, const DashboardPeriod& period) {
-    const std::vector<OrderFacts> facts = orderFactsOf(shop.orders);
+    const FactsList<OrderFacts> facts = orderFactsOf(shop.orders);
     return cache.statsOf({shop.orders, facts, shop.items}, period);
 }
 
@@ -196,7 +196,7 @@ TEST(DashboardStatsCacheTest, FiguresFollowingRandomWritesEqualThoseWorkedOutAfr
     OrderFactsCache facts;
     DashboardStatsCache cache;
     const auto statsOf = [&](const RowChanges& orderChanges, const RowChanges& itemChanges) {
-        const std::vector<OrderFacts>& orderFacts = facts.factsOf(orders.rows(), orderChanges);
+        const FactsList<OrderFacts>& orderFacts = facts.factsOf(orders.rows(), orderChanges);
         return cache.statsOf({orders.rows(), orderFacts, items.rows(), orderChanges, itemChanges}, march2025);
     };
     statsOf(RowChanges::unknown(), RowChanges::unknown());

@@ -42,7 +42,7 @@ TEST(OrderFactsTest, FactsAfterWritesAreThoseOfTheRowsAsTheyAreNow) {
     const SharedRows<OrderSummary> written = rowsOf({{.id = 2, .placed = QDate(2023, 7, 30), .status = "cancelled"},
                                               {.id = 4, .due = QDate(2026, 2, 1), .status = "cutting"}});
     const SharedRows<OrderSummary> after = withChangedRows(before, {1, 2, 4}, written);
-    const std::vector<OrderFacts> facts = cache.factsOf(after);
+    const FactsList<OrderFacts> facts = cache.factsOf(after);
     EXPECT_EQ(facts, orderFactsOf(after));
     ASSERT_EQ(facts.size(), 3u);
     EXPECT_EQ(facts[0].year, 2023);
@@ -85,23 +85,29 @@ TEST(OrderFactsTest, YearsAfterWritesAreThoseOfTheOrdersAsTheyAreNow) {
 // at random, and are those worked out afresh.
 TEST(OrderFactsTest, FactsAndYearsFollowingRandomWritesAreThoseWorkedOutAfresh) {
     const char* const statuses[] = {"not started", "cutting", "ready", "picked up", "cancelled"};
-    RandomWrites<OrderSummary> writes(
-        30,
-        [&statuses](std::int64_t id, std::mt19937& random) {
-            const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-            return rowsOf({{.id = id,
-                            .placed = below(8) == 0 ? QDate() : QDate(2021, 1, 1).addDays(below(1500)),
-                            .due = QDate(2022, 1, 1).addDays(below(1500)),
-                            .status = statuses[below(5)]}})[0];
-        },
-        13);
-    OrderFactsCache cache;
-    cache.factsOf(writes.rows());
-    for (int step = 0; step < 200; ++step) {
-        const auto delivery = writes.next();
-        SCOPED_TRACE(delivery.what);
-        ASSERT_EQ(cache.factsOf(delivery.rows, delivery.changes), orderFactsOf(delivery.rows));
-        EXPECT_EQ(cache.years(2030), dashboardYears(orderFactsOf(delivery.rows), 2030));
+    // A few orders in one chunk of rows, and enough for several chunks.
+    for (const int firstOrders : {30, 2500}) {
+        SCOPED_TRACE(firstOrders);
+        RandomWrites<OrderSummary> writes(
+            firstOrders,
+            [&statuses](std::int64_t id, std::mt19937& random) {
+                const auto below = [&random](int n) {
+                    return std::uniform_int_distribution<int>(0, n - 1)(random);
+                };
+                return rowsOf({{.id = id,
+                                .placed = below(8) == 0 ? QDate() : QDate(2021, 1, 1).addDays(below(1500)),
+                                .due = QDate(2022, 1, 1).addDays(below(1500)),
+                                .status = statuses[below(5)]}})[0];
+            },
+            13);
+        OrderFactsCache cache;
+        cache.factsOf(writes.rows());
+        for (int step = 0; step < 200; ++step) {
+            const auto delivery = writes.next();
+            SCOPED_TRACE(delivery.what);
+            ASSERT_EQ(cache.factsOf(delivery.rows, delivery.changes), orderFactsOf(delivery.rows));
+            EXPECT_EQ(cache.years(2030), dashboardYears(orderFactsOf(delivery.rows), 2030));
+        }
     }
 }
 
@@ -111,12 +117,12 @@ TEST(OrderFactsTest, DaysFollowAChangeOfTimeZone) {
     // Placed at 10:00 in Kuala Lumpur: the evening before in New York.
     const SharedRows<OrderSummary> rows = rowsOf({{.id = 1, .placed = QDate(2025, 3, 1)}});
     OrderFactsCache cache;
-    EXPECT_EQ(cache.factsOf(rows).front().day, 1);
+    EXPECT_EQ(cache.factsOf(rows)[0].day, 1);
     {
         const ScopedTimeZone newYork("America/New_York");
         LocalTimeCache::current().checkZone();  // as the next result read does
-        const OrderFacts facts = cache.factsOf(rows).front();
-        EXPECT_EQ(facts, orderFactsOf(rows).front());
+        const OrderFacts facts = cache.factsOf(rows)[0];
+        EXPECT_EQ(facts, orderFactsOf(rows)[0]);
         EXPECT_EQ(facts.month, 2);
         EXPECT_EQ(facts.day, 28);
     }

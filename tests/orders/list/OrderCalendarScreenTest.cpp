@@ -45,7 +45,7 @@ protected:
     }
 
     // The month's grid and a picked range's orders as worked out over every order of the shop.
-    std::vector<OrderListFacts> factsOfEveryOrder(std::vector<std::int64_t>& ids) {
+    FactsList<OrderListFacts> factsOfEveryOrder(std::vector<std::int64_t>& ids) {
         SharedRowsBuilder<OrderSummary> orders;
         db().selectInto(orders, QStringLiteral("SELECT * FROM orders ORDER BY id;"));
         const SharedRows<OrderSummary> rows = orders.finish();
@@ -63,7 +63,7 @@ protected:
 
     std::vector<std::int64_t> fullRange(OrdersRange range, const DateRange& dates) {
         std::vector<std::int64_t> ids;
-        const std::vector<OrderListFacts> facts = factsOfEveryOrder(ids);
+        const FactsList<OrderListFacts> facts = factsOfEveryOrder(ids);
         std::vector<std::int64_t> kept;
         for (std::size_t place : filterOrdersByRange(facts, range, dates, february(20))) {
             kept.push_back(ids[place]);

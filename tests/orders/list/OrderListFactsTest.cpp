@@ -29,7 +29,7 @@ TEST(OrderListFactsTest, FactsAfterWritesAreThoseOfTheRowsAsTheyAreNow) {
     const SharedRows<OrderSummary> written = sharedOrders(
         {readOrderDue(2, noon.addDays(9), QStringLiteral("cancelled")), readOrderDue(4, noon.addDays(-4))});
     const SharedRows<OrderSummary> after = withChangedRows(before, {1, 2, 4}, written);
-    const std::vector<OrderListFacts> facts = orderListFactsOf(cache, after);
+    const FactsList<OrderListFacts> facts = orderListFactsOf(cache, after);
     EXPECT_EQ(facts, orderListFactsOf(after));
     ASSERT_EQ(facts.size(), 4u);
     EXPECT_EQ(facts[0].dueTime, noon.addDays(9).toMSecsSinceEpoch());
@@ -59,7 +59,7 @@ TEST(OrderListFactsTest, EachStatusTextSaysWhatItSaysAlone) {
     }
     const SharedRows<OrderSummary> rows = sharedOrders(orders);
     RowFactsCache<OrderSummary, OrderListFacts> cache;
-    const std::vector<OrderListFacts> inOnePass = orderListFactsOf(rows);
+    const FactsList<OrderListFacts> inOnePass = orderListFactsOf(rows);
     EXPECT_EQ(orderListFactsOf(cache, rows), inOnePass);
     for (std::size_t i = 0; i < orders.size(); ++i) {
         SCOPED_TRACE(qPrintable(statuses[qsizetype(i)]));

@@ -84,7 +84,7 @@ TEST(OrderRangeFilterTest, OrdersFallOnTheDaysOfTheZoneInForce) {
     // 10:00 on 1 March in Kuala Lumpur is the evening of 28 February in New York.
     const QDate first(2025, 3, 1);
     const SharedRows<OrderSummary> due = sharedOrders({orderDue(1, first, {}, 0, QTime(10, 0))});
-    const std::vector<OrderListFacts> facts = orderListFactsOf(due);
+    const FactsList<OrderListFacts> facts = orderListFactsOf(due);
     const auto shownOn = [&facts](const QDate& day) {
         return filterOrdersByRange(facts, OrdersRange::customRange, {day, day}, day).size();
     };
