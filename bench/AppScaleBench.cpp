@@ -14,8 +14,9 @@
 //     order's row already in memory (the dashboard read the table; the floor reads the columns it needs
 //     before its timing starts), the customers' names not. Timed, each filters and orders those rows
 //     as the screen does, counts what the screen counts (the orders list: active, overdue, picked up;
-//     the calendar: its month's days) into a label, and reads by SQL the customers' names of the page
-//     of orders the screen lays out, into a bare QListView; both must list as many orders as the program;
+//     the calendar: its month's days) into a label, and reads by SQL what the cards of the page the
+//     screen lays out show (names, garments, items, profiles' labels), a text per card in a bare
+//     QListView; both must list as many orders as the program;
 //   save a new order, rewrite one and delete one, with the dashboard and with the orders list showing,
 //     from the save until the event loop is idle: one frame, 16 ms; its floor is the bare commit inside;
 //   cold start to the full dashboard: within 1.5x a bare window computing the same figures by SQL; its

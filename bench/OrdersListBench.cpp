@@ -4,8 +4,8 @@
 // single event in that time, beside its floor measured in the same round:
 //   open the orders list from the dashboard: it opens on the range that lists every active order due
 //     before today, here some 37,000 cards; floor: from every order's row in memory, as the program
-//     holds them, that list and the list's counts, the names of its first page read by SQL into a bare
-//     QListView;
+//     holds them, that list and the list's counts, what the cards of its first page show read by SQL
+//     into a bare QListView;
 //   open the calendar from the dashboard: the month and the same list; floor: likewise, with the
 //     month's counts;
 //   save an order with the list showing: one frame, 16 ms; beside it the same save with a page of no

@@ -24,19 +24,30 @@ QString textAt(sqlite3_stmt* row, int column) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, column)));
 }
 
-// Runs a query and hands each row to take.
-template <class Take>
-void eachRow(const QString& path, const QByteArray& sql, Take take) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        take(statement);
+// The shop file, open for reading while it is held.
+class ReadConnection {
+public:
+    explicit ReadConnection(const QString& path) {
+        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
     }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-}
+    ~ReadConnection() { sqlite3_close(db_); }
+    ReadConnection(const ReadConnection&) = delete;
+    ReadConnection& operator=(const ReadConnection&) = delete;
+
+    // Runs a query and hands each row to take.
+    template <class Take>
+    void eachRow(const QByteArray& sql, Take take) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db_, sql.constData(), -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            take(statement);
+        }
+        sqlite3_finalize(statement);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
 
 bool isActive(const PlainOrder& order) {
     return order.status != QLatin1String("picked up") && order.status != QLatin1String("cancelled");
@@ -58,28 +69,52 @@ std::vector<const PlainOrder*> dueOrders(const std::vector<PlainOrder>& orders, 
     return listed;
 }
 
-// The customers' names of the first page of the orders listed, in a bare list: the screens lay out a
-// page of cards, so only those are named on opening. The names are read by SQL, as the screens read
-// them.
-QListView* firstPageNames(const QString& path, const std::vector<const PlainOrder*>& listed,
+// The cards of the first page of the orders listed, in a bare list, one text each: the customer's
+// name, the garment with its profile's label, each item with its profile's label, the status and the
+// due time. The screens lay out a page of cards, so only those are read on opening, by SQL as the
+// screens read them.
+QListView* firstPageCards(const QString& path, const std::vector<const PlainOrder*>& listed,
                           QWidget* parent) {
     const std::size_t page = std::min<std::size_t>(listed.size(), OrderCardListView::cardsPerPage);
-    QStringList ids;
+    QStringList customerIds;
+    QStringList orderIds;
     for (std::size_t i = 0; i < page; ++i) {
-        ids << QString::number(listed[i]->customerId);
+        customerIds << QString::number(listed[i]->customerId);
+        orderIds << QString::number(listed[i]->id);
     }
+    ReadConnection shop(path);
     QHash<qint64, QString> names;
-    eachRow(
-        path,
-        QStringLiteral("SELECT id, full_name FROM customers WHERE id IN (%1);").arg(ids.join(u',')).toUtf8(),
-        [&](sqlite3_stmt* row) { names.insert(sqlite3_column_int64(row, 0), textAt(row, 1)); });
-    QStringList shown;
+    shop.eachRow(QStringLiteral("SELECT id, full_name FROM customers WHERE id IN (%1);")
+                     .arg(customerIds.join(u','))
+                     .toUtf8(),
+                 [&](sqlite3_stmt* row) { names.insert(sqlite3_column_int64(row, 0), textAt(row, 1)); });
+    const auto labelled = [](sqlite3_stmt* row, int column) {
+        return textAt(row, column) + QStringLiteral(" - ") + textAt(row, column + 1);
+    };
+    QHash<qint64, QStringList> lines;  // of each order, after its name
+    shop.eachRow(
+        QStringLiteral("SELECT o.id, o.garment_type, p.label FROM orders o LEFT JOIN measurement_profiles p "
+                       "ON p.id = o.profile_id WHERE o.id IN (%1);")
+            .arg(orderIds.join(u','))
+            .toUtf8(),
+        [&](sqlite3_stmt* row) { lines[sqlite3_column_int64(row, 0)] << labelled(row, 1); });
+    shop.eachRow(QStringLiteral(
+                     "SELECT i.order_id, i.description, p.label FROM order_items i LEFT JOIN "
+                     "measurement_profiles p ON p.id = i.profile_id WHERE i.order_id IN (%1) ORDER BY i.id;")
+                     .arg(orderIds.join(u','))
+                     .toUtf8(),
+                 [&](sqlite3_stmt* row) { lines[sqlite3_column_int64(row, 0)] << labelled(row, 1); });
+    QStringList cards;
     for (std::size_t i = 0; i < page; ++i) {
-        shown << names.value(listed[i]->customerId);
+        const PlainOrder& order = *listed[i];
+        cards << (QStringList{names.value(order.customerId)} + lines.value(order.id) +
+                  QStringList{order.status,
+                              QDateTime::fromSecsSinceEpoch(order.dueDate).toString(Qt::ISODate)})
+                     .join(u'\n');
     }
     auto* list = new QListView(parent);
     list->setUniformItemSizes(true);
-    list->setModel(new QStringListModel(shown, list));
+    list->setModel(new QStringListModel(cards, list));
     return list;
 }
 
@@ -148,10 +183,11 @@ std::vector<PlainOrder> startLikeTheProgram(const QString& path) {
     first.show();
     runUntilIdleWith([] { return true; });
     std::vector<PlainOrder> orders;
-    eachRow(path, "SELECT id, customer_id, due_date, status FROM orders;", [&](sqlite3_stmt* row) {
-        orders.push_back({sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1),
-                          sqlite3_column_int64(row, 2), textAt(row, 3)});
-    });
+    ReadConnection(path).eachRow(
+        "SELECT id, customer_id, due_date, status FROM orders;", [&](sqlite3_stmt* row) {
+            orders.push_back({sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1),
+                              sqlite3_column_int64(row, 2), textAt(row, 3)});
+        });
     return orders;
 }
 
@@ -159,11 +195,11 @@ PlainOrdersPage::PlainOrdersPage(const QString& path, const std::vector<PlainOrd
                                  const QDate& today) {
     const std::vector<const PlainOrder*> listed = dueOrders(orders, today);
     listed_ = int(listed.size());
-    layOutPage(this, new QLabel(orderCounts(orders, today), this), firstPageNames(path, listed, this));
+    layOutPage(this, new QLabel(orderCounts(orders, today), this), firstPageCards(path, listed, this));
 }
 
 PlainCalendar::PlainCalendar(const QString& path, const std::vector<PlainOrder>& orders, const QDate& today) {
     const std::vector<const PlainOrder*> listed = dueOrders(orders, today);
     listed_ = int(listed.size());
-    layOutPage(this, new QLabel(monthCounts(orders, today), this), firstPageNames(path, listed, this));
+    layOutPage(this, new QLabel(monthCounts(orders, today), this), firstPageCards(path, listed, this));
 }

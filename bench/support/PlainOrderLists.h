@@ -8,8 +8,9 @@
 
 // The floors of the orders list and the calendar, written the plainest way from where the program
 // stands when the user opens either from the dashboard: its window shown, every order's row in memory
-// (the dashboard read the whole table), the customers' names not (each screen reads them). Read with
-// the sqlite3 calls alone, shown by bare widgets. Statuses as the shop files store them: lower case.
+// (the dashboard read the whole table), the customers' names, items and labels not (each screen reads
+// those of the cards it lays out). Read with the sqlite3 calls alone, shown by bare widgets. Statuses
+// as the shop files store them: lower case.
 
 // The columns of an order the two screens filter, sort, count and name it by.
 struct PlainOrder {
