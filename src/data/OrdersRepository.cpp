@@ -150,10 +150,6 @@ LiveQuery<ProfileLabel>* OrdersRepository::watchProfileLabelsOfOrders(QObject* o
         std::move(orderIds));
 }
 
-LiveQuery<OrderItemSummary>* OrdersRepository::watchAllItems(QObject* owner) {
-    return db_.watchTable<OrderItemSummary>(owner);
-}
-
 LiveQuery<OrderItemSummary>* OrdersRepository::watchItemsOfOrdersFrom(QObject* owner, std::int64_t firstOrderId) {
     return db_.watchTableWhere<OrderItemSummary>(owner, QStringLiteral("\"order_id\" >= ?"), {firstOrderId});
 }

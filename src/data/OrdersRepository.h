@@ -35,9 +35,8 @@ public:
     // only when a profile is written: whoever shows the orders asks again when they name others.
     LiveQuery<ProfileLabel>* watchProfileLabelsOfOrders(QObject* owner, std::vector<std::int64_t> orderIds);
     std::vector<OrderItem> getItemsOfOrder(std::int64_t orderId);
-    // Every line item of every order, in id order. After a save only the items it wrote are read.
-    LiveQuery<OrderItemSummary>* watchAllItems(QObject* owner);
-    // The line items of the orders from that id on, in id order; likewise after a save.
+    // The line items of the orders from that id on, in id order. After a save only the items it wrote
+    // are read.
     LiveQuery<OrderItemSummary>* watchItemsOfOrdersFrom(QObject* owner, std::int64_t firstOrderId);
     // The lowest id of the orders placed (else due) at that moment or later; none when there are none.
     std::optional<std::int64_t> firstOrderPlacedFrom(const QDateTime& moment);

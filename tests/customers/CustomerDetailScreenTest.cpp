@@ -204,7 +204,7 @@ TEST_F(CustomerDetailScreenTest, OrderTilesAreMadeAgainOnlyWhenTheCustomersOwnOr
     OrdersRepository& orders = app.scope().read(ordersRepositoryProvider);
     QObject probe;
     int itemDeliveries = 0;
-    orders.watchAllItems(&probe)->listen([&](const SharedRows<OrderItemSummary>&) { ++itemDeliveries; },
+    db().watchTable<OrderItemSummary>(&probe)->listen([&](const SharedRows<OrderItemSummary>&) { ++itemDeliveries; },
                                          [](std::exception_ptr) {});
     ASSERT_TRUE(TestApp::waitUntil([&] { return itemDeliveries == 1; }));
     orders.updateOrderWithItems(

@@ -157,7 +157,7 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
     const auto ben = addCustomer("Ben");
     Deliveries<OrderSummary> allOrders(orders.watchAllOrders(&screen));
     Deliveries<Customer> allCustomers(customers.watchAllCustomers(&screen));
-    Deliveries<OrderItemSummary> allItems(orders.watchAllItems(&screen));
+    Deliveries<OrderItemSummary> allItems(db->watchTable<OrderItemSummary>(&screen));
     Deliveries<OrderSummary> moreOrders(orders.watchAllOrders(&screen));  // shares the rows of allOrders
     const auto first = orders.createOrderWithItems(orderOf(ana), oneItem());  // before the first run
     deliverPosted();

@@ -80,7 +80,7 @@ TEST_P(OrderItemsByOrderFollowTest, AfterEachWriteTheGroupsEqualAFreshReadAndOnl
     // An item added to an order later sits among other orders' items.
     db->insert(
         OrderItemsCompanion{.orderId = a, .description = QStringLiteral("Selendang"), .lineTotal = 5.0});
-    follow(orders.watchAllItems(&screen), GetParam());
+    follow(db->watchTable<OrderItemSummary>(&screen), GetParam());
     EXPECT_TRUE(changed.everyOrder);
     expectGroupsOf({a, b, c});
 
