@@ -38,6 +38,16 @@ std::vector<std::int64_t> distinctIds(std::vector<std::int64_t> ids) {
     return ids;
 }
 
+// That id of each order shown, in the orders' order.
+std::vector<std::int64_t> idsOf(const std::vector<ShownOrder>& orders, std::int64_t ShownOrder::*id) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(orders.size());
+    for (const ShownOrder& order : orders) {
+        ids.push_back(order.*id);
+    }
+    return ids;
+}
+
 }  // namespace
 
 OrderCardLookups::OrderCardLookups(OrdersRepository& orders, Names names, QObject* parent)
@@ -63,22 +73,12 @@ void OrderCardLookups::showOrders(std::vector<ShownOrder> orders) {
         followLabels();
     }
     if (!sameOrders) {
-        std::vector<std::int64_t> orderIds;
-        orderIds.reserve(shownOrders_.size());
-        for (const ShownOrder& order : shownOrders_) {
-            orderIds.push_back(order.id);
-        }
-        followItems(orders_.watchItemsOfOrders(this, orderIds));
+        followItems(orders_.watchItemsOfOrders(this, idsOf(shownOrders_, &ShownOrder::id)));
     }
 }
 
 void OrderCardLookups::followNames() {
-    std::vector<std::int64_t> customers;
-    customers.reserve(shownOrders_.size());
-    for (const ShownOrder& order : shownOrders_) {
-        customers.push_back(order.customerId);
-    }
-    customers = distinctIds(std::move(customers));
+    std::vector<std::int64_t> customers = distinctIds(idsOf(shownOrders_, &ShownOrder::customerId));
     if (customers == namedCustomers_) {
         return;
     }
@@ -88,12 +88,8 @@ void OrderCardLookups::followNames() {
 }
 
 void OrderCardLookups::followLabels() {
-    std::vector<std::int64_t> orderIds;
-    orderIds.reserve(shownOrders_.size());
-    for (const ShownOrder& order : shownOrders_) {
-        orderIds.push_back(order.id);
-    }
-    followTexts<ProfileLabel>(labelsQuery_, orders_.watchProfileLabelsOfOrders(this, std::move(orderIds)),
+    followTexts<ProfileLabel>(labelsQuery_,
+                              orders_.watchProfileLabelsOfOrders(this, idsOf(shownOrders_, &ShownOrder::id)),
                               profileLabels_, [](const ProfileLabel& profile) { return profile.label; }, this);
 }
 
