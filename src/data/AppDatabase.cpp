@@ -184,12 +184,16 @@ std::int64_t AppDatabase::runOnRow(const QString& sql, const SqlValues& values, 
     return changed;
 }
 
-std::int64_t AppDatabase::idSpan(const QString& table) {
-    // Each in its own select: SQLite finds a lone min or max in the id's tree, but walks the table for both.
-    return connection()
-        .integerQuery(QStringLiteral("SELECT (SELECT max(\"id\") FROM \"%1\") - (SELECT min(\"id\") FROM \"%1\") + 1;")
-                          .arg(table))
-        .value_or(0);
+std::optional<IdSpan> AppDatabase::idSpanOf(const QString& table) {
+    // Apart: SQLite finds a lone min or max in the id's tree, but walks the table for both in one select.
+    const std::optional<std::int64_t> lowest =
+        connection().integerQuery(QStringLiteral("SELECT min(\"id\") FROM \"%1\";").arg(table));
+    if (!lowest) {
+        return std::nullopt;
+    }
+    const std::int64_t highest =
+        connection().integerQuery(QStringLiteral("SELECT max(\"id\") FROM \"%1\";").arg(table)).value_or(*lowest);
+    return IdSpan{*lowest, highest};
 }
 
 void AppDatabase::endLiveQueries() {

@@ -7,9 +7,10 @@
 #include "data/sql/LiveQuery.h"
 #include "data/sql/RowAppender.h"
 #include "data/sql/Transaction.h"
-#include "data/TableReadInSteps.h"
+#include "data/TableRangeReader.h"
 
 #include <QObject>
+#include <QThread>
 #include <QThreadPool>
 #include <QStringList>
 
@@ -126,11 +127,13 @@ public:
     // "SELECT "a", "b" FROM "table"" over the columns of the schema.
     static QString selectColumnsOf(const TableSchema& schema);
 
-    // Whole tables that may hold at least fromRows rows are read on a worker: below that the read
-    // takes less than a frame. Tests lower it, and may hold the worker once it has read (afterRead
-    // runs on the worker).
+    // Whole tables that may hold at least fromRows rows are read on workers: below that the read
+    // takes less than a frame. The workers (as many as there are cores) take ranges of idsPerRange ids
+    // in turn. Tests lower them, and may hold a worker once it has read a range (afterRead runs on it).
     struct WorkerReads {
         std::int64_t fromRows = 5000;
+        std::int64_t idsPerRange = 4096;
+        std::size_t workers = std::size_t(QThread::idealThreadCount());
         std::function<void()> afterRead;
     };
     WorkerReads& workerReads() { return workerReads_; }
@@ -167,20 +170,25 @@ private:
             },
             latest);
         query->readLargeResultsOnWorker(
-            [this, table, select, condition, values]() -> std::optional<QFuture<WorkerRows<Row>>> {
-                const std::int64_t rowsAtMost = idSpan(table);
-                if (rowsAtMost < workerReads_.fromRows) {
+            [this, select, which = RowCondition{condition, values}]() -> std::optional<QFuture<WorkerRows<Row>>> {
+                const std::optional<IdSpan> span = idSpanOf(Row::Table::schema().name());
+                if (!span || span->rowsAtMost() < workerReads_.fromRows) {
                     return std::nullopt;
                 }
-                return readOnWorker<Row>(
-                    readers_, [path = connection().path(), select, condition, values, rowsAtMost,
-                               afterRead = workerReads_.afterRead](const StopAsked& stopAsked) {
-                        SharedRows<Row> rows = readTableInSteps<Row>(path, select, {condition, values},
-                                                                     std::size_t(rowsAtMost), stopAsked);
-                        if (afterRead) {
-                            afterRead();
-                        }
-                        return rows;
+                std::vector<IdRange> ranges = span->ranges(workerReads_.idsPerRange);
+                const std::size_t rowsPerRange = std::size_t(span->rowsAtMost()) / ranges.size() + 1;
+                return readRangesOnWorkers<Row>(
+                    readers_, std::move(ranges), workerReads_.workers,
+                    [path = connection().path(), select, which, rowsPerRange,
+                     afterRead = workerReads_.afterRead]() -> RangeReader<Row> {
+                        auto reader = std::make_shared<TableRangeReader<Row>>(path, select, which, rowsPerRange);
+                        return [reader, afterRead](const IdRange& ids, const StopAsked& stopAsked) {
+                            SharedRows<Row> rows = reader->read(ids, stopAsked);
+                            if (afterRead) {
+                                afterRead();
+                            }
+                            return rows;
+                        };
                     });
             });
         return query;
@@ -190,8 +198,8 @@ private:
     std::int64_t updateColumns(const QString& table, std::int64_t id, const std::vector<ColumnValue>& values);
     // Runs a statement that writes at most the row with that id and reports that row when it changed.
     std::int64_t runOnRow(const QString& sql, const SqlValues& values, const QString& table, std::int64_t id);
-    // How many rows the table holds at most, from its lowest and highest id: two look-ups, no count.
-    std::int64_t idSpan(const QString& table);
+    // The table's lowest and highest id, none when it is empty: two look-ups, no count.
+    std::optional<IdSpan> idSpanOf(const QString& table);
 
     FileLocator locateFile_;
     QString path_;

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -16,9 +17,11 @@ namespace {
 class WorkerReadTest : public DatabaseTest {
 protected:
     WorkerReadTest() {
-        // Every table with a row is read on a worker here.
-        db->workerReads().fromRows = 1;
-        db->workerReads().afterRead = [gate = gate] { gate->pass(); };
+        // Every table with a row is read here, by several workers taking ranges of ids in turn.
+        db->workerReads() = {.fromRows = 1,
+                             .idsPerRange = 2500,
+                             .workers = 3,
+                             .afterRead = [gate = gate] { gate->pass(); }};
     }
     ~WorkerReadTest() override { gate->open(); }
 
@@ -52,13 +55,23 @@ protected:
     OrdersRepository orders{*db};
 };
 
-// Sizes around the steps the worker reads in, so a row lost or read twice at a step's edge shows.
+// Sizes around the steps a worker reads in and the ranges the workers take, and ids with a gap wider
+// than a range, so a row lost or read twice at an edge shows.
 TEST_F(WorkerReadTest, DeliversWhatAReadOnTheWindowsThreadWouldInOneHandOver) {
-    int made = 0;
-    for (const int count : {1, 2000, 4001}) {
-        SCOPED_TRACE(count);
-        addOrders(count - made);
-        made = count;
+    const std::vector<std::pair<const char*, std::function<void()>>> tables = {
+        {"one row", [&] { addOrders(1); }},
+        {"a step's rows", [&] { addOrders(1999); }},
+        {"three ranges", [&] { addOrders(4001); }},
+        {"a range with no row",
+         [&] {
+             db->execute("DELETE FROM order_items WHERE order_id BETWEEN 2000 AND 5200;", {}, "order_items");
+             db->execute("DELETE FROM orders WHERE id BETWEEN 2000 AND 5200;", {}, "orders");
+         }},
+    };
+    for (const auto& [name, makeTable] : tables) {
+        SCOPED_TRACE(name);
+        makeTable();
+        deliverPosted();
         gate->hold();
         QObject caseScreen;  // ends the query with the case
         Deliveries<OrderSummary> seen(orders.watchAllOrders(&caseScreen));
@@ -168,6 +181,7 @@ TEST_F(WorkerReadTest, WritesReportedWhileTheWorkerReadsAreInTheDeliveredRows) {
 
 TEST_F(WorkerReadTest, AQueryEndedWhileTheWorkerReadsDeliversNothing) {
     addOrders(3);
+    db->workerReads().idsPerRange = 1;  // three workers, each held after its first range
     const std::vector<std::pair<const char*, std::function<void(LiveQuery<OrderSummary>*)>>> endings = {
         {"cancelled", [](LiveQuery<OrderSummary>* query) { query->cancel(); }},
         {"destroyed", [](LiveQuery<OrderSummary>* query) { delete query; }},
@@ -188,8 +202,10 @@ TEST_F(WorkerReadTest, AQueryEndedWhileTheWorkerReadsDeliversNothing) {
     }
 }
 
+// Every range fails here, on three workers: the query hears of it once.
 TEST_F(WorkerReadTest, AFailureOnTheWorkerReachesTheErrorCallbackOnTheWindowsThread) {
     addOrders(3);
+    db->workerReads().idsPerRange = 1;
     db->workerReads().afterRead = [] { throw DatabaseError("disk I/O error"); };
     std::vector<QString> errors;
     std::vector<bool> onWindowsThread;
@@ -203,8 +219,47 @@ TEST_F(WorkerReadTest, AFailureOnTheWorkerReachesTheErrorCallbackOnTheWindowsThr
                                                }
                                            });
     ASSERT_TRUE(waitUntil([&] { return !errors.empty(); }));
+    runUntilIdle();
     EXPECT_EQ(errors, std::vector<QString>{"disk I/O error"});
     EXPECT_EQ(onWindowsThread, std::vector<bool>{true});
+}
+
+// Ranges must take every id once and in order, whatever the span: an id no range takes is a row lost.
+TEST(IdSpanTest, RangesTakeEveryIdOnceInOrder) {
+    constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        const char* name;
+        IdSpan span;
+        std::size_t ranges;
+        std::int64_t idsPerInnerRange;  // each range's but the first's and the last's; 0 when not checked
+    };
+    const std::vector<Case> cases = {
+        {"a lone id", {7, 7}, 1, 0},
+        {"fewer ids than a range", {1, 5}, 1, 0},
+        {"an exact multiple", {1, 30}, 3, 10},
+        {"one id over", {1, 31}, 4, 10},
+        {"ids below zero", {-25, 4}, 3, 10},
+        // Ranges grow rather than number in the quadrillions.
+        {"from the least id to the greatest", {least, most}, 1024, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::vector<IdRange> ranges = test.span.ranges(10);
+        ASSERT_EQ(ranges.size(), test.ranges);
+        EXPECT_EQ(ranges.front().after, least);
+        EXPECT_EQ(ranges.back().upTo, most);
+        for (std::size_t range = 0; range + 1 < ranges.size(); ++range) {
+            EXPECT_EQ(ranges[range].upTo, ranges[range + 1].after);
+            EXPECT_LT(ranges[range].after, ranges[range].upTo);
+            if (range > 0 && test.idsPerInnerRange > 0) {
+                EXPECT_EQ(ranges[range].upTo - ranges[range].after, test.idsPerInnerRange);
+            }
+        }
+        if (test.idsPerInnerRange > 0) {  // and the first range's ids start at the lowest
+            EXPECT_EQ(ranges.front().upTo - test.span.lowest + 1, test.idsPerInnerRange);
+        }
+    }
 }
 
 }  // namespace

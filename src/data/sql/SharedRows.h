@@ -140,6 +140,14 @@ public:
         list->chunks = std::move(chunks);
         list_ = std::move(list);
     }
+    // The rows of each list in turn, sharing their chunks.
+    static SharedRows joined(const std::vector<SharedRows>& lists) {
+        RowChunks<Row> chunks;
+        for (const SharedRows& list : lists) {
+            chunks.insert(chunks.end(), list.chunks().begin(), list.chunks().end());
+        }
+        return SharedRows(std::move(chunks));
+    }
     // Copies of plain rows, for rows that come from elsewhere than a live query.
     SharedRows(const std::vector<Row>& rows) {
         auto block = std::make_shared<const std::vector<Row>>(rows);
