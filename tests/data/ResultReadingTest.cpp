@@ -69,6 +69,8 @@ TEST_F(ResultReadingTest, ReadsEachInstantAsItsLocalTimeAcrossDaylightSavingChan
                 EXPECT_EQ(value.toSecsSinceEpoch(), cases[i].seconds);
                 EXPECT_EQ(value, QDateTime::fromSecsSinceEpoch(cases[i].seconds));
                 EXPECT_EQ(LocalTimeCache::current().localDate(value), value.toLocalTime().date());
+                // The same instant held in UTC, as a moment made in another zone is.
+                EXPECT_EQ(LocalTimeCache::current().localDate(value.toUTC()), value.toLocalTime().date());
             }
         }
     }

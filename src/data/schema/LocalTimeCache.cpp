@@ -111,9 +111,15 @@ QDateTime LocalTimeCache::fromSecsSinceEpoch(std::int64_t seconds) {
 }
 
 QDate LocalTimeCache::localDate(const QDateTime& moment) {
-    if (moment.timeSpec() == Qt::LocalTime) {
+    if (moment.timeSpec() == Qt::LocalTime || !moment.isValid()) {
         return moment.date();
     }
-    const int offset = offsetAt(moment.toSecsSinceEpoch());
-    return moment.offsetFromUtc() == offset ? moment.date() : moment.toOffsetFromUtc(offset).date();
+    // Counted from the instant: a large list asks this of every row, and QDateTime's own way to its
+    // date costs several times as much.
+    constexpr std::int64_t secondsPerDay = 24 * secondsPerHour;
+    constexpr std::int64_t julianDayOfEpoch = 2440588;  // 1 January 1970
+    const std::int64_t seconds = moment.toSecsSinceEpoch();
+    const std::int64_t local = seconds + offsetAt(seconds);
+    const std::int64_t day = local >= 0 ? local / secondsPerDay : -((-local + secondsPerDay - 1) / secondsPerDay);
+    return QDate::fromJulianDay(day + julianDayOfEpoch);
 }
