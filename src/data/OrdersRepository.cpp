@@ -154,12 +154,6 @@ LiveQuery<OrderItemSummary>* OrdersRepository::watchItemsOfOrdersFrom(QObject* o
     return db_.watchTableWhere<OrderItemSummary>(owner, QStringLiteral("\"order_id\" >= ?"), {firstOrderId});
 }
 
-std::optional<std::int64_t> OrdersRepository::firstOrderPlacedFrom(const QDateTime& moment) {
-    return db_.connection().integerQuery(
-        QStringLiteral("SELECT min(id) FROM orders WHERE coalesce(date_placed, due_date) >= ?;"),
-        {moment.toSecsSinceEpoch()});
-}
-
 std::vector<OrderItem> OrdersRepository::getItemsOfOrder(std::int64_t orderId) {
     return db_.select<OrderItem>(QStringLiteral("SELECT * FROM order_items WHERE order_id = ?;"), {orderId});
 }

@@ -38,8 +38,6 @@ public:
     // The line items of the orders from that id on, in id order. After a save only the items it wrote
     // are read.
     LiveQuery<OrderItemSummary>* watchItemsOfOrdersFrom(QObject* owner, std::int64_t firstOrderId);
-    // The lowest id of the orders placed (else due) at that moment or later; none when there are none.
-    std::optional<std::int64_t> firstOrderPlacedFrom(const QDateTime& moment);
 
     // Returns the new order's id.
     std::int64_t createOrderWithItems(const OrdersCompanion& order, const std::vector<OrderItemInput>& items);

@@ -10,7 +10,6 @@
 #include "cloud/google/GoogleAuthController.h"
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
-#include "data/sql/DatabaseError.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/Clock.h"
@@ -25,10 +24,9 @@
 HomeDashboardScreen::HomeDashboardScreen(ProviderScope& scope, QWidget* parent)
     : QWidget(parent), scope_(scope) {
     setObjectName(QStringLiteral("homeDashboardScreen"));
-    // First, so that a large shop's rows are read on workers while the screen is built.
-    OrdersRepository& orders = scope_.read(ordersRepositoryProvider);
-    follow(orders.watchAllOrders(this), orders_, orderChanges_, ordersArrived_);
-    watchItemsFrom(firstOrderOfThisYear(orders));
+    // First, so that a large shop's orders are read on workers while the screen is built. Their items
+    // are read once the orders tell which are wanted.
+    follow(scope_.read(ordersRepositoryProvider).watchAllOrders(this), orders_, orderChanges_, ordersArrived_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::drawer, this);
@@ -67,19 +65,6 @@ void HomeDashboardScreen::watchAccount() {
                   }));
 }
 
-// The figures read the items of the shown year's orders alone. Orders mostly come in the order of their
-// dates, so the items of the orders from the first of this year (or later) on are read at once; a year
-// shown whose orders lie before those is read when it is shown. With no such order, every item: the
-// shop is new (its orders will all be read) or its newest year is an earlier one.
-std::int64_t HomeDashboardScreen::firstOrderOfThisYear(OrdersRepository& orders) {
-    const QDate today = appClock().now().toLocalTime().date();
-    try {
-        return orders.firstOrderPlacedFrom(QDate(today.year(), 1, 1).startOfDay()).value_or(0);
-    } catch (const DatabaseError&) {
-        return 0;  // every item: the live queries meet the failure too and report it
-    }
-}
-
 void HomeDashboardScreen::watchItemsFrom(std::int64_t firstOrderId) {
     delete itemsQuery_;
     itemsFrom_ = firstOrderId;
@@ -89,12 +74,15 @@ void HomeDashboardScreen::watchItemsFrom(std::int64_t firstOrderId) {
     follow(itemsQuery_, items_, itemChanges_, itemsArrived_);
 }
 
+// The figures read the items of the shown year's orders alone. Orders mostly come in the order of their
+// dates, so the items of the orders from the year's lowest id on are read, and another year is read
+// from its own lowest id when it is shown. A year with no order (a new shop) reads every item.
 bool HomeDashboardScreen::readsItemsOfYear(int year) {
     const std::optional<std::int64_t> lowest = orderFacts_.lowestOrderIdOf(year);
-    if (!lowest || *lowest >= itemsFrom_) {
+    if (itemsQuery_ && (!lowest || *lowest >= itemsFrom_)) {
         return false;
     }
-    watchItemsFrom(*lowest);
+    watchItemsFrom(lowest.value_or(0));
     return true;
 }
 
@@ -105,14 +93,20 @@ void HomeDashboardScreen::follow(LiveQuery<Row>* query, SharedRows<Row>& rows, R
             rows = delivered;
             changes.then(delivery);
             arrived = true;
+            took(rows, delivery);
             rebuildSoon();
         },
         [this, &rows, &changes, &arrived](std::exception_ptr) {
             rows = {};
             changes = RowChanges::unknown();
             arrived = true;
+            took(rows, RowChanges::unknown());
             rebuildSoon();
         });
+}
+
+void HomeDashboardScreen::took(const SharedRows<OrderSummary>& orders, const RowChanges& delivery) {
+    orderFacts_.factsOf(orders, delivery);
 }
 
 void HomeDashboardScreen::rebuildSoon() {
@@ -134,15 +128,16 @@ QString HomeDashboardScreen::localeName() const {
 }
 
 void HomeDashboardScreen::rebuild() {
-    if (!ordersArrived_ || !itemsArrived_) {
+    if (!ordersArrived_) {
         body_->showLoading(greeting());
         return;
     }
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
-    const FactsList<OrderFacts>& facts = orderFacts_.factsOf(orders_, orderChanges_);
+    // The facts followed every delivery of orders; only a change of time zone works them out here.
+    const FactsList<OrderFacts>& facts = orderFacts_.factsOf(orders_, RowChanges::none());
     std::vector<int> years = orderFacts_.years(now.date().year());
-    if (readsItemsOfYear(selection_.effectiveYear(years))) {
+    if (readsItemsOfYear(selection_.effectiveYear(years)) || !itemsArrived_) {
         body_->showLoading(greeting());
         return;
     }

@@ -14,7 +14,6 @@
 
 #include <QWidget>
 
-class OrdersRepository;
 class ProviderScope;
 
 // The home screen at "/": the figures of every order, live. Its page is never popped: a back request
@@ -33,12 +32,15 @@ private:
     // rebuild; a failed query counts as no rows. Arrived is set at the first delivery or error.
     template <class Row>
     void follow(LiveQuery<Row>* query, SharedRows<Row>& rows, RowChanges& changes, bool& arrived);
+    // What follows a delivery at once: the orders' facts are worked out as the orders arrive, while
+    // their items may still be read, instead of after both.
+    void took(const SharedRows<OrderSummary>& orders, const RowChanges& delivery);
+    void took(const SharedRows<OrderItemSummary>&, const RowChanges&) {}
     // One rebuild after the deliveries a write causes, however many there are.
     void rebuildSoon();
-    static std::int64_t firstOrderOfThisYear(OrdersRepository& orders);
     // Follows the items of the orders from that id on, in place of those followed before.
     void watchItemsFrom(std::int64_t firstOrderId);
-    // Starts reading the items of the year's orders when some are not read yet.
+    // Starts reading the items of the year's orders when none are read yet or some are missing.
     bool readsItemsOfYear(int year);
     void watchAccount();
     // Computes the figures afresh from the rows and the selection and shows them; until both the

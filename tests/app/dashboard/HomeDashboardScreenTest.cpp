@@ -3,6 +3,7 @@
 #include "app/dashboard/Greeting.h"
 #include "app/dashboard/GreetingAvatar.h"
 #include "app/dashboard/HomeDashboardScreen.h"
+#include "app/dashboard/OrderFacts.h"
 #include "app/dashboard/StatTile.h"
 #include "app/dashboard/StatusCountTile.h"
 #include "app/dashboard/StatusGrid.h"
@@ -174,6 +175,12 @@ TEST_F(HomeDashboardScreenTest, FiguresEqualAFreshComputationAfterEveryKindOfWri
                  {{.description = "shirt", .lineTotal = 40}, {.description = "vest", .lineTotal = 60}});
          }},
         {"an order deleted", [&] { orders.deleteOrder(2); }},
+        {"an order moved to a year of its own",
+         [&] {
+             const QDateTime placed(QDate(2023, 5, 2), QTime(9, 0));
+             orders.updateOrderWithItems(3, OrdersCompanion{.datePlaced = std::optional<QDateTime>(placed)},
+                                         {{.description = "Jubah", .lineTotal = 90}});
+         }},
         {"two saves told together",
          [&] {
              orders.updateOrderWithItems(3, OrdersCompanion{.deposit = 70.0},
@@ -190,10 +197,12 @@ TEST_F(HomeDashboardScreenTest, FiguresEqualAFreshComputationAfterEveryKindOfWri
     for (const auto& [name, write] : writes) {
         SCOPED_TRACE(name);
         write();
-        const DashboardStats fresh =
-            computeDashboardStats(db.select<OrderItemSummary>("SELECT * FROM order_items;"),
-                                  db.select<OrderSummary>("SELECT * FROM orders;"), 2, 2025, QDate(2025, 3, 15));
-        EXPECT_TRUE(TestApp::waitUntil([&] { return screen->snapshot().stats == fresh; }));
+        const std::vector<OrderSummary> ordersNow = db.select<OrderSummary>("SELECT * FROM orders;");
+        const DashboardStats fresh = computeDashboardStats(db.select<OrderItemSummary>("SELECT * FROM order_items;"),
+                                                           ordersNow, 2, 2025, QDate(2025, 3, 15));
+        const std::vector<int> freshYears = dashboardYears(orderFactsOf(ordersNow), 2025);
+        EXPECT_TRUE(TestApp::waitUntil(
+            [&] { return screen->snapshot().stats == fresh && screen->snapshot().years == freshYears; }));
     }
 }
 
