@@ -38,7 +38,7 @@ TEST_F(ResultReadingTest, ReadsEachInstantAsItsLocalTimeAcrossDaylightSavingChan
           {1750000000, "2025-06-15 17:06:40", 7200},
           {1761438600, "2025-10-26 02:30:00", 7200},    // the repeated hour, first time
           {1761442200, "2025-10-26 02:30:00", 3600},    // and second time
-          // Two centuries apart, after the rest: more hours than are kept at once.
+          // Two centuries apart, after the rest: more days than are kept at once.
           {4102444800, "2100-01-01 01:00:00", 3600},
           {-2208988800, "1900-01-01 01:00:00", 3600}}},
         // Half an hour forward at half past a UTC hour, half an hour back on the hour.

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr std::int64_t secondsPerHour = 3600;
-// An hour whose offset changes within it, and one not asked yet.
-constexpr int changingHour = INT_MIN;
-constexpr int unknownHour = INT_MAX;
-// Bounds the memory (4 MB): a century of hours fits, and a wider span simply starts again.
-constexpr std::int64_t maxHours = 1 << 20;
+constexpr std::int64_t secondsPerDay = 24 * 3600;
+// A day whose offset changes within it, and one not asked yet.
+constexpr int changingDay = INT_MIN;
+constexpr int unknownDay = INT_MAX;
+// Bounds the memory (256 KB): over a century of days fits, and a wider span simply starts again.
+constexpr std::int64_t maxDays = 1 << 16;
 
 // The offset at that instant as the C library has it, without having it check the zone settings
 // again (localtime_r, unlike Qt's conversion, does not).
@@ -30,8 +30,9 @@ int offsetFromLibrary(std::int64_t seconds) {
     return int(QDateTime::fromSecsSinceEpoch(seconds).offsetFromUtc());
 }
 
-std::int64_t hourOf(std::int64_t seconds) {
-    return seconds >= 0 ? seconds / secondsPerHour : -((-seconds + secondsPerHour - 1) / secondsPerHour);
+// Days since the epoch, rounded down.
+std::int64_t dayOf(std::int64_t seconds) {
+    return seconds >= 0 ? seconds / secondsPerDay : -((-seconds + secondsPerDay - 1) / secondsPerDay);
 }
 
 }  // namespace
@@ -62,11 +63,11 @@ void LocalTimeCache::checkZone() {
     ZoneSettings now = readZoneSettings();
 #ifndef Q_OS_UNIX
     // Without a zone file to watch, offsets are kept for one result only.
-    hourOffsets_.clear();
+    dayOffsets_.clear();
     ++zoneGeneration_;
 #endif
     if (!(now == zone_)) {
-        hourOffsets_.clear();
+        dayOffsets_.clear();
         zone_ = std::move(now);
         ++zoneGeneration_;
     }
@@ -74,36 +75,36 @@ void LocalTimeCache::checkZone() {
 }
 
 int LocalTimeCache::offsetAt(std::int64_t seconds) {
-    const std::int64_t hour = hourOf(seconds);
-    int& offset = hourOffsetSlot(hour);
-    if (offset == unknownHour) {
-        const int start = offsetFromLibrary(hour * secondsPerHour);
-        const int end = offsetFromLibrary(hour * secondsPerHour + secondsPerHour - 1);
-        offset = start == end ? start : changingHour;
+    const std::int64_t day = dayOf(seconds);
+    int& offset = dayOffsetSlot(day);
+    if (offset == unknownDay) {
+        const int start = offsetFromLibrary(day * secondsPerDay);
+        const int end = offsetFromLibrary(day * secondsPerDay + secondsPerDay - 1);
+        offset = start == end ? start : changingDay;
     }
-    return offset == changingHour ? offsetFromLibrary(seconds) : offset;
+    return offset == changingDay ? offsetFromLibrary(seconds) : offset;
 }
 
-int& LocalTimeCache::hourOffsetSlot(std::int64_t hour) {
-    if (hourOffsets_.empty()) {
-        firstHour_ = hour;
+int& LocalTimeCache::dayOffsetSlot(std::int64_t day) {
+    if (dayOffsets_.empty()) {
+        firstDay_ = day;
     }
-    const std::int64_t first = std::min(firstHour_, hour);
-    const std::int64_t end = std::max(firstHour_ + std::int64_t(hourOffsets_.size()), hour + 1);
-    if (end - first > maxHours) {
-        hourOffsets_.clear();
-        firstHour_ = hour;
+    const std::int64_t first = std::min(firstDay_, day);
+    const std::int64_t end = std::max(firstDay_ + std::int64_t(dayOffsets_.size()), day + 1);
+    if (end - first > maxDays) {
+        dayOffsets_.clear();
+        firstDay_ = day;
     }
-    if (hour < firstHour_) {
-        // At least doubled, so that times read newest first do not move the array hour by hour.
-        const std::int64_t size = std::int64_t(hourOffsets_.size());
-        const std::int64_t newFirst = std::max(std::min(hour, firstHour_ - size), firstHour_ + size - maxHours);
-        hourOffsets_.insert(hourOffsets_.begin(), std::size_t(firstHour_ - newFirst), unknownHour);
-        firstHour_ = newFirst;
-    } else if (hour >= firstHour_ + std::int64_t(hourOffsets_.size())) {
-        hourOffsets_.resize(std::size_t(hour - firstHour_ + 1), unknownHour);
+    if (day < firstDay_) {
+        // At least doubled, so that times read newest first do not move the array day by day.
+        const std::int64_t size = std::int64_t(dayOffsets_.size());
+        const std::int64_t newFirst = std::max(std::min(day, firstDay_ - size), firstDay_ + size - maxDays);
+        dayOffsets_.insert(dayOffsets_.begin(), std::size_t(firstDay_ - newFirst), unknownDay);
+        firstDay_ = newFirst;
+    } else if (day >= firstDay_ + std::int64_t(dayOffsets_.size())) {
+        dayOffsets_.resize(std::size_t(day - firstDay_ + 1), unknownDay);
     }
-    return hourOffsets_[std::size_t(hour - firstHour_)];
+    return dayOffsets_[std::size_t(day - firstDay_)];
 }
 
 QDateTime LocalTimeCache::fromSecsSinceEpoch(std::int64_t seconds) {
@@ -116,10 +117,7 @@ QDate LocalTimeCache::localDate(const QDateTime& moment) {
     }
     // Counted from the instant: a large list asks this of every row, and QDateTime's own way to its
     // date costs several times as much.
-    constexpr std::int64_t secondsPerDay = 24 * secondsPerHour;
     constexpr std::int64_t julianDayOfEpoch = 2440588;  // 1 January 1970
     const std::int64_t seconds = moment.toSecsSinceEpoch();
-    const std::int64_t local = seconds + offsetAt(seconds);
-    const std::int64_t day = local >= 0 ? local / secondsPerDay : -((-local + secondsPerDay - 1) / secondsPerDay);
-    return QDate::fromJulianDay(day + julianDayOfEpoch);
+    return QDate::fromJulianDay(dayOf(seconds + offsetAt(seconds)) + julianDayOfEpoch);
 }

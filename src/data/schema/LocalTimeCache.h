@@ -10,9 +10,10 @@
 // Local date-times for Unix seconds: the same instant, date and wall-clock time that
 // QDateTime::fromSecsSinceEpoch gives, held with the UTC offset in force at that instant. Qt's own
 // conversion has the C library check the zone settings on every call (with TZ unset, a look at the
-// zone file), which would dominate reading a large result. Here the offset is asked once per hour
-// of UTC and kept; an hour in which the offset changes (a daylight-saving or zone change inside it)
-// is asked second by second, so every zone converts exactly. The zone is checked once per result.
+// zone file), which would dominate reading a large result. Here the offset is asked at the start and
+// the end of each UTC day and kept; a day in which the two differ (a daylight-saving or zone change
+// inside it) is asked second by second, so every zone converts exactly, none having changed and
+// changed back within one day. The zone is checked once per result.
 class LocalTimeCache {
 public:
     // The calling thread's cache.
@@ -44,14 +45,14 @@ private:
     // The offset from UTC in seconds at that instant.
     int offsetAt(std::int64_t seconds);
 
-    // The slot of that hour's offset in hourOffsets_, made when it has none.
-    int& hourOffsetSlot(std::int64_t hour);
+    // The slot of that day's offset in dayOffsets_, made when it has none.
+    int& dayOffsetSlot(std::int64_t day);
 
     ZoneSettings zone_ = readZoneSettings();
     std::uint64_t zoneGeneration_ = 0;
-    // The offsets of the hours from firstHour_ on (hours since the epoch), unknownHour where not asked
-    // yet and changingHour where it changes: a shop's times span a few years of hours, and an array
+    // The offsets of the days from firstDay_ on (UTC days since the epoch), unknownDay where not asked
+    // yet and changingDay where it changes: a shop's times span a few years of days, and an array
     // answers them without hashing.
-    std::vector<int> hourOffsets_;
-    std::int64_t firstHour_ = 0;
+    std::vector<int> dayOffsets_;
+    std::int64_t firstDay_ = 0;
 };
