@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -73,6 +74,7 @@ struct Figures {
     MonthTally months[12];
     MonthTally weeks[5];
     std::unordered_map<qint64, double> collectedThisYear;  // by order id, only those that collected
+    qint64 lowestIdThisYear = std::numeric_limits<qint64>::max();
 };
 
 // One pass over the orders' few columns the figures need; each distinct status text normalised once.
@@ -104,6 +106,7 @@ Figures figuresOfOrders(sqlite3* db, const Bounds& bounds) {
                 if (month < 0 || month >= 12) {
                     return;
                 }
+                figures.lowestIdThisYear = std::min(figures.lowestIdThisYear, sqlite3_column_int64(row, 0));
                 const double total = sqlite3_column_double(row, 4);
                 const double collected = total > 0 && total - balance > 0 ? total - balance : 0;
                 const double postage = sqlite3_column_double(row, 5);
@@ -124,9 +127,10 @@ Figures figuresOfOrders(sqlite3* db, const Bounds& bounds) {
     return figures;
 }
 
-// Each collected amount shared out over the order's priced, described items by line total; only the
-// items of this year's orders are read.
-QString topProducts(sqlite3* db, const Bounds& bounds, const Figures& figures) {
+// Each collected amount shared out over the order's priced, described items by line total. Only the
+// items of the orders from this year's lowest id on are read, a range of the index on order ids; the
+// collected amounts leave out those of other orders.
+QString topProducts(sqlite3* db, const Figures& figures) {
     struct Item {
         qint64 orderId;
         QString name;
@@ -134,13 +138,10 @@ QString topProducts(sqlite3* db, const Bounds& bounds, const Figures& figures) {
     };
     std::vector<Item> items;
     std::unordered_map<qint64, double> itemTotals;
-    const QByteArray sql = QStringLiteral("SELECT i.order_id, i.description, i.line_total FROM order_items i "
-                                          "JOIN orders o ON o.id = i.order_id "
-                                          "WHERE coalesce(o.date_placed, o.due_date) >= %1 "
-                                          "AND coalesce(o.date_placed, o.due_date) < %2;")
-                               .arg(bounds.monthStarts.front())
-                               .arg(bounds.monthStarts.back())
-                               .toUtf8();
+    const QByteArray sql =
+        QStringLiteral("SELECT order_id, description, line_total FROM order_items WHERE order_id >= %1;")
+            .arg(figures.lowestIdThisYear)
+            .toUtf8();
     eachRow(db, sql.constData(), [&](sqlite3_stmt* row) {
         const qint64 orderId = sqlite3_column_int64(row, 0);
         const double lineTotal = sqlite3_column_double(row, 2);
@@ -202,7 +203,7 @@ PlainDashboard::PlainDashboard(const QString& path) {
     const Figures figures = figuresOfOrders(db, bounds);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(lines(figures), this));
-    layout->addWidget(new QLabel(topProducts(db, bounds, figures), this));
+    layout->addWidget(new QLabel(topProducts(db, figures), this));
     sqlite3_close(db);
     resize(1200, 800);
 }
