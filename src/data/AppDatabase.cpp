@@ -48,9 +48,7 @@ AppDatabase::AppDatabase(FileLocator locateFile, QObject* parent)
           }
           // A report may name a change the row count misses (a table altered).
           return connection().totalChanges() + std::int64_t(reports_.postedCount());
-      }) {
-    readers_.setThreadPriority(QThread::IdlePriority);
-}
+      }) {}
 
 AppDatabase::~AppDatabase() {
     close();

@@ -209,7 +209,8 @@ private:
     std::unique_ptr<Connection> connection_;
     std::exception_ptr failure_;
     bool closed_ = false;
-    // The threads of the whole reads, at the lowest priority: a read takes no time the window's thread
-    // wants. Last, so it is destroyed first, waiting for reads that stop at their next step.
+    // The threads of the whole reads. At the normal priority: at the lowest (SCHED_IDLE on Linux) any
+    // busy program on the computer held the shop's rows back for as long as it ran. Last, so it is
+    // destroyed first, waiting for reads that stop at their next step.
     QThreadPool readers_;
 };
