@@ -69,6 +69,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -102,23 +103,24 @@ double msSince(std::chrono::steady_clock::time_point start) {
 class RunningProgram {
 public:
     explicit RunningProgram(int orders) {
-        builtMs_ = msSince(building_);
-        // The start-up steps of main(), in its order.
+        // The start-up steps of main(), in its order: the window is made after them, so its start-up
+        // screen is what the first frame shows and the shop opens in the event loop after it.
         QCoro::waitFor(registerDesktopGoogleSignIn());
         installErrorHooks();
-        const auto showing = std::chrono::steady_clock::now();
-        window_.show();
-        builtMs_ += msSince(showing);
+        const auto building = std::chrono::steady_clock::now();
+        window_ = std::make_unique<MainWindow>();
+        window_->show();
+        builtMs_ = msSince(building);
         runUntilIdleWith([&] { return dashboardIsFull(orders); });
     }
     // Building and showing the window, which main() does before the event loop runs: the user waits
     // for it as for one event.
     double builtMs() const { return builtMs_; }
-    Router& router() { return *window_.restartScope()->rootApp()->router(); }
-    ProviderScope& scope() { return window_.restartScope()->scope(); }
+    Router& router() { return *window_->restartScope()->rootApp()->router(); }
+    ProviderScope& scope() { return window_->restartScope()->scope(); }
     template <class W>
     W* find(const char* name) {
-        return window_.findChild<W*>(QString::fromLatin1(name));
+        return window_->findChild<W*>(QString::fromLatin1(name));
     }
 
 private:
@@ -133,8 +135,7 @@ private:
                !stats.products.empty() && stats.products.front().name.startsWith(QLatin1String("Product"));
     }
 
-    const std::chrono::steady_clock::time_point building_ = std::chrono::steady_clock::now();  // before window_
-    MainWindow window_;
+    std::unique_ptr<MainWindow> window_;
     double builtMs_ = 0;
 };
 
