@@ -3,14 +3,24 @@
 #include "ui/theme/AppTheme.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
 
+QString logoPath(bool dark) {
+    return dark ? QStringLiteral(":/assets/fulltext_logo_white.webp") : QStringLiteral(":/assets/fulltext_logo_black.webp");
+}
+
+// Each decoded when first painted: decoding one takes milliseconds the start-up screen makes the user
+// wait, and a start shows only one of them.
 const QImage& logoImage(bool dark) {
-    static const QImage white(QStringLiteral(":/assets/fulltext_logo_white.webp"));
-    static const QImage black(QStringLiteral(":/assets/fulltext_logo_black.webp"));
-    return dark ? white : black;
+    if (dark) {
+        static const QImage white(logoPath(true));
+        return white;
+    }
+    static const QImage black(logoPath(false));
+    return black;
 }
 
 }  // namespace
@@ -20,7 +30,10 @@ BrandLogo::BrandLogo(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-QSize BrandLogo::sizeHint() const { return logoImage(false).size() / 4; }
+QSize BrandLogo::sizeHint() const {
+    static const QSize size = QImageReader(logoPath(false)).size() / 4;  // from the file's header
+    return size;
+}
 
 void BrandLogo::paintEvent(QPaintEvent*) {
     const QImage& image = logoImage(AppTheme::current().dark);
