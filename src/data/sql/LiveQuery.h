@@ -30,7 +30,7 @@ public:
     using Runner = std::function<void(SharedRowsBuilder<Row>&)>;
     // Adds the current row with that id to the builder, or nothing when there is none.
     using SingleRowRunner = std::function<void(std::int64_t id, SharedRowsBuilder<Row>&)>;
-    // Asked on this thread before each whole read: starts the read on a worker (readOnWorker), or
+    // Asked on this thread before each whole read: starts the read on workers (readRangesOnWorkers), or
     // gives none when the result is small enough to read here at once.
     using WorkerReadStarter = std::function<std::optional<QFuture<WorkerRows<Row>>>()>;
     using DataCallback = std::function<void(const Rows&, const RowChanges&)>;
