@@ -1,12 +1,23 @@
 #include "platform/TavroselApplication.h"
 
+#include "platform/MaterialIcons.h"
 #include "platform/PopupEscapeGuard.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/WheelGuard.h"
 
 #include <QFontDatabase>
 
-TavroselApplication::TavroselApplication(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// Passes argc on to the application object after what must come before it.
+int& beforeTheApplication(int& argc) {
+    MaterialIcons::leaveOutInstalledCopies();
+    return argc;
+}
+
+}  // namespace
+
+TavroselApplication::TavroselApplication(int& argc, char** argv) : QApplication(beforeTheApplication(argc), argv) {
     configure();
     installEventFilter(new WheelGuard(this));
     installEventFilter(new PopupEscapeGuard(this));
