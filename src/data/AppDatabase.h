@@ -117,6 +117,16 @@ public:
         return watchRowsOfTable<Row>(owner, {}, {}, &latestTableRows_);
     }
 
+    // Starts the whole read of a large table on workers before a screen asks for it, as watchTable
+    // would; the first watchTable<Row> of the table takes it while nothing was written since. A small
+    // table is not read ahead: its query reads it at once.
+    template <class Row>
+    void readTableAhead() {
+        if (std::optional<QFuture<WorkerRows<Row>>> read = startWholeRead<Row>({})) {
+            latestTableRows_.keepReadAhead<Row>(Row::Table::schema().name(), *read);
+        }
+    }
+
     // Like watchTable, for the rows of the table that meet a condition on their own columns
     // ("\"order_id\" >= ?"): a row written is read again with the condition, so it joins or leaves the
     // rows as it meets it or not. Its rows are its own, shared with no other query.
@@ -170,28 +180,40 @@ private:
             },
             latest);
         query->readLargeResultsOnWorker(
-            [this, select, which = RowCondition{condition, values}]() -> std::optional<QFuture<WorkerRows<Row>>> {
-                const std::optional<IdSpan> span = idSpanOf(Row::Table::schema().name());
-                if (!span || span->rowsAtMost() < workerReads_.fromRows) {
-                    return std::nullopt;
+            [this, latest, table, which = RowCondition{condition, values}]() -> std::optional<QFuture<WorkerRows<Row>>> {
+                if (latest) {
+                    if (std::optional<QFuture<WorkerRows<Row>>> ahead = latest->takeReadAhead<Row>(table)) {
+                        return ahead;
+                    }
                 }
-                std::vector<IdRange> ranges = span->ranges(workerReads_.idsPerRange);
-                const std::size_t rowsPerRange = std::size_t(span->rowsAtMost()) / ranges.size() + 1;
-                return readRangesOnWorkers<Row>(
-                    readers_, std::move(ranges), workerReads_.workers,
-                    [path = connection().path(), select, which, rowsPerRange,
-                     afterRead = workerReads_.afterRead]() -> RangeReader<Row> {
-                        auto reader = std::make_shared<TableRangeReader<Row>>(path, select, which, rowsPerRange);
-                        return [reader, afterRead](const IdRange& ids, const StopAsked& stopAsked) {
-                            SharedRows<Row> rows = reader->read(ids, stopAsked);
-                            if (afterRead) {
-                                afterRead();
-                            }
-                            return rows;
-                        };
-                    });
+                return startWholeRead<Row>(which);
             });
         return query;
+    }
+
+    // Starts reading the rows of the table that meet the condition on workers, or gives none when
+    // the table is small enough to read here at once.
+    template <class Row>
+    std::optional<QFuture<WorkerRows<Row>>> startWholeRead(const RowCondition& which) {
+        const std::optional<IdSpan> span = idSpanOf(Row::Table::schema().name());
+        if (!span || span->rowsAtMost() < workerReads_.fromRows) {
+            return std::nullopt;
+        }
+        std::vector<IdRange> ranges = span->ranges(workerReads_.idsPerRange);
+        const std::size_t rowsPerRange = std::size_t(span->rowsAtMost()) / ranges.size() + 1;
+        return readRangesOnWorkers<Row>(
+            readers_, std::move(ranges), workerReads_.workers,
+            [path = connection().path(), select = selectColumnsOf(Row::Table::schema()), which, rowsPerRange,
+             afterRead = workerReads_.afterRead]() -> RangeReader<Row> {
+                auto reader = std::make_shared<TableRangeReader<Row>>(path, select, which, rowsPerRange);
+                return [reader, afterRead](const IdRange& ids, const StopAsked& stopAsked) {
+                    SharedRows<Row> rows = reader->read(ids, stopAsked);
+                    if (afterRead) {
+                        afterRead();
+                    }
+                    return rows;
+                };
+            });
     }
     void open();
     std::int64_t insertColumns(const QString& table, const std::vector<ColumnValue>& values);

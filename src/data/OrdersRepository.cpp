@@ -68,6 +68,10 @@ LiveQuery<OrderSummary>* OrdersRepository::watchAllOrders(QObject* owner) {
     return db_.watchTable<OrderSummary>(owner);
 }
 
+void OrdersRepository::readAllOrdersAhead() {
+    db_.readTableAhead<OrderSummary>();
+}
+
 LiveQuery<OrderSummary>* OrdersRepository::watchOrdersOfCustomer(QObject* owner, std::int64_t customerId) {
     return db_.watch<OrderSummary>(owner, {"orders"}, selectSummaries() + QStringLiteral(" WHERE customer_id = ?;"),
                                    {customerId});

@@ -19,6 +19,9 @@ public:
 
     // Lists hold lean rows; whoever opens one order to change or invoice it reads the whole row.
     LiveQuery<OrderSummary>* watchAllOrders(QObject* owner);
+    // Starts the read of every order that watchAllOrders takes, when the shop is large: the first
+    // screen shows every order's figures, and the read can run while the window paints its first frame.
+    void readAllOrdersAhead();
     LiveQuery<OrderSummary>* watchOrdersOfCustomer(QObject* owner, std::int64_t customerId);
     LiveQuery<OrderSummary>* watchOrdersOfProfile(QObject* owner, std::int64_t profileId);
     std::vector<Order> getOrdersOfProfile(std::int64_t profileId);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -145,6 +146,33 @@ TEST_F(WorkerReadTest, QueriesOfOneTableReadTogetherShareTheRows) {
     }
     ASSERT_TRUE(waitUntil([&] { return delivered.size() == 2; }));
     EXPECT_EQ(&delivered[0][0], &delivered[1][0]);
+}
+
+// The orders are read ahead at start, before the home screen's query exists. The first query takes
+// that read instead of reading every range again, unless a write came after the read started: its
+// rows would lack the write, which the query was never told of.
+TEST_F(WorkerReadTest, TheFirstQueryTakesTheReadAheadWhileNothingWasWrittenSince) {
+    addOrders(3);  // one range: each whole read reads one
+    const std::vector<std::tuple<const char*, std::function<void()>, int>> cases = {
+        {"nothing written", [] {}, 1},
+        {"an order added", [&] { addOrders(1); }, 2},
+        {"an order rewritten",
+         [&] { orders.updateOrderWithItems(2, OrdersCompanion{.status = "ready"}, oneItem()); }, 2},
+    };
+    for (const auto& [name, write, rangesRead] : cases) {
+        SCOPED_TRACE(name);
+        db->endLiveQueries();  // so the query does not take the rows the last one kept
+        const int readBefore = gate->passed();
+        orders.readAllOrdersAhead();
+        ASSERT_TRUE(waitUntil([&] { return gate->passed() > readBefore; }));
+        write();
+        QObject caseScreen;  // ends the query with the case
+        Deliveries<OrderSummary> seen(orders.watchAllOrders(&caseScreen));
+        ASSERT_TRUE(waitUntil([&] { return seen.count() == 1; }));
+        runUntilIdle();
+        EXPECT_EQ(seen.data[0], ordersAsTheyAre());
+        EXPECT_EQ(gate->passed() - readBefore, rangesRead);
+    }
 }
 
 // Writes the worker's rows may lack: each must be in the rows handed over, as a whole read finds them.

@@ -1,6 +1,8 @@
 #include "app/shell/AppStartupState.h"
 
 #include "data/DatabaseProvider.h"
+#include "data/OrdersRepository.h"
+#include "data/RepositoryProviders.h"
 #include "platform/core/ProviderScope.h"
 
 #include <QTimer>
@@ -16,6 +18,12 @@ AppStartupNotifier::AppStartupNotifier(ProviderScope& scope) : StateNotifier(Asy
         } catch (...) {
             setState(AsyncValue<AppStartupState>::error(std::current_exception()));
             return;
+        }
+        // Before the first frame is painted and the home screen built, which then takes the orders read.
+        try {
+            scope.read(ordersRepositoryProvider).readAllOrdersAhead();
+        } catch (...) {
+            // The home screen's own read meets the same failure and shows it.
         }
         setState(AsyncValue<AppStartupState>::data(AppStartupState::ready));
     });
