@@ -6,6 +6,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // Orders share few distinct status texts, so each text is read once per batch instead of once per order.
@@ -53,6 +56,25 @@ FactsList<OrderFacts> orderFactsOf(const SharedRows<OrderSummary>& orders) {
         facts.push_back(reader.factsOf(order));
     }
     return facts;
+}
+
+std::optional<std::int64_t> lowestOrderIdOfLatestYear(const SharedRows<OrderSummary>& orders) {
+    if (orders.empty()) {
+        return std::nullopt;
+    }
+    qint64 latest = std::numeric_limits<qint64>::min();
+    for (const OrderSummary& order : orders) {
+        latest = std::max(latest, orderReferenceMoment(order).toSecsSinceEpoch());
+    }
+    LocalTimeCache& times = LocalTimeCache::current();
+    const int year = times.localDate(times.fromSecsSinceEpoch(latest)).year();
+    const qint64 yearStart = QDate(year, 1, 1).startOfDay().toSecsSinceEpoch();
+    for (const OrderSummary& order : orders) {
+        if (orderReferenceMoment(order).toSecsSinceEpoch() >= yearStart) {
+            return order.id;
+        }
+    }
+    return std::nullopt;  // not reached: the latest order is of that year
 }
 
 const FactsList<OrderFacts>& OrderFactsCache::factsOf(const SharedRows<OrderSummary>& orders,

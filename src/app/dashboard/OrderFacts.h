@@ -33,6 +33,11 @@ struct OrderFacts {
 // The facts of each order, in the orders' order.
 FactsList<OrderFacts> orderFactsOf(const SharedRows<OrderSummary>& orders);
 
+// The lowest id of the orders of the latest year (by their reference days), none without orders; the
+// orders in id order. Found from their moments with one local day worked out, not one per order, so
+// it is known before the facts are.
+std::optional<std::int64_t> lowestOrderIdOfLatestYear(const SharedRows<OrderSummary>& orders);
+
 // The facts of the latest orders delivered: only the rows a save wrote are worked out again.
 class OrderFactsCache {
 public:

@@ -81,6 +81,41 @@ TEST(OrderFactsTest, YearsAfterWritesAreThoseOfTheOrdersAsTheyAreNow) {
     }
 }
 
+// Found from the orders' moments before their facts are worked out, it must be the lowest id of the
+// year the facts put first: the home screen reads that year's items from it.
+TEST(OrderFactsTest, TheLatestYearsLowestIdIsTheOneTheFactsFind) {
+    const struct {
+        const char* name;
+        std::vector<WantedOrder> orders;
+        std::optional<std::int64_t> lowest;
+    } shops[] = {
+        {"no orders", {}, std::nullopt},
+        {"years one after another",
+         {{.id = 1, .placed = QDate(2024, 12, 31)}, {.id = 2, .placed = QDate(2025, 1, 1)},
+          {.id = 3, .placed = QDate(2025, 6, 1)}},
+         2},
+        {"an early order moved into the latest year",
+         {{.id = 1, .placed = QDate(2024, 3, 1)}, {.id = 2, .placed = QDate(2025, 2, 1)},
+          {.id = 3, .placed = QDate(2024, 5, 1)}, {.id = 4, .placed = QDate(2025, 1, 9)}},
+         2},
+        {"the latest order not the last by id",
+         {{.id = 1, .placed = QDate(2025, 3, 1)}, {.id = 2, .placed = QDate(2026, 1, 2)},
+          {.id = 3, .placed = QDate(2025, 12, 30)}},
+         2},
+        {"due dates where nothing was placed",
+         {{.id = 1, .due = QDate(2024, 11, 1)}, {.id = 2, .due = QDate(2025, 1, 1)}, {.id = 3, .placed = QDate(2024, 2, 2)}},
+         2},
+    };
+    for (const auto& shop : shops) {
+        SCOPED_TRACE(shop.name);
+        const SharedRows<OrderSummary> rows = rowsOf(shop.orders);
+        EXPECT_EQ(lowestOrderIdOfLatestYear(rows), shop.lowest);
+        OrderFactsCache cache;
+        cache.factsOf(rows);
+        EXPECT_EQ(lowestOrderIdOfLatestYear(rows), cache.lowestOrderIdOf(cache.years(2030).front()));
+    }
+}
+
 // Told what each delivery changed, the facts and the years follow orders added, rewritten and deleted
 // at random, and are those worked out afresh.
 TEST(OrderFactsTest, FactsAndYearsFollowingRandomWritesAreThoseWorkedOutAfresh) {
