@@ -10,38 +10,39 @@
 // Error texts name the column, never the stored value: they may end up in an error report.
 namespace fieldcodec {
 
-void read(const Statement& statement, int column, Statement::StoredType stored, std::int64_t& out) {
-    if (stored != Statement::StoredType::text) {
-        out = statement.integerAt(column);  // a stored real is truncated toward zero
+void read(const Statement::Cell& cell, std::int64_t& out) {
+    if (cell.type() != Statement::StoredType::text) {
+        out = cell.integer();  // a stored real is truncated toward zero
         return;
     }
     bool ok = false;
-    out = statement.textAt(column).trimmed().toLongLong(&ok);
+    out = cell.text().trimmed().toLongLong(&ok);
     if (!ok) {
-        throw DatabaseError(QStringLiteral("Cannot read the column %1 as an integer").arg(statement.columnName(column)));
+        throw DatabaseError(QStringLiteral("Cannot read the column %1 as an integer").arg(cell.columnName()));
     }
 }
 
-void read(const Statement& statement, int column, Statement::StoredType stored, double& out) {
+void read(const Statement::Cell& cell, double& out) {
+    const Statement::StoredType stored = cell.type();
     if (stored != Statement::StoredType::integer && stored != Statement::StoredType::real) {
-        throw DatabaseError(QStringLiteral("Cannot read the column %1 as a number").arg(statement.columnName(column)));
+        throw DatabaseError(QStringLiteral("Cannot read the column %1 as a number").arg(cell.columnName()));
     }
-    out = statement.doubleAt(column);
+    out = cell.real();
 }
 
-void read(const Statement& statement, int column, Statement::StoredType, QString& out) {
-    out = statement.textAt(column);
+void read(const Statement::Cell& cell, QString& out) {
+    out = cell.text();
 }
 
-void read(const Statement& statement, int column, Statement::StoredType stored, bool& out) {
+void read(const Statement::Cell& cell, bool& out) {
     std::int64_t value = 0;
-    read(statement, column, stored, value);
+    read(cell, value);
     out = value != 0;
 }
 
-void read(const Statement& statement, int column, Statement::StoredType stored, QDateTime& out) {
+void read(const Statement::Cell& cell, QDateTime& out) {
     std::int64_t seconds = 0;
-    read(statement, column, stored, seconds);
+    read(cell, seconds);
     out = LocalTimeCache::current().fromSecsSinceEpoch(seconds);
 }
 

@@ -14,12 +14,12 @@
 // and hashed. Date-times are whole Unix seconds in the file and local date-times in memory.
 namespace fieldcodec {
 
-// Reads a non-null value; stored is the value's type as the caller already found it.
-void read(const Statement& statement, int column, Statement::StoredType stored, std::int64_t& out);
-void read(const Statement& statement, int column, Statement::StoredType stored, double& out);
-void read(const Statement& statement, int column, Statement::StoredType stored, QString& out);
-void read(const Statement& statement, int column, Statement::StoredType stored, bool& out);
-void read(const Statement& statement, int column, Statement::StoredType stored, QDateTime& out);
+// Reads a non-null value of a result column.
+void read(const Statement::Cell& cell, std::int64_t& out);
+void read(const Statement::Cell& cell, double& out);
+void read(const Statement::Cell& cell, QString& out);
+void read(const Statement::Cell& cell, bool& out);
+void read(const Statement::Cell& cell, QDateTime& out);
 
 SqlValue toSql(std::int64_t value);
 SqlValue toSql(double value);

@@ -28,27 +28,28 @@ concept TableRecord = requires {
 namespace rowmapping {
 
 // A column missing from the result reads as NULL.
-inline Statement::StoredType storedTypeOf(const Statement& statement, int index) {
-    return index < 0 ? Statement::StoredType::null : statement.storedTypeAt(index);
-}
-
 template <class T>
 void readColumn(const Statement& statement, int index, const Column& column, T& field) {
-    const Statement::StoredType stored = storedTypeOf(statement, index);
-    if (stored == Statement::StoredType::null) {
-        throw DatabaseError(QStringLiteral("The result has no value for the column %1").arg(column.name));
+    if (index >= 0) {
+        const Statement::Cell cell = statement.cellAt(index);
+        if (cell.type() != Statement::StoredType::null) {
+            fieldcodec::read(cell, field);
+            return;
+        }
     }
-    fieldcodec::read(statement, index, stored, field);
+    throw DatabaseError(QStringLiteral("The result has no value for the column %1").arg(column.name));
 }
 
 template <class T>
 void readColumn(const Statement& statement, int index, const Column&, std::optional<T>& field) {
-    const Statement::StoredType stored = storedTypeOf(statement, index);
-    if (stored == Statement::StoredType::null) {
-        field.reset();
-        return;
+    if (index >= 0) {
+        const Statement::Cell cell = statement.cellAt(index);
+        if (cell.type() != Statement::StoredType::null) {
+            fieldcodec::read(cell, field.emplace());
+            return;
+        }
     }
-    fieldcodec::read(statement, index, stored, field.emplace());
+    field.reset();
 }
 
 template <class T>

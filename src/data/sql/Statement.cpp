@@ -87,7 +87,11 @@ int Statement::columnIndex(QStringView name) const {
 }
 
 Statement::StoredType Statement::storedTypeAt(int column) const {
-    switch (sqlite3_column_type(handle_, column)) {
+    return storedTypeOf(sqlite3_column_type(handle_, column));
+}
+
+Statement::StoredType Statement::storedTypeOf(int engineType) {
+    switch (engineType) {
         case SQLITE_INTEGER:
             return StoredType::integer;
         case SQLITE_FLOAT:
@@ -110,11 +114,15 @@ double Statement::doubleAt(int column) const {
 }
 
 QString Statement::textAt(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle_, column));
-    if (!text) {
+    const unsigned char* text = sqlite3_column_text(handle_, column);
+    return sharedText(column, text, text ? sqlite3_column_bytes(handle_, column) : 0);
+}
+
+QString Statement::sharedText(int column, const unsigned char* utf8, int size) const {
+    if (!utf8) {
         return QString();
     }
-    const std::string_view bytes(text, std::size_t(sqlite3_column_bytes(handle_, column)));
+    const std::string_view bytes(reinterpret_cast<const char*>(utf8), std::size_t(size));
     if (std::size_t(column) >= seenTexts_.size()) {
         seenTexts_.resize(std::size_t(column) + 1);
     }
@@ -128,4 +136,27 @@ QString Statement::textAt(int column) const {
         seen.emplace(std::string(bytes), decoded);
     }
     return decoded;
+}
+
+// The value the engine hands out here is its own, unprotected by a mutex: this statement's connection
+// is used by one thread at a time.
+Statement::Cell Statement::cellAt(int column) const {
+    return Cell(*this, column, sqlite3_column_value(handle_, column));
+}
+
+Statement::StoredType Statement::Cell::type() const {
+    return storedTypeOf(sqlite3_value_type(value_));
+}
+
+std::int64_t Statement::Cell::integer() const {
+    return sqlite3_value_int64(value_);
+}
+
+double Statement::Cell::real() const {
+    return sqlite3_value_double(value_);
+}
+
+QString Statement::Cell::text() const {
+    const unsigned char* text = sqlite3_value_text(value_);
+    return statement_.sharedText(column_, text, text ? sqlite3_value_bytes(value_) : 0);
 }

@@ -16,6 +16,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 // One prepared statement. Columns are found by their result name; callers never assume positions.
 class Statement {
@@ -43,6 +44,28 @@ public:
     // status, a garment type, a product) is decoded and allocated once.
     QString textAt(int column) const;
 
+    // A column of the current row, asked of the engine once for both its type and its content, where
+    // storedTypeAt and a reader above ask twice: a large result reads hundreds of thousands. Valid
+    // until the next step.
+    class Cell {
+    public:
+        StoredType type() const;
+        std::int64_t integer() const;
+        double real() const;
+        QString text() const;  // shared as textAt shares it
+        QString columnName() const { return statement_.columnName(column_); }
+
+    private:
+        friend class Statement;
+        Cell(const Statement& statement, int column, sqlite3_value* value)
+            : statement_(statement), column_(column), value_(value) {}
+
+        const Statement& statement_;
+        int column_;
+        sqlite3_value* value_;
+    };
+    Cell cellAt(int column) const;
+
     const QString& sql() const { return sql_; }
 
     // Result positions that a reader of this statement's rows works out once, with find, and that
@@ -60,6 +83,8 @@ public:
 private:
     void bind(int position, const SqlValue& value);
     [[noreturn]] void fail() const;
+    static StoredType storedTypeOf(int engineType);
+    QString sharedText(int column, const unsigned char* text, int bytes) const;
 
     sqlite3* db_;
     sqlite3_stmt* handle_ = nullptr;
