@@ -108,7 +108,7 @@ void HomeDashboardScreen::follow(LiveQuery<Row>* query, SharedRows<Row>& rows, R
 void HomeDashboardScreen::took(const SharedRows<OrderSummary>& orders, const RowChanges& delivery) {
     // The items of the latest year, which the figures show first, are read on workers while the facts
     // are worked out here; a rebuild reads from lower when the facts ask for more.
-    if (!itemsQuery_ && !selection_.selectedYear) {
+    if (!itemsQuery_) {
         watchItemsFrom(lowestOrderIdOfLatestYear(orders).value_or(0));
     }
     orderFacts_.factsOf(orders, delivery);

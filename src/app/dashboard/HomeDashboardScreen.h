@@ -32,8 +32,8 @@ private:
     // rebuild; a failed query counts as no rows. Arrived is set at the first delivery or error.
     template <class Row>
     void follow(LiveQuery<Row>* query, SharedRows<Row>& rows, RowChanges& changes, bool& arrived);
-    // What follows a delivery at once: the orders' facts are worked out as the orders arrive, while
-    // their items may still be read, instead of after both.
+    // What follows a delivery at once: the first orders start the read of their items, and the orders'
+    // facts are worked out as the orders arrive, while their items are read, instead of after both.
     void took(const SharedRows<OrderSummary>& orders, const RowChanges& delivery);
     void took(const SharedRows<OrderItemSummary>&, const RowChanges&) {}
     // One rebuild after the deliveries a write causes, however many there are.

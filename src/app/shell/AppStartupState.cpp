@@ -3,6 +3,7 @@
 #include "data/DatabaseProvider.h"
 #include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
+#include "platform/core/AppError.h"
 #include "platform/core/ProviderScope.h"
 
 #include <QTimer>
@@ -22,8 +23,8 @@ AppStartupNotifier::AppStartupNotifier(ProviderScope& scope) : StateNotifier(Asy
         // Before the first frame is painted and the home screen built, which then takes the orders read.
         try {
             scope.read(ordersRepositoryProvider).readAllOrdersAhead();
-        } catch (...) {
-            // The home screen's own read meets the same failure and shows it.
+        } catch (const AppError&) {
+            // A database or storage failure: the home screen's own read meets it too and shows it.
         }
         setState(AsyncValue<AppStartupState>::data(AppStartupState::ready));
     });
