@@ -2,13 +2,18 @@
 
 #include "data/AppDatabase.h"
 
+#include <QDate>
 #include <QDateTime>
 
 #include <algorithm>
 
 void writeShopFile(const QString& path, int customers, int orders) {
     AppDatabase db([path] { return path; });
-    const qint64 end = QDateTime::currentSecsSinceEpoch();
+    // The last orders are placed no later than sixteen days before the year ends, so every due date
+    // (two weeks after placing) falls in this year: the program and its floors then show the same year,
+    // whatever day of the year the bench runs on.
+    const qint64 yearEnd = QDateTime(QDate(QDate::currentDate().year() + 1, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 end = std::min(QDateTime::currentSecsSinceEpoch(), yearEnd - 16 * 86400);
     const qint64 spacing = std::max<qint64>(1, 3 * 365 * 86400 / std::max(1, orders));
     db.connection().execute(
         QStringLiteral(
