@@ -2,6 +2,7 @@
 
 #include "customers/MalaysianPhone.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/MultiLineField.h"
 
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -18,9 +19,8 @@ QLineEdit* lineField(const char* objectName, QWidget* parent) {
 }
 
 QPlainTextEdit* multiLineField(const char* objectName, int lines, QWidget* parent) {
-    auto* field = new QPlainTextEdit(parent);
+    auto* field = new MultiLineField(parent);
     field->setObjectName(QString::fromLatin1(objectName));
-    field->setTabChangesFocus(true);
     const int lineHeight = QFontMetrics(field->font()).lineSpacing();
     field->setFixedHeight(lines * lineHeight + 2 * 8 + 2 * int(field->document()->documentMargin()));
     return field;

@@ -29,6 +29,16 @@ void createPrivateFileWhenMissing(const QString& path) {
     }
 }
 
+// With a write-ahead log, readers of the file (the program's workers, another program with the file
+// open) never hold a save back. The mode stays in the file. When another program holds the file at
+// this moment, the rollback journal serves this run and the next opening tries again.
+void writeAhead(Connection& connection) {
+    try {
+        connection.execute(QStringLiteral("PRAGMA journal_mode = WAL;"));
+    } catch (const AppError&) {
+    }
+}
+
 QSet<QString> allTableNames() {
     QSet<QString> names;
     for (const TableSchema* table : AppDatabase::allTables()) {
@@ -89,6 +99,7 @@ void AppDatabase::open() {
     // A file that cannot be opened may open at the next statement; a failed schema step may not.
     createPrivateFileWhenMissing(path_);
     auto connection = std::make_unique<Connection>(path_);
+    writeAhead(*connection);
     try {
         SchemaMigrator migrator(*connection);
         migrator.migrate();

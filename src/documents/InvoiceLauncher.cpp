@@ -3,18 +3,15 @@
 #include "data/RepositoryProviders.h"
 #include "documents/DocumentFlowChecks.h"
 #include "documents/invoices/InvoiceDocument.h"
+#include "documents/invoices/InvoiceFileSaving.h"
 #include "documents/invoices/InvoiceSendSheet.h"
 #include "documents/invoices/InvoiceSettingsRequiredDialog.h"
 #include "documents/invoices/InvoiceTotals.h"
 #include "documents/settings/InvoiceSettingsReminder.h"
 #include "documents/settings/InvoiceSettingsStore.h"
-#include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
-#include "platform/core/StorageError.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/widgets/SnackbarHost.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -48,14 +45,8 @@ QCoro::Task<> generateInvoiceForOrder(ProviderScope& scope, QWidget* context, In
     const Order& order = *stored;
     const QString number = invoiceNumberForOrder(order.id);
     const std::vector<OrderItem> items = scope.read(ordersRepositoryProvider).getItemsOfOrder(order.id);
-    const SavedThing invoice{QStringLiteral("the invoice"), QStringLiteral("invois")};
-    const QString path = whileSaving(invoice, [&] {
-        const QString written = QFileInfo(buildInvoicePdf(*customer, order, items, *settings)).absoluteFilePath();
-        scope.read(invoiceFilesRepositoryProvider)
-            .insertInvoiceFile(
-                InvoiceFilesCompanion{.orderId = order.id, .filePath = written, .createdAt = appClock().now()});
-        return written;
-    });
+    const QString path = saveInvoiceFile(scope.read(invoiceFilesRepositoryProvider), {order.id},
+                                         [&] { return buildInvoicePdf(*customer, order, items, *settings); });
     const QString message = buildInvoiceMessage(*customer, number, order, items, *settings);
     co_await showInvoiceSendSheet(context, path, message, *customer);
 }

@@ -49,8 +49,9 @@ QComboBox* LazyComboBox::comboBox() {
     connect(combo_, &QComboBox::currentIndexChanged, this, [this](int index) { current_ = index; });
     // From now on the combo box is the field: it takes the focus in this field's place in the tab order.
     QWidget::setTabOrder(this, combo_);
-    setFocusProxy(combo_);
+    // In this order: a widget hands a change of its focus policy on to its focus proxy.
     setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(combo_);
     combo_->show();
     return combo_;
 }

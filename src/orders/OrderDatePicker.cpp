@@ -2,6 +2,7 @@
 
 #include "orders/DatePickerLook.h"
 #include "orders/OrderEditorText.h"
+#include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ModalDialog.h"
 #include "ui/widgets/OkCancelButtons.h"
 
@@ -13,6 +14,7 @@
 OrderDatePicker::OrderDatePicker(QDate initial, QWidget* parent)
     : QDialog(parent), calendar_(new QCalendarWidget(this)) {
     setObjectName(QStringLiteral("orderDatePicker"));
+    setWindowTitle(pickText(parent, QStringLiteral("Pick a date"), QStringLiteral("Pilih tarikh")));
     auto* layout = new QVBoxLayout(this);
     calendar_->setObjectName(QStringLiteral("orderDateCalendar"));
     calendar_->setDateRange(firstPickableOrderDate(), lastPickableOrderDate());

@@ -29,14 +29,15 @@
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/Card.h"
 #include "ui/widgets/IconToolButton.h"
+#include "ui/widgets/MultiLineField.h"
 #include "ui/widgets/SaveButton.h"
 #include "ui/widgets/SnackbarHost.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -74,6 +75,14 @@ OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args,
     auto* scroll = new QScrollArea(scaffold);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The page scrolls to the field the keyboard reaches; the scroll area itself is no stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    // The scroll area follows the focus moved within it, not the focus coming in from the bars around it.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget* old, QWidget* now) {
+        if (now && scroll->widget()->isAncestorOf(now) && !(old && scroll->widget()->isAncestorOf(old))) {
+            scroll->ensureWidgetVisible(now);
+        }
+    });
     save_ = new SaveButton(this);
     save_->setObjectName(QStringLiteral("saveOrder"));
     connect(save_, &QPushButton::clicked, this, &OrderEditorScreen::saveOrder);
@@ -85,6 +94,8 @@ OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args,
     buildForm();
 
     fillFields();
+    // Save stands below the form, so the keyboard reaches it last.
+    QWidget::setTabOrder(notes_, save_);
     attachFieldListeners();
     recomputeOrderTotals();
     items_->followCustomer(customerId_);
@@ -97,6 +108,7 @@ OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args,
 }
 
 void OrderEditorScreen::buildForm() {
+    // Each card is made in its place from top to bottom: the keyboard's order is the order of making.
     auto* column = new QVBoxLayout(form_);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
@@ -108,16 +120,20 @@ void OrderEditorScreen::buildForm() {
         status_ = status;
         markOrderDirty();
     });
+    column->addWidget(meta_);
     items_ = new OrderItemsCard(scope_, form_);
     connect(items_, &OrderItemsCard::edited, this, &OrderEditorScreen::markOrderDirty);
     connect(items_, &OrderItemsCard::amountsChanged, this, &OrderEditorScreen::recomputeOrderTotals);
     connect(items_, &OrderItemsCard::profilesDelivered, this, &OrderEditorScreen::checkProfileConsistency);
+    column->addWidget(items_);
+    column->addWidget(buildPostageCard(form_));
     payment_ = new OrderPaymentCard(paymentStatus_, paymentMethod_, form_);
     connect(payment_, &OrderPaymentCard::paymentStatusChosen, this, &OrderEditorScreen::choosePaymentStatus);
     connect(payment_, &OrderPaymentCard::paymentMethodChosen, this, [this](const QString& method) {
         paymentMethod_ = method;
         markOrderDirty();
     });
+    column->addWidget(payment_);
     auto* logistics = new OrderLogisticsCard(deliveryMethod_, urgency_, form_);
     deliveryAddress_ = logistics->deliveryAddress();
     connect(logistics, &OrderLogisticsCard::deliveryMethodChosen, this, [this](const QString& method) {
@@ -128,17 +144,11 @@ void OrderEditorScreen::buildForm() {
         urgency_ = urgency;
         markOrderDirty();
     });
-    notes_ = new QTextEdit(form_);
-    notes_->setObjectName(QStringLiteral("orderNotes"));
-    notes_->setAcceptRichText(false);
-    notes_->setFixedHeight(notes_->fontMetrics().lineSpacing() * 3 + 16);
-
-    column->addWidget(meta_);
-    column->addWidget(items_);
-    column->addWidget(buildPostageCard(form_));
-    column->addWidget(payment_);
     column->addWidget(logistics);
     column->addWidget(buildImagesCard());
+    notes_ = new MultiLineField(form_);
+    notes_->setObjectName(QStringLiteral("orderNotes"));
+    notes_->setFixedHeight(notes_->fontMetrics().lineSpacing() * 3 + 16);
     column->addLayout(
         labelled(pickText(this, QStringLiteral("General notes"), QStringLiteral("Nota umum")), notes_));
     column->addSpacing(80);
@@ -191,7 +201,7 @@ void OrderEditorScreen::attachFieldListeners() {
                              payment_->deposit(), deliveryAddress_}) {
         connect(field, &QLineEdit::textChanged, this, &OrderEditorScreen::markOrderDirty);
     }
-    connect(notes_, &QTextEdit::textChanged, this, &OrderEditorScreen::markOrderDirty);
+    connect(notes_, &QPlainTextEdit::textChanged, this, &OrderEditorScreen::markOrderDirty);
     connect(postageFee_, &QLineEdit::textChanged, this, &OrderEditorScreen::recomputeOrderTotals);
     connect(payment_->deposit(), &QLineEdit::textChanged, this, &OrderEditorScreen::recomputeOrderTotals);
     flagUnreadableNumber(postageFee_);

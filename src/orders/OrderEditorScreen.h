@@ -17,7 +17,7 @@ class OrderMetaCard;
 class OrderPaymentCard;
 class ProviderScope;
 class QLineEdit;
-class QTextEdit;
+class QPlainTextEdit;
 class SaveButton;
 
 // What an opener hands the order editor; every part is optional. Without an order the editor creates
@@ -85,6 +85,6 @@ private:
     NewOrderImagesCard* pendingImages_ = nullptr;  // a new order's
     QLineEdit* postageFee_ = nullptr;
     QLineEdit* deliveryAddress_ = nullptr;
-    QTextEdit* notes_ = nullptr;
+    QPlainTextEdit* notes_ = nullptr;
     SaveButton* save_ = nullptr;
 };

@@ -68,12 +68,12 @@ void OrderItemRow::build() {
     type_ = new LazyComboBox(choices_.types(), choices_.look(), this);
     type_->setObjectName(QStringLiteral("itemType"));
     type_->setCurrentIndex(OrderItemChoices::typeEntry(itemType_));
-    auto* remove = new QToolButton(this);
-    remove->setObjectName(QStringLiteral("removeItem"));
-    remove->setAutoRaise(true);
-    remove->setIcon(choices_.deleteIcon());
+    remove_ = new QToolButton(this);
+    remove_->setObjectName(QStringLiteral("removeItem"));
+    remove_->setAutoRaise(true);
+    remove_->setIcon(choices_.deleteIcon());
     typeLine->addLayout(labelled(QStringLiteral("Type"), type_), 1);
-    typeLine->addWidget(remove);
+    typeLine->addWidget(remove_);
     column_->addLayout(typeLine);
 
     description_ = lineField("itemDescription");
@@ -95,16 +95,11 @@ void OrderItemRow::build() {
     showProfileChoice();
 
     // A row built after the rows below it keeps its place in the keyboard's order.
-    QWidget* previous = this;
-    for (QWidget* field : std::initializer_list<QWidget*>{type_, remove, description_, quantity_, unitPrice_,
-                                                          lineTotal_, profile_}) {
-        QWidget::setTabOrder(previous, field);
-        previous = field;
-    }
+    placeInTabOrderAfter(this);
 
     connect(type_, &LazyComboBox::activated, this, &OrderItemRow::chooseType);
     connect(profile_, &LazyComboBox::activated, this, &OrderItemRow::chooseProfile);
-    connect(remove, &QToolButton::clicked, this, &OrderItemRow::removeRequested);
+    connect(remove_, &QToolButton::clicked, this, &OrderItemRow::removeRequested);
     connect(description_, &QLineEdit::textChanged, this, [this] {
         if (!filling_) {
             emit edited();
@@ -137,6 +132,31 @@ void OrderItemRow::open() {
         }
     }
     column_->activate();
+}
+
+namespace {
+
+// A drop-down made into a combo box hands the focus to it.
+QWidget* focusTaker(QWidget* field) {
+    return field->focusProxy() ? field->focusProxy() : field;
+}
+
+}  // namespace
+
+void OrderItemRow::placeInTabOrderAfter(QWidget* previous) {
+    if (!isOpen()) {
+        QWidget::setTabOrder(previous, this);
+        return;
+    }
+    QWidget* const fields[] = {type_, remove_, description_, quantity_, unitPrice_, lineTotal_, profile_};
+    for (QWidget* field : fields) {
+        QWidget::setTabOrder(previous, focusTaker(field));
+        previous = focusTaker(field);
+    }
+}
+
+QWidget* OrderItemRow::lastTabStop() {
+    return isOpen() ? focusTaker(profile_) : this;
 }
 
 void OrderItemRow::showTexts(const Texts& texts) {

@@ -15,6 +15,7 @@ class OrderItemChoices;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 // One editable line item of the order editor: type, description, quantity, unit price, the line total
 // the program writes, and the measurement profile of a garment. Light, since an order may have many:
@@ -34,6 +35,11 @@ public:
 
     // Builds the fields of a row that is only drawn so far.
     void open();
+    // Puts the row's fields (or the drawn row, which stands for them) next in the keyboard's order after
+    // previous.
+    void placeInTabOrderAfter(QWidget* previous);
+    // The last of them.
+    QWidget* lastTabStop();
     bool isOpen() const { return description_ != nullptr; }
 
     OrderItemRowValues values() const;
@@ -100,6 +106,7 @@ private:
     Texts drawn_;  // what a row not yet built shows
     QBoxLayout* column_ = nullptr;
     LazyComboBox* type_ = nullptr;
+    QToolButton* remove_ = nullptr;
     QLineEdit* description_ = nullptr;
     QLabel* descriptionError_ = nullptr;
     QLineEdit* quantity_ = nullptr;

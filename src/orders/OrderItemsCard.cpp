@@ -35,6 +35,7 @@ OrderItemsCard::OrderItemsCard(ProviderScope& scope, QWidget* parent)
         emit edited();
     });
     header->addWidget(add);
+    add_ = add;
     layout->addLayout(header);
     rowsLayout_ = new QVBoxLayout;
     layout->addLayout(rowsLayout_);
@@ -72,6 +73,8 @@ void OrderItemsCard::appendRow(OrderItemRow* row) {
     connect(row, &OrderItemRow::edited, this, &OrderItemsCard::edited);
     connect(row, &OrderItemRow::amountsChanged, this, &OrderItemsCard::amountsChanged);
     connect(row, &OrderItemRow::removeRequested, this, [this, row] { removeRow(row); });
+    // A row made after the fields below it still comes before them in the keyboard's order.
+    row->placeInTabOrderAfter(rows_.empty() ? add_ : rows_.back()->lastTabStop());
     rows_.push_back(row);
     rowsLayout_->addWidget(row);
 }

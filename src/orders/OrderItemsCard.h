@@ -67,6 +67,7 @@ private:
     OrderItemChoices* choices_;
     std::optional<QSet<std::int64_t>> profileIds_;
     LiveQuery<MeasurementProfile>* profileQuery_ = nullptr;
+    QWidget* add_;
     QVBoxLayout* rowsLayout_;
     QLineEdit* subtotal_;
     QLabel* amountsError_;

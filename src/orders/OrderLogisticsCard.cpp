@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 OrderLogisticsCard::OrderLogisticsCard(const QString& deliveryMethod, const QString& urgency, QWidget* parent)
-    : Card(parent), deliveryAddress_(new QLineEdit(this)) {
+    : Card(parent) {
     addHeading(pickText(parent, QStringLiteral("Logistics"), QStringLiteral("Logistik")));
     QVBoxLayout* layout = column();
 
@@ -23,6 +23,8 @@ OrderLogisticsCard::OrderLogisticsCard(const QString& deliveryMethod, const QStr
     layout->addLayout(labelled(
         pickText(parent, QStringLiteral("Delivery method"), QStringLiteral("Kaedah serahan")), method));
 
+    // Made below the method, where it stands: the keyboard's order is the order of making.
+    deliveryAddress_ = new QLineEdit(this);
     deliveryAddress_->setObjectName(QStringLiteral("orderDeliveryAddress"));
     layout->addLayout(labelled(pickText(parent, QStringLiteral("Delivery address (if applicable)"),
                                         QStringLiteral("Alamat serahan (jika ada)")),

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +18,7 @@
 
 namespace {
 
-// Read-only date fields open their picker on a click.
+// Read-only date fields open their picker on a click, or on Enter or Space from the keyboard.
 class DateClickFilter : public QObject {
 public:
     DateClickFilter(QLineEdit* field, std::function<void()> onClick)
@@ -30,7 +31,16 @@ protected:
         if (event->type() == QEvent::MouseButtonRelease) {
             onClick_();
         }
+        if (event->type() == QEvent::KeyPress && isOpeningKey(static_cast<QKeyEvent*>(event)->key())) {
+            onClick_();
+            return true;
+        }
         return false;
+    }
+
+private:
+    static bool isOpeningKey(int key) {
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     }
 
 private:

@@ -51,10 +51,14 @@ SingleCopyGuard::Start SingleCopyGuard::claim() {
         return Start::first;
     }
     serverName_ = serverNameFor(folder);
-    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("tavrosel.lock")));
+    const QString lockPath = QDir(folder).filePath(QStringLiteral("tavrosel.lock"));
+    lock_ = std::make_unique<QLockFile>(lockPath);
     // Only a lock whose process is gone is stale, however long a copy has been running.
     lock_->setStaleLockTime(0);
     if (lock_->tryLock()) {
+        // Made readable by everyone, as any new file is; like the program's other files, it is the
+        // user's alone.
+        QFile::setPermissions(lockPath, QFile::ReadOwner | QFile::WriteOwner);
         // A socket a crashed copy left would make listening fail.
         QLocalServer::removeServer(serverName_);
         server_.setSocketOptions(QLocalServer::UserAccessOption);
@@ -65,7 +69,7 @@ SingleCopyGuard::Start SingleCopyGuard::claim() {
     }
     if (lock_->error() != QLockFile::LockFailedError) {
         qWarning("Tavrosel runs without a lock on its data folder: it cannot write %s",
-                 qUtf8Printable(QDir::toNativeSeparators(lock_->fileName())));
+                 qUtf8Printable(QDir::toNativeSeparators(lockPath)));
         return Start::first;
     }
     return askRunningCopy();

@@ -7,6 +7,7 @@
 #include "support/LegacySchemas.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -172,6 +173,31 @@ TEST_F(DatabaseReplacementTest, AnotherConnectionReplacesTheContentAfterTheLiveQ
     EXPECT_EQ(orders[0].garmentType, "Kebaya");
     EXPECT_EQ(orders[0].totalPrice, 250);
     EXPECT_EQ(raw().value("PRAGMA user_version"), "14");
+}
+
+// The program's file keeps a write-ahead log; a copy of it holds what the log holds and stands alone,
+// and a backup of another page size takes its place once it has the file's page size.
+TEST_F(DatabaseReplacementTest, TheFileWithAWriteAheadLogIsCopiedWholeAndTakesABackupOfAnyPageSize) {
+    db->execute("INSERT INTO customers (full_name, phone) VALUES ('Local', '60999')", {}, "customers");
+    ASSERT_EQ(raw().value("PRAGMA journal_mode"), "wal");
+    const QString backup = otherFile(QStringLiteral("small-pages.sqlite"));
+    RawDatabase(backup).exec("PRAGMA page_size = 1024;" + legacy::schemaSql(13) +
+                             "INSERT INTO customers (full_name, phone, created_at) VALUES ('Restored', '60123', 100);");
+    prepareBackupFile(backup);
+
+    matchPageSize(backup, databasePath());
+    copyDatabaseFile(backup, databasePath(), CopyPurpose::lasting);
+    db->execute("INSERT INTO customers (full_name, phone) VALUES ('Later', '60888')", {}, "customers");
+    const QString kept = otherFile(QStringLiteral("kept.sqlite"));
+    copyDatabaseFile(databasePath(), kept, CopyPurpose::lasting);
+
+    EXPECT_EQ(raw().value("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(raw().rows("SELECT full_name FROM customers ORDER BY id"), (QStringList{"Restored", "Later"}));
+    // The rollback journal, in the file's header: the copy needs no log beside it.
+    EXPECT_EQ(bytesOf(kept).mid(18, 2), QByteArray("\x01\x01", 2));
+    EXPECT_FALSE(QFileInfo::exists(kept + "-wal"));
+    EXPECT_EQ(RawDatabase(kept).rows("SELECT full_name FROM customers ORDER BY id"),
+              (QStringList{"Restored", "Later"}));
 }
 
 }  // namespace

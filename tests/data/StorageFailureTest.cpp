@@ -44,6 +44,13 @@ TEST_F(DatabaseStorageFailureTest, ARefusedWriteIsAStorageFailureOfItsKindAndSav
              });
          },
          StorageFailure::readOnly},
+        {"another program writes the file, for longer than a write waits",
+         [](Connection& connection) {
+             auto other = std::make_shared<RawDatabase>(connection.path());
+             other->exec(QStringLiteral("BEGIN IMMEDIATE;"));
+             return other;
+         },
+         StorageFailure::fileInUse},
     };
     // Longer than a page, so the row needs pages the database does not have yet.
     const QString longNotes(20000, QLatin1Char('n'));
@@ -62,6 +69,26 @@ TEST_F(DatabaseStorageFailureTest, ARefusedWriteIsAStorageFailureOfItsKindAndSav
         }
         EXPECT_EQ(db->connection().integerQuery(QStringLiteral("SELECT COUNT(*) FROM customers;")), 1);
     }
+}
+
+// Another program reading the file (a database browser left open, a backup tool) holds no save back,
+// in a transaction or not, and goes on reading the file as it was when its reading began.
+TEST_F(DatabaseStorageFailureTest, AnotherProgramReadingTheFileHoldsNoSaveBack) {
+    customers.insertCustomer(CustomersCompanion{.fullName = "First", .phone = "60123456789"});
+    RawDatabase reader(databasePath());
+    reader.exec(QStringLiteral("BEGIN;"));
+    ASSERT_EQ(reader.value(QStringLiteral("SELECT COUNT(*) FROM customers;")), "1");
+
+    customers.insertCustomer(CustomersCompanion{.fullName = "Ana", .phone = "60123456780"});
+    {
+        Transaction transaction = db->beginTransaction();
+        customers.insertCustomer(CustomersCompanion{.fullName = "Siti", .phone = "60123456781"});
+        transaction.commit();
+    }
+
+    EXPECT_EQ(reader.value(QStringLiteral("SELECT COUNT(*) FROM customers;")), "1");
+    reader.exec(QStringLiteral("COMMIT;"));
+    EXPECT_EQ(reader.value(QStringLiteral("SELECT COUNT(*) FROM customers;")), "3");
 }
 
 }  // namespace

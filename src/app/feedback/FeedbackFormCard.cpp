@@ -2,6 +2,7 @@
 
 #include "app/feedback/FeedbackCategoryLabel.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/MultiLineField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,7 @@ QFont smallerFont(QFont font) {
 FeedbackFormCard::FeedbackFormCard(const QString& displayedStackTrace, QWidget* parent)
     : Card(parent),
       category_(new QComboBox(this)),
-      message_(new QPlainTextEdit(this)),
+      message_(new MultiLineField(this)),
       messageError_(new QLabel(this)),
       contact_(new QLineEdit(this)),
       diagnostics_(new QCheckBox(this)) {

@@ -61,8 +61,8 @@ QCoro::Task<MadeBackup> BackupService::createBackup() {
     if (!QFileInfo::exists(database)) {
         throw BadStateError(QStringLiteral("Database file not found for backup"));
     }
-    // Taken by a worker's own connection a few pages at a time: a write of the program meanwhile waits
-    // for the pages being read or makes the copy start over, so the copy is one consistent state.
+    // Taken by a worker's own connection a few pages at a time, with what the write-ahead log holds: a
+    // write of the program meanwhile makes the copy start over, so the copy is one consistent state.
     BackupWorkFile copy(BackupWorkFile::Kind::backupCopy);
     std::function<void()> copyWork = [database, copyPath = copy.path()] {
         copyDatabaseFile(database, copyPath, CopyPurpose::passing);
@@ -98,6 +98,7 @@ QCoro::Task<RestoredBackup> BackupService::restoreBackupFile(BackupDescriptor ba
     database.endLiveQueries();
     std::function<void()> swap = [local, kept, downloadPath = download.path()] {
         copyDatabaseFile(local, kept, CopyPurpose::lasting);
+        matchPageSize(downloadPath, local);
         copyDatabaseFile(downloadPath, local, CopyPurpose::lasting);
         removeOlderReplacedDatabases(kept);
     };

@@ -5,6 +5,7 @@
 #include "customers/measurements/MeasurementInput.h"
 #include "customers/measurements/MeasurementProfileFields.h"
 #include "ui/l10n/AppLocalizations.h"
+#include "ui/widgets/MultiLineField.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -43,7 +44,7 @@ MeasurementProfileForm::MeasurementProfileForm(const std::optional<MeasurementPr
     : QWidget(parent),
       label_(new QLineEdit(this)),
       labelError_(errorLabel(this)),
-      notes_(new QPlainTextEdit(this)),
+      notes_(new MultiLineField(this)),
       blockLayout_(new QVBoxLayout) {
     setObjectName(QStringLiteral("measurementProfileForm"));
     const bool malay = isMalay(parent);

@@ -5,12 +5,18 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace {
 
-// Connections of the program's workers (a backup's copy, a restore) hold the file for moments: one
-// that finds it locked waits that long before it fails.
-constexpr int lockedFileWaitMs = 2000;
-// About a megabyte: a write of the window's thread waits at most this long for a copy that reads.
+// How long a write waits for another writer of the file before it fails. Readers never hold a write
+// back (the program's file keeps a write-ahead log), so only a writer does: one of the program's
+// workers (a restore) or another program, and either holds the file for moments. Writes run on the
+// window's thread, which stands still while it waits: long enough for a slow commit of another
+// program, short enough that a program keeping the file locked is reported soon.
+constexpr int lockedFileWaitMs = 3000;
+// About a megabyte. Where the file has no write-ahead log, a write of the window's thread waits at most
+// this long for a copy that reads.
 constexpr int pagesPerCopyStep = 256;
 
 void configure(sqlite3* db, int option, int value) {
@@ -50,10 +56,13 @@ Connection::~Connection() {
 
 void Connection::execute(const QString& sql) {
     char* error = nullptr;
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const QByteArray utf8 = sql.toUtf8();
+    errno = 0;
+    if (sqlite3_exec(db_, utf8.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const int callErrno = errno;
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
         sqlite3_free(error);
-        throwDatabaseFailure(db_, sqlite3_extended_errcode(db_), message);
+        throwDatabaseFailure(db_, sqlite3_extended_errcode(db_), message, callErrno);
     }
 }
 
@@ -99,20 +108,30 @@ void Connection::copyInto(Connection& target) {
         throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(target.db_)));
     }
     int stepped = SQLITE_OK;
+    int callErrno = 0;
     for (int lockedWaitMs = 0; lockedWaitMs < lockedFileWaitMs;) {
+        errno = 0;
         stepped = sqlite3_backup_step(backup, pagesPerCopyStep);
+        callErrno = errno;
         if (stepped == SQLITE_BUSY || stepped == SQLITE_LOCKED) {
             lockedWaitMs += sqlite3_sleep(1);
         } else if (stepped != SQLITE_OK) {
             break;
         }
     }
+    errno = 0;
     const int finished = sqlite3_backup_finish(backup);
+    // The step's failure is the one reported; otherwise the finish's.
+    if (stepped == SQLITE_DONE) {
+        callErrno = errno;
+    }
     if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
         const int failure = stepped != SQLITE_DONE ? stepped : finished;
-        throwDatabaseFailure(target.db_, failure, QString::fromUtf8(sqlite3_errstr(failure)));
+        throwDatabaseFailure(target.db_, failure, QString::fromUtf8(sqlite3_errstr(failure)), callErrno);
     }
 }
+
+bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 std::int64_t Connection::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 

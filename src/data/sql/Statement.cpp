@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace {
 
 // Enough for every status, type and product name of a shop; little memory per column.
@@ -14,9 +16,12 @@ constexpr std::size_t maxSeenTexts = 512;
 
 Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
     const QByteArray utf8 = sql.toUtf8();
+    errno = 0;
     if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &handle_,
                            nullptr) != SQLITE_OK) {
-        fail();
+        // Reading the schema may find the file locked by another program.
+        const int callErrno = errno;
+        throwDatabaseFailure(db, sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)), callErrno);
     }
 }
 
@@ -53,7 +58,9 @@ void Statement::bind(int position, const SqlValue& value) {
 }
 
 bool Statement::step() {
+    errno = 0;
     const int result = sqlite3_step(handle_);
+    const int callErrno = errno;
     if (result == SQLITE_ROW) {
         return true;
     }
@@ -64,7 +71,7 @@ bool Statement::step() {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
     const int failure = sqlite3_extended_errcode(db_);
     sqlite3_reset(handle_);
-    throwDatabaseFailure(db_, failure, message);
+    throwDatabaseFailure(db_, failure, message, callErrno);
 }
 
 void Statement::reset() {

@@ -18,5 +18,6 @@ public:
 private:
     Connection& connection_;
     ChangeReports& reports_;
+    const bool outermost_;
     bool ended_ = false;
 };

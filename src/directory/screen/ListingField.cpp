@@ -1,5 +1,7 @@
 #include "directory/screen/ListingField.h"
 
+#include "ui/widgets/MultiLineField.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +24,8 @@ ListingField::ListingField(const QString& objectName, const QString& label, int 
         layout->addWidget(line_);
         connect(line_, &QLineEdit::textChanged, this, &ListingField::textChanged);
     } else {
-        block_ = new QPlainTextEdit(this);
+        block_ = new MultiLineField(this);
         block_->setObjectName(objectName + QStringLiteral("Input"));
-        block_->setTabChangesFocus(true);
         const int lineHeight = QFontMetrics(block_->font()).lineSpacing();
         block_->setFixedHeight(lineHeight * lines + 16);
         caption->setBuddy(block_);

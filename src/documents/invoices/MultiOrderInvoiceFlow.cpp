@@ -3,18 +3,17 @@
 #include "data/RepositoryProviders.h"
 #include "documents/DocumentFlowChecks.h"
 #include "documents/invoices/GenerateInvoiceSheet.h"
+#include "documents/invoices/InvoiceFileSaving.h"
 #include "documents/invoices/InvoiceSendSheet.h"
 #include "documents/invoices/MultiOrderInvoice.h"
 #include "documents/invoices/OrderChoiceModel.h"
 #include "documents/settings/InvoiceSettingsReminder.h"
 #include "documents/settings/InvoiceSettingsStore.h"
-#include "platform/core/Clock.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ModalDialog.h"
 #include "ui/widgets/SnackbarHost.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
 #include <algorithm>
@@ -75,15 +74,13 @@ QCoro::Task<> generateMultiOrderInvoice(ProviderScope& scope, QWidget* context, 
         showSnackbar(context, customerPhoneRequiredText(context));
         co_return;
     }
-    const QString path =
-        QFileInfo(buildMultiOrderInvoicePdf(*customer, orders, labels, *settings)).absoluteFilePath();
-    const QStringList refs = invoiceRefsForOrders(orders);
-    const QDateTime now = appClock().now();
-    std::vector<InvoiceFilesCompanion> rows;
+    std::vector<std::int64_t> orderIds;
     for (const Order& order : orders) {
-        rows.push_back(InvoiceFilesCompanion{.orderId = order.id, .filePath = path, .createdAt = now});
+        orderIds.push_back(order.id);
     }
-    scope.read(invoiceFilesRepositoryProvider).insertInvoiceFiles(rows);
+    const QString path = saveInvoiceFile(scope.read(invoiceFilesRepositoryProvider), orderIds,
+                                         [&] { return buildMultiOrderInvoicePdf(*customer, orders, labels, *settings); });
+    const QStringList refs = invoiceRefsForOrders(orders);
     const QString message = buildMultiOrderInvoiceMessage(*customer, refs, orders, labels, *settings);
     co_await showInvoiceSendSheet(context, path, message, *customer);
 }

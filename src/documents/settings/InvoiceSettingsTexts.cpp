@@ -1,5 +1,7 @@
 #include "documents/settings/InvoiceSettingsTexts.h"
 
+#include "ui/widgets/MultiLineField.h"
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,10 +42,9 @@ void InvoiceSettingsTexts::addLine(QBoxLayout* layout, Field field, const char* 
 void InvoiceSettingsTexts::addBlock(QBoxLayout* layout, Field field, const char* objectName,
                                     const QString& label, const QString& hint) {
     layout = labelled(layout, label);
-    auto* edit = new QPlainTextEdit(form_);
+    auto* edit = new MultiLineField(form_);
     edit->setObjectName(QString::fromLatin1(objectName));
     edit->setPlaceholderText(hint);
-    edit->setTabChangesFocus(true);
     const int frame = 2 * (edit->frameWidth() + int(edit->document()->documentMargin())) + 12;
     edit->setFixedHeight(blockLines * edit->fontMetrics().lineSpacing() + frame);
     connect(edit, &QPlainTextEdit::textChanged, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "orders/images/CancelSaveButtons.h"
 #include "ui/navigation/ModalDialog.h"
+#include "ui/widgets/MultiLineField.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,7 +12,7 @@
 
 ImageDetailsDialog::ImageDetailsDialog(const QString& path, const std::optional<PendingOrderImage>& existing,
                                        QWidget* parent)
-    : QDialog(parent), path_(path), type_(new QComboBox(this)), notes_(new QPlainTextEdit(this)) {
+    : QDialog(parent), path_(path), type_(new QComboBox(this)), notes_(new MultiLineField(this)) {
     setObjectName(QStringLiteral("imageDetailsDialog"));
     setWindowTitle(existing ? QStringLiteral("Edit image") : QStringLiteral("Add image"));
     setMinimumWidth(420);
@@ -20,7 +21,6 @@ ImageDetailsDialog::ImageDetailsDialog(const QString& path, const std::optional<
     type_->addItem(QStringLiteral("Kain"), QStringLiteral("kain"));
     type_->setCurrentIndex(std::max(0, type_->findData(existing ? existing->type : QStringLiteral("design"))));
     notes_->setObjectName(QStringLiteral("imageNotes"));
-    notes_->setTabChangesFocus(true);
     notes_->setFixedHeight(notes_->fontMetrics().lineSpacing() * 3 + 16);
     if (existing) {
         notes_->setPlainText(existing->notes.value_or(QString()));

@@ -4,6 +4,7 @@
 #include "platform/PictureDecoding.h"
 #include "platform/UnhandledErrors.h"
 #include "ui/navigation/ModalDialog.h"
+#include "ui/widgets/MultiLineField.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -27,7 +28,7 @@ ImageMetadataDialog::ImageMetadataDialog(const QString& title, const ImageMetada
       type_(new QLineEdit(fields.type, this)),
       file_(new QLineEdit(fields.file, this)),
       fileError_(new QLabel(this)),
-      notes_(new QPlainTextEdit(fields.notes, this)) {
+      notes_(new MultiLineField(this)) {
     setObjectName(QStringLiteral("imageMetadataDialog"));
     setWindowTitle(title);
     setMinimumWidth(480);
@@ -39,7 +40,7 @@ ImageMetadataDialog::ImageMetadataDialog(const QString& title, const ImageMetada
     fileError_->setWordWrap(true);
     fileError_->hide();
     notes_->setObjectName(QStringLiteral("imageNotes"));
-    notes_->setTabChangesFocus(true);
+    notes_->setPlainText(fields.notes);
     notes_->setFixedHeight(notes_->fontMetrics().lineSpacing() * 3 + 16);
 
     auto* form = new QFormLayout(this);

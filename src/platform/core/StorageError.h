@@ -5,8 +5,9 @@
 #include <optional>
 #include <utility>
 
-// Why the storage refused a write.
-enum class StorageFailure { diskFull, readOnly, permissionDenied };
+// Why the storage refused a write. fileInUse: another program held the database file for longer than
+// the program waits for it.
+enum class StorageFailure { diskFull, readOnly, permissionDenied, fileInUse };
 
 // The storage failure a system error number (errno) stands for; none for any other error.
 std::optional<StorageFailure> storageFailureOfSystemError(int systemError);
@@ -17,7 +18,8 @@ struct SavedThing {
     QString malay;
 };
 
-// A write the storage refused: the disk is full, or the file or folder may not be written. Nothing in
+// A write the storage refused: the disk is full, the file or folder may not be written, or another
+// program holds the file. Nothing in
 // the program went wrong, so the user is told what was not saved and why rather than offered an
 // error report. text() keeps the technical detail.
 class StorageError : public AppError {

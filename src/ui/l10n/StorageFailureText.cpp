@@ -23,6 +23,12 @@ QString storageFailureText(const StorageError& error, bool malay) {
                             "try again.",
                             "Kebenaran menulis ditolak: %1 tidak disimpan. Semak kebenaran folder itu dan cuba lagi.");
             break;
+        case StorageFailure::fileInUse:
+            sentence = pick("Another program is using the shop's file: %1 was not saved. Close that program and "
+                            "try again.",
+                            "Program lain sedang menggunakan fail kedai: %1 tidak disimpan. Tutup program itu dan "
+                            "cuba lagi.");
+            break;
     }
     return sentence.arg(malay ? thing.malay : thing.english);
 }

@@ -4,7 +4,9 @@
 #include "app/errors/FeedbackStore.h"
 #include "customers/QuickAddCustomerDialog.h"
 #include "customers/measurements/MeasurementProfileEditorScreen.h"
+#include "data/RawDatabase.h"
 #include "documents/InvoiceLauncher.h"
+#include "documents/invoices/MultiOrderInvoiceFlow.h"
 #include "documents/settings/InvoiceSettingsStore.h"
 #include "orders/OrderEditorScreen.h"
 #include "orders/images/ImageScreensFixture.h"
@@ -62,6 +64,12 @@ public:
     QString pickedPicture() const { return pickedFolder.filePath(QStringLiteral("IMG_2041.JPEG")); }
 
     std::shared_ptr<void> fillTheDisk() { return std::make_shared<FileSizeLimit>(1); }
+    // Another program writing the shop's file (a database browser with an edit not yet committed).
+    std::shared_ptr<void> holdTheFileForWriting() {
+        auto other = std::make_shared<RawDatabase>(db().filePath());
+        other->exec(QStringLiteral("BEGIN IMMEDIATE;"));
+        return other;
+    }
     std::shared_ptr<void> makeTheDatabaseReadOnly() {
         db().connection().execute(QStringLiteral("PRAGMA query_only = ON;"));
         return std::shared_ptr<void>(nullptr, [this](void*) {
@@ -127,8 +135,16 @@ public:
         InvoiceRequest request{.orderId = orderId, .customerId = customerId};
         startTask(generateInvoiceForOrder(app.scope(), app.router().currentPage(), std::move(request)));
     }
+    void makeMultiOrderInvoice(const QString&) {
+        std::vector<Order> orders = app.scope().read(ordersRepositoryProvider).getOrders({orderId});
+        startTask(generateMultiOrderInvoice(app.scope(), app.router().currentPage(), customerId, std::move(orders), {}));
+    }
+    // Neither a row nor a PDF without one.
     void checkNoInvoiceRecorded() {
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM invoice_files WHERE order_id = ?"), orderId), 0);
+        EXPECT_TRUE(QDir(QDir(app.paths().documents()).filePath(QStringLiteral("invoices")))
+                        .entryList(QDir::Files)
+                        .isEmpty());
         EXPECT_EQ(InvoiceSettingsStore().loadInvoiceSettings().businessName, "Kedai Jahit Aminah");
     }
 
@@ -208,6 +224,9 @@ const SavingScreen screens[] = {
     {"InvoicePdf", &Screens::openInvoice, &Screens::makeInvoice, &Screens::checkNoInvoiceRecorded, &Screens::fillTheDisk,
      "The disk is full: the invoice was not saved. Free some space and try again.",
      "Cakera sudah penuh: invois tidak disimpan. Kosongkan sedikit ruang dan cuba lagi."},
+    {"MultiOrderInvoicePdf", &Screens::openInvoice, &Screens::makeMultiOrderInvoice, &Screens::checkNoInvoiceRecorded,
+     &Screens::fillTheDisk, "The disk is full: the invoice was not saved. Free some space and try again.",
+     "Cakera sudah penuh: invois tidak disimpan. Kosongkan sedikit ruang dan cuba lagi."},
     {"Language", &Screens::openSettings, &Screens::chooseLanguage, &Screens::checkPreferencesKept, &Screens::fillTheDisk,
      "The disk is full: the language choice was not saved. Free some space and try again.",
      "Cakera sudah penuh: pilihan bahasa tidak disimpan. Kosongkan sedikit ruang dan cuba lagi."},
@@ -218,6 +237,18 @@ const SavingScreen screens[] = {
      &Screens::makeTheDatabaseReadOnly,
      "The disk or file is read-only: the order was not saved. Make it writable and try again.",
      "Cakera atau fail itu baca sahaja: tempahan tidak disimpan. Benarkan ia ditulis dan cuba lagi."},
+    {"OrderWhileAnotherProgramWritesTheFile", &Screens::openOrder, &Screens::saveOrder, &Screens::checkOrderKept,
+     &Screens::holdTheFileForWriting,
+     "Another program is using the shop's file: the order was not saved. Close that program and try again.",
+     "Program lain sedang menggunakan fail kedai: tempahan tidak disimpan. Tutup program itu dan cuba lagi."},
+    {"InvoiceWhileAnotherProgramWritesTheFile", &Screens::openInvoice, &Screens::makeInvoice,
+     &Screens::checkNoInvoiceRecorded, &Screens::holdTheFileForWriting,
+     "Another program is using the shop's file: the invoice was not saved. Close that program and try again.",
+     "Program lain sedang menggunakan fail kedai: invois tidak disimpan. Tutup program itu dan cuba lagi."},
+    {"MultiOrderInvoiceWhileAnotherProgramWritesTheFile", &Screens::openInvoice, &Screens::makeMultiOrderInvoice,
+     &Screens::checkNoInvoiceRecorded, &Screens::holdTheFileForWriting,
+     "Another program is using the shop's file: the invoice was not saved. Close that program and try again.",
+     "Program lain sedang menggunakan fail kedai: invois tidak disimpan. Tutup program itu dan cuba lagi."},
 };
 
 TEST_P(StorageFailureScreensTest, SaysWhatWasNotSavedAndWhyAndKeepsWhatWasTyped) {
