@@ -99,7 +99,6 @@ QCoro::Task<RestoredBackup> BackupService::restoreBackupFile(BackupDescriptor ba
     std::function<void()> swap = [local, kept, downloadPath = download.path()] {
         copyDatabaseFile(local, kept, CopyPurpose::lasting);
         copyDatabaseFile(downloadPath, local, CopyPurpose::lasting);
-        removeOlderReplacedDatabases(kept);
     };
     try {
         co_await runOnWorker(std::move(swap));
@@ -109,6 +108,13 @@ QCoro::Task<RestoredBackup> BackupService::restoreBackupFile(BackupDescriptor ba
     }
     const bool settingsRestored = co_await importSettingsFrom(storage, life);
     co_return RestoredBackup{kept, settingsRestored};
+}
+
+QCoro::Task<> BackupService::removeOlderReplacedDatabases(QString justMade) {
+    std::function<void()> removal = [justMade, live = database_.filePath()] {
+        ::removeOlderReplacedDatabases(justMade, live);
+    };
+    co_await runOnWorker(std::move(removal));
 }
 
 QByteArray BackupService::exportSettings() const { return exportSettingsDocument().document; }
