@@ -66,6 +66,10 @@ QCoro::Task<RestoreOutcome> BackupController::restoreLatest() {
     }
     co_await self->restoreImages();
     if (self) {
+        const QString kept = restoredBackup.replacedDatabaseCopy;
+        co_await self->service_.removeOlderReplacedDatabases(kept);
+    }
+    if (self) {
         BackupStatus done = self->state();
         done.restoreInProgress = false;
         self->setState(done);

@@ -100,7 +100,6 @@ QCoro::Task<RestoredBackup> BackupService::restoreBackupFile(BackupDescriptor ba
         copyDatabaseFile(local, kept, CopyPurpose::lasting);
         matchPageSize(downloadPath, local);
         copyDatabaseFile(downloadPath, local, CopyPurpose::lasting);
-        removeOlderReplacedDatabases(kept);
     };
     try {
         co_await runOnWorker(std::move(swap));
@@ -110,6 +109,13 @@ QCoro::Task<RestoredBackup> BackupService::restoreBackupFile(BackupDescriptor ba
     }
     const bool settingsRestored = co_await importSettingsFrom(storage, life);
     co_return RestoredBackup{kept, settingsRestored};
+}
+
+QCoro::Task<> BackupService::removeOlderReplacedDatabases(QString justMade) {
+    std::function<void()> removal = [justMade, live = database_.filePath()] {
+        ::removeOlderReplacedDatabases(justMade, live);
+    };
+    co_await runOnWorker(std::move(removal));
 }
 
 QByteArray BackupService::exportSettings() const { return exportSettingsDocument().document; }

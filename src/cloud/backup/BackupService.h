@@ -49,6 +49,10 @@ public:
     // screens about to be replaced, puts the backup's content in place of the local database (nothing
     // local changes before), then imports the settings.
     QCoro::Task<RestoredBackup> restoreBackupFile(BackupDescriptor backup);
+    // Once the restore is over (its pictures too, so the live database names what it keeps): drops
+    // the copies of replaced databases older than the newest three, with the pictures only they named.
+    // Never raises.
+    QCoro::Task<> removeOlderReplacedDatabases(QString justMade);
     QByteArray exportSettings() const;
     // The newest "settings.json" written back; never raises. No when it could not be read from Drive.
     QCoro::Task<bool> importSettings();

@@ -1,5 +1,7 @@
 #include "cloud/backup/ReplacedDatabaseFile.h"
 
+#include "cloud/backup/DroppedCopyPictures.h"
+
 #include "platform/core/AppPaths.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramFiles.h"
@@ -25,7 +27,7 @@ QString newReplacedDatabaseFile() {
     return file.finish(true);
 }
 
-void removeOlderReplacedDatabases(const QString& justMade) {
+void removeOlderReplacedDatabases(const QString& justMade, const QString& liveDatabase) {
     const QFileInfo made(justMade);
     const QFileInfo folder(made.absolutePath());
     if (folder.isSymLink() || folder.isJunction()) {
@@ -42,7 +44,17 @@ void removeOlderReplacedDatabases(const QString& justMade) {
             copies << entry.filePath();
         }
     }
-    for (const QString& older : copies.mid(keptCopies - 1)) {
+    const QStringList dropped = copies.mid(keptCopies - 1);
+    if (dropped.isEmpty()) {
+        return;
+    }
+    // Pictures before their copies: a crash between the two leaves a copy to drop, which the next
+    // restore finds again, rather than pictures nothing names any more.
+    QStringList stay = copies.mid(0, keptCopies - 1);
+    stay << made.filePath() << liveDatabase;
+    // The folder of the copies lies in the Documents folder, beside the images folder.
+    deletePicturesOnlyNamedBy(dropped, stay, folder.dir());
+    for (const QString& older : dropped) {
         QFile::remove(older);
         const QFileInfo journal(older + journalSuffix);
         if (journal.isFile() && !journal.isSymLink()) {

@@ -8,6 +8,9 @@
 QString newReplacedDatabaseFile();
 
 // Removes the older copies of replaced databases, with their journals, so that the copy just made
-// and the two newest others stay. Only plain files of the program's names go; links, and everything
-// in a folder that is a link, stay. Never raises: a copy that cannot be removed goes at the next restore.
-void removeOlderReplacedDatabases(const QString& justMade);
+// and the two newest others stay, and with them the pictures that only the removed copies named
+// (deletePicturesOnlyNamedBy, against the live database and the copies that stay). Only plain files
+// of the program's names go; links, and everything in a folder that is a link, stay. Reads the
+// databases, so it belongs on a worker. Never raises: a copy that cannot be removed goes at the next
+// restore.
+void removeOlderReplacedDatabases(const QString& justMade, const QString& liveDatabase);

@@ -8,10 +8,13 @@
 
 namespace RestoredFile {
 
+QString baseNameOf(const QString& path) {
+    return path.mid(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+}
+
 QString extensionOf(const QString& earlierName, const QString& fallback) {
     static const QStringList pictureTypes{".jpg", ".jpeg", ".png", ".webp", ".heic"};
-    const qsizetype separator = std::max(earlierName.lastIndexOf(u'/'), earlierName.lastIndexOf(u'\\'));
-    const QString baseName = earlierName.mid(separator + 1);
+    const QString baseName = baseNameOf(earlierName);
     const qsizetype dot = baseName.lastIndexOf(u'.');
     if (dot < 0) {
         return fallback;

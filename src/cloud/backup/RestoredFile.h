@@ -6,6 +6,10 @@
 // Files that a restore writes from Drive into the program's folders of Documents.
 namespace RestoredFile {
 
+// The last part of a path written on any system, after its last "/" or "\": a backup made on another
+// computer names its files by that computer's paths.
+QString baseNameOf(const QString& path);
+
 // The extension of an earlier file's base name (after its last "/" or "\"), when it is one of the
 // picture types the program stores (.jpg .jpeg .png .webp .heic, in any case); otherwise the
 // fallback. The name comes from elsewhere, so nothing else of it reaches a path.

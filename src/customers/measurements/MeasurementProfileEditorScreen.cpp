@@ -100,9 +100,15 @@ QCoro::Task<> MeasurementProfileEditorScreen::saveMeasurementProfile() {
         whileSaving(profile, [&] {
             const MeasurementProfilesCompanion row = form_->companion(customerId_);
             MeasurementProfilesRepository& profiles = scope_.read(measurementProfilesRepositoryProvider);
-            const std::int64_t id = profileId_ ? (profiles.updateProfile(*profileId_, row), *profileId_)
-                                               : profiles.insertProfile(row);
-            scope_.read(measurementCustomValuesStoreProvider).writeProfileCustomValues(id, form_->customValues());
+            if (profileId_) {
+                profiles.updateProfile(*profileId_, row);
+            } else {
+                // Kept at once: when the custom values below fail, saving again updates this row
+                // instead of adding the profile a second time.
+                profileId_ = profiles.insertProfile(row);
+            }
+            scope_.read(measurementCustomValuesStoreProvider)
+                .writeProfileCustomValues(*profileId_, form_->customValues());
         });
         saved_ = true;
         if (Router* router = Router::of(this)) {

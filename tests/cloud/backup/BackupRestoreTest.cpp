@@ -4,6 +4,8 @@
 #include "platform/core/PreferenceStore.h"
 #include "support/TestFiles.h"
 
+#include <QSet>
+
 namespace {
 
 class BackupRestoreTest : public BackupFixture {
@@ -192,6 +194,72 @@ TEST_F(BackupRestoreTest, RestoresKeepTheThreeNewestReplacedDatabasesForTheUserA
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(storedPermissions(QDir(folder).filePath(name)), QFile::ReadOwner | QFile::WriteOwner);
     }
+}
+
+TEST_F(BackupRestoreTest, ADroppedCopyTakesThePicturesOnlyItNamedAndNeverOneStillNamed) {
+    const QDir images(documents("images"));
+    // Uploaded before the backup was made here, so the backup names it too until its download replaces it.
+    const QString uploaded = images.filePath("img_1000000000001.jpg");
+    const QString onlyLocal = images.filePath("img_1000000000002.jpg");
+    // Named by the backup's row that has no Drive copy, so the restored database keeps naming it.
+    const QString shared = images.filePath("img_1000000000003.jpg");
+    const QString usersOwn = images.filePath("holiday.jpg");
+    const QString outside = documents("elsewhere/img_1000000000004.jpg");
+    const QString linked = images.filePath("img_1000000000005.jpg");
+    const QString linkTarget = QDir(paths.root()).filePath("linked-picture.jpg");
+    for (const QString& picture : {uploaded, onlyLocal, shared, usersOwn, outside, linkTarget}) {
+        writeFile(picture, "picture");
+    }
+    ASSERT_TRUE(QFile::link(linkTarget, linked));
+    const std::string photo = drive.addFile("img_1000000000001.jpg", folders.imagesFolderId.toStdString(), "photo");
+    addImageRow(uploaded, QString::fromStdString(photo));
+    for (const QString& picture : {onlyLocal, shared, usersOwn, outside, linked}) {
+        addImageRow(picture);
+    }
+    addBackup("backup-new.sqlite",
+              databaseWith({"Restored"},
+                           [&](AppDatabase& made) {
+                               made.execute("INSERT INTO measurement_profiles (customer_id, label, gender) VALUES (1, 'M', 'f')",
+                                            {}, "measurement_profiles");
+                               made.execute("INSERT INTO image_metadata (customer_id, profile_id, type, drive_file_id, file_name) "
+                                            "VALUES (1, 1, 'design', ?, ?), (1, 1, 'design', NULL, ?)",
+                                            {QString::fromStdString(photo), uploaded, shared}, "image_metadata");
+                           }),
+              "2024-02-01T00:00:00.000Z");
+
+    // Each restore downloads the photo anew; the copy the fourth restore keeps is the first to name
+    // only the first download.
+    QStringList downloads;
+    for (int restores = 1; restores <= 5; ++restores) {
+        SCOPED_TRACE(restores);
+        clock.advance(std::chrono::minutes(1));
+        ASSERT_EQ(restore(), RestoreOutcome::replaced);
+        downloads << database().select<ImageMeta>("SELECT * FROM image_metadata WHERE drive_file_id IS NOT NULL")[0].fileName;
+    }
+
+    QStringList databases{databasePath()};
+    for (const QFileInfo& copy : QDir(documents("replaced_databases")).entryInfoList({"*.sqlite"}, QDir::Files)) {
+        databases << copy.filePath();
+    }
+    ASSERT_EQ(databases.size(), 4);
+    QSet<QString> named;
+    for (const QString& database : databases) {
+        for (const QString& picture : RawDatabase(database).rows("SELECT file_name FROM image_metadata")) {
+            named.insert(picture);
+        }
+    }
+    for (const QString& left : images.entryList(QDir::Files | QDir::System)) {
+        SCOPED_TRACE(left.toStdString());
+        const QString path = images.filePath(left);
+        EXPECT_TRUE(named.contains(path) || path == usersOwn || path == linked);
+    }
+    for (const QString& gone : {uploaded, onlyLocal, downloads[0]}) {
+        EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
+    }
+    for (const QString& kept : QStringList{shared, usersOwn, outside, linkTarget} + downloads.mid(1)) {
+        EXPECT_TRUE(QFileInfo(kept).isFile()) << kept.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include "customers/measurements/MeasurementFormEdits.h"
 #include "customers/measurements/PreferenceMeasurementCustomValuesStore.h"
 #include "platform/TaskRunner.h"
+#include "platform/core/StorageError.h"
+#include "support/FileSizeLimit.h"
 #include "ui/preferences/MeasurementUnitNotifier.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QJsonDocument>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -213,6 +216,43 @@ TEST_F(MeasurementProfileEditorTest, CustomValuesAreWrittenPerProfileAndClearing
     type(edit(QStringLiteral("measurement_") + fieldId), QString());
     ASSERT_TRUE(saveAndClose());
     EXPECT_EQ(app.preferences().fileContent().value(key).toString(), QStringLiteral("{}"));
+}
+
+TEST_F(MeasurementProfileEditorTest, ANewProfileWhoseCustomValuesFailedIsSavedOnceWhenSavedAgain) {
+    MeasurementFormCustomization layout =
+        addCustomField(defaultMeasurementFormCustomization(), QStringLiteral("Fit"), QStringLiteral("body"),
+                       MeasurementCustomFieldType::text);
+    app.scope().read(measurementFormCustomizationStoreProvider).save(layout);
+    const QString fieldId = app.scope().read(measurementFormCustomizationStoreProvider).load().customFields.front().id;
+    const QString key = PreferenceMeasurementCustomValuesStore::preferenceKey();
+    // Another profile's values make the preferences file larger than the room the disk has left, while
+    // the database's writes fit, so only the second step of the save fails.
+    const QString otherValues = QString(2 * 1024 * 1024, u'x');
+    app.preferences().store().setString(key, QStringLiteral("{\"999\":{\"note\":\"%1\"}}").arg(otherValues));
+    const std::int64_t customer = addCustomer(QStringLiteral("Ali"));
+    ASSERT_TRUE(openNewProfile(customer));
+    type(edit(QStringLiteral("profileLabel")), QStringLiteral("Kurta"));
+    type(edit(QStringLiteral("measurement_") + fieldId), QStringLiteral("loose"));
+    auto* save = app.find<QPushButton>(QStringLiteral("saveProfile"));
+    const QString profilesOfCustomer = QStringLiteral("SELECT count(*) FROM measurement_profiles WHERE customer_id = ?");
+
+    {
+        const FileSizeLimit fullDisk(1024 * 1024);
+        save->click();
+        ASSERT_TRUE(TestApp::waitUntil([&] { return !unhandledErrors.empty() && save->isEnabled(); }));
+    }
+    EXPECT_THROW(std::rethrow_exception(unhandledErrors.front()), StorageError);
+    EXPECT_EQ(edit(QStringLiteral("profileLabel"))->text(), QStringLiteral("Kurta"));
+    EXPECT_EQ(edit(QStringLiteral("measurement_") + fieldId)->text(), QStringLiteral("loose"));
+
+    ASSERT_TRUE(saveAndClose());
+    EXPECT_EQ(count(profilesOfCustomer, customer), 1);
+    const std::int64_t id = newestProfileId();
+    EXPECT_EQ(storedText(QStringLiteral("label"), id), QStringLiteral("Kurta"));
+    const QJsonObject stored =
+        QJsonDocument::fromJson(app.preferences().fileContent().value(key).toString().toUtf8()).object();
+    EXPECT_EQ(stored.value(QString::number(id)).toObject(), (QJsonObject{{fieldId, QStringLiteral("loose")}}));
+    EXPECT_EQ(stored.value(QStringLiteral("999")).toObject().value(QStringLiteral("note")).toString(), otherValues);
 }
 
 TEST_F(MeasurementProfileEditorTest, EscapeWithTheGenderListOpenClosesOnlyTheList) {
