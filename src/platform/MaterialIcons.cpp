@@ -8,10 +8,7 @@
 #include <QTextLayout>
 #include <QtDebug>
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
-#include <mutex>
 
 namespace {
 
@@ -55,29 +52,4 @@ QFont MaterialIcons::font(int pixelSize) {
     font.setPixelSize(std::max(1, pixelSize));
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
-}
-
-// Debian's icon font package installs the family as TrueType, WOFF and WOFF2, and the font database
-// opened the WOFF2 copy: unpacking it took about 5 ms before the first frame, and an installed copy of
-// another version may lack icons the names here rely on. Fontconfig's own rule to reject a family
-// applies only to the fonts it finds on the computer, not to the bundled one added later.
-void MaterialIcons::leaveOutInstalledCopies() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        FcConfig* config = FcInitLoadConfig();
-        if (!config) {
-            return;
-        }
-        const QByteArray rule = QStringLiteral(
-                                    "<fontconfig><selectfont><rejectfont><pattern><patelt name=\"family\">"
-                                    "<string>%1</string></patelt></pattern></rejectfont></selectfont></fontconfig>")
-                                    .arg(family)
-                                    .toUtf8();
-        // Without the rule the database is left as fontconfig makes it.
-        if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rule.constData()), FcFalse) &&
-            FcConfigBuildFonts(config)) {
-            FcConfigSetCurrent(config);
-        }
-        FcConfigDestroy(config);
-    });
 }

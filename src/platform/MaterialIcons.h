@@ -14,9 +14,4 @@ public:
 
     // The icon font alone, with no fallback to other fonts.
     static QFont font(int pixelSize);
-
-    // Keeps copies of the icon font installed on the computer out of the font database, so the
-    // bundled one is the only one. Runs before the application object exists, which builds the
-    // database.
-    static void leaveOutInstalledCopies();
 };

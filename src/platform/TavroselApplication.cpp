@@ -1,17 +1,16 @@
 #include "platform/TavroselApplication.h"
 
-#include "platform/MaterialIcons.h"
+#include "platform/BundledFonts.h"
 #include "platform/PopupEscapeGuard.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/WheelGuard.h"
 
-#include <QFontDatabase>
 
 namespace {
 
 // Passes argc on to the application object after what must come before it.
 int& beforeTheApplication(int& argc) {
-    MaterialIcons::leaveOutInstalledCopies();
+    BundledFonts::leaveOutInstalledCopies();
     return argc;
 }
 
@@ -36,9 +35,5 @@ void TavroselApplication::configure() {
     QCoreApplication::setApplicationName(QStringLiteral("Tavrosel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVROSEL_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tavrosel"));
-    for (const char* font : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                             ":/fonts/LiberationSans-Italic.ttf", ":/fonts/LiberationSans-BoldItalic.ttf",
-                             ":/fonts/MaterialIcons-Regular.ttf"}) {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-    }
+    BundledFonts::add();
 }

@@ -4,8 +4,6 @@
 #include <QPixmap>
 #include <QStringList>
 
-#include <fontconfig/fontconfig.h>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,25 +78,3 @@ TEST(MaterialIcons, UnknownNamesAndCodePointsGiveANullIcon) {
 }
 
 }  // namespace
-
-// Debian's icon font package installs the family as TrueType, WOFF and WOFF2 files. The font database
-// took the WOFF2 one over the bundled copy, and unpacked it before the first frame.
-TEST(MaterialIcons, TheBundledCopyIsTheOnlyOneTheFontDatabaseKnows) {
-    FcPattern* family = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, "Material Icons", nullptr);
-    FcObjectSet* fileOnly = FcObjectSetBuild(FC_FILE, nullptr);
-    FcFontSet* known = FcFontList(nullptr, family, fileOnly);
-    QStringList files;
-    for (int i = 0; known && i < known->nfont; ++i) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(known->fonts[i], FC_FILE, 0, &file) == FcResultMatch) {
-            files << QString::fromUtf8(reinterpret_cast<const char*>(file));
-        }
-    }
-    if (known) {
-        FcFontSetDestroy(known);
-    }
-    FcObjectSetDestroy(fileOnly);
-    FcPatternDestroy(family);
-    EXPECT_EQ(files.join(QStringLiteral(", ")).toStdString(), ":/fonts/MaterialIcons-Regular.ttf");
-    EXPECT_FALSE(MaterialIcons::icon("home", primary).isNull());
-}

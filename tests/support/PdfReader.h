@@ -34,6 +34,26 @@ public:
     QString pageSize() const { return infoField(QStringLiteral("Page size")); }
     // The embedded font list as pdffonts prints it.
     QString fonts() const { return run(QStringLiteral("pdffonts"), {path_}); }
+    // The document's title, as a reader shows it.
+    QString title() const { return infoField(QStringLiteral("Title")); }
+
+    struct FontUse {
+        QString name;  // with the subset's prefix, "ABCDEF+LiberationSans"
+        bool embedded = false;
+    };
+    // Each font the pages use, from pdffonts' table.
+    std::vector<FontUse> fontUses() const {
+        const QStringList lines = fonts().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        std::vector<FontUse> uses;
+        // After two heading lines: name, type (of one or two words), encoding, emb, sub, uni, object, generation.
+        for (qsizetype line = 2; line < lines.size(); ++line) {
+            const QStringList cells = lines[line].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (cells.size() >= 7) {
+                uses.push_back({cells.first(), cells[cells.size() - 5] == QLatin1String("yes")});
+            }
+        }
+        return uses;
+    }
     // How many pictures the pages draw, as pdfimages lists them (transparency masks not counted).
     int imageCount() const {
         const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path_})

@@ -1,6 +1,7 @@
 #include "app/dashboard/AnalyticsReport.h"
 
 #include "app/dashboard/AnalyticsReportContent.h"
+#include "app/dashboard/MonthName.h"
 #include "data/OrderStatus.h"
 #include "documents/pdf/PdfDocument.h"
 #include "documents/pdf/PdfFileSaver.h"
@@ -16,6 +17,16 @@ namespace {
 
 // A4 landscape with 2 cm margins.
 const PdfPageFormat reportPage{QPageSize::A4, QPageLayout::Landscape, 56.69};
+
+// "Analytics Report March 2025", or "Analytics Report 2025" for a year.
+QString reportTitle(const AnalyticsReportOptions& options) {
+    QString title = QStringLiteral("Analytics Report ");
+    if (options.mode == AnalyticsReportMode::month) {
+        title += monthName(QDate(options.year, options.monthIndex + 1, 1), options.localeName, false) +
+                 QLatin1Char(' ');
+    }
+    return title + QString::number(options.year);
+}
 
 }  // namespace
 
@@ -78,7 +89,7 @@ QString generateAnalyticsReport(const DashboardStats& stats, std::vector<Order> 
         loadPdfImageFromFile(options.company.businessLogoPath),
         std::move(periodOrders),
     };
-    PdfDocument document(reportPage);
+    PdfDocument document(reportPage, reportTitle(options));
     drawReportContent(document, content);
     return savePdfFile(ProgramFiles::analyticsFolder().name(),
                        reportFileName(content.businessName, options.mode, options.year, options.monthIndex),

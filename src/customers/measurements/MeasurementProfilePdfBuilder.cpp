@@ -65,6 +65,13 @@ void addGroup(PdfDocument& document, const QString& heading, const MeasurementVa
     document.advance(8);
 }
 
+// "Measurement profile: Siti (Baju Kurung)", without the brackets when the profile has no label.
+QString profileTitle(const MeasurementProfilePdfInput& input) {
+    const QString label = input.profileLabel.trimmed();
+    return QStringLiteral("Measurement profile: ") + input.customer.trimmed() +
+           (label.isEmpty() ? QString() : QStringLiteral(" (") + label + QLatin1Char(')'));
+}
+
 // Each part of a file name stays within this many bytes of UTF-8, so the whole name stays under 143
 // bytes, the shortest limit of the usual Linux file systems (an encrypted home folder).
 constexpr qsizetype maxPartBytes = 56;
@@ -121,7 +128,7 @@ QString MeasurementProfilePdfBuilder::buildMeasurementProfilePdf(
     const QImage logo = loadProductLogo();
     const QDate today = appClock().now().toLocalTime().date();
 
-    PdfDocument document(profilePage);
+    PdfDocument document(profilePage, profileTitle(input));
     addHeader(document, input, today);
     document.advance(12);
     addGroup(document, QStringLiteral("Body measurements"), input.bodyValues, input.unit);

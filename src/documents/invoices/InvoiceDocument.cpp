@@ -27,6 +27,7 @@ QString buildInvoicePdf(const Customer& customer, const Order& order, const std:
 
     DocumentContent content;
     content.title = QStringLiteral("INVOICE");
+    content.fileTitle = QStringLiteral("Invoice ") + number;
     content.fallbackName = QStringLiteral("Tavrosel Invoice");
     content.rightColumnLines = {QStringLiteral("Invoice no.: ") + number,
                                 QStringLiteral("Invoice date: ") + isoDateText(appClock().now())};

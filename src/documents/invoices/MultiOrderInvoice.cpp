@@ -60,6 +60,7 @@ DocumentContent multiOrderInvoicePageBody(const std::vector<Order>& orders, cons
                                           const ProfileLabels& labels, const InvoiceSettings& settings) {
     DocumentContent content;
     content.title = QStringLiteral("INVOICE");
+    content.fileTitle = QStringLiteral("Invoices ") + refs.join(QStringLiteral(", "));
     content.fallbackName = QStringLiteral("Tavrosel Invoice");
     content.rightColumnLines << QStringLiteral("Invoice refs:") << refs
                              << QStringLiteral("Invoice date: ") + isoDateText(appClock().now());

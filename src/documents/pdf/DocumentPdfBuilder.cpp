@@ -49,7 +49,7 @@ QString DocumentPdfBuilder::build(const DocumentContent& content, const Customer
         settings.includeWatermark ? std::optional<QImage>(loadProductLogo()) : std::nullopt;
     const std::optional<QImage> paymentQr = loadPdfImageFromFile(settings.bankPaymentQrPath);
 
-    PdfDocument document(documentPage);
+    PdfDocument document(documentPage, content.fileTitle);
     documentHeader(document, businessLogo, settings, content.fallbackName, content.title,
                    content.rightColumnLines);
     document.advance(blockGap);

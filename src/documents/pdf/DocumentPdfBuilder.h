@@ -13,6 +13,7 @@ struct InvoiceSettings;
 // What one document (an invoice, a quotation) puts on the page every document shares.
 struct DocumentContent {
     QString title;                 // at the top right, e.g. "INVOICE"
+    QString fileTitle;             // the title a reader shows for the file, e.g. "Invoice INV-42"
     QString fallbackName;          // the header's name when the business name is empty
     QStringList rightColumnLines;  // number and date lines under the title
     QString detailsTitle;          // the bold title of the details section

@@ -11,11 +11,12 @@ constexpr int pointsPerInch = 72;
 
 }  // namespace
 
-PdfDocument::PdfDocument(const PdfPageFormat& format) : buffer_(&bytes_) {
+PdfDocument::PdfDocument(const PdfPageFormat& format, const QString& title) : buffer_(&bytes_) {
     buffer_.open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(&buffer_);
     writer_->setResolution(pointsPerInch);
     writer_->setCreator(QStringLiteral("Tavrosel"));
+    writer_->setTitle(title);
     const QMarginsF margins(format.margin, format.margin, format.margin, format.margin);
     writer_->setPageLayout(QPageLayout(QPageSize(format.paper), format.orientation, margins, QPageLayout::Point));
     content_ = writer_->pageLayout().paintRect(QPageLayout::Point);

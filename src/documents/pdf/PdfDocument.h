@@ -15,7 +15,8 @@
 // next one. The painter's origin is the top-left corner of the area inside the margins.
 class PdfDocument {
 public:
-    explicit PdfDocument(const PdfPageFormat& format);
+    // The title is the one a reader shows for the file, e.g. "Invoice INV-42".
+    PdfDocument(const PdfPageFormat& format, const QString& title);
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;

@@ -1,13 +1,14 @@
 #include "documents/pdf/PdfTextLines.h"
 
 #include "documents/pdf/PdfDocument.h"
+#include "documents/pdf/PdfPrintableText.h"
 
 #include <QPainter>
 #include <QTextOption>
 
 PdfTextLines::PdfTextLines(const PdfDocument& document, const QString& text, const QFont& font, double width,
                            Qt::Alignment alignment)
-    : layout_(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font, document.device()) {
+    : layout_(pdfPrintableText(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font, document.device()) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(alignment & Qt::AlignHorizontal_Mask);

@@ -8,8 +8,9 @@ class PdfDocument;
 class QPainter;
 
 // One text laid out in lines within a width, measured for the writer: wrapped at word boundaries, a
-// word wider than the width broken where it must be, explicit line breaks kept. The same layout
-// gives the heights and draws, so what was measured is what is drawn.
+// word wider than the width broken where it must be, explicit line breaks kept, emoji as the PDF
+// fonts can print them (pdfPrintableText). The same layout gives the heights and draws, so what was
+// measured is what is drawn.
 class PdfTextLines {
 public:
     PdfTextLines(const PdfDocument& document, const QString& text, const QFont& font, double width,

@@ -25,6 +25,7 @@ void requireItems(const std::vector<QuotationLineItem>& items) {
 DocumentContent quotationPageBody(const std::vector<QuotationLineItem>& items, const QString& number) {
     DocumentContent content;
     content.title = QStringLiteral("QUOTATION");
+    content.fileTitle = QStringLiteral("Quotation ") + number;
     content.fallbackName = QStringLiteral("Tavrosel Quotation");
     content.rightColumnLines = {QStringLiteral("Quotation no.: ") + number,
                                 QStringLiteral("Quotation date: ") + isoDateText(appClock().now())};

@@ -21,7 +21,7 @@ const PdfPageFormat portraitA4{QPageSize::A4, QPageLayout::Portrait, 24};
 
 TEST(PdfToolkitTest, TableRowsMoveWholeToTheNextPageAndTheHeadingIsPrintedOnce) {
     TempAppPaths paths;
-    PdfDocument document(portraitA4);
+    PdfDocument document(portraitA4, QStringLiteral("Toolkit"));
     addParagraph(document, QStringLiteral("Invoice for Kedai Jahit Ali"), pdfFont(20, true));
     PdfTable table({{QStringLiteral("Item"), 3}, {QStringLiteral("Amount"), 1, Qt::AlignRight}}, pdfFont(12));
     table.setVerticallyCentred(true);
@@ -56,7 +56,7 @@ TEST(PdfToolkitTest, TableRowsMoveWholeToTheNextPageAndTheHeadingIsPrintedOnce) 
 
 TEST(PdfToolkitTest, LongParagraphsWrapWithinTheMargins) {
     TempAppPaths paths;
-    PdfDocument document(portraitA4);
+    PdfDocument document(portraitA4, QStringLiteral("Toolkit"));
     const QString words = QStringLiteral("measurement ").repeated(60).trimmed();
     const double oneLine = wrappedTextHeight(document, QStringLiteral("measurement"), pdfFont(12), document.contentWidth());
     const double wrapped = wrappedTextHeight(document, words, pdfFont(12), document.contentWidth());
@@ -70,7 +70,7 @@ TEST(PdfToolkitTest, LongParagraphsWrapWithinTheMargins) {
 TEST(PdfToolkitTest, SavingReplacesTheEarlierFile) {
     TempAppPaths paths;
     for (const QString& text : {QStringLiteral("first version"), QStringLiteral("second version")}) {
-        PdfDocument document(portraitA4);
+        PdfDocument document(portraitA4, QStringLiteral("Toolkit"));
         addParagraph(document, text, pdfFont(12));
         savePdfFile(QStringLiteral("quotations"), QStringLiteral("q.pdf"), document.finish());
     }
