@@ -4,6 +4,7 @@
 #include "documents/quotations/QuotationItemRow.h"
 #include "documents/quotations/QuotationLineItem.h"
 #include "documents/settings/InvoiceSettingsStore.h"
+#include "platform/core/StorageError.h"
 #include "support/FakeClock.h"
 #include "support/FakeShareService.h"
 #include "support/PdfReader.h"
@@ -122,6 +123,28 @@ TEST_F(CustomerQuotationsTest, CreatesNumbersRecordsAndSendsAQuotation) {
     ASSERT_TRUE(TestApp::waitUntil([&] { return list()->model()->rowCount() == 1; }));
     EXPECT_FALSE(page()->findChild<QLabel*>("quotationsEmpty")->isVisible());
     EXPECT_TRUE(unhandledErrors.empty());
+}
+
+// Another program writing the shop's file (a database browser with an edit not yet committed) stops
+// the save: it is told as a storage failure naming the quotation, and no PDF stays without its row.
+TEST_F(CustomerQuotationsTest, AFileHeldByAnotherProgramLeavesNeitherARowNorAPdf) {
+    RawDatabase other(QDir(app.paths().documents()).filePath("seamdesk.sqlite"));
+    other.exec(QStringLiteral("BEGIN IMMEDIATE;"));
+    create({{"Baju", "150"}});
+    ASSERT_TRUE(TestApp::waitUntil([&] { return !unhandledErrors.empty(); }, 20000));
+    other.exec(QStringLiteral("ROLLBACK;"));
+
+    try {
+        std::rethrow_exception(unhandledErrors.front());
+    } catch (const StorageError& error) {
+        EXPECT_EQ(error.failure(), StorageFailure::fileInUse);
+        ASSERT_TRUE(error.savedThing().has_value());
+        EXPECT_EQ(error.savedThing()->english, "the quotation");
+    } catch (...) {
+        ADD_FAILURE() << "not a storage failure";
+    }
+    EXPECT_EQ(quotations(), 0);
+    EXPECT_FALSE(QFileInfo::exists(quotationPath("QTN-1")));
 }
 
 TEST_F(CustomerQuotationsTest, NumbersAreNeverGivenTwiceAndACancelledSheetTakesNone) {

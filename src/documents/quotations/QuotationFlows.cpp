@@ -12,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramFiles.h"
 #include "platform/core/ProviderScope.h"
+#include "platform/core/StorageError.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/navigation/ActionSheet.h"
 #include "ui/navigation/ConfirmationDialog.h"
@@ -89,9 +90,19 @@ QCoro::Task<> createQuotation(ProviderScope& scope, QWidget* context, std::int64
     }
     QuotationsRepository& quotations = scope.read(quotationsRepositoryProvider);
     const QString number = quotationNumberFor(quotations.nextQuotationSequence());
-    const QString path = absolutePath(buildQuotationPdf(*customer, *items, number, *settings));
-    quotations.insertQuotation(quotationInsertCompanion(customerId, number, path, appClock().now(),
-                                                        quotationTotal(*items), quotationItemsToJson(*items)));
+    const QString path = whileSaving(SavedThing{QStringLiteral("the quotation"), QStringLiteral("sebut harga")}, [&] {
+        const QString written = absolutePath(buildQuotationPdf(*customer, *items, number, *settings));
+        try {
+            quotations.insertQuotation(quotationInsertCompanion(customerId, number, written, appClock().now(),
+                                                                quotationTotal(*items), quotationItemsToJson(*items)));
+        } catch (...) {
+            // The number is new, so no row names the file: without its row it would be a quotation nobody
+            // lists.
+            deleteProgramFile(written, ProgramFiles::quotationsFolder());
+            throw;
+        }
+        return written;
+    });
     const QString message = buildQuotationMessage(*customer, *items, number, *settings);
     co_await sendQuotation(shown, path, message, customer->phone.trimmed());
 }
