@@ -8,9 +8,9 @@
 #include "orders/list/OrderRangeFilter.h"
 
 #include <QBoxLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -252,7 +252,7 @@ TEST_F(OrderCalendarScreenTest, ACardOpensTheWholeOrderInTheEditor) {
     EXPECT_EQ(field(editor, "itemDescription")->text(), "Kurta");
     EXPECT_EQ(field(editor, "orderFittingDate")->text(), "2024-02-19");
     EXPECT_EQ(field(editor, "orderDeliveryAddress")->text(), "Jalan Ampang");
-    EXPECT_EQ(editor->findChild<QTextEdit*>(QStringLiteral("orderNotes"))->toPlainText(), "Lined with silk");
+    EXPECT_EQ(editor->findChild<QPlainTextEdit*>(QStringLiteral("orderNotes"))->toPlainText(), "Lined with silk");
 
     auto* saveButton = editor->findChild<QPushButton*>(QStringLiteral("saveOrder"));
     ASSERT_TRUE(TestApp::waitUntil([&] { return saveButton->isEnabled(); }));
