@@ -12,7 +12,6 @@
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/ThemedButtons.h"
 
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,8 +30,7 @@ CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t cu
     scroll->setFrameShape(QFrame::NoFrame);
     auto* column = new QWidget(scroll);
     auto* cards = new QVBoxLayout(column);
-    // Room at the end so the last card can scroll clear of the floating add button.
-    cards->setContentsMargins(16, 16, 16, fabClearance());
+    cards->setContentsMargins(16, 16, 16, 16);
     cards->setSpacing(24);
     summary_ = new CustomerSummaryCard(scope, customerId_, column);
     orders_ = new CustomerOrdersCard(scope, customerId_, name_, column);
@@ -45,20 +43,13 @@ CustomerDetailScreen::CustomerDetailScreen(ProviderScope& scope, std::int64_t cu
     scaffold->setBody(scroll);
     layout->addWidget(scaffold);
 
-    addButton_ = makeFabButton(QStringLiteral("add"), this);
-    addButton_->setObjectName(QStringLiteral("customerDetailAdd"));
-    addButton_->setFixedSize(fabSize, fabSize);
-    connect(addButton_, &QToolButton::clicked, this,
+    QToolButton* add = makeFabButton(QStringLiteral("add"), this);
+    add->setObjectName(QStringLiteral("customerDetailAdd"));
+    connect(add, &QToolButton::clicked, this,
             [this, &scope] { startTask(showCustomerAddMenu(scope, customerId_, name_, this)); });
+    scaffold->setFloatingButton(add);
 
     followOrders(scope);
-}
-
-void CustomerDetailScreen::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // Floats over the lower right corner of the page.
-    addButton_->move(width() - addButton_->width() - fabMargin, height() - addButton_->height() - fabMargin);
-    addButton_->raise();
 }
 
 void CustomerDetailScreen::followOrders(ProviderScope& scope) {

@@ -9,7 +9,6 @@
 class CustomerOrdersCard;
 class CustomerSummaryCard;
 class ProviderScope;
-class QToolButton;
 
 // "/customers/:customerId/profiles": one customer's summary, latest orders and measurement profiles on
 // one scrolling page, with a floating button that adds an order (or a profile) for the customer. The
@@ -23,9 +22,6 @@ public:
     std::int64_t customerId() const { return customerId_; }
     const std::optional<QString>& name() const { return name_; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void followOrders(ProviderScope& scope);
     void showOrdersReadFailure();
@@ -34,5 +30,4 @@ private:
     std::optional<QString> name_;
     CustomerSummaryCard* summary_;
     CustomerOrdersCard* orders_;
-    QToolButton* addButton_;
 };

@@ -6,9 +6,12 @@
 #include "ui/widgets/SaveButton.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CustomerFormDialog::CustomerFormDialog(ProviderScope& scope, const QString& title, QWidget* parent)
     : QDialog(parent), scope_(scope), fields_(new CustomerFormFields(this)), layout_(new QVBoxLayout(this)) {
@@ -36,6 +39,19 @@ CustomerFormDialog::CustomerFormDialog(ProviderScope& scope, const QString& titl
     connect(cancel, &QPushButton::clicked, this, [this] { closeDialog(this); });
     connect(save, &QPushButton::clicked, this, [this] { this->save(); });
     layout_->addWidget(buttons);
+}
+
+bool CustomerFormDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // A message that appears above or between the fields makes the dialog taller; the window does not
+    // grow by itself for wrapped text, and would cut off the notes and the buttons below it.
+    if (event->type() == QEvent::LayoutRequest) {
+        const int needed = std::max(layout_->totalMinimumSize().height(), layout_->totalHeightForWidth(width()));
+        if (needed > height()) {
+            resize(width(), needed);
+        }
+    }
+    return handled;
 }
 
 void CustomerFormDialog::addAboveFields(QWidget* widget) {

@@ -15,6 +15,7 @@ public:
 
 protected:
     virtual void save() = 0;
+    bool event(QEvent* event) override;
 
     ProviderScope& scope() const { return scope_; }
     CustomerFormFields* fields() const { return fields_; }

@@ -196,6 +196,14 @@ TEST_F(CustomerDialogsTest, APhoneTheTableWouldRefuseIsNamedUnderTheFieldInTheCh
                 EXPECT_TRUE(dialog->isVisible());
                 EXPECT_TRUE(error->isVisible());
                 EXPECT_EQ(error->text(), QString(locale) == "ms" ? row.malay : row.english);
+                // The message pushes the fields below it down; the last one and the buttons stay whole.
+                for (const char* below : {"customerNotes", "customerDialogSave"}) {
+                    const auto* widget = dialog->findChild<QWidget*>(below);
+                    const QRect area(widget->mapTo(dialog.data(), QPoint(0, 0)), widget->size());
+                    EXPECT_TRUE(dialog->rect().contains(area)) << below << " ends at " << area.bottom()
+                                                                << ", the dialog at " << dialog->rect().bottom();
+                    EXPECT_TRUE(widget->visibleRegion().contains(widget->rect())) << below;
+                }
                 EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QLineEdit*>("customerPhone"));
                 EXPECT_EQ(dialog->findChild<QLineEdit*>("customerPhone")->text(), row.phone);
                 EXPECT_EQ(dialog->findChild<QLineEdit*>("customerFullName")->text(), "Ali bin Abu");

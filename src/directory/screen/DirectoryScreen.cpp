@@ -193,10 +193,9 @@ QWidget* DirectoryScreen::buildForm() {
     return page;
 }
 
-// A bar below the form: the buttons stay in reach, and messages are shown above them, never over them.
+// A bar below the form: the buttons stay in reach however far the form is scrolled.
 QWidget* DirectoryScreen::buildButtons(QWidget* page) {
     auto* row = new QWidget(page);
-    row->setProperty("keepsSnackbarsAbove", true);
     auto* buttons = new QHBoxLayout(row);
     buttons->setContentsMargins(16, 8, 16, 16);
     draftButton_ = new OutlinedButton(QStringLiteral("Simpan Draf"), QStringLiteral("save"), row);

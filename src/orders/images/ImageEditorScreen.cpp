@@ -106,8 +106,6 @@ QWidget* ImageEditorScreen::buildLoadError() {
 QWidget* ImageEditorScreen::buildToolbar() {
     auto* toolbar = new QWidget(this);
     toolbar->setObjectName(QStringLiteral("imageEditorToolbar"));
-    // "Image updated" and the other messages show above the tools, never over them.
-    toolbar->setProperty("keepsSnackbarsAbove", true);
     auto* row = new QHBoxLayout(toolbar);
     row->setContentsMargins(8, 0, 8, 8);
     const auto add = [&](const char* name, const char* icon, const char* label, auto action) {

@@ -24,13 +24,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int addButtonSide = 56;
-constexpr int addButtonMargin = 16;
-
-}  // namespace
-
 ImageListScreen::ImageListScreen(ProviderScope& scope, ImageListOwner owner, const QString& title, QWidget* parent)
     : QWidget(parent), scope_(scope), owner_(owner) {
     ImageRepository& images = scope.read(imageRepositoryProvider);
@@ -55,7 +48,6 @@ ImageListScreen::ImageListScreen(ProviderScope& scope, ImageListOwner owner, con
     list_ = new TileListView(delegate, body_);
     list_->setObjectName(QStringLiteral("imageList"));
     list_->setModel(model_);
-    list_->setBottomRoom(addButtonSide + 2 * addButtonMargin);
     repaintOnThumbnails(list_);
     body_->addWidget(list_);
     scaffold->setBody(body_);
@@ -77,18 +69,11 @@ ImageListScreen::ImageListScreen(ProviderScope& scope, ImageListOwner owner, con
         menu->popup(at);
     });
 
-    addButton_ = makeFabButton(QStringLiteral("add_a_photo"), this);
-    addButton_->setObjectName(QStringLiteral("addImage"));
-    addButton_->setToolTip(QStringLiteral("Add image"));
-    addButton_->setFixedSize(addButtonSide, addButtonSide);
-    connect(addButton_, &QToolButton::clicked, this, [this] { startTask(addImage()); });
-}
-
-void ImageListScreen::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // Floats over the lower right corner of the page.
-    addButton_->move(width() - addButtonSide - addButtonMargin, height() - addButtonSide - addButtonMargin);
-    addButton_->raise();
+    QToolButton* add = makeFabButton(QStringLiteral("add_a_photo"), this);
+    add->setObjectName(QStringLiteral("addImage"));
+    add->setToolTip(QStringLiteral("Add image"));
+    connect(add, &QToolButton::clicked, this, [this] { startTask(addImage()); });
+    scaffold->setFloatingButton(add);
 }
 
 void ImageListScreen::showListOrEmptyText() {

@@ -14,7 +14,6 @@ class ImageRowDelegate;
 class ProviderScope;
 class QLabel;
 class QStackedWidget;
-class QToolButton;
 class TileListView;
 template <class Row>
 class LiveQueryModel;
@@ -38,9 +37,6 @@ public:
 
     const ImageListOwner& owner() const { return owner_; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     bool isOrderScreen() const { return owner_.orderId.has_value(); }
     void showListOrEmptyText();
@@ -58,7 +54,6 @@ private:
     QStackedWidget* body_;
     QLabel* emptyText_;
     TileListView* list_;
-    QToolButton* addButton_;
 };
 
 class OrderImagesScreen : public ImageListScreen {

@@ -6,8 +6,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,8 +28,7 @@ constexpr int smallestCell = 44;
 CalendarMonthPanel::CalendarMonthPanel(QWidget* parent)
     : QWidget(parent),
       title_(new QLabel(this)),
-      grid_(new MonthGridView(weekdayNames(isMalay(parent)), this)),
-      gridArea_(new QScrollArea(this)) {
+      grid_(new MonthGridView(weekdayNames(isMalay(parent)), this)) {
     QToolButton* previous = iconToolButton(
         QStringLiteral("calendarPreviousMonth"), QStringLiteral("chevron_left"),
         pickText(parent, QStringLiteral("Previous month"), QStringLiteral("Bulan sebelumnya")), this);
@@ -56,23 +53,13 @@ CalendarMonthPanel::CalendarMonthPanel(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addLayout(header);
-    gridArea_->setObjectName(QStringLiteral("monthGridArea"));
-    gridArea_->setWidget(grid_);
-    gridArea_->setWidgetResizable(true);
-    gridArea_->setFrameShape(QFrame::NoFrame);
-    gridArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    layout->addWidget(gridArea_);
+    layout->addWidget(grid_);
 }
 
 void CalendarMonthPanel::showMonth(const MonthGrid& grid, const QDate& selectedDay, const QDate& today) {
     title_->setText(monthTitle(grid.firstDay));
     grid_->showMonth(grid, selectedDay, today);
     sizeGrid();
-    // The keyboard's day stays in view as it moves through a month that scrolls.
-    const QRect selected = grid_->cellRect(selectedDay);
-    if (!selected.isEmpty()) {
-        gridArea_->ensureVisible(selected.center().x(), selected.center().y(), 0, selected.height() / 2);
-    }
 }
 
 void CalendarMonthPanel::fitGrid(int width, int heightLimit) {
@@ -83,10 +70,7 @@ void CalendarMonthPanel::fitGrid(int width, int heightLimit) {
 
 void CalendarMonthPanel::sizeGrid() {
     const int shownHeight = std::clamp(width_ / 7 * 5, std::min(heightLimit_, smallestGridHeight), heightLimit_);
-    // Room for the scroll bar is kept, so the cells keep their size when it comes and goes.
-    const int widestCell = (width_ - gridArea_->verticalScrollBar()->sizeHint().width()) / 7;
     const int fiveRowCell = (shownHeight - grid_->heightFor(0)) / 5;
-    const int cell = std::max(smallestCell, std::min(widestCell, fiveRowCell));
+    const int cell = std::max(smallestCell, std::min(width_ / 7, fiveRowCell));
     grid_->setFixedHeight(grid_->heightFor(cell));
-    gridArea_->setFixedHeight(std::min(shownHeight, grid_->heightFor(cell)));
 }

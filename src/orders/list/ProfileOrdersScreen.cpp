@@ -50,8 +50,6 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
                                    new ProfileOrderCardDelegate(*orders_, parent), scaffold);
     cards_->setEmptyText(pickText(parent, QStringLiteral("No orders yet. Tap + to add one."),
                                   QStringLiteral("Belum ada tempahan. Tekan + untuk tambah.")));
-    // Room below the last tile for the add button.
-    cards_->setBottomRoom(88);
     scaffold->setBody(cards_);
     layout->addWidget(scaffold);
 
@@ -79,16 +77,8 @@ ProfileOrdersScreen::ProfileOrdersScreen(ProviderScope& scope, std::int64_t cust
 
     QToolButton* add = makeFabButton(QStringLiteral("add"), this);
     add->setObjectName(QStringLiteral("profileOrdersAdd"));
-    add->setFixedSize(56, 56);
     connect(add, &QToolButton::clicked, this, [this] { openEditor(std::nullopt); });
-    addButton_ = add;
-}
-
-void ProfileOrdersScreen::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // Floats over the lower right corner of the page.
-    addButton_->move(width() - addButton_->width() - 16, height() - addButton_->height() - 16);
-    addButton_->raise();
+    scaffold->setFloatingButton(add);
 }
 
 void ProfileOrdersScreen::openEditor(std::optional<std::int64_t> orderId) {

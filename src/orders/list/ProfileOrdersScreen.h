@@ -28,9 +28,6 @@ public:
                         std::optional<QString> customerName, std::optional<QString> profileLabel,
                         QWidget* parent);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // A new order without an id.
     void openEditor(std::optional<std::int64_t> orderId);
@@ -42,5 +39,4 @@ private:
     std::optional<QString> profileLabel_;
     LiveQueryModel<OrderSummary>* orders_;
     OrderCardListView* cards_;
-    QWidget* addButton_;
 };

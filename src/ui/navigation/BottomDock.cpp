@@ -45,8 +45,6 @@ BottomDock::BottomDock(BottomDockTab tab, Callbacks callbacks, QWidget* parent)
     : QWidget(parent), bar_(new QWidget(this)), addButton_(makeFabButton(QStringLiteral("add"), this)) {
     setObjectName(QStringLiteral("bottomDock"));
     bar_->setObjectName(QStringLiteral("dockBar"));
-    // Snackbars are shown above the dock, never over it.
-    setProperty("keepsSnackbarsAbove", true);
     const AppLocalizations& l10n = requireLocalizations(parent, "BottomDock");
 
     struct TabSpec {
@@ -79,11 +77,21 @@ BottomDock::BottomDock(BottomDockTab tab, Callbacks callbacks, QWidget* parent)
     }
 }
 
+namespace {
+
+int addButtonSize(bool landscape) { return landscape ? 40 : 56; }
+// Between the bar and the add button beside it.
+constexpr int addButtonGap = 8;
+
+}  // namespace
+
 QRect BottomDock::barRect() const {
     const bool landscape = isLandscape(this);
     const int side = landscape ? 12 : 16;
     const int barHeight = landscape ? 58 : 70;
-    return {side, height() - dockBottomGap(this) - barHeight, width() - 2 * side, barHeight};
+    // The add button sits beside the bar, not above it, so it covers nothing the bar leaves in view.
+    const int besideBar = addButton_->isHidden() ? 0 : addButtonSize(landscape) + addButtonGap;
+    return {side, height() - dockBottomGap(this) - barHeight, width() - 2 * side - besideBar, barHeight};
 }
 
 void BottomDock::resizeEvent(QResizeEvent*) {
@@ -93,10 +101,9 @@ void BottomDock::resizeEvent(QResizeEvent*) {
     bar_->setGeometry(bar);
     bar_->layout()->setContentsMargins(8, inner, 8, inner);
 
-    const int fabSize = landscape ? 40 : 56;
+    const int fabSize = addButtonSize(landscape);
     addButton_->setFixedSize(fabSize, fabSize);
-    const int lift = landscape ? 48 : 56;
-    addButton_->move(width() - (landscape ? 12 : 16) - fabSize, height() - lift - fabSize);
+    addButton_->move(bar.right() + 1 + addButtonGap, bar.center().y() - fabSize / 2);
     addButton_->raise();
     // Only the bar and the button take clicks; the list below stays usable around them.
     QRegion shape(bar.adjusted(-8, -8, 8, 8));

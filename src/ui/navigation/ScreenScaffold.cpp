@@ -7,6 +7,7 @@
 #include "ui/navigation/DockMetrics.h"
 #include "ui/navigation/StandardDock.h"
 #include "ui/theme/AppTheme.h"
+#include "ui/theme/ThemedButtons.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -104,9 +105,27 @@ void ScreenScaffold::setDock(BottomDockTab tab) {
     dock_->raise();
 }
 
+void ScreenScaffold::setFloatingButton(QAbstractButton* button) {
+    floatingButton_ = button;
+    button->setParent(this);
+    button->setFixedSize(fabSize, fabSize);
+    layout_->setContentsMargins(0, 0, 0, fabClearance());
+    placeFloatingButton();
+    button->show();
+}
+
 void ScreenScaffold::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeDock();
+    placeFloatingButton();
+}
+
+void ScreenScaffold::placeFloatingButton() {
+    if (!floatingButton_) {
+        return;
+    }
+    floatingButton_->move(width() - fabSize - fabMargin, height() - fabSize - fabMargin);
+    floatingButton_->raise();
 }
 
 void ScreenScaffold::keepAboveDock(QWidget* focused) {

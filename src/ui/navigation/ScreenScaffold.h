@@ -7,6 +7,7 @@
 #include <optional>
 
 class BottomDock;
+class QAbstractButton;
 class ProviderScope;
 class QHBoxLayout;
 class QLabel;
@@ -14,8 +15,9 @@ class QToolButton;
 class QVBoxLayout;
 
 // The frame of a screen: an app bar (menu or back button, title, actions), the body, and for the main
-// list screens the floating bottom dock over the body's lower edge. A control of the body that takes
-// the keyboard's focus under the dock is scrolled up above it.
+// list screens the floating bottom dock over the body's lower edge, or for others a floating button at
+// the lower right corner. A control of the body that takes the keyboard's focus under the dock is
+// scrolled up above it.
 class ScreenScaffold : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,9 @@ public:
     void setBody(QWidget* body);
     void addAction(QWidget* action);
     void setDock(BottomDockTab tab);
+    // The page's add button, at the lower right corner in a strip the body leaves free, so that it
+    // never covers a row of the body, however far that is scrolled.
+    void setFloatingButton(QAbstractButton* button);
 
     QWidget* body() const { return body_; }
 
@@ -36,6 +41,7 @@ protected:
 
 private:
     void placeDock();
+    void placeFloatingButton();
     void keepAboveDock(QWidget* focused);
 
     ProviderScope& scope_;
@@ -44,4 +50,5 @@ private:
     QVBoxLayout* layout_;
     QWidget* body_ = nullptr;
     BottomDock* dock_ = nullptr;
+    QAbstractButton* floatingButton_ = nullptr;
 };

@@ -14,10 +14,10 @@ QPushButton* makeMenuEntryButton(const QString& iconName, const QString& text, M
                                  QWidget* parent);
 
 // The floating button of a page that adds something: the Material icon on the primary container
-// colour with rounded corners. Its owner sizes it (fabSize) and places it fabMargin from the page's
-// lower right corner.
+// colour with rounded corners. A page hands it to its scaffold, which sizes it (fabSize) and places it
+// fabMargin from the page's lower right corner.
 QToolButton* makeFabButton(const QString& iconName, QWidget* parent);
 constexpr int fabSize = 56;
 constexpr int fabMargin = 16;
-// The room a page leaves at its end, so that its last row can scroll clear of a floating button.
+// The strip a page leaves free below its body for a floating button.
 constexpr int fabClearance() { return fabSize + 2 * fabMargin; }

@@ -8,8 +8,10 @@
 
 namespace {
 
-constexpr int windowMargin = 24;
-constexpr int barGap = 8;
+// Between the message and the sides of a narrow window.
+constexpr int sideMargin = 24;
+// Between the message and the content above it, and below it.
+constexpr int stripGap = 8;
 constexpr int narrowestWidth = 288;
 constexpr int widestWidth = 560;
 constexpr int cornerRadius = 4;
@@ -17,7 +19,8 @@ const QColor background(0x32, 0x32, 0x32);
 
 }  // namespace
 
-SnackbarHost::SnackbarHost(QWidget* window) : QWidget(window), label_(new QLabel(this)) {
+SnackbarHost::SnackbarHost(QWidget* window)
+    : QWidget(window), label_(new QLabel(this)), windowMargins_(window->contentsMargins()) {
     setObjectName(QStringLiteral("snackbarHost"));
     label_->setObjectName(QStringLiteral("snackbarText"));
     label_->setTextFormat(Qt::PlainText);  // messages may carry names the user typed
@@ -80,6 +83,7 @@ void SnackbarHost::paintEvent(QPaintEvent*) {
 void SnackbarHost::showNext() {
     if (queue_.isEmpty()) {
         hide();
+        reserve(0);
         return;
     }
     const Message message = queue_.dequeue();
@@ -90,30 +94,34 @@ void SnackbarHost::showNext() {
     timer_.start(message.durationMs);
 }
 
-// The lowest line a message may reach: above the window's bottom margin, and above every floating bar
-// shown along the bottom (the dock), which marks itself with the property "keepsSnackbarsAbove".
-int SnackbarHost::lowestBottom() const {
-    const QWidget* window = parentWidget();
-    int bottom = window->height() - windowMargin;
-    for (const QWidget* bar : window->findChildren<QWidget*>()) {
-        if (bar->property("keepsSnackbarsAbove").toBool() && bar->isVisible()) {
-            bottom = std::min(bottom, bar->mapTo(window, QPoint(0, 0)).y() - barGap);
-        }
-    }
-    return bottom;
-}
-
-// Bottom-centred, as wide as the text needs within the window, wrapping when the text is longer.
+// Bottom-centred in a strip of its own, as wide as the text needs within the window, wrapping when the
+// text is longer.
 void SnackbarHost::place() {
     const QWidget* window = parentWidget();
-    const int available = std::max(0, window->width() - 2 * windowMargin);
+    const int available = std::max(0, window->width() - 2 * sideMargin);
     const QMargins margins = layout()->contentsMargins();
     const int textWidth = label_->fontMetrics().horizontalAdvance(label_->text());
     const int wanted = textWidth + margins.left() + margins.right();
     const int width =
         std::clamp(wanted, std::min(narrowestWidth, available), std::min(widestWidth, available));
     const int height = layout()->totalHeightForWidth(width);
-    setGeometry((window->width() - width) / 2, lowestBottom() - height, width, height);
+    setGeometry((window->width() - width) / 2, window->height() - stripGap - height, width, height);
+    reserve(height + 2 * stripGap);
+}
+
+void SnackbarHost::reserve(int height) {
+    QWidget* window = parentWidget();
+    QMargins margins = windowMargins_;
+    margins.setBottom(margins.bottom() + height);
+    if (window->contentsMargins() == margins) {
+        return;
+    }
+    window->setContentsMargins(margins);
+    // The content moves at once, not after the next turn of the event loop, so nothing is drawn
+    // under the message in between.
+    if (window->layout()) {
+        window->layout()->activate();
+    }
 }
 
 void showSnackbar(const QWidget* context, const QString& text) {

@@ -5,9 +5,10 @@
 #include <QTimer>
 #include <QWidget>
 
-// Short messages at the bottom of the main window, shown one after another for 4 seconds each, above
-// any floating bar there (the dock). Lives on the window, not on a page, so a message survives a change
-// of route.
+// Short messages at the bottom of the main window, shown one after another for 4 seconds each. While a
+// message shows, the window lays its content out above it, so the message covers no control of any page
+// (a dock, a floating button and the last rows of a list move up with the page). Lives on the window,
+// not on a page, so a message survives a change of route.
 class SnackbarHost : public QWidget {
     Q_OBJECT
 public:
@@ -36,12 +37,14 @@ private:
         int durationMs;
     };
     void showNext();
-    int lowestBottom() const;
     void place();
+    // Leaves the window's content this much room at the bottom.
+    void reserve(int height);
 
     QLabel* label_;
     QTimer timer_;
     QQueue<Message> queue_;
+    QMargins windowMargins_;
 };
 
 // Shows a message on the window of the widget; does nothing when that window has no host.

@@ -4,6 +4,7 @@
 #include "directory/screen/DirectoryScreen.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/ProviderScope.h"
+#include "support/CoveredButtons.h"
 #include "support/FakeImagePicker.h"
 #include "support/FakeLinkedAccount.h"
 #include "support/FakeProductService.h"
@@ -26,6 +27,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +68,11 @@ protected:
 
     DirectoryScreen* open() {
         auto* screen = new DirectoryScreen(scope, &window);
-        screen->resize(900, 800);
+        if (!window.layout()) {
+            // As in the program's window, which lays its page out above a message.
+            (new QVBoxLayout(&window))->setContentsMargins(0, 0, 0, 0);
+        }
+        window.layout()->addWidget(screen);
         window.show();
         return screen;
     }
@@ -241,26 +247,31 @@ TEST_F(DirectorySyncTest, ConnectionTroubleIsToldAtMostOnceEveryTwoSeconds) {
 
 TEST_F(DirectorySyncTest, MessagesNeverCoverTheFormsButtons) {
     service.script("GET", listingPath, Answer{404, "", "text/plain"});
-    // Sized before it is shown: a shown window takes a new size only later.
-    window.resize(900, 600);
-    DirectoryScreen* screen = openSynced();
-    screen->resize(900, 600);
-    runEventTurns();
-    auto* scroll = screen->findChild<QScrollArea*>();
-    ASSERT_NE(scroll, nullptr);
-    for (const char* name : {"saveDraftButton", "submitListingButton"}) {
-        // Scrolled so that the button shows at the bottom of the page, where messages appear.
-        for (const int belowButton : {0, 24}) {
-            SCOPED_TRACE(testing::Message() << name << ", " << belowButton << " px below it");
-            QPushButton* button = saveButton(screen, name);
-            scroll->verticalScrollBar()->setValue(0);
-            scroll->ensureWidgetVisible(button, 0, belowButton);
-            snackbars->show(QStringLiteral("Tidak dapat memuat jubin peta (OSM). Sila cuba lagi."));
-            const QRect buttonArea(button->mapTo(&window, QPoint(0, 0)), button->size());
-            EXPECT_TRUE(buttonArea.bottom() < window.height());
-            EXPECT_FALSE(snackbars->geometry().intersects(buttonArea));
-            snackbars->hideCurrent();
+    for (const QSize size : {QSize(900, 600), QSize(1400, 900)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        // Sized before it is shown: a shown window takes a new size only later.
+        window.resize(size);
+        DirectoryScreen* screen = openSynced();
+        runEventTurns();
+        auto* scroll = screen->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        snackbars->show(QStringLiteral("Tidak dapat memuat jubin peta (OSM). Sila cuba lagi."));
+        QScrollBar* bar = scroll->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        // Wherever the form is scrolled, the message lies over none of its buttons nor the bar's.
+        for (int position = 0;; position = std::min(position + 40, bar->maximum())) {
+            SCOPED_TRACE(position);
+            bar->setValue(position);
+            EXPECT_EQ(buttonsUnder(&window, snackbars->geometry()), QStringList());
+            if (position == bar->maximum()) {
+                break;
+            }
         }
+        for (const char* name : {"saveDraftButton", "submitListingButton"}) {
+            EXPECT_FALSE(shownArea(saveButton(screen, name)).isEmpty()) << name;
+        }
+        snackbars->hideCurrent();
+        delete screen;
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "orders/list/MonthGridView.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +9,7 @@
 
 namespace {
 
-TEST(CalendarMonthPanelTest, DaysAreSquareCellsOfOneSizeForFiveAndSixRowMonthsAndAShortGridScrolls) {
+TEST(CalendarMonthPanelTest, DaysAreSquareCellsOfOneSizeForFiveAndSixRowMonthsAndEveryWeekIsShown) {
     struct Case {
         const char* window;
         int width;
@@ -27,21 +25,19 @@ TEST(CalendarMonthPanelTest, DaysAreSquareCellsOfOneSizeForFiveAndSixRowMonthsAn
         panel.resize(c.width, 600);
         panel.show();
         auto* view = panel.findChild<MonthGridView*>(QStringLiteral("monthGrid"));
-        auto* area = panel.findChild<QScrollArea*>(QStringLiteral("monthGridArea"));
         ASSERT_NE(view, nullptr);
-        ASSERT_NE(area, nullptr);
         panel.fitGrid(c.width, c.heightLimit);
 
         std::vector<QSize> cells;
         for (const QDate& month : {fiveRows, sixRows}) {
             panel.showMonth(buildMonthGrid(month, {}, month), month, month);
+            panel.resize(c.width, panel.sizeHint().height());
             panel.layout()->activate();
             const QRect last = view->cellRect(month.addDays(month.daysInMonth() - 1));
             cells.push_back(last.size());
             EXPECT_GE(last.width(), 44);
-            EXPECT_LE(area->height(), c.heightLimit);
-            // The last row is there to scroll to when the grid is taller than its room.
-            EXPECT_GE(area->verticalScrollBar()->maximum() + area->viewport()->height(), last.bottom());
+            // The last week is in view, not behind a scroll bar of the grid's own.
+            EXPECT_TRUE(view->visibleRegion().contains(last)) << last.bottom() << " " << view->visibleRegion().boundingRect().bottom();
         }
         EXPECT_EQ(cells[0], cells[1]);
         EXPECT_LE(std::abs(cells[0].width() - cells[0].height()), 1);

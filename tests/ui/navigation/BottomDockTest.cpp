@@ -82,4 +82,27 @@ TEST(BottomDockTest, TheKeptDrawingIsTheFreshOneAfterAnyChange) {
     });
 }
 
+// The add button sits beside the bar, within its height: it covers no row of the page that the bar
+// leaves in view, in an upright window as in a wide one.
+TEST(BottomDockTest, TheAddButtonStaysWithinTheBarsStrip) {
+    const WindowSize sizes[] = {{"upright", {420, 760}}, {"900x600", {900, 600}}, {"1400x900", {1400, 900}}};
+    LocalizedWindow window;
+    window.setLanguage(QStringLiteral("ms"));
+    window.show();
+    const std::unique_ptr<BottomDock> dock = dockIn(window);
+    dock->show();
+    for (const WindowSize& size : sizes) {
+        SCOPED_TRACE(size.name);
+        placeDock(window, *dock, size.size);
+        const QRect bar = dock->findChild<QWidget*>(QStringLiteral("dockBar"))->geometry();
+        const QRect add = dock->findChild<QWidget*>(QStringLiteral("dockAdd"))->geometry();
+        EXPECT_GE(add.top(), bar.top());
+        EXPECT_LE(add.bottom(), bar.bottom());
+        EXPECT_GT(add.left(), bar.right());
+        EXPECT_LE(add.right(), dock->width() - 12);
+        // Still the size of a finger's press.
+        EXPECT_GE(add.width(), 40);
+    }
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include "ui/widgets/SnackbarHost.h"
 
+#include "support/WaitForTask.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -84,21 +87,31 @@ TEST_F(SnackbarHostTest, SitsBottomCentredAndFollowsTheWindowSize) {
     EXPECT_EQ(window.height() - moved.bottom(), 600 - first.bottom());
 }
 
-TEST_F(SnackbarHostTest, StaysAboveAFloatingBarAlongTheBottom) {
-    auto* page = new QWidget(&window);
-    page->setGeometry(0, 0, 800, 600);
-    auto* dock = new QWidget(page);
-    dock->setProperty("keepsSnackbarsAbove", true);
-    dock->setGeometry(0, 480, 800, 120);
+// While a message shows, the window's content is laid out above it: a page that comes in meanwhile
+// (a new language rebuilds every page) and the floating bars and buttons along its bottom are too.
+TEST_F(SnackbarHostTest, TheWindowsContentMakesRoomAboveTheMessageUntilItEnds) {
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto addPage = [&] {
+        auto* page = new QWidget(&window);
+        auto* bottomButton = new QPushButton(QStringLiteral("Dashboard"), page);
+        bottomButton->setGeometry(0, 560, 800, 40);
+        layout->addWidget(page);
+        return page;
+    };
+    QWidget* page = addPage();
     window.show();
     host->show("Order saved.");
-    EXPECT_LT(host->geometry().bottom(), 480);
+    EXPECT_LT(page->geometry().bottom(), host->geometry().top());
 
-    // A bar on a page that is not shown keeps nothing away.
+    delete page;
+    page = addPage();
+    runEventTurns();
+    EXPECT_LT(page->geometry().bottom(), host->geometry().top());
+
     host->hideCurrent();
-    page->hide();
-    host->show("Order saved.");
-    EXPECT_GT(host->geometry().bottom(), 540);
+    runEventTurns();
+    EXPECT_EQ(page->geometry(), window.rect());
 }
 
 TEST_F(SnackbarHostTest, LongTextWrapsWithinANarrowWindow) {
