@@ -91,7 +91,9 @@ using CredentialTask = QCoro::Task<std::optional<AccountCredential>>;
 QCoro::Task<AccountCredential> requireCredential(CredentialTask pending) {
     const std::optional<AccountCredential> credential = co_await std::move(pending);
     if (!credential || !credential->isComplete()) {
-        throw DirectoryApiError(QStringLiteral("Link your Google account to use the business directory."));
+        // Shown inside the directory screen's failure texts, which are Malay whatever the language.
+        throw DirectoryApiError(
+            QStringLiteral("Pautkan akaun Google anda untuk menggunakan direktori perniagaan."));
     }
     co_return *credential;
 }

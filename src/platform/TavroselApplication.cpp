@@ -2,6 +2,7 @@
 
 #include "platform/BundledFonts.h"
 #include "platform/PopupEscapeGuard.h"
+#include "platform/QtMalayTexts.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/WheelGuard.h"
 
@@ -20,6 +21,9 @@ TavroselApplication::TavroselApplication(int& argc, char** argv) : QApplication(
     configure();
     installEventFilter(new WheelGuard(this));
     installEventFilter(new PopupEscapeGuard(this));
+    // Before any window: installing a translator later would send every open window a language
+    // change, and the standard buttons would put back Qt's English over the program's words.
+    installTranslator(new QtMalayTexts(this));
 }
 
 bool TavroselApplication::notify(QObject* receiver, QEvent* event) {

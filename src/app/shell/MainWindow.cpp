@@ -4,6 +4,7 @@
 #include "app/shell/AppStartupState.h"
 #include "app/shell/QuickAddSheet.h"
 #include "app/shell/RootApp.h"
+#include "app/shell/WindowPlacement.h"
 #include "platform/Router.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/PreferenceStore.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/SnackbarHost.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -30,6 +32,7 @@ MainWindow::MainWindow() : restartScope_(new AppRestartScope(this)), snackbars_(
     setWindowTitle(QStringLiteral("Tavrosel"));
     resize(1200, 800);
     setMinimumSize(900, 600);
+    restoreWindowPlacement(*this, preferenceStore());
     setCentralWidget(restartScope_);
     snackbars_->raise();
 
@@ -81,6 +84,11 @@ void MainWindow::openQuickAdd() {
     if (shown && isStartupDone(restartScope_->scope().read(appStartupProvider).state())) {
         startTask(showQuickAddSheet(restartScope_->scope(), shown->currentPage()));
     }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    saveWindowPlacement(*this, preferenceStore());
+    QMainWindow::closeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -6,9 +6,9 @@ class AppRestartScope;
 class Router;
 class SnackbarHost;
 
-// The program's one window. It outlives restarts of the application inside it, turns the desktop's
-// back gestures (Alt+Left, the mouse's back button) into back requests, closes the top page on Escape
-// and opens the quick-add sheet on Ctrl+N.
+// The program's one window. It outlives restarts of the application inside it, opens where and as
+// large as it was closed last time, turns the desktop's back gestures (Alt+Left, the mouse's back
+// button) into back requests, closes the top page on Escape and opens the quick-add sheet on Ctrl+N.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -19,6 +19,7 @@ public:
     bool handleBackRequest();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -86,6 +86,8 @@ StartupScreen::StartupScreen(ProviderScope& scope, QWidget* parent) : QWidget(pa
     close_ = new FilledButton(pickText(this, QStringLiteral("Close Tavrosel"), QStringLiteral("Tutup Tavrosel")),
                               QStringLiteral("close"), this);
     close_->setObjectName(QStringLiteral("startupClose"));
+    // The screen's one action and it takes the focus: Enter presses it, as Space does.
+    close_->setAutoDefault(true);
     connect(close_, &QPushButton::clicked, this, [this] { window()->close(); });
     close_->hide();
     layout->addSpacing(16);

@@ -95,7 +95,7 @@ DriveBackupCard::DriveBackupCard(ProviderScope& scope, QWidget* parent)
       runBackup_(new FilledButton(pickText(parent, QStringLiteral("Run backup now"), QStringLiteral("Backup sekarang")),
                                   QStringLiteral("backup"), this)),
       // The button is disabled while busy: the circle takes the colour of its disabled text.
-      runBackupBusy_(new ButtonBusyIcon(runBackup_, 16, 2, AppTheme::current().onSurfaceVariant)),
+      runBackupBusy_(new ButtonBusyIcon(runBackup_, 16, 2)),
       restore_(makeButton(QStringLiteral("restoreLatestButton"), QStringLiteral("restore"),
                           pickText(parent, QStringLiteral("Restore latest"), QStringLiteral("Pulih dari Backup")), this)),
       selectFolder_(makeButton(QStringLiteral("selectBackupFolderButton"), QStringLiteral("folder_open"),

@@ -59,7 +59,7 @@ PayoutDetailsForm::PayoutDetailsForm(ProviderScope& scope, QWidget* parent)
     fields->addSpacing(4);
     save_ = new FilledButton(QStringLiteral("Simpan butiran"), QStringLiteral("save"), form_);
     save_->setObjectName(QStringLiteral("savePayoutDetails"));
-    busyIcon_ = new ButtonBusyIcon(save_, 14, 2, AppTheme::current().onPrimary);
+    busyIcon_ = new ButtonBusyIcon(save_, 14, 2);
     fields->addWidget(save_);
     connect(save_, &QPushButton::clicked, this, [this] { startTask(savePayoutDetails()); });
     addSaveShortcut(save_);

@@ -15,7 +15,6 @@
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/navigation/ScreenScaffold.h"
-#include "ui/theme/AppTheme.h"
 #include "ui/theme/FilledButton.h"
 #include "ui/theme/OutlinedButton.h"
 #include "ui/widgets/ButtonBusyIcon.h"
@@ -206,8 +205,8 @@ QWidget* DirectoryScreen::buildButtons(QWidget* page) {
         button->setAutoDefault(false);
         buttons->addWidget(button, 1);
     }
-    draftBusy_ = new ButtonBusyIcon(draftButton_, busySpinnerSize, 2, AppTheme::current().primary);
-    submitBusy_ = new ButtonBusyIcon(submitButton_, busySpinnerSize, 2, AppTheme::current().onPrimary);
+    draftBusy_ = new ButtonBusyIcon(draftButton_, busySpinnerSize, 2);
+    submitBusy_ = new ButtonBusyIcon(submitButton_, busySpinnerSize, 2);
     connect(draftButton_, &QPushButton::clicked, this,
             [this] { startTask(saveDirectoryListing(QStringLiteral("draft"))); });
     // The usual save keeps a draft; sending for review stays a deliberate press.

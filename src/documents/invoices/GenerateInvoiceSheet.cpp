@@ -27,12 +27,14 @@ QLabel* sheetTitle(const QString& text, QWidget* parent) {
     return title;
 }
 
-QLabel* caption(const QString& text, QWidget* parent) {
+// In the theme's muted text colour: a lighter grey would not be readable on the sheet.
+QLabel* ordersHeading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("invoiceOrdersHeading"));
     QFont font = label->font();
     font.setPointSize(12);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
+    label->setProperty("role", QStringLiteral("muted"));
     return label;
 }
 
@@ -66,7 +68,7 @@ GenerateInvoiceSheet::GenerateInvoiceSheet(OrderChoiceModel* orders, QWidget* pa
     layout->setSpacing(0);
     layout->addWidget(sheetTitle(text("Generate invoice", "Jana invois"), this));
     layout->addSpacing(8);
-    layout->addWidget(caption(text("Orders", "Tempahan"), this));
+    layout->addWidget(ordersHeading(text("Orders", "Tempahan"), this));
     layout->addSpacing(12);
     layout->addWidget(orderList(orders_, this));
     layout->addSpacing(12);

@@ -63,7 +63,7 @@ StoredImageField::StoredImageField(const Look& look, QWidget* parent)
       look_(look),
       preview_(new QLabel(this)),
       pick_(new QPushButton(this)),
-      pickBusy_(new ButtonBusyIcon(pick_, 16, 2, AppTheme::current().primary)),
+      pickBusy_(new ButtonBusyIcon(pick_, 16, 2)),
       remove_(new QPushButton(look.removeText, this)),
       error_(new QLabel(this)) {
     preview_->setObjectName(partName(look.objectPrefix, "Preview"));

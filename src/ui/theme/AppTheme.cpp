@@ -1,9 +1,10 @@
 #include "ui/theme/AppTheme.h"
 
+#include "ui/theme/FocusRingStyle.h"
+
 #include <QApplication>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleFactory>
+#include <QPointer>
 
 #include <optional>
 
@@ -12,6 +13,12 @@ namespace {
 ThemeColors& currentColors() {
     static ThemeColors colors = ThemeColors::light();
     return colors;
+}
+
+// The program's style once set; Qt deletes it when another style replaces it.
+QPointer<QStyle>& installedStyle() {
+    static QPointer<QStyle> style;
+    return style;
 }
 
 // The scheme whose palette and style sheet the application holds now; none before the first apply.
@@ -137,10 +144,9 @@ QString styleSheetFor(const ThemeColors& c) {
 void AppTheme::apply(QApplication& app, const ThemeColors& colors) {
     currentColors() = colors;
     // A new style, palette or style sheet re-polishes every widget; do it only when something changed.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-            QApplication::setStyle(fusion);
-        }
+    if (!installedStyle()) {
+        installedStyle() = new FocusRingStyle;
+        QApplication::setStyle(installedStyle());
     }
     if (appliedColors() == colors) {
         return;

@@ -4,7 +4,8 @@
 
 class QApplication;
 
-// Fusion style with the program's palette and a small style sheet for cards and buttons.
+// Fusion style (with a plain focus ring, FocusRingStyle), the program's palette and a small style
+// sheet for cards and buttons.
 class AppTheme {
 public:
     static void apply(QApplication& app, const ThemeColors& colors);

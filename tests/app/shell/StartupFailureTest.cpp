@@ -2,10 +2,12 @@
 #include "support/TestApp.h"
 #include "ui/widgets/SnackbarHost.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,27 @@ TEST(StartupFailureTest, ANewerFileIsToldWhollyInTheChosenLanguageWithAWayToClos
         EXPECT_TRUE(close->isVisible());
         EXPECT_EQ(close->text(), c.close);
         close->click();
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+TEST(StartupFailureTest, TheFocusedCloseButtonClosesOnEnterAsOnSpace) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } keys[] = {{"Return", Qt::Key_Return}, {"Enter of the number pad", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        TestApp app;
+        installDatabaseFixture("newer-version.sql", QDir(app.paths().documents()).filePath("seamdesk.sqlite"));
+        MainWindow window;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* close = window.findChild<QPushButton*>("startupClose");
+        ASSERT_TRUE(TestApp::waitUntil([&] { return close->isVisible() && close->hasFocus(); }));
+
+        QTest::keyClick(QApplication::focusWidget(), key.key);
         EXPECT_FALSE(window.isVisible());
     }
 }

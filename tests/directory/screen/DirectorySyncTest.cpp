@@ -230,6 +230,21 @@ TEST_F(DirectorySyncTest, FailureMessagesTable) {
     }
 }
 
+// The screen speaks Malay only, so the reason a call could not start is Malay too.
+TEST_F(DirectorySyncTest, WithoutALinkedAccountTheFailuresAreWhollyMalay) {
+    account->unlink();
+    cacheListingWithLocation();
+    DirectoryScreen* screen = open();
+    const QString reason = QStringLiteral("Pautkan akaun Google anda untuk menggunakan direktori perniagaan.");
+    EXPECT_TRUE(waitForSnackbar(QStringLiteral("Gagal sync direktori: %1 Sila cuba lagi.").arg(reason)));
+    snackbars->hideCurrent();
+
+    ASSERT_TRUE(waitUntil([&] { return saveButton(screen, "saveDraftButton")->isEnabled(); }));
+    waitForTask(screen->saveDirectoryListing(QStringLiteral("draft")), 8000);
+    EXPECT_EQ(snackbars->currentText(), QStringLiteral("Gagal simpan direktori: %1 Sila cuba lagi.").arg(reason));
+    EXPECT_EQ(requestsOf("GET") + requestsOf("PUT") + requestsOf("POST"), 0);
+}
+
 TEST_F(DirectorySyncTest, ConnectionTroubleIsToldAtMostOnceEveryTwoSeconds) {
     cacheListingWithLocation();
     config.makerServerBaseUrl = QStringLiteral("http://127.0.0.1:9");

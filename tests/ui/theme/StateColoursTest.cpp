@@ -1,14 +1,24 @@
 #include "platform/TaskRunner.h"
+#include "platform/core/ProviderScope.h"
 #include "support/Contrast.h"
 #include "support/InEachTheme.h"
 #include "support/TestApp.h"
 #include "ui/navigation/ContextMenu.h"
+#include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/FilledButton.h"
+#include "ui/theme/OutlinedButton.h"
+#include "ui/widgets/ButtonBusyIcon.h"
+#include "ui/widgets/IconToolButton.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +61,100 @@ TEST(StateColoursTest, StateTextsAndMarksAreReadableInBothThemes) {
             const QColor below = colours.*pair.background;
             const QColor background = pair.onOverdueCard ? over(colours.overdueTint, below) : below;
             EXPECT_GE(contrastRatio((colours.*pair.foreground).rgb(), background.rgb()), pair.atLeast);
+        }
+    });
+}
+
+// Among the pixels outside `left out` that differ between the two pictures, the colour that stands out
+// most from the background: how well a mark that appears shows.
+double markContrast(const QImage& before, const QImage& after, QRgb background, const QRect& leftOut) {
+    double ratio = 1;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y) && !leftOut.contains(x, y)) {
+                ratio = std::max(ratio, contrastRatio(after.pixel(x, y), background));
+            }
+        }
+    }
+    return ratio;
+}
+
+TEST(StateColoursTest, FocusRingsOfIconButtonsAndBusyCirclesStandOutInBothThemes) {
+    struct Mark {
+        const char* what;
+        // Builds the marked control on the page, and shows the mark.
+        std::function<QAbstractButton*(QWidget* page)> make;
+        std::function<void(QAbstractButton*)> show;
+        bool apartFromTheIcon;
+    };
+    ProviderScope scope;
+    constexpr int busyDiameter = 14;
+    const auto keyboardFocus = [](QAbstractButton* button) {
+        QTest::keyClick(button->window()->windowHandle(), Qt::Key_Tab);
+        ASSERT_TRUE(TestApp::waitUntil([&] { return button->hasFocus(); }));
+    };
+    // As the screens do it: the work starts, then its button is disabled until it ends.
+    const auto busyWhileDisabled = [](QAbstractButton* button) {
+        button->setEnabled(true);
+        (new ButtonBusyIcon(button, busyDiameter, 2))->start();
+        button->setEnabled(false);
+    };
+    // Disabled, with a blank icon of the circle's size where the circle comes, so that nothing else moves.
+    const auto waiting = [](QAbstractButton* button) {
+        QPixmap blank(busyDiameter, busyDiameter);
+        blank.fill(Qt::transparent);
+        button->setIcon(QIcon(blank));
+        button->setIconSize(blank.size());
+        button->setEnabled(false);
+        return button;
+    };
+    const Mark marks[] = {
+        {"focus on an app bar's close button",
+         [&](QWidget* page) {
+             auto* scaffold = new ScreenScaffold(scope, ScreenScaffold::Leading::close, page);
+             return scaffold->findChild<QToolButton*>(QStringLiteral("appBarClose"));
+         },
+         keyboardFocus, true},
+        {"focus on an icon button",
+         [](QWidget* page) {
+             return iconToolButton(QStringLiteral("pictures"), QStringLiteral("photo_library"), QString(), page);
+         },
+         keyboardFocus, true},
+        {"busy circle of a filled button",
+         [&](QWidget* page) {
+             return waiting(new FilledButton(QStringLiteral("Hantar Semakan"), QString(), page));
+         },
+         busyWhileDisabled, false},
+        {"busy circle of an outlined button",
+         [&](QWidget* page) {
+             return waiting(new OutlinedButton(QStringLiteral("Simpan Draf"), QString(), page));
+         },
+         busyWhileDisabled, false},
+    };
+    inEachTheme([&](const ThemeColors&) {
+        for (const Mark& mark : marks) {
+            SCOPED_TRACE(mark.what);
+            QWidget page;
+            auto* row = new QHBoxLayout(&page);
+            auto* other = new QPushButton(QStringLiteral("x"), &page);
+            row->addWidget(other);
+            QAbstractButton* button = mark.make(&page);
+            row->addWidget(button->parentWidget() == &page ? button : button->parentWidget());
+            page.show();
+            page.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+            other->setFocus();
+            ASSERT_TRUE(TestApp::waitUntil([&] { return other->hasFocus(); }));
+            const QImage unmarked = button->grab().toImage();
+            mark.show(button);
+            const QImage marked = button->grab().toImage();
+            // A focus mark is measured apart from the icon, whose edges change with what lies beneath.
+            QRect icon;
+            if (mark.apartFromTheIcon) {
+                icon = QRect(QPoint(), button->iconSize());
+                icon.moveCenter(button->rect().center());
+            }
+            EXPECT_GE(markContrast(unmarked, marked, commonestColour(unmarked), icon), 3.0);
         }
     });
 }

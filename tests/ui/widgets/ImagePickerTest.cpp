@@ -9,8 +9,11 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QListView>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -53,17 +56,26 @@ TEST_F(ImagePickerTest, OpensAWindowModalImageDialogWithoutBlockingAndReturnsThe
 }
 
 // Qt's own dialog, never the system's, in the window's language, offering only what the program reads.
+// Qt's texts that the program cannot set on the dialog (the list's headers and the side bar's place
+// for the whole computer) follow the program's locale, which the application sets with its language.
 TEST_F(ImagePickerTest, SpeaksTheWindowsLanguageAndOffersTheFormatsTheProgramReads) {
     const struct {
         const char* language;
+        QLocale::Language locale;
         QStringList labels;  // look in, file name, type, the two buttons
         QString filter;
+        QStringList headers;
+        QString computer;
     } languages[] = {
-        {"en", {"Look in:", "File name:", "Files of type:", "Open", "Cancel"}, "Pictures"},
-        {"ms", {"Cari dalam:", "Nama fail:", "Jenis fail:", "Buka", "Batal"}, "Gambar"},
+        {"en", QLocale::English, {"Look in:", "File name:", "Files of type:", "Open", "Cancel"}, "Pictures",
+         {"Name", "Size", "Type", "Date Modified"}, "Computer"},
+        {"ms", QLocale::Malay, {"Cari dalam:", "Nama fail:", "Jenis fail:", "Buka", "Batal"}, "Gambar",
+         {"Nama", "Saiz", "Jenis", "Tarikh Diubah"}, "Komputer"},
     };
+    const QLocale before;
     for (const auto& language : languages) {
         SCOPED_TRACE(language.language);
+        QLocale::setDefault(QLocale(language.locale, QLocale::Malaysia));
         LocalizedWindow window;
         window.setLanguage(QString::fromLatin1(language.language));
         window.show();
@@ -91,9 +103,25 @@ TEST_F(ImagePickerTest, SpeaksTheWindowsLanguageAndOffersTheFormatsTheProgramRea
         EXPECT_EQ(dialog->nameFilters(),
                   QStringList{language.filter + " (*.jpg *.jpeg *.png *.webp *.gif *.bmp)"});
 
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(details, nullptr);
+        QStringList headers;
+        for (int column = 0; column < details->model()->columnCount(details->rootIndex()); ++column) {
+            headers << details->model()->headerData(column, Qt::Horizontal).toString();
+        }
+        EXPECT_EQ(headers, language.headers);
+        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(places, nullptr);
+        QStringList placeNames;
+        for (int row = 0; row < places->model()->rowCount(); ++row) {
+            placeNames << places->model()->index(row, 0).data().toString();
+        }
+        EXPECT_TRUE(placeNames.contains(language.computer)) << placeNames.join(", ").toStdString();
+
         dialog->reject();
         EXPECT_EQ(waitForTask(std::move(pick)), std::nullopt);
     }
+    QLocale::setDefault(before);
 }
 
 TEST_F(ImagePickerTest, CancellingGivesNothing) {
