@@ -2,7 +2,6 @@
 
 #include "data/OrderStatus.h"
 #include "data/sql/ChangedRows.h"
-#include "data/sql/ForEachChangedRow.h"
 
 QSet<std::int64_t> CustomerCounts::takeProfileCounts(const SharedRows<CustomerRowCount>& counts) {
     QHash<std::int64_t, int> fresh;
@@ -40,25 +39,20 @@ QSet<std::int64_t> CustomerCounts::takeOrders(const SharedRows<OrderSummary>& or
             activeOrders_.remove(order.customerId);
         }
     };
-    if (changesLeadTo(orders_, orders, changes)) {
-        const auto before = [&](std::int64_t id) -> const OrderSummary& { return orders_[placeOfId(orders_, id)]; };
-        const auto after = [&](std::int64_t id) -> const OrderSummary& { return orders[placeOfId(orders, id)]; };
-        for (std::int64_t id : changes.removed) {
-            add(before(id), -1);
-        }
-        for (std::int64_t id : changes.replaced) {
-            add(before(id), -1);
-            add(after(id), 1);
-        }
-        for (std::int64_t id : changes.added) {
-            add(after(id), 1);
-        }
-    } else {
-        forEachChangedRow(
-            orders_, orders, [&](const OrderSummary& left) { add(left, -1); },
+    if (changes.leadFrom(delivery_)) {
+        forEachChange(
+            orders_, orders, changes, [&](const OrderSummary& left) { add(left, -1); },
             [&](const OrderSummary& joined) { add(joined, 1); });
+    } else {
+        for (const OrderSummary& order : orders_) {
+            add(order, -1);
+        }
+        for (const OrderSummary& order : orders) {
+            add(order, 1);
+        }
     }
     orders_ = orders;
+    delivery_ = changes.delivery;
 
     QSet<std::int64_t> changed;
     for (auto entry = countsBefore.cbegin(); entry != countsBefore.cend(); ++entry) {

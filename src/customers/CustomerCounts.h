@@ -19,13 +19,12 @@ public:
     int activeOrdersOf(std::int64_t customerId) const { return activeOrders_.value(customerId); }
 
     QSet<std::int64_t> takeProfileCounts(const SharedRows<CustomerRowCount>& counts);
-    // Only the orders the delivery says changed are looked at; when it cannot say, those it does not
-    // share with the delivery before, told by address.
+    // Only the orders the delivery's changes name are looked at; a reset counts every order again.
     QSet<std::int64_t> takeOrders(const SharedRows<OrderSummary>& orders, const RowChanges& changes);
 
 private:
     QHash<std::int64_t, int> profiles_;      // by customer id; a customer without an entry has none
     QHash<std::int64_t, int> activeOrders_;  // likewise
-    // Held so that an order's address keeps naming that order: no newer row can be made in its place.
     SharedRows<OrderSummary> orders_;
+    std::uint64_t delivery_ = 0;  // of orders_
 };

@@ -125,7 +125,7 @@ std::int64_t AppDatabase::execute(const QString& sql, const SqlValues& values, c
     db.run(sql, values);
     const std::int64_t changed = db.changes();
     if (changed > 0) {
-        reports_.noteChanged(changedTable);
+        reports_.noteReset({changedTable});
     }
     return changed;
 }
@@ -145,7 +145,7 @@ std::int64_t AppDatabase::insertColumns(const QString& table, const std::vector<
     Connection& db = connection();
     db.run(sql, bound);
     const std::int64_t id = db.lastInsertId();
-    reports_.noteChangedRow(table, id);
+    reports_.noteRow(table, id, RowChange::added);
     return id;
 }
 
@@ -163,11 +163,11 @@ std::int64_t AppDatabase::updateColumns(const QString& table, std::int64_t id,
     bound.push_back(id);
     return runOnRow(
         QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"id\" = ?;").arg(table, assignments.join(", ")), bound,
-        table, id);
+        table, id, RowChange::replaced);
 }
 
 std::int64_t AppDatabase::deleteRow(const QString& table, std::int64_t id) {
-    return runOnRow(QStringLiteral("DELETE FROM \"%1\" WHERE \"id\" = ?;").arg(table), {id}, table, id);
+    return runOnRow(QStringLiteral("DELETE FROM \"%1\" WHERE \"id\" = ?;").arg(table), {id}, table, id, RowChange::removed);
 }
 
 std::int64_t AppDatabase::deleteWhere(const QString& table, const QString& condition,
@@ -176,19 +176,19 @@ std::int64_t AppDatabase::deleteWhere(const QString& table, const QString& condi
         QStringLiteral("DELETE FROM \"%1\" WHERE %2 RETURNING \"id\";").arg(table, condition), values);
     std::int64_t deleted = 0;
     while (statement->step()) {
-        reports_.noteChangedRow(table, statement->integerAt(0));
+        reports_.noteRow(table, statement->integerAt(0), RowChange::removed);
         ++deleted;
     }
     return deleted;
 }
 
 std::int64_t AppDatabase::runOnRow(const QString& sql, const SqlValues& values, const QString& table,
-                                   std::int64_t id) {
+                                   std::int64_t id, RowChange change) {
     Connection& db = connection();
     db.run(sql, values);
     const std::int64_t changed = db.changes();
     if (changed > 0) {
-        reports_.noteChangedRow(table, id);
+        reports_.noteRow(table, id, change);
     }
     return changed;
 }
@@ -216,7 +216,7 @@ void AppDatabase::wipeAllTables() {
         connection().execute(QStringLiteral("DELETE FROM \"%1\";").arg(table->name()));
     }
     // Told even when a table was empty already, so no screen keeps showing deleted rows.
-    reports_.noteChanged(allTableNames());
+    reports_.noteReset(allTableNames());
     transaction.commit();
 }
 

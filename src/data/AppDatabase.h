@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataPathSizes.h"
 #include "data/schema/RowMapping.h"
 #include "data/schema/TableSchema.h"
 #include "data/sql/ChangeReports.h"
@@ -69,7 +70,8 @@ public:
         return RowReader<Row>(*statement).read(*statement);
     }
 
-    // Runs one writing statement; reports the table when at least one row changed. Returns the count.
+    // Runs one writing statement, which cannot name its rows; reports a reset of the table when at
+    // least one row changed. Returns the count.
     std::int64_t execute(const QString& sql, const SqlValues& values, const QString& changedTable);
 
     // Checks the partial row, inserts its present fields and returns the new id.
@@ -82,7 +84,7 @@ public:
     // Deletes the row with that id; reports it when it existed. Returns the number of rows deleted.
     std::int64_t deleteRow(const QString& table, std::int64_t id);
     // Deletes the rows of the table that meet the condition and reports each by its id, so queries
-    // of the whole table read only those again. Returns the number of rows deleted.
+    // of the whole table drop only those. Returns the number of rows deleted.
     std::int64_t deleteWhere(const QString& table, const QString& condition, const SqlValues& values);
 
     // Checks the partial row and sets its present fields on the row with that id. Returns the number of
@@ -137,12 +139,11 @@ public:
     // "SELECT "a", "b" FROM "table"" over the columns of the schema.
     static QString selectColumnsOf(const TableSchema& schema);
 
-    // Whole tables that may hold at least fromRows rows are read on workers: below that the read
-    // takes less than a frame. The workers (as many as there are cores) take ranges of idsPerRange ids
-    // in turn. Tests lower them, and may hold a worker once it has read a range (afterRead runs on it).
+    // Whole tables that may hold at least fromRows rows are read on workers; the workers (as many as
+    // there are cores) take ranges of idsPerRange ids in turn. Tests lower them, and may hold a worker once it has read a range (afterRead runs on it).
     struct WorkerReads {
-        std::int64_t fromRows = 5000;
-        std::int64_t idsPerRange = 4096;
+        std::int64_t fromRows = DataPathSizes::workerReadFromRows;
+        std::int64_t idsPerRange = DataPathSizes::idsPerWorkerRange;
         std::size_t workers = std::size_t(QThread::idealThreadCount());
         std::function<void()> afterRead;
     };
@@ -218,8 +219,9 @@ private:
     void open();
     std::int64_t insertColumns(const QString& table, const std::vector<ColumnValue>& values);
     std::int64_t updateColumns(const QString& table, std::int64_t id, const std::vector<ColumnValue>& values);
-    // Runs a statement that writes at most the row with that id and reports that row when it changed.
-    std::int64_t runOnRow(const QString& sql, const SqlValues& values, const QString& table, std::int64_t id);
+    // Runs a statement that writes at most the row with that id and reports the change when it made it.
+    std::int64_t runOnRow(const QString& sql, const SqlValues& values, const QString& table, std::int64_t id,
+                          RowChange change);
     // The table's lowest and highest id, none when it is empty: two look-ups, no count.
     std::optional<IdSpan> idSpanOf(const QString& table);
 

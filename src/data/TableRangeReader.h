@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataPathSizes.h"
+
 #include "data/schema/RowMapping.h"
 #include "data/sql/Connection.h"
 #include "data/sql/IdRanges.h"
@@ -56,7 +58,7 @@ public:
         const QString where = which.condition.isEmpty() ? QStringLiteral(" WHERE ")
                                                         : QStringLiteral(" WHERE (%1) AND ").arg(which.condition);
         sql_ = select + where +
-               QStringLiteral("\"id\" > ? AND \"id\" <= ? ORDER BY \"id\" LIMIT %1;").arg(rowsPerStep);
+               QStringLiteral("\"id\" > ? AND \"id\" <= ? ORDER BY \"id\" LIMIT %1;").arg(DataPathSizes::rowsPerReadStep);
         bound_.resize(bound_.size() + 2);
     }
 
@@ -68,7 +70,7 @@ public:
         while (!stopAsked()) {
             StepOfRows<Row> step(rows);
             readAllRows(*connection_.use(sql_, bound_), step);
-            if (step.count() < rowsPerStep) {
+            if (step.count() < DataPathSizes::rowsPerReadStep) {
                 return rows.finish();
             }
             after = step.last()->id;
@@ -77,8 +79,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t rowsPerStep = 2000;
-
     Connection connection_;
     QString sql_;
     SqlValues bound_;  // the condition's, then the step's ids

@@ -29,18 +29,21 @@ std::map<std::int64_t, int> countedAfresh(const SharedRows<OrderSummary>& orders
     return counts;
 }
 
-// Orders added, rewritten (to another customer or status) and deleted at random, in blocks far apart:
-// whether told what each delivery changed or not, the numbers are those counted afresh, and the
-// customers answered as changed are exactly those whose number changed.
+// Orders added, rewritten (to another customer or status) and deleted at random, in blocks far apart,
+// now and then a delivery missed or every row read again: the numbers are those counted afresh, and
+// the customers answered as changed are exactly those whose number changed.
 TEST(CustomerCountsTest, ActiveOrdersFollowingRandomWritesEqualThoseCountedAfresh) {
     for (const bool told : {true, false}) {
         SCOPED_TRACE(told ? "told what changed" : "not told");
         RandomWrites<OrderSummary> orders(40, randomOrder, 5, 97);
         CustomerCounts counts;
-        counts.takeOrders(orders.rows(), RowChanges::unknown());
+        counts.takeOrders(orders.rows(), orders.changes());
         std::map<std::int64_t, int> before = countedAfresh(orders.rows());
         for (int step = 0; step < 200; ++step) {
-            const auto delivery = orders.next();
+            if (step % 40 == 13) {
+                orders.next();  // missed
+            }
+            const auto delivery = step % 40 == 27 ? orders.reset() : orders.next();
             SCOPED_TRACE(delivery.what);
             const QSet<std::int64_t> changed =
                 counts.takeOrders(delivery.rows, told ? delivery.changes : RowChanges::unknown());

@@ -96,7 +96,7 @@ TEST_F(CustomerDetailScreenTest, CardsWhoseRowsCannotBeReadSaySoInsteadOfLooking
     ASSERT_TRUE(TestApp::waitUntil([&] { return shownTexts("ordersEmpty").size() == 1; }));
     for (const char* table : {"measurement_profiles", "orders"}) {
         db().connection().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1_broken;").arg(table));
-        db().changeReports().noteChanged(QString::fromLatin1(table));
+        db().changeReports().noteReset({QString::fromLatin1(table)});
     }
     EXPECT_TRUE(TestApp::waitUntil([&] { return shownTexts("listReadFailure").size() == 2; }));
     EXPECT_TRUE(shownTexts("ordersEmpty").isEmpty());

@@ -80,7 +80,7 @@ TEST_F(CustomersScreenTest, AListThatCannotBeReadSaysSoInsteadOfLookingEmpty) {
         ASSERT_TRUE(go("/customers"));
         ASSERT_TRUE(shows({"Ali"}));
         db().connection().execute(QStringLiteral("ALTER TABLE %1 RENAME TO broken;").arg(table));
-        db().changeReports().noteChanged(QString::fromLatin1(table));
+        db().changeReports().noteReset({QString::fromLatin1(table)});
 
         ASSERT_TRUE(TestApp::waitUntil([&] {
             auto* failure = app.find<QLabel>("listReadFailure");
@@ -91,7 +91,7 @@ TEST_F(CustomersScreenTest, AListThatCannotBeReadSaysSoInsteadOfLookingEmpty) {
         EXPECT_FALSE(app.find<QWidget>("customerList")->isVisible());
 
         db().connection().execute(QStringLiteral("ALTER TABLE broken RENAME TO %1;").arg(table));
-        db().changeReports().noteChanged(QString::fromLatin1(table));
+        db().changeReports().noteReset({QString::fromLatin1(table)});
         EXPECT_TRUE(shows({"Ali"}));
         EXPECT_FALSE(app.find<QLabel>("listReadFailure")->isVisible());
         // Reported like every write of the program: queries of whole tables follow the reports.

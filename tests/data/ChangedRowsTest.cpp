@@ -1,5 +1,5 @@
 #include "data/sql/ChangedRows.h"
-#include "data/sql/ForEachChangedRow.h"
+#include "data/DataPathSizes.h"
 #include "data/sql/TableChanges.h"
 
 #include <gtest/gtest.h>
@@ -115,9 +115,16 @@ std::vector<std::int64_t> idRun(std::int64_t first, std::int64_t count, std::int
 // The ids of after that before has not as the very same row: those a save made anew.
 template <class R>
 std::set<std::int64_t> idsMadeAnew(const SharedRows<R>& before, const SharedRows<R>& after) {
+    std::set<const R*> kept;
+    for (const R& row : before) {
+        kept.insert(&row);
+    }
     std::set<std::int64_t> ids;
-    forEachChangedRow(
-        before, after, [](const R&) {}, [&ids](const R& row) { ids.insert(row.id); });
+    for (const R& row : after) {
+        if (!kept.count(&row)) {
+            ids.insert(row.id);
+        }
+    }
     return ids;
 }
 
@@ -381,24 +388,43 @@ TEST(ChangedRowsTest, RowsOfALargeListAreFreedOnceNoChunkHoldsThem) {
     EXPECT_EQ(CountedRow::alive, 0);
 }
 
-TEST(ChangedRowsTest, AnyRowOutweighsNamedRowsWhenChangesAreCollected) {
+// What writes did to each row, collected over a transaction or several reports: later changes of a
+// row fold into what was noted, a reset of a table outweighs its rows, and a table with more rows than
+// are listed is reset.
+TEST(ChangedRowsTest, ChangesCollectedTellWhatTheWritesDidToEachRowAllTold) {
     TableChanges held;
-    held.addRow("orders", 4);
-    held.addRow("orders", 7);
-    held.addRow("customers", 1);
+    held.note("orders", 4, RowChange::added);
+    held.note("orders", 4, RowChange::replaced);  // still added
+    held.note("orders", 5, RowChange::added);
+    held.note("orders", 7, RowChange::replaced);
+    held.note("orders", 8, RowChange::removed);
+    held.note("customers", 1, RowChange::replaced);
     TableChanges later;
-    later.addAnyRow("customers");
-    later.addRow("order_items", 2);
-    held.unite(later);
-    held.addRow("customers", 3);
+    later.reset("customers");
+    later.note("orders", 5, RowChange::removed);  // never there
+    later.note("orders", 7, RowChange::removed);
+    later.note("orders", 8, RowChange::added);    // there again: replaced
+    later.note("order_items", 2, RowChange::added);
+    held.then(later);
+    held.note("customers", 3, RowChange::added);
 
     ASSERT_NE(held.changedRows("orders"), nullptr);
-    EXPECT_EQ(*held.changedRows("orders"), QSet<std::int64_t>({4, 7}));
+    EXPECT_EQ(RowChanges::of(*held.changedRows("orders")),
+              (RowChanges{.reset = false, .added = {4}, .replaced = {8}, .removed = {7}}));
     EXPECT_EQ(held.changedRows("customers"), nullptr);
     EXPECT_TRUE(held.touches("customers"));
     EXPECT_EQ(held.changedRows("measurement_profiles"), nullptr);
     EXPECT_FALSE(held.touches("measurement_profiles"));
     EXPECT_EQ(held.tables(), QSet<QString>({"orders", "customers", "order_items"}));
+
+    TableChanges wide;
+    for (std::int64_t id = 1; id <= std::int64_t(DataPathSizes::mostListedRows); ++id) {
+        wide.note("orders", id, RowChange::replaced);
+    }
+    EXPECT_NE(wide.changedRows("orders"), nullptr);
+    wide.note("orders", 0, RowChange::removed);
+    EXPECT_EQ(wide.changedRows("orders"), nullptr);
+    EXPECT_TRUE(wide.touches("orders"));
 }
 
 }  // namespace

@@ -68,9 +68,10 @@ std::vector<OrderItemInput> oneItem(double quantity = 1) {
 template <class Row>
 void expectChangesTell(const Deliveries<Row>& seen, std::size_t delivery) {
     const RowChanges& changes = seen.changes[delivery];
-    if (changes.everyRow) {
+    if (changes.reset) {
         return;
     }
+    EXPECT_TRUE(changes.leadFrom(seen.changes[delivery - 1].delivery));
     std::map<std::int64_t, Row> before;
     for (const Row& row : seen.data[delivery - 1]) {
         before.emplace(row.id, row);
@@ -176,7 +177,7 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
              orders.updateOrderWithItems(first, OrdersCompanion{.status = "ready"}, oneItem(2));
              customers.updateCustomer(ben, CustomersCompanion{.fullName = "Benjamin"});
          }},
-        {"a rolled back insert", named,
+        {"a rolled back insert", !named,
          [&] {
              EXPECT_THROW(orders.createOrderWithItems(orderOf(ben), oneItem(std::nan(""))),
                           RowValidationError);
@@ -213,7 +214,7 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
         ASSERT_GT(allOrders.data.size(), ordersSeen);
         for (std::size_t i = ordersSeen; i < allOrders.data.size(); ++i) {
             EXPECT_EQ(allOrders.data[i], leanPartsOf<OrderSummary>(db->select<Order>("SELECT * FROM orders;")));
-            EXPECT_EQ(allOrders.changes[i].everyRow, !rowsNamed);
+            EXPECT_EQ(allOrders.changes[i].reset, !rowsNamed);
             expectChangesTell(allOrders, i);
         }
         ASSERT_GT(moreOrders.data.size(), moreOrdersSeen);
@@ -226,7 +227,7 @@ TEST_F(LiveQueryTest, WholeTableQueriesFollowEveryKindOfWriteAsAFullReadWould) {
         }
         for (std::size_t i = itemsSeen; i < allItems.data.size(); ++i) {
             EXPECT_EQ(allItems.data[i], leanPartsOf<OrderItemSummary>(db->select<OrderItem>("SELECT * FROM order_items;")));
-            EXPECT_EQ(allItems.changes[i].everyRow, !rowsNamed);
+            EXPECT_EQ(allItems.changes[i].reset, !rowsNamed);
             expectChangesTell(allItems, i);
         }
         for (std::size_t i = customersSeen; i < allCustomers.data.size(); ++i) {
@@ -277,9 +278,14 @@ TEST_F(LiveQueryTest, OrderSavesNameEveryItemTheyDeleteOrWrite) {
     deliverPosted();
     ASSERT_EQ(told.size(), 2u);
     ASSERT_NE(told[0].changedRows("order_items"), nullptr);
-    EXPECT_EQ(*told[0].changedRows("order_items"), QSet<std::int64_t>({1, 2, 3}));
+    const RowChanges saved = RowChanges::of(*told[0].changedRows("order_items"));
+    EXPECT_EQ(saved.added, std::vector<std::int64_t>({3}));
+    EXPECT_TRUE(saved.replaced.empty());
+    EXPECT_EQ(saved.removed, std::vector<std::int64_t>({1, 2}));
     ASSERT_NE(told[1].changedRows("order_items"), nullptr);
-    EXPECT_EQ(*told[1].changedRows("order_items"), QSet<std::int64_t>({3}));
+    const RowChanges deleted = RowChanges::of(*told[1].changedRows("order_items"));
+    EXPECT_EQ(deleted.removed, std::vector<std::int64_t>({3}));
+    EXPECT_TRUE(deleted.added.empty() && deleted.replaced.empty());
 }
 
 TEST_F(LiveQueryTest, CancellingOrDestroyingStopsEveryDeliveryEvenAQueuedOne) {

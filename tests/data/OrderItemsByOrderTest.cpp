@@ -40,7 +40,7 @@ protected:
     }
 
     // Follows the query into the grouping, keeping what the last delivery changed; told, the grouping
-    // hears what each delivery changed, else it finds out itself.
+    // hears what each delivery changed, else each delivery is a reset to it.
     void follow(LiveQuery<OrderItemSummary>* query, bool told = true) {
         query->listen(
             [this, told](const SharedRows<OrderItemSummary>& rows, const RowChanges& changes) {
@@ -71,7 +71,7 @@ protected:
 class OrderItemsByOrderFollowTest : public OrderItemsByOrderTest, public ::testing::WithParamInterface<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(TellingChanges, OrderItemsByOrderFollowTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "told" : "foundOut"; });
+                         [](const auto& info) { return info.param ? "told" : "reset"; });
 
 TEST_P(OrderItemsByOrderFollowTest, AfterEachWriteTheGroupsEqualAFreshReadAndOnlyTheWrittenOrdersChanged) {
     const std::int64_t a = addOrder(items({"Baju", "Kain"}));
@@ -124,15 +124,18 @@ TEST_P(OrderItemsByOrderFollowTest, AfterEachWriteTheGroupsEqualAFreshReadAndOnl
         changed = {};
         write.write();
         deliverPosted();
-        EXPECT_FALSE(changed.everyOrder);
-        EXPECT_EQ(changed.orderIds, write.changedOrders());
+        if (GetParam()) {
+            EXPECT_FALSE(changed.everyOrder);
+            EXPECT_EQ(changed.orderIds, write.changedOrders());
+        } else {
+            EXPECT_EQ(changed.everyOrder, !write.changedOrders().isEmpty());
+        }
         expectGroupsOf({a, b, c, d});
     }
     EXPECT_TRUE(grouped.itemsOf(a).empty());
 }
 
-TEST_F(OrderItemsByOrderTest, ResultsReadAfreshNameOnlyTheOrdersWhoseItemsDiffer) {
-    // A query of some orders reads every row anew on each run: rows are compared by their fields.
+TEST_F(OrderItemsByOrderTest, AQueryOfSomeOrdersNamesOnlyItsOwnOrdersWritten) {
     const std::int64_t a = addOrder(items({"Baju", "Kain"}));
     const std::int64_t b = addOrder(items({"Kurta"}));
     const std::int64_t other = addOrder(items({"Sampin"}));

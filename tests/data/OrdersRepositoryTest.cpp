@@ -164,8 +164,13 @@ TEST_F(OrdersRepositoryTest, UpdateKeepsTheRowsOfItemsKeyedWithTheirIds) {
             written.insert(stored[std::size_t(n)].id);
         }
         const TableChanges untold = db->changeReports().untoldChanges();
-        const QSet<std::int64_t>* reported = untold.changedRows("order_items");
-        EXPECT_EQ(reported ? *reported : QSet<std::int64_t>(), written);
+        QSet<std::int64_t> reported;
+        if (const ChangesById* changed = untold.changedRows("order_items")) {
+            for (const auto& [itemId, change] : *changed) {
+                reported.insert(itemId);
+            }
+        }
+        EXPECT_EQ(reported, written);
         EXPECT_EQ(orders.getItemsOfOrder(other).size(), 1u);
     }
 }

@@ -40,14 +40,41 @@ TEST(RowChangesTest, TwoDeliveriesTakenAsOneTellWhatChangedFromTheFirstRowsToThe
         SCOPED_TRACE(a.what + "then " + b.what);
         RowChanges both = a.changes;
         both.then(b.changes);
-        EXPECT_EQ(both, changesFromTo(first, b.rows, a.changes, b.changes));
+        RowChanges expected = changesFromTo(first, b.rows, a.changes, b.changes);
+        expected.follows = a.changes.follows;
+        expected.delivery = b.changes.delivery;
+        EXPECT_EQ(both, expected);
     }
-    RowChanges unknownFirst = RowChanges::unknown();
-    unknownFirst.then(RowChanges::none());
-    EXPECT_TRUE(unknownFirst.everyRow);
-    RowChanges unknownLast = RowChanges::none();
-    unknownLast.then(RowChanges::unknown());
-    EXPECT_TRUE(unknownLast.everyRow);
+}
+
+// Taken as one, changes stay known only when each delivery follows the one before.
+TEST(RowChangesTest, ChangesTakenAsOneAreAResetUnlessEachFollowsTheOneBefore) {
+    RandomWrites<ValueRow> writes(5, randomRow, 3);
+    const RowChanges first = writes.next().changes;
+    const RowChanges second = writes.next().changes;
+    const RowChanges afterMissed = writes.next().changes;
+    const RowChanges reset = writes.reset().changes;
+    struct Case {
+        const char* what;
+        RowChanges earlier;
+        RowChanges later;
+        bool known;
+    };
+    const std::vector<Case> cases{
+        {"one after the other", first, second, true},
+        {"nothing since, then a delivery", RowChanges::since(first.delivery), second, true},
+        {"a delivery missed between", first, afterMissed, false},
+        {"a reset first", RowChanges::unknown(), second, false},
+        {"a reset last", afterMissed, reset, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RowChanges both = c.earlier;
+        both.then(c.later);
+        EXPECT_EQ(both.reset, !c.known);
+        EXPECT_EQ(both.delivery, c.later.delivery);
+        EXPECT_EQ(both.leadFrom(c.earlier.follows), c.known);
+    }
 }
 
 // Facts followed through random writes are those worked out afresh, only the rows written are
@@ -63,22 +90,28 @@ TEST(RowChangesTest, FactsFollowingWritesAreThoseWorkedOutAfresh) {
         SCOPED_TRACE(firstRows);
         RandomWrites<ValueRow> writes(firstRows, randomRow, 11);
         RowFactsCache<ValueRow, std::string> cache;
-        cache.factsOf(writes.rows(), factsOf);
+        cache.factsOf(writes.rows(), writes.changes(), factsOf);
         for (int step = 0; step < 300; ++step) {
             const SharedRows<ValueRow> before = writes.rows();
-            const FactsList<std::string> factsBefore = cache.factsOf(before, RowChanges::none(), factsOf);
-            const auto delivery = writes.next();
+            const FactsList<std::string> factsBefore = cache.factsOf(before, factsOf);
+            // Now and then every row read again: every fact is worked out again.
+            const bool reset = step % 60 == 59;
+            const auto delivery = reset ? writes.reset() : writes.next();
             SCOPED_TRACE(delivery.what);
             worked = 0;
             const std::vector<std::string> facts =
                 cache.factsOf(delivery.rows, delivery.changes, factsOf).toVector();
-            EXPECT_EQ(std::size_t(worked), delivery.changes.added.size() + delivery.changes.replaced.size());
+            EXPECT_EQ(std::size_t(worked), reset ? delivery.rows.size()
+                                                 : delivery.changes.added.size() + delivery.changes.replaced.size());
             std::vector<std::string> fresh;
             for (const ValueRow& row : delivery.rows) {
                 fresh.push_back(factsOf(row));
             }
             ASSERT_EQ(facts, fresh);
-            ASSERT_TRUE(cache.followedLast());
+            ASSERT_EQ(cache.followedLast(), !reset);
+            if (reset) {
+                continue;
+            }
 
             std::multiset<std::string> left;
             for (const auto* ids : {&delivery.changes.removed, &delivery.changes.replaced}) {
@@ -160,9 +193,12 @@ TEST(RowChangesTest, ASaveMakesAnewOnlyTheFactsOfTheChunksItWrote) {
             return row.value * 1'000'000 + int(row.id);
         };
         RowFactsCache<ValueRow, int> cache;
-        const FactsList<int> factsBefore = cache.factsOf(before, factsOf);
+        const FactsList<int> factsBefore = cache.factsOf(before, RowChanges::since(1), factsOf);
         worked = 0;
-        const FactsList<int>& facts = cache.factsOf(after, changes, factsOf);
+        RowChanges numbered = changes;
+        numbered.follows = 1;
+        numbered.delivery = 2;
+        const FactsList<int>& facts = cache.factsOf(after, numbered, factsOf);
         ASSERT_TRUE(cache.followedLast());
         EXPECT_EQ(std::size_t(worked), changes.added.size() + changes.replaced.size());
         std::vector<int> fresh;
@@ -195,11 +231,12 @@ TEST(RowChangesTest, ARowAddedGrowsTheFactsByALittle) {
     const SharedRows<ValueRow> rows = built.finish();
     const auto factsOf = [](const ValueRow& row) { return row.value; };
     RowFactsCache<ValueRow, int> cache;
-    cache.factsOf(rows, factsOf);
+    cache.factsOf(rows, RowChanges::since(1), factsOf);
     SharedRowsBuilder<ValueRow> added;
     added.next() = {1001, 2};
-    RowChanges changes = RowChanges::none();
+    RowChanges changes = RowChanges::since(1);
     changes.added = {1001};
+    changes.delivery = 2;
     const FactsList<int>& facts =
         cache.factsOf(withChangedRows(rows, {1001}, added.finish()), changes, factsOf);
     ASSERT_TRUE(cache.followedLast());

@@ -203,7 +203,7 @@ TEST_F(WorkerReadTest, WritesReportedWhileTheWorkerReadsAreInTheDeliveredRows) {
         deliverPosted();
         ASSERT_EQ(seen.data.size(), 2u);
         EXPECT_EQ(seen.data[1], ordersAsTheyAre());
-        EXPECT_FALSE(seen.changes[1].everyRow);
+        EXPECT_TRUE(seen.changes[1].leadFrom(seen.changes[0].delivery));
     }
 }
 

@@ -14,8 +14,9 @@
 #include <vector>
 
 // Deliveries of a whole table as a live query makes them after random writes: each adds, rewrites or
-// deletes rows, or does a few of each, and says what it changed. For checking that whoever follows the
-// changes ends where working out everything again ends.
+// deletes rows, or does a few of each, and says what it changed; or reads every row again and says it
+// is a reset. Numbered as a live query numbers them, the first rows being a reset. For checking that
+// whoever follows the changes ends where working out everything again ends.
 template <class Row>
 class RandomWrites {
 public:
@@ -36,9 +37,22 @@ public:
             rows.next() = makeRow_(newId(), random_);
         }
         rows_ = rows.finish();
+        changes_.delivery = ++lastDelivery_;
     }
 
     const SharedRows<Row>& rows() const { return rows_; }
+    // Those of the latest delivery.
+    const RowChanges& changes() const { return changes_; }
+
+    // Every row read again, as after a write too wide to list; a few rewritten.
+    Delivery reset() {
+        SharedRowsBuilder<Row> rows;
+        for (const Row& row : rows_) {
+            rows.next() = pick(4) == 0 ? makeRow_(row.id, random_) : row;
+        }
+        rows_ = rows.finish();
+        return numbered({rows_, RowChanges::unknown(), "reset "});
+    }
 
     Delivery next() {
         std::set<std::int64_t> changed;
@@ -69,10 +83,17 @@ public:
         }
         const SharedRows<Row> before = rows_;
         rows_ = withChangedRows(rows_, ids, fresh.finish());
-        return {rows_, changesBetween(before, rows_, ids), what};
+        return numbered({rows_, changesBetween(before, rows_, ids), what});
     }
 
 private:
+    Delivery numbered(Delivery delivery) {
+        delivery.changes.follows = changes_.delivery;
+        delivery.changes.delivery = ++lastDelivery_;
+        changes_ = delivery.changes;
+        return delivery;
+    }
+
     std::int64_t newId() { return std::exchange(nextId_, nextId_ + idStep_); }
     int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
 
@@ -81,4 +102,7 @@ private:
     SharedRows<Row> rows_;
     std::int64_t idStep_;
     std::int64_t nextId_ = 1;
+    RowChanges changes_;
+    // Shared by every RandomWrites, as deliveries of every query are numbered apart.
+    static inline std::uint64_t lastDelivery_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/dashboard/DashboardStatsCache.h"
 
 #include "app/dashboard/OrderFacts.h"
+#include "data/DataPathSizes.h"
 #include "data/schema/LocalTimeCache.h"
 #include "data/sql/ChangedRows.h"
 
@@ -12,9 +13,7 @@
 
 namespace {
 
-// 4,096 ids a block: a save tallies a few thousand orders again, and adding up the blocks of 200,000
-// orders is a few dozen additions.
-constexpr int blockShift = 12;
+constexpr int blockShift = DataPathSizes::dashboardBlockIdBits;
 
 std::size_t blockOf(std::int64_t orderId) { return std::size_t(std::max<std::int64_t>(orderId, 0) >> blockShift); }
 
@@ -31,35 +30,15 @@ struct ByOrderId {
 }  // namespace
 
 void DashboardStatsCache::sortIntoBlocks(const DashboardRows& rows) {
-    const SharedRows<OrderSummary>& orders = rows.orders;
-    const SharedRows<OrderItemSummary>& items = rows.items;
-    for (Rows& block : fresh_) {
-        block.orders.clear();
-        block.factIndexes.clear();
-        block.items.clear();
-    }
-    const auto rowsOf = [this](std::int64_t orderId) -> Rows& {
-        const std::size_t block = blockOf(orderId);
-        if (block >= fresh_.size()) {
-            const std::size_t first = fresh_.size();
-            fresh_.resize(block + 1);
-            // Ids are mostly dense: sized once, a block's rows never grow by copying.
-            for (std::size_t b = first; b < fresh_.size(); ++b) {
-                fresh_[b].orders.reserve(std::size_t(1) << blockShift);
-                fresh_[b].factIndexes.reserve(std::size_t(1) << blockShift);
-                fresh_[b].items.reserve(std::size_t(2) << blockShift);
-            }
-        }
-        return fresh_[block];
-    };
+    blocks_.clear();
     std::uint32_t factIndex = 0;
-    for (const OrderSummary& order : orders) {
-        Rows& block = rowsOf(order.id);
+    for (const OrderSummary& order : rows.orders) {
+        Rows& block = blockOfOrder(order.id).rows;
         block.orders.push_back(&order);
         block.factIndexes.push_back(factIndex++);
     }
-    for (const OrderItemSummary& item : items) {
-        rowsOf(item.orderId).items.push_back(&item);
+    for (const OrderItemSummary& item : rows.items) {
+        blockOfOrder(item.orderId).rows.items.push_back(&item);
     }
 }
 
@@ -71,12 +50,9 @@ DashboardStatsCache::Block& DashboardStatsCache::blockOfOrder(std::int64_t order
     return blocks_[block];
 }
 
-bool DashboardStatsCache::followChanges(const DashboardRows& rows) {
+void DashboardStatsCache::followChanges(const DashboardRows& rows) {
     const RowChanges& orders = rows.orderChanges;
     const RowChanges& items = rows.itemChanges;
-    if (!changesLeadTo(orders_, rows.orders, orders) || !changesLeadTo(items_, rows.items, items)) {
-        return false;
-    }
     std::set<std::size_t> touched;
     for (const std::vector<std::int64_t>* ids : {&orders.added, &orders.replaced, &orders.removed}) {
         for (std::int64_t id : *ids) {
@@ -106,7 +82,6 @@ bool DashboardStatsCache::followChanges(const DashboardRows& rows) {
         takeOrdersOfBlock(block, rows);
         blocks_[block].tally.reset();
     }
-    return true;
 }
 
 void DashboardStatsCache::takeOrdersOfBlock(std::size_t block, const DashboardRows& rows) {
@@ -161,19 +136,10 @@ DashboardStats DashboardStatsCache::statsOf(const DashboardRows& rows, const Das
         period_ = period;
         zoneGeneration_ = zoneGeneration;
     }
-    if (blocks_.empty() || !followChanges(rows)) {
+    if (!blocks_.empty() && rows.orderChanges.leadFrom(ordersDelivery_) && rows.itemChanges.leadFrom(itemsDelivery_)) {
+        followChanges(rows);
+    } else {
         sortIntoBlocks(rows);
-        blocks_.resize(fresh_.size());
-        for (std::size_t b = 0; b < blocks_.size(); ++b) {
-            Block& block = blocks_[b];
-            if (!block.tally || !block.rows.sameRows(fresh_[b])) {
-                std::swap(block.rows, fresh_[b]);
-                block.tally.reset();
-            } else {
-                // The facts' places may have moved with rows added or removed before the block.
-                std::swap(block.rows.factIndexes, fresh_[b].factIndexes);
-            }
-        }
     }
     DashboardTally total(period_);
     for (Block& block : blocks_) {
@@ -184,5 +150,7 @@ DashboardStats DashboardStatsCache::statsOf(const DashboardRows& rows, const Das
     }
     orders_ = rows.orders;
     items_ = rows.items;
+    ordersDelivery_ = rows.orderChanges.delivery;
+    itemsDelivery_ = rows.itemChanges.delivery;
     return total.stats();
 }

@@ -24,9 +24,9 @@ struct DashboardRows {
 };
 
 // The dashboard's figures of the latest rows delivered. Orders are tallied in blocks of consecutive ids
-// and the blocks added up in id order. Told what a save changed, only the blocks whose orders or items
-// it wrote are tallied again; otherwise the rows a delivery shares with the one before tell them, and
-// another period (month, year, today) or time zone tallies every block again.
+// and the blocks added up in id order. Following what a save changed, only the blocks whose orders or
+// items it wrote are tallied again; a reset of either rows, another period (month, year, today) or time
+// zone tallies every block again.
 class DashboardStatsCache {
 public:
     DashboardStats statsOf(const DashboardRows& rows, const DashboardPeriod& period);
@@ -36,8 +36,6 @@ private:
         std::vector<const OrderSummary*> orders;
         std::vector<std::uint32_t> factIndexes;  // of each order
         std::vector<const OrderItemSummary*> items;
-
-        bool sameRows(const Rows& other) const { return orders == other.orders && items == other.items; }
     };
     struct Block {
         Rows rows;
@@ -45,19 +43,18 @@ private:
     };
 
     void sortIntoBlocks(const DashboardRows& rows);
-    // Takes the told changes into the blocks they touch, which are then to be tallied again. False, with
-    // the blocks as they were, when the changes are not known.
-    bool followChanges(const DashboardRows& rows);
+    // Takes the changes into the blocks they touch, which are then to be tallied again.
+    void followChanges(const DashboardRows& rows);
     // The block's orders, with the places of their facts, as they are in the delivery, in id order.
     void takeOrdersOfBlock(std::size_t block, const DashboardRows& rows);
     Block& blockOfOrder(std::int64_t orderId);
     DashboardTally tallyOf(const Rows& rows, const FactsList<OrderFacts>& facts) const;
 
-    // Held so that a row's address keeps naming that row: no newer row can be made in its place.
     SharedRows<OrderSummary> orders_;
     SharedRows<OrderItemSummary> items_;
+    std::uint64_t ordersDelivery_ = 0;  // of orders_
+    std::uint64_t itemsDelivery_ = 0;
     std::vector<Block> blocks_;
-    std::vector<Rows> fresh_;  // this delivery's rows by block, compared with the blocks' rows
     DashboardPeriod period_;
     std::uint64_t zoneGeneration_ = 0;
 };

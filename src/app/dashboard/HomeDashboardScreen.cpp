@@ -140,15 +140,15 @@ void HomeDashboardScreen::rebuild() {
     const QDateTime now = appClock().now().toLocalTime();
     const QString locale = localeName();
     // The facts followed every delivery of orders; only a change of time zone works them out here.
-    const FactsList<OrderFacts>& facts = orderFacts_.factsOf(orders_, RowChanges::none());
+    const FactsList<OrderFacts>& facts = orderFacts_.factsOf(orders_);
     std::vector<int> years = orderFacts_.years(now.date().year());
     if (readsItemsOfYear(selection_.effectiveYear(years)) || !itemsArrived_) {
         body_->showLoading(greeting());
         return;
     }
     const DashboardRows rows{orders_, facts, items_, orderChanges_, itemChanges_};
-    orderChanges_ = RowChanges::none();
-    itemChanges_ = RowChanges::none();
+    orderChanges_ = RowChanges::since(orderChanges_.delivery);
+    itemChanges_ = RowChanges::since(itemChanges_.delivery);
     snapshot_ = makeDashboardSnapshot(stats_, rows, std::move(years), selection_, now.date(), locale);
     body_->showSnapshot(snapshot_, greeting(), locale);
 }

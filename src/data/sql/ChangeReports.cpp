@@ -2,27 +2,23 @@
 
 #include <QMetaObject>
 
-void ChangeReports::noteChanged(const QString& table) {
-    noteChanged(QSet<QString>{table});
-}
-
-void ChangeReports::noteChanged(const QSet<QString>& tables) {
+void ChangeReports::noteRow(const QString& table, std::int64_t id, RowChange change) {
     TableChanges changes;
-    for (const QString& table : tables) {
-        changes.addAnyRow(table);
-    }
+    changes.note(table, id, change);
     note(changes);
 }
 
-void ChangeReports::noteChangedRow(const QString& table, std::int64_t id) {
+void ChangeReports::noteReset(const QSet<QString>& tables) {
     TableChanges changes;
-    changes.addRow(table, id);
+    for (const QString& table : tables) {
+        changes.reset(table);
+    }
     note(changes);
 }
 
 void ChangeReports::note(const TableChanges& changes) {
     if (holds_ > 0) {
-        held_.unite(changes);
+        held_.then(changes);
     } else {
         post(changes);
     }
@@ -30,6 +26,11 @@ void ChangeReports::note(const TableChanges& changes) {
 
 void ChangeReports::hold() {
     ++holds_;
+}
+
+void ChangeReports::releaseRolledBack() {
+    held_.resetAll();
+    release();
 }
 
 void ChangeReports::release() {
@@ -45,7 +46,7 @@ void ChangeReports::endAll() {
 TableChanges ChangeReports::untoldChanges() const {
     TableChanges all;
     for (const TableChanges& changes : untold_) {
-        all.unite(changes);
+        all.then(changes);
     }
     return all;
 }

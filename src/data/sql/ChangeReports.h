@@ -17,14 +17,15 @@ class ChangeReports : public QObject {
 public:
     using QObject::QObject;
 
-    // Any row of the table may have changed.
-    void noteChanged(const QString& table);
-    void noteChanged(const QSet<QString>& tables);
-    // Only the row with that id changed (inserted, updated or deleted).
-    void noteChangedRow(const QString& table, std::int64_t id);
+    // The write changed the row with that id.
+    void noteRow(const QString& table, std::int64_t id, RowChange change);
+    // The write may have changed any row of the tables.
+    void noteReset(const QSet<QString>& tables);
     // Between hold and release the changes are collected and then reported together; nested holds
     // report at the outermost release.
     void hold();
+    // Releases a hold whose writes were rolled back: what they named may not have happened.
+    void releaseRolledBack();
     void release();
     bool isHolding() const { return holds_ > 0; }
     // The database is closing: every live query ends.

@@ -89,7 +89,7 @@ bool hasId(const SharedRows<Row>& rows, std::int64_t id) {
 template <class Row>
 RowChanges changesBetween(const SharedRows<Row>& before, const SharedRows<Row>& after,
                           const std::vector<std::int64_t>& changedIds) {
-    RowChanges changes = RowChanges::none();
+    RowChanges changes{.reset = false};
     for (std::int64_t id : changedIds) {
         const bool was = hasId(before, id);
         const bool is = hasId(after, id);
@@ -104,18 +104,24 @@ RowChanges changesBetween(const SharedRows<Row>& before, const SharedRows<Row>& 
     return changes;
 }
 
-// Whether the changes lead from one list in id order to the other, as far as a few look-ups tell: a
-// holder that missed a delivery, or was told of another list, reads every row instead.
-template <class Row>
-bool changesLeadTo(const SharedRows<Row>& before, const SharedRows<Row>& after, const RowChanges& changes) {
-    const auto in = [](const SharedRows<Row>& rows) {
-        return [&rows](std::int64_t id) { return hasId(rows, id); };
+// Tells each row the changes took away from `before` (left) and each they brought into `after`
+// (joined), both in id order; a replaced row is both. The changes must lead from one to the other.
+template <class Row, class Left, class Joined>
+void forEachChange(const SharedRows<Row>& before, const SharedRows<Row>& after, const RowChanges& changes,
+                   Left left, Joined joined) {
+    const auto rowOf = [](const SharedRows<Row>& rows, std::int64_t id) -> const Row& {
+        return rows[placeOfId(rows, id)];
     };
-    return !changes.everyRow && before.size() + changes.added.size() == after.size() + changes.removed.size() &&
-           std::all_of(changes.removed.begin(), changes.removed.end(), in(before)) &&
-           std::all_of(changes.added.begin(), changes.added.end(), in(after)) &&
-           std::all_of(changes.replaced.begin(), changes.replaced.end(), in(before)) &&
-           std::all_of(changes.replaced.begin(), changes.replaced.end(), in(after));
+    for (std::int64_t id : changes.removed) {
+        left(rowOf(before, id));
+    }
+    for (std::int64_t id : changes.replaced) {
+        left(rowOf(before, id));
+        joined(rowOf(after, id));
+    }
+    for (std::int64_t id : changes.added) {
+        joined(rowOf(after, id));
+    }
 }
 
 // Rows in id order as they are after the rows with the changed ids (ascending) were written: fresh

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataPathSizes.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +27,7 @@ struct IdSpan {
     // Ranges of idsPerRange ids (more when that would make over maxRanges) that together take every
     // id: those written below or above the span since it was looked up too.
     std::vector<IdRange> ranges(std::int64_t idsPerRange) const {
-        constexpr __int128 maxRanges = 1024;
+        constexpr __int128 maxRanges = DataPathSizes::mostWorkerRanges;
         const __int128 size = std::max<__int128>({idsPerRange, 1, (ids() + maxRanges - 1) / maxRanges});
         std::vector<IdRange> ranges(std::size_t((ids() + size - 1) / size));
         for (std::size_t range = 1; range < ranges.size(); ++range) {

@@ -20,8 +20,8 @@
 // A query whose whole result is delivered after creation (never synchronously) and again after every
 // write that changed one of its tables, even when the rows are the same. The screen that shows it owns
 // it; destroying or cancelling it ends every delivery. A delivery is an immutable SharedRows the screen
-// may keep, with what changed since the delivery before; rows a write did not touch are shared with
-// the delivery before.
+// may keep, with what changed since the delivery before (RowChanges: the rows the writes named, or a
+// reset); rows a write did not touch are shared with the delivery before.
 template <class Row>
 class LiveQuery final : public LiveQueryBase {
 public:
@@ -53,7 +53,7 @@ public:
     }
 
     // For a query of the rows of its one table, in id order: after a write that named the rows it
-    // changed, only those rows are read again (readRow adds a row only when the query has it) and put
+    // changed, only those rows are read again, one statement each, (readRow adds a row only when the query has it) and put
     // in place, instead of the whole result. A large list then follows a save at once. A query of a
     // whole table keeps its results in latest, and takes the rows another query of the table kept
     // there when nothing was written since.
@@ -86,13 +86,10 @@ public:
     }
 
 private:
-    // Beyond this many changed rows (one statement each), the whole table is read instead.
-    static constexpr qsizetype maxChangedRows = 200;
-
     void run(const TableChanges* report) override {
         if (workerRead_) {
             if (report) {
-                unreadChanges_.unite(*report);
+                unreadChanges_.then(*report);
             }
             return;
         }
@@ -100,7 +97,7 @@ private:
         ErrorCallback onError = onError_;
         RowChanges changes;
         try {
-            // Known only while this query's rows before are in id order and the report names its rows.
+            // Known while this query's rows before are in id order and the report names its rows.
             const std::optional<std::vector<std::int64_t>> changedIds = changedIdsOf(report);
             const Rows before = rows_;
             if (!takeLatest() && !updateChangedRows(changedIds)) {
@@ -109,8 +106,11 @@ private:
                 }
                 runWhole();
             }
-            changes = changedIds && rowsInIdOrder_ ? changesBetween(before, rows_, *changedIds)
-                                                    : RowChanges::unknown();
+            if (!report) {
+                skipReportsPostedSoFar();
+            }
+            // The rows the writes named, as this query's condition takes them.
+            changes = changedIds ? changesBetween(before, rows_, *changedIds) : RowChanges::unknown();
             keepLatest();
         } catch (...) {
             fail(onError);
@@ -132,7 +132,9 @@ private:
         }
     }
 
-    void deliver(const RowChanges& changes) {
+    void deliver(RowChanges changes) {
+        changes.follows = lastDelivery_;
+        changes.delivery = lastDelivery_ = newDeliveryNumber();
         DataCallback onData = onData_;
         if (onData) {
             onData(rows_, changes);
@@ -158,6 +160,7 @@ private:
         done->deleteLater();
         WorkerRows<Row> read = done->future().takeResult();
         const TableChanges unread = std::exchange(unreadChanges_, {});
+        // A whole read: whoever keeps anything of the rows works it out again.
         ErrorCallback onError = onError_;
         try {
             if (read.failure) {
@@ -216,8 +219,8 @@ private:
         return true;
     }
 
-    // The rows the report and the reports after it name, ascending; none when a write did not name its
-    // rows, there are too many, or the rows held are not in id order.
+    // The rows the report and the reports after it name, ascending; none when the report resets the
+    // table or the rows held are not in id order.
     std::optional<std::vector<std::int64_t>> changedIdsOf(const TableChanges* report) const {
         if (!report || !rowsInIdOrder_) {
             return std::nullopt;
@@ -225,13 +228,16 @@ private:
         // Writes after this one are reported already and their rows are read now as well, so that what
         // is delivered is the table as it is, as a run over all its rows would find it.
         TableChanges untilNow = *report;
-        untilNow.unite(untoldChanges());
-        const QSet<std::int64_t>* changed = untilNow.changedRows(tables().front());
-        if (!changed || changed->size() > maxChangedRows) {
+        untilNow.then(untoldChanges());
+        const ChangesById* changed = untilNow.changedRows(tables().front());
+        if (!changed) {
             return std::nullopt;
         }
-        std::vector<std::int64_t> ids(changed->begin(), changed->end());
-        std::sort(ids.begin(), ids.end());
+        std::vector<std::int64_t> ids;
+        ids.reserve(changed->size());
+        for (const auto& [id, change] : *changed) {
+            ids.push_back(id);
+        }
         return ids;
     }
 
@@ -256,6 +262,7 @@ private:
     LatestTableRows* latest_ = nullptr;
     bool rowsInIdOrder_ = false;
     Rows rows_;
+    std::uint64_t lastDelivery_ = 0;
     DataCallback onData_;
     ErrorCallback onError_;
 };

@@ -5,6 +5,8 @@
 
 #include <QMetaObject>
 
+#include <atomic>
+
 LiveQueryBase::LiveQueryBase(ChangeReports* reports, QStringList tables, QObject* owner)
     : QObject(owner), reports_(reports), tables_(std::move(tables)) {
     if (reports) {
@@ -23,8 +25,19 @@ LiveQueryBase::LiveQueryBase(ChangeReports* reports, QStringList tables, QObject
         Qt::QueuedConnection);
 }
 
+void LiveQueryBase::skipReportsPostedSoFar() {
+    if (reports_) {
+        firstReportToHear_ = reports_->postedCount() + 1;
+    }
+}
+
 TableChanges LiveQueryBase::untoldChanges() const {
     return reports_->untoldChanges();
+}
+
+std::uint64_t LiveQueryBase::newDeliveryNumber() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
 }
 
 void LiveQueryBase::cancel() {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 class ChangeReports;
 class TableChanges;
 
@@ -26,6 +28,11 @@ protected:
     virtual void run(const TableChanges* report) = 0;
     // What the reports posted after the one being told say; only while a report is told.
     TableChanges untoldChanges() const;
+    // For a first run that read the rows as they are now: the reports posted so far describe writes
+    // it has seen.
+    void skipReportsPostedSoFar();
+    // A number no delivery of any query had before.
+    static std::uint64_t newDeliveryNumber();
 
 private:
     void onTablesChanged(const TableChanges& changes, quint64 number);

@@ -1,48 +1,51 @@
 #include "data/sql/RowChanges.h"
 
-#include <map>
-
-namespace {
-
-enum class Change { added, replaced, removed };
-
-}  // namespace
-
-void RowChanges::then(const RowChanges& later) {
-    if (everyRow || later.everyRow) {
-        *this = unknown();
+void noteChange(ChangesById& changes, std::int64_t id, RowChange change) {
+    const auto [entry, first] = changes.try_emplace(id, change);
+    if (first) {
         return;
     }
-    std::map<std::int64_t, Change> byId;
-    for (std::int64_t id : added) {
-        byId[id] = Change::added;
-    }
-    for (std::int64_t id : replaced) {
-        byId[id] = Change::replaced;
-    }
-    for (std::int64_t id : removed) {
-        byId[id] = Change::removed;
-    }
-    for (std::int64_t id : later.added) {
-        const auto found = byId.find(id);
-        // Removed, then there again: to whoever held the rows before, it was replaced.
-        byId[id] = found != byId.end() && found->second == Change::removed ? Change::replaced : Change::added;
-    }
-    for (std::int64_t id : later.replaced) {
-        byId.try_emplace(id, Change::replaced);  // an added row stays added
-    }
-    for (std::int64_t id : later.removed) {
-        const auto found = byId.find(id);
-        if (found != byId.end() && found->second == Change::added) {
-            byId.erase(found);
+    RowChange& noted = entry->second;
+    if (change == RowChange::removed) {
+        if (noted == RowChange::added) {
+            changes.erase(entry);
         } else {
-            byId[id] = Change::removed;
+            noted = RowChange::removed;
         }
+    } else if (noted == RowChange::removed) {
+        noted = RowChange::replaced;
     }
-    added.clear();
-    replaced.clear();
-    removed.clear();
-    for (const auto& [id, change] : byId) {
-        (change == Change::added ? added : change == Change::replaced ? replaced : removed).push_back(id);
+}
+
+RowChanges RowChanges::of(const ChangesById& changes) {
+    RowChanges rows{.reset = false};
+    for (const auto& [id, change] : changes) {
+        (change == RowChange::added ? rows.added : change == RowChange::replaced ? rows.replaced : rows.removed)
+            .push_back(id);
     }
+    return rows;
+}
+
+void RowChanges::then(const RowChanges& later) {
+    if (reset || !later.leadFrom(delivery)) {
+        *this = unknown();
+    } else {
+        ChangesById byId;
+        for (const auto& [ids, change] : {std::pair{&added, RowChange::added}, {&replaced, RowChange::replaced},
+                                          {&removed, RowChange::removed}}) {
+            for (std::int64_t id : *ids) {
+                byId.emplace(id, change);
+            }
+        }
+        for (const auto& [ids, change] : {std::pair{&later.added, RowChange::added},
+                                          {&later.replaced, RowChange::replaced}, {&later.removed, RowChange::removed}}) {
+            for (std::int64_t id : *ids) {
+                noteChange(byId, id, change);
+            }
+        }
+        const std::uint64_t first = follows;
+        *this = of(byId);
+        follows = first;
+    }
+    delivery = later.delivery;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataPathSizes.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -22,12 +24,9 @@ struct RowChunk {
 template <class Row>
 using RowChunks = std::vector<std::shared_ptr<const RowChunk<Row>>>;
 
-// The rows a chunk is made with. A save makes one chunk anew (a copy of its pointers) and the list of
-// chunks (a shared pointer each): about a thousand rows keep both small in a table of a million rows.
-constexpr std::size_t rowsPerChunk = 1024;
-// A chunk grown past this is cut in two; one shrunk below the least takes in its neighbour.
-constexpr std::size_t mostRowsPerChunk = 2 * rowsPerChunk;
-constexpr std::size_t leastRowsPerChunk = rowsPerChunk / 4;
+using DataPathSizes::leastRowsPerChunk;
+using DataPathSizes::mostRowsPerChunk;
+using DataPathSizes::rowsPerChunk;
 
 // Rows with the place among blocks of each one's block, cut into chunks of about rowsPerChunk rows (one
 // chunk when they are at most mostRowsPerChunk), each holding only the blocks its own rows live in.

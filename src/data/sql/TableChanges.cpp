@@ -1,28 +1,47 @@
 #include "data/sql/TableChanges.h"
 
-void TableChanges::addAnyRow(const QString& table) {
+#include "data/DataPathSizes.h"
+
+void TableChanges::note(const QString& table, std::int64_t id, RowChange change) {
+    auto found = byTable_.find(table);
+    if (found == byTable_.end()) {
+        found = byTable_.insert(table, ChangesById());
+    }
+    std::optional<ChangesById>& rows = *found;
+    if (!rows) {
+        return;
+    }
+    noteChange(*rows, id, change);
+    if (rows->size() > DataPathSizes::mostListedRows) {
+        rows.reset();
+    }
+}
+
+void TableChanges::reset(const QString& table) {
     byTable_[table] = std::nullopt;
 }
 
-void TableChanges::addRow(const QString& table, std::int64_t id) {
-    const auto found = byTable_.find(table);
-    if (found == byTable_.end()) {
-        byTable_.insert(table, QSet<std::int64_t>{id});
-    } else if (found->has_value()) {
-        (*found)->insert(id);
+void TableChanges::resetAll() {
+    for (std::optional<ChangesById>& rows : byTable_) {
+        rows.reset();
     }
 }
 
-void TableChanges::unite(const TableChanges& other) {
-    for (auto entry = other.byTable_.cbegin(); entry != other.byTable_.cend(); ++entry) {
+void TableChanges::then(const TableChanges& later) {
+    for (auto entry = later.byTable_.cbegin(); entry != later.byTable_.cend(); ++entry) {
         if (!entry->has_value()) {
-            addAnyRow(entry.key());
+            reset(entry.key());
             continue;
         }
-        for (std::int64_t id : **entry) {
-            addRow(entry.key(), id);
+        for (const auto& [id, change] : **entry) {
+            note(entry.key(), id, change);
         }
     }
+}
+
+const ChangesById* TableChanges::changedRows(const QString& table) const {
+    const auto found = byTable_.constFind(table);
+    return found != byTable_.cend() && found->has_value() ? &**found : nullptr;
 }
 
 QSet<QString> TableChanges::tables() const {
@@ -31,9 +50,4 @@ QSet<QString> TableChanges::tables() const {
         names.insert(entry.key());
     }
     return names;
-}
-
-const QSet<std::int64_t>* TableChanges::changedRows(const QString& table) const {
-    const auto found = byTable_.constFind(table);
-    return found != byTable_.cend() && found->has_value() ? &**found : nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/sql/RowChanges.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -7,22 +9,24 @@
 #include <cstdint>
 #include <optional>
 
-// What one change report says was written: per table, the ids of the changed rows when every write
-// to it named its row, or "any row" when one did not (a delete by condition, the wipe).
+// What writes changed, per table: the rows they added, replaced and removed, by id, as the write
+// functions named them, or a reset of the table when a write could not name its rows (a delete by
+// condition, the wipe, a rolled back transaction) or named too many to list.
 class TableChanges {
 public:
-    void addAnyRow(const QString& table);
-    void addRow(const QString& table, std::int64_t id);
-    void unite(const TableChanges& other);
+    void note(const QString& table, std::int64_t id, RowChange change);
+    void reset(const QString& table);
+    void resetAll();
+    // Takes in the changes of later writes.
+    void then(const TableChanges& later);
 
     bool isEmpty() const { return byTable_.isEmpty(); }
     bool touches(const QString& table) const { return byTable_.contains(table); }
     QSet<QString> tables() const;
-    // The ids of the table's changed rows; null when any row may have changed or the table was not
-    // touched.
-    const QSet<std::int64_t>* changedRows(const QString& table) const;
+    // The table's changed rows in id order; null when the table was reset or not touched.
+    const ChangesById* changedRows(const QString& table) const;
 
 private:
-    // An empty optional stands for "any row".
-    QHash<QString, std::optional<QSet<std::int64_t>>> byTable_;
+    // An empty optional stands for a reset.
+    QHash<QString, std::optional<ChangesById>> byTable_;
 };

@@ -18,6 +18,8 @@ Transaction::~Transaction() {
         } catch (...) {
             // The engine already rolled back on its own; there is nothing left to undo.
         }
+        reports_.releaseRolledBack();
+        return;
     }
     reports_.release();
 }

@@ -21,16 +21,15 @@
 //   view->setModel(model);
 //   const Customer& customer = model->rowAt(index.row());
 //
-// The model owns the query. Each delivery is compared with the rows shown, by id: rows that left are
-// removed, rows that joined are inserted, rows whose fields changed get dataChanged, and nothing else
-// is signalled, so a view keeps its scroll position, current row and selection and repaints only what
-// changed. The rows a write did not touch are the same shared rows in both deliveries, so a large
-// list follows a save at once. A failed query shows as no rows and sets readFailed. The filter picks
-// the rows shown, in delivery order; an arrangement, in its place, picks them and puts them in its own
-// order (a sort); setFilter or setArrangement (or refilter, after what they look at changed) updates
-// the rows the same way. A delivery that tells what changed moves only the rows it names, without
-// filtering or arranging every row again; an arrangement needs a placement for that. Rows need an
-// `id` (std::int64_t) and operator==.
+// The model owns the query. A delivery's changes move only the rows they name, without filtering or
+// arranging every row again (an arrangement needs a placement for that): rows removed leave, rows
+// added join, rows replaced get dataChanged or move. A reset, and setFilter or setArrangement (or
+// refilter, after what they look at changed), pick the rows to show afresh and set them against the
+// rows shown by id: rows that left are removed, rows that joined are inserted, rows that are other
+// rows than before get dataChanged. Nothing else is signalled, so a view keeps its scroll position,
+// current row and selection and repaints only what changed. A failed query shows as no rows and sets
+// readFailed. The filter picks the rows shown, in delivery order; an arrangement, in its place, picks
+// them and puts them in its own order (a sort). Rows need an `id` (std::int64_t).
 template <class Row>
 class LiveQueryModel final : public LiveQueryModelBase {
 public:
@@ -127,8 +126,9 @@ private:
     void setRows(const SharedRows<Row>& rows, const RowChanges& changes) {
         // The rows shown so far stay alive until the new ones are in place.
         const SharedRows<Row> previous = std::exchange(rows_, rows);
+        const bool follows = changes.leadFrom(lastChanges_.delivery);
         lastChanges_ = changes;
-        if (followChanges(previous, changes)) {
+        if (follows && followChanges(previous, changes)) {
             emit updated();
         } else {
             show(rows_);
@@ -138,7 +138,7 @@ private:
     // Moves only the rows the changes name; false when they cannot be followed, and then the rows are
     // to be shown afresh.
     bool followChanges(const SharedRows<Row>& before, const RowChanges& changes) {
-        if ((arrangement_ && !placement_.shows) || !changesLeadTo(before, rows_, changes)) {
+        if (arrangement_ && !placement_.shows) {
             return false;
         }
         const auto rowOf = [](const SharedRows<Row>& rows, std::int64_t id) {
@@ -206,7 +206,7 @@ private:
         endInsertRows();
     }
 
-    // A rewritten row that stays in its place keeps it and is repainted if it looks different.
+    // A rewritten row that stays in its place keeps it and is repainted.
     bool replace(const Row* old, const Row* fresh) {
         const auto place = placeAmongShown(old);
         if (place != shown_.end() && *place == old && shows(*fresh)) {
@@ -215,9 +215,7 @@ private:
                                       (at + 1 == shown_.size() || goesBefore(fresh, shown_[at + 1]));
             if (staysInPlace) {
                 shown_[at] = fresh;
-                if (!(*old == *fresh)) {
-                    emit dataChanged(index(int(at)), index(int(at)));
-                }
+                emit dataChanged(index(int(at)), index(int(at)));
                 return true;
             }
         }
@@ -251,8 +249,7 @@ private:
         emit updated();
     }
 
-    // Whether the same ids are shown in the same places; after a save usually all but a few rows are
-    // the very same, and only the others need reading.
+    // Whether the same ids are shown in the same places.
     bool sameIdsInPlace(const std::vector<const Row*>& wanted) const {
         return std::equal(
             shown_.begin(), shown_.end(), wanted.begin(), wanted.end(),
@@ -324,10 +321,10 @@ private:
         }
     }
 
-    // Rows in place whose new version differs get dataChanged.
+    // Rows in place that are other rows than before (read again) get dataChanged.
     void updateChangedRows(const std::vector<const Row*>& wanted) {
         signalChangedRuns([&](std::size_t i) {
-            const bool changed = shown_[i] != wanted[i] && !(*shown_[i] == *wanted[i]);
+            const bool changed = shown_[i] != wanted[i];
             shown_[i] = wanted[i];
             return changed;
         });

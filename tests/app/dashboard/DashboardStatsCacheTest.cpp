@@ -179,7 +179,8 @@ OrderSummary randomOrder(std::int64_t id, std::mt19937& random) {
 }
 
 // Told what each delivery changed, the figures follow orders and items added, rewritten and deleted at
-// random, in blocks far apart, and are those worked out afresh.
+// random, in blocks far apart, now and then a delivery missed or every row read again, and are those
+// worked out afresh.
 TEST(DashboardStatsCacheTest, FiguresFollowingRandomWritesEqualThoseWorkedOutAfresh) {
     // Ids 311 apart, so sixty orders span several blocks.
     RandomWrites<OrderSummary> orders(60, randomOrder, 3, 311);
@@ -199,16 +200,19 @@ TEST(DashboardStatsCacheTest, FiguresFollowingRandomWritesEqualThoseWorkedOutAfr
         const FactsList<OrderFacts>& orderFacts = facts.factsOf(orders.rows(), orderChanges);
         return cache.statsOf({orders.rows(), orderFacts, items.rows(), orderChanges, itemChanges}, march2025);
     };
-    statsOf(RowChanges::unknown(), RowChanges::unknown());
+    statsOf(orders.changes(), items.changes());
     std::mt19937 random(9);
     for (int step = 0; step < 150; ++step) {
         // Orders, items or both written.
         const int written = std::uniform_int_distribution<int>(0, 2)(random);
-        RowChanges orderChanges = RowChanges::none();
-        RowChanges itemChanges = RowChanges::none();
+        RowChanges orderChanges = RowChanges::since(orders.changes().delivery);
+        RowChanges itemChanges = RowChanges::since(items.changes().delivery);
         std::string what;
+        if (step % 30 == 11) {
+            items.next();  // missed
+        }
         if (written != 1) {
-            auto delivery = orders.next();
+            auto delivery = step % 30 == 23 ? orders.reset() : orders.next();
             orderChanges = delivery.changes;
             what += "orders: " + delivery.what;
             if (!orders.rows().empty()) {

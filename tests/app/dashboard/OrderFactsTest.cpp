@@ -136,9 +136,10 @@ TEST(OrderFactsTest, FactsAndYearsFollowingRandomWritesAreThoseWorkedOutAfresh) 
             },
             13);
         OrderFactsCache cache;
-        cache.factsOf(writes.rows());
+        cache.factsOf(writes.rows(), writes.changes());
         for (int step = 0; step < 200; ++step) {
-            const auto delivery = writes.next();
+            // Now and then every row read again.
+            const auto delivery = step % 50 == 49 ? writes.reset() : writes.next();
             SCOPED_TRACE(delivery.what);
             ASSERT_EQ(cache.factsOf(delivery.rows, delivery.changes), orderFactsOf(delivery.rows));
             EXPECT_EQ(cache.years(2030), dashboardYears(orderFactsOf(delivery.rows), 2030));

@@ -82,7 +82,8 @@ protected:
     SignalLog sent{*model};
 };
 
-// Each write is told to the model as the rows it changed, and only those, whatever the filter.
+// Each write is told to the model as the rows it changed, and only those, whatever the filter; a reset
+// repaints every row shown, moving none that stayed.
 TEST_F(LiveQueryModelTest, TurnsEachDeliveryIntoSignalsForTheRowsThatChanged) {
     const std::int64_t ana = add("Ana");
     const std::int64_t ben = add("Ben");
@@ -98,7 +99,7 @@ TEST_F(LiveQueryModelTest, TurnsEachDeliveryIntoSignalsForTheRowsThatChanged) {
     const std::vector<Step> steps = {
         {"the first delivery", [] {}, {"+0-2"}},
         {"one row renamed", [&] { rename(ben, "Benny"); }, {"~1-1"}},
-        {"a row written with the values it had", [&] { rename(ben, "Benny"); }, {}},
+        {"a row written with the values it had", [&] { rename(ben, "Benny"); }, {"~1-1"}},
         {"a row added", [&] { dan = add("Dan"); }, {"+3-3"}},
         {"rows at both ends deleted",
          [&] {
@@ -108,13 +109,13 @@ TEST_F(LiveQueryModelTest, TurnsEachDeliveryIntoSignalsForTheRowsThatChanged) {
          {"-3-3", "-0-0"}},
         {"the whole table read again, unchanged",
          [&] { db.execute("UPDATE customers SET notes = notes;", {}, "customers"); },
-         {}},
+         {"~0-1"}},
         {"the whole table read again, one row changed",
          [&] {
              db.execute("UPDATE customers SET full_name = 'Cynthia' WHERE full_name = 'Cyn';", {},
                         "customers");
          },
-         {"~1-1"}},
+         {"~0-1"}},
         {"a filter set",
          [&] {
              filter = [](const Customer& customer) { return customer.fullName.startsWith('C'); };
@@ -149,7 +150,7 @@ TEST_F(LiveQueryModelTest, AFailedQueryShowsNoRows) {
     ASSERT_EQ(model->rowCount(), 1);
     // The next run finds no such table.
     db.connection().execute(QStringLiteral("ALTER TABLE customers RENAME TO gone;"));
-    db.changeReports().noteChanged(QStringLiteral("customers"));
+    db.changeReports().noteReset({QStringLiteral("customers")});
     runEventTurns();
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_EQ(sent.take(), (QStringList{"+0-0", "-0-0"}));
