@@ -28,16 +28,15 @@
 #include "ui/navigation/ModalDialog.h"
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/theme/Card.h"
+#include "ui/widgets/FormScrollArea.h"
 #include "ui/widgets/IconToolButton.h"
 #include "ui/widgets/MultiLineField.h"
 #include "ui/widgets/SaveButton.h"
 #include "ui/widgets/SnackbarHost.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,17 +71,7 @@ OrderEditorScreen::OrderEditorScreen(ProviderScope& scope, OrderEditorArgs args,
         });
         scaffold->addAction(images);
     }
-    auto* scroll = new QScrollArea(scaffold);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // The page scrolls to the field the keyboard reaches; the scroll area itself is no stop.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    // The scroll area follows the focus moved within it, not the focus coming in from the bars around it.
-    connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget* old, QWidget* now) {
-        if (now && scroll->widget()->isAncestorOf(now) && !(old && scroll->widget()->isAncestorOf(old))) {
-            scroll->ensureWidgetVisible(now);
-        }
-    });
+    auto* scroll = new FormScrollArea(scaffold);
     save_ = new SaveButton(this);
     save_->setObjectName(QStringLiteral("saveOrder"));
     connect(save_, &QPushButton::clicked, this, &OrderEditorScreen::saveOrder);

@@ -1,5 +1,7 @@
 #include "OrderEditorFixture.h"
 
+#include "support/TabStops.h"
+
 #include "orders/OrderEditorScreen.h"
 #include "ui/l10n/AppLocalizations.h"
 #include "ui/preferences/LocaleNotifier.h"
@@ -31,22 +33,12 @@ protected:
     }
 
     // The stops the key reaches from the close button until it comes back there (or leaves the page).
-    std::vector<std::string> walk(OrderEditorScreen* editor, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QWidget* start = editor->findChild<QWidget*>(QStringLiteral("appBarClose"));
-        start->setFocus(Qt::OtherFocusReason);
-        std::vector<std::string> stops;
-        for (int step = 0; step < 400; ++step) {
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-            QWidget* focused = QApplication::focusWidget();
-            if (!focused || focused == start || !editor->isAncestorOf(focused)) {
-                break;
-            }
-            // What the user cannot see cannot be where the keyboard is.
-            EXPECT_TRUE(focused->isVisible() && !focused->visibleRegion().isEmpty())
-                << stopName(editor, focused);
-            stops.push_back(stopName(editor, focused));
+    std::vector<std::string> walk(OrderEditorScreen* editor, Qt::Key key) {
+        std::vector<std::string> names;
+        for (QWidget* stop : tabStops(editor, editor->findChild<QWidget*>(QStringLiteral("appBarClose")), key)) {
+            names.push_back(stopName(editor, stop));
         }
-        return stops;
+        return names;
     }
 
     static std::vector<std::string> rowStops(int rowCount) {
@@ -58,14 +50,6 @@ protected:
             }
         }
         return stops;
-    }
-
-    static std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
-        std::vector<std::string> all;
-        for (const std::vector<std::string>& part : parts) {
-            all.insert(all.end(), part.begin(), part.end());
-        }
-        return all;
     }
 
     static std::vector<std::string> names(std::initializer_list<const char*> list) {
@@ -86,7 +70,7 @@ TEST_F(OrderEditorKeyboardTest, TabGoesThroughAQuickOrderFromTopToBottomAndShift
     editor->findChild<QPushButton*>(QStringLiteral("addOrderItem"))->click();
     ASSERT_EQ(rows(editor).size(), 3U);
 
-    const std::vector<std::string> expected = concat(
+    const std::vector<std::string> expected = joinStops(
         {names({"orderCustomerTile", "orderDatePlaced", "orderDueDate", "orderFittingDate", "orderStatus",
                 "addOrderItem"}),
          rowStops(3), amountsToUrgency, names({"addPendingImage", "orderNotes", "saveOrder"})});
@@ -108,7 +92,7 @@ TEST_F(OrderEditorKeyboardTest, TabReachesEveryStoredItemInOrderThoughMostAreOnl
     makeActive();
 
     const std::vector<std::string> expected =
-        concat({names({"orderImagesAction", "orderDatePlaced", "orderDueDate", "orderFittingDate", "orderStatus",
+        joinStops({names({"orderImagesAction", "orderDatePlaced", "orderDueDate", "orderFittingDate", "orderStatus",
                        "addOrderItem"}),
                 rowStops(itemCount), amountsToUrgency,
                 names({"addOrderImage", "manageOrderImages", "orderNotes", "saveOrder"})});
