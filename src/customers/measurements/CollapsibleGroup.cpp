@@ -41,6 +41,36 @@ void CollapsibleGroup::addWidget(QWidget* widget) {
     widget->show();
 }
 
+namespace {
+
+// An entry made of a caption and a field is reached at its field; a caption alone is no stop.
+QWidget* tabStopOf(QWidget* entry) {
+    if (entry->focusPolicy() & Qt::TabFocus) {
+        return entry;
+    }
+    for (QWidget* part : entry->findChildren<QWidget*>()) {
+        if (part->focusPolicy() & Qt::TabFocus) {
+            return part;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* CollapsibleGroup::placeInTabOrderAfter(QWidget* previous) {
+    QWidget::setTabOrder(previous, header_);
+    previous = header_;
+    for (int index = 0; index < contentLayout_->count(); ++index) {
+        QWidget* entry = contentLayout_->itemAt(index)->widget();
+        if (QWidget* stop = entry ? tabStopOf(entry) : nullptr) {
+            QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
+    return previous;
+}
+
 void CollapsibleGroup::addHeaderWidget(QWidget* widget) {
     static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(content_), widget);
 }

@@ -14,6 +14,9 @@ public:
     void addWidget(QWidget* widget);
     // Shown under the title whether the group is open or closed.
     void addHeaderWidget(QWidget* widget);
+    // Puts the title and then the fields of the content next in the keyboard's order after previous;
+    // returns the last of them.
+    QWidget* placeInTabOrderAfter(QWidget* previous);
 
 signals:
     void expandedChanged(bool expanded);

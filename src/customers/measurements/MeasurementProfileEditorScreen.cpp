@@ -14,11 +14,11 @@
 #include "ui/navigation/ScreenScaffold.h"
 #include "ui/preferences/MeasurementUnitNotifier.h"
 #include "ui/theme/AppTheme.h"
+#include "ui/widgets/FormScrollArea.h"
 #include "ui/widgets/SaveButton.h"
 
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -50,9 +50,7 @@ MeasurementProfileEditorScreen::MeasurementProfileEditorScreen(ProviderScope& sc
     connect(print_, &QToolButton::clicked, this, [this] { startTask(print()); });
     scaffold->addAction(print_);
 
-    auto* scroll = new QScrollArea(scaffold);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new FormScrollArea(scaffold);
     form_ = new MeasurementProfileForm(profile, this);
     scroll->setWidget(form_);
     save_ = new SaveButton(this);
@@ -60,6 +58,7 @@ MeasurementProfileEditorScreen::MeasurementProfileEditorScreen(ProviderScope& sc
     connect(save_, &QPushButton::clicked, this, [this] { startTask(saveMeasurementProfile()); });
     scaffold->setBody(withSaveBar(scroll, save_, scaffold));
     layout->addWidget(scaffold);
+    placeSaveLast();
     setSaving(false);
 
     scope.listen(measurementUnitProvider, this,
@@ -76,8 +75,14 @@ void MeasurementProfileEditorScreen::loadLayout() {
         profileId_ ? scope_.read(measurementCustomValuesStoreProvider).readProfileCustomValues(*profileId_)
                    : QMap<QString, QString>();
     form_->showLayout(layout, customValues);
+    placeSaveLast();
     layoutLoaded_ = true;
     setSaving(saving_);
+}
+
+// Save stands below the form, so the keyboard reaches it last.
+void MeasurementProfileEditorScreen::placeSaveLast() {
+    QWidget::setTabOrder(form_->lastTabStop(), save_);
 }
 
 void MeasurementProfileEditorScreen::setSaving(bool saving) {

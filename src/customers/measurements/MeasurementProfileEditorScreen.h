@@ -29,6 +29,7 @@ private:
     void loadLayout();
     QCoro::Task<> saveMeasurementProfile();
     QCoro::Task<> print();
+    void placeSaveLast();
     void setSaving(bool saving);
 
     ProviderScope& scope_;

@@ -106,6 +106,7 @@ MeasurementProfileForm::MeasurementProfileForm(const std::optional<MeasurementPr
     connect(notes_, &QPlainTextEdit::textChanged, this, [this] { markEdited(); });
     // Room under the notes so the floating save button never covers them.
     layout->addSpacing(80);
+    orderTabStops();
 }
 
 void MeasurementProfileForm::buildBuiltInInputs(const std::optional<MeasurementProfile>& profile) {
@@ -248,6 +249,24 @@ void MeasurementProfileForm::showLayout(const MeasurementFormCustomization& layo
     }
     custom_ = std::move(kept);
     replaceMeasurementsBlock(customisedGroups());
+    orderTabStops();
+}
+
+// The inputs outlive the layouts that show them and the shop's own are made later, so the order in
+// which they were made is not the screen's: the keyboard follows the screen from top to bottom.
+void MeasurementProfileForm::orderTabStops() {
+    QWidget::setTabOrder(label_, gender_);
+    QWidget* previous = gender_;
+    for (int index = 0; index < groups_->layout()->count(); ++index) {
+        if (auto* group = qobject_cast<CollapsibleGroup*>(groups_->layout()->itemAt(index)->widget())) {
+            previous = group->placeInTabOrderAfter(previous);
+        }
+    }
+    QWidget::setTabOrder(previous, notes_);
+}
+
+QWidget* MeasurementProfileForm::lastTabStop() const {
+    return notes_;
 }
 
 void MeasurementProfileForm::setUnitSuffix(const QString& suffix) {

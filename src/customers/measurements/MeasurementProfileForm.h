@@ -48,6 +48,9 @@ public:
     // The typed text of a built-in measurement, trimmed.
     QString measurementText(const QString& fieldId) const;
 
+    // The notes, the form's last field in the keyboard's order.
+    QWidget* lastTabStop() const;
+
     // True once the user has changed any input.
     bool isEdited() const { return edited_; }
 
@@ -60,6 +63,7 @@ private:
     QWidget* customisedGroups();
     QWidget* postureGroup(bool expanded, QWidget* parent);
     void detachInputs();
+    void orderTabStops();
     void markEdited() { edited_ = true; }
 
     QLineEdit* label_;
