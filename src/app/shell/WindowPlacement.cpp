@@ -15,6 +15,18 @@ namespace {
 
 const QString placementKey = QStringLiteral("window_geometry");
 
+// The screen's free area the window's own area may take, below the title bar the desktop puts above it.
+QRect freeAreaFor(const QWidget& window) {
+    const QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(&window);
+    const int titleBarHeight = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, &window);
+    return screen->availableGeometry().adjusted(0, titleBarHeight, 0, 0);
+}
+
 // Qt brings back only a window that would be lost entirely: one larger than the screen it now opens
 // on, or partly beyond its edge, is fitted into the screen's free area.
 void keepOnScreen(QWidget& window) {
@@ -22,15 +34,7 @@ void keepOnScreen(QWidget& window) {
         return;
     }
     const QRect placed = window.geometry();
-    const QScreen* screen = QGuiApplication::screenAt(placed.center());
-    if (!screen) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    // The window's own area, below the title bar the desktop puts above it.
-    QStyleOptionTitleBar titleBar;
-    titleBar.initFrom(&window);
-    const int titleBarHeight = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, &window);
-    const QRect available = screen->availableGeometry().adjusted(0, titleBarHeight, 0, 0);
+    const QRect available = freeAreaFor(window);
     QRect fitted(placed.topLeft(), placed.size().boundedTo(available.size()));
     fitted.moveLeft(std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));
     fitted.moveTop(std::clamp(fitted.top(), available.top(), available.bottom() + 1 - fitted.height()));
@@ -43,7 +47,11 @@ void restoreWindowPlacement(QWidget& window, const PreferenceStore& preferences)
     const std::optional<QString> saved = preferences.getString(placementKey);
     if (saved && window.restoreGeometry(QByteArray::fromBase64(saved->toLatin1()))) {
         keepOnScreen(window);
+        return;
     }
+    // The first start on a small screen: the window's usual size would reach past its edge. The desktop
+    // still chooses where it goes.
+    window.resize(window.size().boundedTo(freeAreaFor(window).size()));
 }
 
 void saveWindowPlacement(const QWidget& window, PreferenceStore& preferences) {

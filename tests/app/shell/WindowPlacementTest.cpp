@@ -46,6 +46,24 @@ TEST(WindowPlacementTest, TheWindowOpensWhereAndAsLargeAsItWasClosedInsideTheScr
     }
 }
 
+// The first start, with nothing kept: the usual size is brought inside a smaller screen, and a
+// smaller usual size is left as it is.
+TEST(WindowPlacementTest, TheFirstWindowIsNoLargerThanTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QSize usual : {screen.size() * 2, QSize(300, 200)}) {
+        SCOPED_TRACE(usual.width());
+        TempPreferences preferences;
+        QWidget window;
+        window.resize(usual);
+        restoreWindowPlacement(window, preferences.store());
+        EXPECT_LE(window.width(), screen.width());
+        EXPECT_LT(window.height(), screen.height());
+        if (usual.width() < screen.width()) {
+            EXPECT_EQ(window.size(), usual);
+        }
+    }
+}
+
 TEST(WindowPlacementTest, TheMainWindowKeepsItsPlaceFromOneRunToTheNext) {
     TestApp app;
     {
