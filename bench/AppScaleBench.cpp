@@ -46,6 +46,7 @@
 #include "platform/TavroselApplication.h"
 #include "platform/core/ProviderScope.h"
 #include "support/ChildRuns.h"
+#include "support/EventTimedApplication.h"
 #include "support/FigureReport.h"
 #include "support/IdleTimer.h"
 #include "support/LimitBesideFloor.h"
@@ -53,7 +54,6 @@
 #include "support/PlainDashboard.h"
 #include "support/PlainList.h"
 #include "support/PlainOrderLists.h"
-#include "support/EventTimedApplication.h"
 #include "support/ShopFile.h"
 #include "ui/models/TileListView.h"
 

@@ -1,5 +1,6 @@
 #include "customers/CustomerDeletion.h"
 
+#include "data/CustomersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"

@@ -4,6 +4,8 @@
 #include "customers/CustomerOrdersCard.h"
 #include "customers/CustomerProfilesCard.h"
 #include "customers/CustomerSummaryCard.h"
+#include "data/MeasurementProfilesRepository.h"
+#include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "documents/QuotationsLauncher.h"
 #include "platform/TaskRunner.h"

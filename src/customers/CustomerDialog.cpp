@@ -1,6 +1,7 @@
 #include "customers/CustomerDialog.h"
 
 #include "customers/CustomerFormFields.h"
+#include "data/CustomersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/core/ProviderScope.h"

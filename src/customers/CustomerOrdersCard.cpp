@@ -2,6 +2,7 @@
 
 #include "customers/CustomerOrderTile.h"
 #include "data/OrderLines.h"
+#include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "documents/InvoiceLauncher.h"
 #include "orders/CustomerOrdersLauncher.h"

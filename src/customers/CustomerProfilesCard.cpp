@@ -3,6 +3,7 @@
 #include "customers/CustomerProfileTile.h"
 #include "customers/ProfileDeletion.h"
 #include "customers/measurements/MeasurementProfileEditorScreen.h"
+#include "data/MeasurementProfilesRepository.h"
 #include "data/RepositoryProviders.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/ProviderScope.h"

@@ -1,5 +1,6 @@
 #include "customers/CustomerSummaryCard.h"
 
+#include "data/CustomersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "documents/DocumentFormatting.h"
 #include "platform/core/ProviderScope.h"

@@ -1,5 +1,7 @@
 #include "customers/ProfileDeletion.h"
 
+#include "data/MeasurementProfilesRepository.h"
+#include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "platform/core/ProviderScope.h"
 #include "ui/l10n/AppLocalizations.h"

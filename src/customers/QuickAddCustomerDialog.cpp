@@ -1,6 +1,7 @@
 #include "customers/QuickAddCustomerDialog.h"
 
 #include "customers/CustomerFormFields.h"
+#include "data/CustomersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "platform/core/AppError.h"
 #include "platform/core/ProviderScope.h"

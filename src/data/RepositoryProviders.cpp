@@ -1,6 +1,12 @@
 #include "data/RepositoryProviders.h"
 
+#include "data/CustomersRepository.h"
 #include "data/DatabaseProvider.h"
+#include "data/ImageRepository.h"
+#include "data/InvoiceFilesRepository.h"
+#include "data/MeasurementProfilesRepository.h"
+#include "data/OrdersRepository.h"
+#include "data/QuotationsRepository.h"
 #include "platform/core/ProviderScope.h"
 
 namespace {

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "data/CustomersRepository.h"
-#include "data/ImageRepository.h"
-#include "data/InvoiceFilesRepository.h"
-#include "data/MeasurementProfilesRepository.h"
-#include "data/OrdersRepository.h"
-#include "data/QuotationsRepository.h"
 #include "platform/core/Provider.h"
+
+// Declared only, so that a file using one repository includes that one alone (and the database
+// under it) rather than all six: each user includes the header of the repository it watches.
+class CustomersRepository;
+class ImageRepository;
+class InvoiceFilesRepository;
+class MeasurementProfilesRepository;
+class OrdersRepository;
+class QuotationsRepository;
 
 // The six repositories over databaseProvider, each made on first use for the life of the scope.
 extern const Provider<CustomersRepository> customersRepositoryProvider;

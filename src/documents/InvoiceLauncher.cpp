@@ -1,5 +1,8 @@
 #include "documents/InvoiceLauncher.h"
 
+#include "data/CustomersRepository.h"
+#include "data/InvoiceFilesRepository.h"
+#include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "documents/DocumentFlowChecks.h"
 #include "documents/invoices/InvoiceDocument.h"

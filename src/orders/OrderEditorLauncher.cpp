@@ -1,5 +1,6 @@
 #include "orders/OrderEditorLauncher.h"
 
+#include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "platform/Router.h"
 #include "platform/core/ProviderScope.h"

@@ -1,6 +1,8 @@
 #include "orders/OrderEditorScreen.h"
 
 #include "data/DatabaseProvider.h"
+#include "data/ImageRepository.h"
+#include "data/MeasurementProfilesRepository.h"
 #include "data/OrderStatus.h"
 #include "data/OrderTotals.h"
 #include "data/OrdersRepository.h"

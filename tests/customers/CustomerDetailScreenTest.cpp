@@ -3,6 +3,7 @@
 #include "customers/CustomerOrderTile.h"
 #include "customers/CustomerProfilesCard.h"
 #include "customers/CustomerSummaryCard.h"
+#include "data/CustomersRepository.h"
 #include "data/OrdersRepository.h"
 #include "support/FakeClock.h"
 

@@ -1,6 +1,7 @@
 #include "customers/CustomerScreensFixture.h"
 
 #include "customers/QuickAddCustomerDialog.h"
+#include "data/CustomersRepository.h"
 #include "platform/TaskRunner.h"
 #include "support/CustomerListProbe.h"
 #include "support/FakeUrlLauncher.h"

@@ -1,5 +1,6 @@
 #include "customers/CustomerScreensFixture.h"
 #include "data/RawDatabase.h"
+#include "data/tables/QuotationFilesTable.h"
 
 #include "documents/quotations/QuotationItemRow.h"
 #include "documents/quotations/QuotationLineItem.h"

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "data/CustomersRepository.h"
 #include "data/DatabaseProvider.h"
+#include "data/MeasurementProfilesRepository.h"
 #include "data/RepositoryProviders.h"
+#include "data/tables/OrderItemsTable.h"
+#include "data/tables/OrdersTable.h"
 #include "platform/Location.h"
 #include "platform/UnhandledErrors.h"
 #include "support/TestApp.h"

@@ -2,6 +2,8 @@
 
 #include "customers/CustomerDetailScreen.h"
 #include "customers/CustomerSearchQuery.h"
+#include "data/CustomersRepository.h"
+#include "data/MeasurementProfilesRepository.h"
 #include "data/OrdersRepository.h"
 #include "platform/Location.h"
 #include "support/CustomerListProbe.h"

@@ -296,8 +296,8 @@ TEST(ChangedRowsTest, RowsAreFoundAndWalkedAcrossTheEndsOfChunks) {
     }
     EXPECT_EQ(walked, rows.begin());
     EXPECT_EQ(placeOfId(rows, 0), 0u);
-    EXPECT_FALSE(hasId(rows, 2100));
-    EXPECT_TRUE(hasId(rows, 9500));
+    EXPECT_EQ(rowWithId(rows, 2100), nullptr);
+    EXPECT_EQ(rowWithId(rows, 9500)->id, 9500);
 }
 
 // A result out of id order is put in id order without copying a row: the sorted list holds the very

@@ -1,6 +1,7 @@
 #include "DatabaseTest.h"
 #include "Deliveries.h"
 
+#include "data/CustomersRepository.h"
 #include "data/DatabaseProvider.h"
 #include "data/ImageRepository.h"
 #include "data/QuotationsRepository.h"

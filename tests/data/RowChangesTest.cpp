@@ -93,7 +93,7 @@ TEST(RowChangesTest, FactsFollowingWritesAreThoseWorkedOutAfresh) {
         cache.factsOf(writes.rows(), writes.changes(), factsOf);
         for (int step = 0; step < 300; ++step) {
             const SharedRows<ValueRow> before = writes.rows();
-            const FactsList<std::string> factsBefore = cache.factsOf(before, factsOf);
+            const FactsList<std::string> factsBefore = cache.factsOf(before, RowChanges::unknown(), factsOf);
             // Now and then every row read again: every fact is worked out again.
             const bool reset = step % 60 == 59;
             const auto delivery = reset ? writes.reset() : writes.next();

@@ -2,6 +2,7 @@
 
 #include "cloud/backup/RestoredFile.h"
 #include "cloud/drive/DriveStorageService.h"
+#include "data/ImageRepository.h"
 #include "data/RepositoryProviders.h"
 #include "documents/settings/InvoiceSettingsNotifier.h"
 #include "platform/core/AppPaths.h"

@@ -3,6 +3,7 @@
 #include "cloud/backup/ImageMimeType.h"
 #include "cloud/drive/DriveStorageService.h"
 #include "cloud/google/GoogleSignInService.h"
+#include "data/ImageRepository.h"
 #include "data/RepositoryProviders.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/ExceptionMessage.h"

@@ -4,6 +4,7 @@
 #include "customers/measurements/MeasurementFormCustomizationStore.h"
 #include "customers/measurements/MeasurementProfileForm.h"
 #include "customers/measurements/MeasurementProfilePrinting.h"
+#include "data/MeasurementProfilesRepository.h"
 #include "data/RepositoryProviders.h"
 #include "platform/MaterialIcons.h"
 #include "platform/Router.h"

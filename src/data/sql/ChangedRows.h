@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <numeric>
+#include <utility>
 #include <vector>
 
 // Whether the rows' ids strictly increase, as a whole table comes out of SQLite.
@@ -20,33 +20,28 @@ bool isInIdOrder(const SharedRows<Row>& rows) {
 template <class Row>
 SharedRows<Row> sortedById(const SharedRows<Row>& rows) {
     // Every row, with the place of its block among the blocks of every chunk.
-    std::vector<const Row*> unsorted;
-    std::vector<std::uint32_t> blockOf;
+    std::vector<std::pair<const Row*, std::uint32_t>> placed;
     std::vector<std::shared_ptr<const void>> blocks;
-    unsorted.reserve(rows.size());
-    blockOf.reserve(rows.size());
+    placed.reserve(rows.size());
     for (const auto& chunk : rows.chunks()) {
         const auto firstBlock = std::uint32_t(blocks.size());
         blocks.insert(blocks.end(), chunk->blocks.begin(), chunk->blocks.end());
-        unsorted.insert(unsorted.end(), chunk->rows.begin(), chunk->rows.end());
-        for (std::uint32_t block : chunk->blockOf) {
-            blockOf.push_back(firstBlock + block);
+        for (std::size_t row = 0; row < chunk->rows.size(); ++row) {
+            placed.emplace_back(chunk->rows[row], firstBlock + chunk->blockOf[row]);
         }
     }
-    std::vector<std::size_t> order(unsorted.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::sort(order.begin(), order.end(),
-              [&unsorted](std::size_t a, std::size_t b) { return unsorted[a]->id < unsorted[b]->id; });
+    std::sort(placed.begin(), placed.end(),
+              [](const auto& a, const auto& b) { return a.first->id < b.first->id; });
     std::vector<const Row*> sorted;
-    std::vector<std::uint32_t> sortedBlockOf;
-    sorted.reserve(order.size());
-    sortedBlockOf.reserve(order.size());
-    for (std::size_t i : order) {
-        sorted.push_back(unsorted[i]);
-        sortedBlockOf.push_back(blockOf[i]);
+    std::vector<std::uint32_t> blockOf;
+    sorted.reserve(placed.size());
+    blockOf.reserve(placed.size());
+    for (const auto& [row, block] : placed) {
+        sorted.push_back(row);
+        blockOf.push_back(block);
     }
     RowChunks<Row> chunks;
-    appendChunks(sorted, sortedBlockOf, blocks, chunks);
+    appendChunks(sorted, blockOf, blocks, chunks);
     return SharedRows<Row>(std::move(chunks));
 }
 
@@ -78,30 +73,27 @@ std::size_t placeOfId(const SharedRows<Row>& rows, std::int64_t id) {
     return rows.firstPlaceOf(chunk) + placeInChunk(rows.chunks()[chunk]->rows, 0, id);
 }
 
+// The row with that id in rows in id order, or null.
 template <class Row>
-bool hasId(const SharedRows<Row>& rows, std::int64_t id) {
+const Row* rowWithId(const SharedRows<Row>& rows, std::int64_t id) {
     const std::size_t place = placeOfId(rows, id);
-    return place < rows.size() && rows[place].id == id;
+    return place < rows.size() && rows[place].id == id ? &rows[place] : nullptr;
 }
 
-// What became of the rows with the changed ids (ascending) between two lists in id order: each is
-// added, replaced or removed, or neither when a write left it as absent as it was (a rolled back insert).
+// What became of the rows with the changed ids between two lists in id order: each is added, replaced
+// or removed, or neither when a write left it as absent as it was (a rolled back insert).
 template <class Row>
 RowChanges changesBetween(const SharedRows<Row>& before, const SharedRows<Row>& after,
                           const std::vector<std::int64_t>& changedIds) {
-    RowChanges changes{.reset = false};
+    ChangesById changes;
     for (std::int64_t id : changedIds) {
-        const bool was = hasId(before, id);
-        const bool is = hasId(after, id);
-        if (was && is) {
-            changes.replaced.push_back(id);
-        } else if (is) {
-            changes.added.push_back(id);
-        } else if (was) {
-            changes.removed.push_back(id);
+        const bool was = rowWithId(before, id);
+        const bool is = rowWithId(after, id);
+        if (was || is) {
+            changes.emplace(id, was && is ? RowChange::replaced : is ? RowChange::added : RowChange::removed);
         }
     }
-    return changes;
+    return RowChanges::of(changes);
 }
 
 // Tells each row the changes took away from `before` (left) and each they brought into `after`
@@ -109,18 +101,15 @@ RowChanges changesBetween(const SharedRows<Row>& before, const SharedRows<Row>& 
 template <class Row, class Left, class Joined>
 void forEachChange(const SharedRows<Row>& before, const SharedRows<Row>& after, const RowChanges& changes,
                    Left left, Joined joined) {
-    const auto rowOf = [](const SharedRows<Row>& rows, std::int64_t id) -> const Row& {
-        return rows[placeOfId(rows, id)];
-    };
     for (std::int64_t id : changes.removed) {
-        left(rowOf(before, id));
+        left(*rowWithId(before, id));
     }
     for (std::int64_t id : changes.replaced) {
-        left(rowOf(before, id));
-        joined(rowOf(after, id));
+        left(*rowWithId(before, id));
+        joined(*rowWithId(after, id));
     }
     for (std::int64_t id : changes.added) {
-        joined(rowOf(after, id));
+        joined(*rowWithId(after, id));
     }
 }
 

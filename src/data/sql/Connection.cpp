@@ -72,14 +72,10 @@ StatementUse Connection::use(const QString& sql, const SqlValues& values) {
         it = cache_.emplace(sql, Cached{std::make_unique<Statement>(db_, sql)}).first;
     }
     Cached& cached = it->second;
-    if (cached.busy) {
-        StatementUse own(std::make_unique<Statement>(db_, sql));
-        own->bindAll(values);
-        return own;
-    }
-    StatementUse shared(*cached.statement, cached.busy);
-    shared->bindAll(values);
-    return shared;
+    StatementUse statement = cached.busy ? StatementUse(std::make_unique<Statement>(db_, sql))
+                                         : StatementUse(*cached.statement, cached.busy);
+    statement->bindAll(values);
+    return statement;
 }
 
 void Connection::run(const QString& sql, const SqlValues& values) {

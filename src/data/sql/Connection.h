@@ -39,7 +39,6 @@ public:
     // read may change shape.
     void copyInto(Connection& target);
 
-    // Whether a transaction is open on this connection.
     bool inTransaction() const;
     std::int64_t lastInsertId() const;
     std::int64_t changes() const;

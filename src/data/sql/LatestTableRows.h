@@ -37,24 +37,15 @@ public:
     // The rows kept of the table while nothing was written since; rows out of date are let go.
     template <class Row>
     std::optional<SharedRows<Row>> current(const QString& table) {
-        const auto entry = entries_.find(table);
-        if (entry == entries_.end()) {
-            return std::nullopt;
-        }
-        const auto* rows = std::any_cast<SharedRows<Row>>(&entry->rows);
-        if (!rows || writeCount_() != entry->writeCount) {
-            entries_.erase(entry);
-            return std::nullopt;
-        }
-        return *rows;
+        return currentIn<SharedRows<Row>>(entries_, table, false);
     }
 
     // A whole read of the table on workers that no query has asked for yet. One read ahead per table.
     template <class Row>
     void keepReadAhead(const QString& table, const QFuture<WorkerRows<Row>>& read) {
-        dropReadAhead(table);
+        readsAhead_.take(table).cancel.cancel();  // the read it replaces, if any
         if (const std::optional<std::int64_t> count = writeCount_()) {
-            readsAhead_.insert(table, ReadAhead{read, QFuture<void>(read), *count});
+            readsAhead_.insert(table, Entry{read, *count, QFuture<void>(read)});
         } else {
             QFuture<void>(read).cancel();
         }
@@ -64,23 +55,12 @@ public:
     // out of date, or of other columns, is cancelled. Taken once.
     template <class Row>
     std::optional<QFuture<WorkerRows<Row>>> takeReadAhead(const QString& table) {
-        const auto entry = readsAhead_.find(table);
-        if (entry == readsAhead_.end()) {
-            return std::nullopt;
-        }
-        const auto* read = std::any_cast<QFuture<WorkerRows<Row>>>(&entry->read);
-        if (!read || writeCount_() != entry->writeCount) {
-            dropReadAhead(table);
-            return std::nullopt;
-        }
-        QFuture<WorkerRows<Row>> taken = *read;
-        readsAhead_.erase(entry);
-        return taken;
+        return currentIn<QFuture<WorkerRows<Row>>>(readsAhead_, table, true);
     }
 
     void clear() {
         entries_.clear();
-        for (ReadAhead& read : readsAhead_) {
+        for (Entry& read : readsAhead_) {
             read.cancel.cancel();
         }
         readsAhead_.clear();
@@ -88,24 +68,33 @@ public:
 
 private:
     struct Entry {
-        std::any rows;
+        std::any value;  // the rows, or the QFuture of a read's rows
         std::int64_t writeCount = 0;
-    };
-    struct ReadAhead {
-        std::any read;        // the QFuture of its rows
-        QFuture<void> cancel;  // the same future, to cancel it without knowing its rows
-        std::int64_t writeCount = 0;
+        QFuture<void> cancel;  // a read's future, to cancel it without knowing its rows
     };
 
-    void dropReadAhead(const QString& table) {
-        const auto entry = readsAhead_.find(table);
-        if (entry != readsAhead_.end()) {
-            entry->cancel.cancel();
-            readsAhead_.erase(entry);
+    // The table's entry as a T while nothing was written since it was kept, taken out or left in; one
+    // out of date, or not a T, is cancelled and let go.
+    template <class T>
+    std::optional<T> currentIn(QHash<QString, Entry>& entries, const QString& table, bool take) {
+        const auto entry = entries.find(table);
+        if (entry == entries.end()) {
+            return std::nullopt;
         }
+        const T* value = std::any_cast<T>(&entry->value);
+        if (!value || writeCount_() != entry->writeCount) {
+            entry->cancel.cancel();
+            entries.erase(entry);
+            return std::nullopt;
+        }
+        T found = *value;
+        if (take) {
+            entries.erase(entry);
+        }
+        return found;
     }
 
     WriteCount writeCount_;
     QHash<QString, Entry> entries_;
-    QHash<QString, ReadAhead> readsAhead_;
+    QHash<QString, Entry> readsAhead_;
 };

@@ -9,12 +9,13 @@
 
 #include <QFutureWatcher>
 
-#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <ranges>
+#include <utility>
 #include <vector>
 
 // A query whose whole result is delivered after creation (never synchronously) and again after every
@@ -53,10 +54,10 @@ public:
     }
 
     // For a query of the rows of its one table, in id order: after a write that named the rows it
-    // changed, only those rows are read again, one statement each, (readRow adds a row only when the query has it) and put
-    // in place, instead of the whole result. A large list then follows a save at once. A query of a
-    // whole table keeps its results in latest, and takes the rows another query of the table kept
-    // there when nothing was written since.
+    // changed, only those rows are read again, one statement each (readRow adds a row only when the
+    // query has it), and put in place, instead of the whole result. A large list then follows a save at
+    // once. A query of a whole table keeps its results in latest, and takes the rows another query of
+    // the table kept there when nothing was written since.
     void followChangedRows(SingleRowRunner readRow, LatestTableRows* latest = nullptr) {
         Q_ASSERT(tables().size() == 1);
         readRow_ = std::move(readRow);
@@ -100,11 +101,8 @@ private:
             // Known while this query's rows before are in id order and the report names its rows.
             const std::optional<std::vector<std::int64_t>> changedIds = changedIdsOf(report);
             const Rows before = rows_;
-            if (!takeLatest() && !updateChangedRows(changedIds)) {
-                if (startWorkerRead()) {
-                    return;
-                }
-                runWhole();
+            if (!takeLatest() && !readAgain(changedIds)) {
+                return;
             }
             if (!report) {
                 skipReportsPostedSoFar();
@@ -173,11 +171,8 @@ private:
                     latest_ && writesBeforeRead_ && latest_->writeCount() == writesBeforeRead_;
                 rows_ = std::move(read.rows);
                 rowsInIdOrder_ = true;
-                if (!unread.isEmpty() && !updateChangedRows(changedIdsOf(&unread))) {
-                    if (startWorkerRead()) {
-                        return;
-                    }
-                    runWhole();
+                if (!unread.isEmpty() && !readAgain(changedIdsOf(&unread))) {
+                    return;
                 }
                 // Brought up to date, the rows are current as well.
                 if (nothingWritten || !unread.isEmpty()) {
@@ -233,23 +228,24 @@ private:
         if (!changed) {
             return std::nullopt;
         }
-        std::vector<std::int64_t> ids;
-        ids.reserve(changed->size());
-        for (const auto& [id, change] : *changed) {
-            ids.push_back(id);
-        }
-        return ids;
+        const auto ids = std::views::keys(*changed);
+        return std::vector<std::int64_t>(ids.begin(), ids.end());
     }
 
-    bool updateChangedRows(const std::optional<std::vector<std::int64_t>>& ids) {
-        if (!ids) {
+    // Reads the rows with the changed ids again, or, when they are not known, every row; false when that
+    // read went to a worker and its rows come later.
+    bool readAgain(const std::optional<std::vector<std::int64_t>>& changedIds) {
+        if (changedIds) {
+            SharedRowsBuilder<Row> fresh(changedIds->size());
+            for (std::int64_t id : *changedIds) {
+                readRow_(id, fresh);
+            }
+            rows_ = withChangedRows(rows_, *changedIds, fresh.finish());
+        } else if (startWorkerRead()) {
             return false;
+        } else {
+            runWhole();
         }
-        SharedRowsBuilder<Row> fresh(ids->size());
-        for (std::int64_t id : *ids) {
-            readRow_(id, fresh);
-        }
-        rows_ = withChangedRows(rows_, *ids, fresh.finish());
         return true;
     }
 

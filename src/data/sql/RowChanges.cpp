@@ -26,25 +26,28 @@ RowChanges RowChanges::of(const ChangesById& changes) {
     return rows;
 }
 
+ChangesById RowChanges::byId() const {
+    ChangesById changes;
+    for (const auto& [ids, change] : {std::pair{&added, RowChange::added},
+                                      {&replaced, RowChange::replaced},
+                                      {&removed, RowChange::removed}}) {
+        for (std::int64_t id : *ids) {
+            changes.emplace(id, change);
+        }
+    }
+    return changes;
+}
+
 void RowChanges::then(const RowChanges& later) {
     if (reset || !later.leadFrom(delivery)) {
         *this = unknown();
     } else {
-        ChangesById byId;
-        for (const auto& [ids, change] : {std::pair{&added, RowChange::added}, {&replaced, RowChange::replaced},
-                                          {&removed, RowChange::removed}}) {
-            for (std::int64_t id : *ids) {
-                byId.emplace(id, change);
-            }
-        }
-        for (const auto& [ids, change] : {std::pair{&later.added, RowChange::added},
-                                          {&later.replaced, RowChange::replaced}, {&later.removed, RowChange::removed}}) {
-            for (std::int64_t id : *ids) {
-                noteChange(byId, id, change);
-            }
+        ChangesById changes = byId();
+        for (const auto& [id, change] : later.byId()) {
+            noteChange(changes, id, change);
         }
         const std::uint64_t first = follows;
-        *this = of(byId);
+        *this = of(changes);
         follows = first;
     }
     delivery = later.delivery;

@@ -29,6 +29,7 @@ struct RowChanges {
     // Nothing since the delivery with that number.
     static RowChanges since(std::uint64_t delivery) { return {.reset = false, .delivery = delivery, .follows = delivery}; }
     static RowChanges of(const ChangesById& changes);
+    ChangesById byId() const;
 
     // Whether the changes lead from the delivery with that number to this one.
     bool leadFrom(std::uint64_t held) const { return !reset && held != 0 && follows == held; }

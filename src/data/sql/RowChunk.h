@@ -2,7 +2,6 @@
 
 #include "data/DataPathSizes.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>

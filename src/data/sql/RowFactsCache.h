@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 // What was worked out of each row of the latest rows delivered, one for each row in its order, held in
@@ -18,6 +17,8 @@
 // out every row.
 template <class Row, class Facts>
 class RowFactsCache {
+    using FactsChunk = std::shared_ptr<const typename FactsList<Facts>::Chunk>;
+
 public:
     // What the last factsOf changed when it followed the changes: the facts that left (of rows removed,
     // and those replaced rows had before) and the places of the facts that joined (of rows added or
@@ -40,7 +41,7 @@ public:
         generation_ = generation;
         followedLast_ = sameGeneration && (sameRows || changes.leadFrom(delivery_));
         if (!followedLast_) {
-            facts_ = FactsList<Facts>(chunksOf(rows, [&readFacts](const Row& row) { return readFacts(row); }));
+            facts_ = FactsList<Facts>(chunksOf(rows, readFacts, [](const auto&) { return FactsChunk(); }));
         } else if (!sameRows) {
             noteEdits(rows, changes);
             facts_ = FactsList<Facts>(chunksFollowing(rows, changes, readFacts));
@@ -50,12 +51,6 @@ public:
         }
         rows_ = rows;
         return facts_;
-    }
-    // For rows whose changes are not known.
-    template <class ReadFacts>
-    const FactsList<Facts>& factsOf(const SharedRows<Row>& rows, ReadFacts&& readFacts,
-                                    std::uint64_t generation = 0) {
-        return factsOf(rows, RowChanges::unknown(), readFacts, generation);
     }
 
     // Whether the last factsOf followed the changes (or had the same rows again); lastEdits then says
@@ -86,10 +81,10 @@ private:
         return chunksOf(
             rows,
             [&](const Row& row) { return written(row.id) ? readFacts(row) : facts_[placeOfId(rows_, row.id)]; },
-            [&](const std::shared_ptr<const RowChunk<Row>>& chunk) -> std::shared_ptr<const std::vector<Facts>> {
+            [&](const std::shared_ptr<const RowChunk<Row>>& chunk) {
                 const auto kept = std::find(oldChunks.begin() + std::ptrdiff_t(nextOld), oldChunks.end(), chunk);
                 if (kept == oldChunks.end()) {
-                    return nullptr;
+                    return FactsChunk();
                 }
                 nextOld = std::size_t(kept - oldChunks.begin()) + 1;
                 return facts_.chunks()[nextOld - 1];
@@ -97,17 +92,15 @@ private:
     }
 
     // One chunk of facts for each chunk of rows: the one keptFacts gives, else each row's factOf.
-    template <class FactOf, class KeptFacts = std::nullptr_t>
-    static typename FactsList<Facts>::Chunks chunksOf(const SharedRows<Row>& rows, FactOf factOf,
-                                                      KeptFacts keptFacts = nullptr) {
+    template <class FactOf, class KeptFacts>
+    static typename FactsList<Facts>::Chunks chunksOf(const SharedRows<Row>& rows, FactOf&& factOf,
+                                                      KeptFacts keptFacts) {
         typename FactsList<Facts>::Chunks facts;
         facts.reserve(rows.chunks().size());
         for (const auto& chunk : rows.chunks()) {
-            if constexpr (!std::is_null_pointer_v<KeptFacts>) {
-                if (auto kept = keptFacts(chunk)) {
-                    facts.push_back(std::move(kept));
-                    continue;
-                }
+            if (FactsChunk kept = keptFacts(chunk)) {
+                facts.push_back(std::move(kept));
+                continue;
             }
             auto made = std::make_shared<std::vector<Facts>>();
             made->reserve(chunk->rows.size());

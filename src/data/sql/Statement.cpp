@@ -14,7 +14,7 @@ constexpr std::size_t maxSeenTexts = 512;
 
 }  // namespace
 
-Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
+Statement::Statement(sqlite3* db, const QString& sql) : db_(db) {
     const QByteArray utf8 = sql.toUtf8();
     errno = 0;
     if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &handle_,
@@ -91,10 +91,6 @@ int Statement::columnIndex(QStringView name) const {
         }
     }
     return columnIndexes_.value(name.toString(), -1);
-}
-
-Statement::StoredType Statement::storedTypeAt(int column) const {
-    return storedTypeOf(sqlite3_column_type(handle_, column));
 }
 
 Statement::StoredType Statement::storedTypeOf(int engineType) {

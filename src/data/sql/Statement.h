@@ -36,8 +36,7 @@ public:
     int columnIndex(QStringView name) const;
     QString columnName(int column) const;
     enum class StoredType { integer, real, text, blob, null };
-    StoredType storedTypeAt(int column) const;
-    bool isNull(int column) const { return storedTypeAt(column) == StoredType::null; }
+    bool isNull(int column) const { return cellAt(column).type() == StoredType::null; }
     std::int64_t integerAt(int column) const;
     double doubleAt(int column) const;
     // A text this column held before shares that one's memory, so a value repeated down a result (a
@@ -45,8 +44,8 @@ public:
     QString textAt(int column) const;
 
     // A column of the current row, asked of the engine once for both its type and its content, where
-    // storedTypeAt and a reader above ask twice: a large result reads hundreds of thousands. Valid
-    // until the next step.
+    // asking for each apart asks twice: a large result reads hundreds of thousands. Valid until the next
+    // step.
     class Cell {
     public:
         StoredType type() const;
@@ -65,8 +64,6 @@ public:
         sqlite3_value* value_;
     };
     Cell cellAt(int column) const;
-
-    const QString& sql() const { return sql_; }
 
     // Result positions that a reader of this statement's rows works out once, with find, and that
     // are kept under key as long as the prepared statement: its result columns never change.
@@ -88,7 +85,6 @@ private:
 
     sqlite3* db_;
     sqlite3_stmt* handle_ = nullptr;
-    QString sql_;
     mutable QHash<QString, int> columnIndexes_;
     // The distinct texts a column held, by their bytes, up to a bound: a column of mostly different
     // texts (names, notes) stops collecting soon.

@@ -3,11 +3,9 @@
 #include "data/DataPathSizes.h"
 
 void TableChanges::note(const QString& table, std::int64_t id, RowChange change) {
-    auto found = byTable_.find(table);
-    if (found == byTable_.end()) {
-        found = byTable_.insert(table, ChangesById());
-    }
-    std::optional<ChangesById>& rows = *found;
+    const auto found = byTable_.find(table);
+    std::optional<ChangesById>& rows =
+        found != byTable_.end() ? *found : *byTable_.insert(table, ChangesById());
     if (!rows) {
         return;
     }
@@ -45,9 +43,5 @@ const ChangesById* TableChanges::changedRows(const QString& table) const {
 }
 
 QSet<QString> TableChanges::tables() const {
-    QSet<QString> names;
-    for (auto entry = byTable_.cbegin(); entry != byTable_.cend(); ++entry) {
-        names.insert(entry.key());
-    }
-    return names;
+    return QSet<QString>(byTable_.keyBegin(), byTable_.keyEnd());
 }

@@ -1,5 +1,7 @@
 #include "documents/quotations/QuotationFlows.h"
 
+#include "data/CustomersRepository.h"
+#include "data/QuotationsRepository.h"
 #include "data/RepositoryProviders.h"
 #include "documents/DocumentFlowChecks.h"
 #include "documents/ProgramFileRemoval.h"

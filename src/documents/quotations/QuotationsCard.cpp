@@ -1,5 +1,6 @@
 #include "documents/quotations/QuotationsCard.h"
 
+#include "data/QuotationsRepository.h"
 #include "data/RepositoryProviders.h"
 #include "documents/quotations/QuotationFlows.h"
 #include "documents/quotations/QuotationTileDelegate.h"

@@ -1,5 +1,6 @@
 #include "orders/images/ImageEditorScreen.h"
 
+#include "data/ImageRepository.h"
 #include "data/RepositoryProviders.h"
 #include "orders/images/CropGeometry.h"
 #include "orders/images/CropImageScreen.h"

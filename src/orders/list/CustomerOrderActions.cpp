@@ -1,5 +1,6 @@
 #include "orders/list/CustomerOrderActions.h"
 
+#include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "orders/OrderDeletionLauncher.h"
 #include "orders/images/ImageListScreen.h"

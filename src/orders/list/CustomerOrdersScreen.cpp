@@ -1,6 +1,7 @@
 #include "orders/list/CustomerOrdersScreen.h"
 
 #include "data/OrderLines.h"
+#include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "orders/OrderEditorLauncher.h"
 #include "orders/list/CustomerOrderActions.h"

@@ -1,5 +1,6 @@
 #include "orders/list/OrderCardDelegate.h"
 
+#include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "orders/list/OrderCardInvoice.h"
 #include "orders/list/OrderCardListView.h"

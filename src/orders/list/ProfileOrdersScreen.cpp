@@ -1,5 +1,6 @@
 #include "orders/list/ProfileOrdersScreen.h"
 
+#include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "orders/OrderDeletionLauncher.h"
 #include "orders/OrderEditorLauncher.h"

@@ -141,22 +141,19 @@ private:
         if (arrangement_ && !placement_.shows) {
             return false;
         }
-        const auto rowOf = [](const SharedRows<Row>& rows, std::int64_t id) {
-            return &rows[placeOfId(rows, id)];
-        };
         // From the last, as a view would see rows leave one by one from the end.
         for (auto id = changes.removed.rbegin(); id != changes.removed.rend(); ++id) {
-            if (!hide(rowOf(before, *id))) {
+            if (!hide(rowWithId(before, *id))) {
                 return false;
             }
         }
         for (std::int64_t id : changes.replaced) {
-            if (!replace(rowOf(before, id), rowOf(rows_, id))) {
+            if (!replace(rowWithId(before, id), rowWithId(rows_, id))) {
                 return false;
             }
         }
         for (std::int64_t id : changes.added) {
-            showInPlace(rowOf(rows_, id));
+            showInPlace(rowWithId(rows_, id));
         }
         return true;
     }

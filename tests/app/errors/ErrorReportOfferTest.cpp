@@ -4,6 +4,7 @@
 #include "app/feedback/FeedbackScreen.h"
 #include "app/shell/AppStartupState.h"
 #include "customers/CustomerDialog.h"
+#include "data/CustomersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/AppError.h"

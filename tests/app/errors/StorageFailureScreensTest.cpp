@@ -4,6 +4,8 @@
 #include "app/errors/FeedbackStore.h"
 #include "customers/QuickAddCustomerDialog.h"
 #include "customers/measurements/MeasurementProfileEditorScreen.h"
+#include "data/CustomersRepository.h"
+#include "data/OrdersRepository.h"
 #include "data/RawDatabase.h"
 #include "documents/InvoiceLauncher.h"
 #include "documents/invoices/MultiOrderInvoiceFlow.h"

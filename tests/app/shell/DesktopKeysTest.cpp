@@ -1,3 +1,4 @@
+#include "data/CustomersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "support/TestApp.h"
 #include "ui/widgets/SnackbarHost.h"

@@ -1,4 +1,5 @@
 #include "app/shell/GuardedPage.h"
+#include "data/CustomersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "support/FakeClock.h"
 #include "support/TestApp.h"

@@ -2,10 +2,13 @@
 
 #include "cloud/drive/DriveFixture.h"
 
-#include "data/RawDatabase.h"
 #include "cloud/backup/BackupController.h"
 #include "cloud/backup/ImageSyncController.h"
+#include "data/CustomersRepository.h"
 #include "data/DatabaseProvider.h"
+#include "data/ImageRepository.h"
+#include "data/MeasurementProfilesRepository.h"
+#include "data/RawDatabase.h"
 #include "data/RepositoryProviders.h"
 #include "support/FakeClock.h"
 

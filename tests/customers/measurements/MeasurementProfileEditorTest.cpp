@@ -4,6 +4,7 @@
 #include "customers/measurements/MeasurementFormCustomizationStore.h"
 #include "customers/measurements/MeasurementFormEdits.h"
 #include "customers/measurements/PreferenceMeasurementCustomValuesStore.h"
+#include "data/MeasurementProfilesRepository.h"
 #include "platform/TaskRunner.h"
 #include "platform/core/StorageError.h"
 #include "support/FileSizeLimit.h"

@@ -1,5 +1,6 @@
 #include "OrderListScreensFixture.h"
 
+#include "data/OrdersRepository.h"
 #include "data/RepositoryProviders.h"
 #include "orders/list/OrderCardDelegate.h"
 #include "orders/list/OrderCardLookups.h"

@@ -1,6 +1,8 @@
 #include "OrderListScreensFixture.h"
 
 #include "customers/CustomerDetailScreen.h"
+#include "data/CustomersRepository.h"
+#include "data/OrdersRepository.h"
 #include "orders/list/OrderCardLookups.h"
 #include "orders/list/OrderListCounts.h"
 #include "orders/list/OrderListFacts.h"

@@ -1,5 +1,6 @@
 #include "OrderListScreensFixture.h"
 
+#include "data/OrdersRepository.h"
 #include "orders/OrderEditorScreen.h"
 #include "orders/images/ImageListScreen.h"
 #include "orders/list/ProfileOrderCardDelegate.h"
